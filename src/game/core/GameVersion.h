@@ -1,0 +1,6 @@
+// The game's version string, shown by the version label and --version.
+#pragma once
+
+namespace sg {
+const char* GameVersion();
+}  // namespace sg

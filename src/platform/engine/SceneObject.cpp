@@ -1,0 +1,171 @@
+// Scene objects: hierarchy, activation and the transform maths.
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/World.h"
+
+namespace sg::platform {
+
+namespace {
+Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+int Transform::SiblingIndex() const {
+    if (!_parent) return 0;
+    auto& sib = _parent->GetTransform()._children;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), _owner) - sib.begin());
+}
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+    Vec2 p{local.x * localScale.x, local.y * localScale.y};
+    p = Rotate(p, localEulerAngles.z) + localPosition.xy();
+    return _parent ? _parent->GetTransform().TransformPoint(p) : p;
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+    Vec2 p = _parent ? _parent->GetTransform().InverseTransformPoint(world) : world;
+    p = Rotate(p - localPosition.xy(), -localEulerAngles.z);
+    return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0};
+}
+
+Vec3 Transform::Position() const {
+    Vec2 p = _parent ? _parent->GetTransform().TransformPoint(localPosition.xy()) : localPosition.xy();
+    float z = localPosition.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent) z += a->GetTransform().localPosition.z;
+    return {p.x, p.y, z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!_parent) {
+        localPosition = world;
+        return;
+    }
+    Vec2 l = _parent->GetTransform().InverseTransformPoint(world.xy());
+    float z = world.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent) z -= a->GetTransform().localPosition.z;
+    localPosition = {l.x, l.y, z};
+}
+
+float Transform::Rotation() const {
+    float r = localEulerAngles.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent) r += a->GetTransform().localEulerAngles.z;
+    return r;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localEulerAngles.z = worldDegrees - (Rotation() - localEulerAngles.z);
+}
+
+Vec2 Transform::LossyScale() const {
+    Vec2 s{localScale.x, localScale.y};
+    for (auto* a = _parent; a; a = a->GetTransform()._parent) {
+        s.x *= a->GetTransform().localScale.x;
+        s.y *= a->GetTransform().localScale.y;
+    }
+    return s;
+}
+
+SceneObject::SceneObject(World& world, std::string name) : _world(&world), _name(std::move(name)) {
+    _transform._owner = this;
+}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->_transform._parent)
+        if (!o->_activeSelf) return false;
+    return !_destroyed;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    if (_initialized) RefreshActivation();
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+    if (parent == _transform._parent || parent == this) return;
+    for (auto* a = parent; a; a = a->_transform._parent)
+        if (a == this) return;  // would make a cycle
+    const Vec3 world = _transform.Position();
+    const float rot = _transform.Rotation();
+    if (auto* old = _transform._parent) std::erase(old->_transform._children, this);
+    _transform._parent = parent;
+    if (parent) parent->_transform._children.push_back(this);
+    if (keepWorldPosition) {
+        _transform.SetPosition(world);
+        _transform.SetRotation(rot);
+    }
+    if (_initialized) RefreshActivation();
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+    c->_owner = this;
+    Component& ref = *c;
+    _components.push_back(std::move(c));
+    if (_initialized && ActiveInHierarchy()) {
+        ref._awoken = true;
+        ref.Awake();
+        if (ref._enabled && !ref._destroyed && ActiveInHierarchy() && !ref._live) {
+            ref._live = true;
+            _world->EnqueueLive(ref);
+            ref.OnEnable();
+        }
+    }
+}
+
+void SceneObject::RefreshActivation() {
+    if (_destroyed) return;
+    const bool active = ActiveInHierarchy();
+    // Components: Awake on first activation, then enable/disable as needed. Index loop: a
+    // callback may add components.
+    if (active) {
+        for (size_t i = 0; i < _components.size(); ++i) {
+            Component& c = *_components[i];
+            if (!c._awoken && !c._destroyed) {
+                c._awoken = true;
+                c.Awake();
+            }
+        }
+    }
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        const bool shouldLive = active && c._enabled && !c._destroyed && c._awoken;
+        if (shouldLive && !c._live) {
+            c._live = true;
+            _world->EnqueueLive(c);
+            c.OnEnable();
+        } else if (!shouldLive && c._live) {
+            c._live = false;
+            _world->DequeueLive(c);
+            _world->StopRoutines(c);
+            c.OnDisable();
+        }
+    }
+    auto children = _transform._children;  // callbacks may re-parent
+    for (auto* child : children)
+        if (child->_transform._parent == this) child->RefreshActivation();
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto* child : _transform._children) {
+        if (child->_name == head) {
+            if (slash == std::string_view::npos) return child;
+            if (auto* f = child->Find(path.substr(slash + 1))) return f;
+        }
+    }
+    if (slash == std::string_view::npos)
+        for (auto* child : _transform._children)
+            if (auto* f = child->Find(path)) return f;
+    return nullptr;
+}
+
+}  // namespace sg::platform

@@ -1,0 +1,142 @@
+// Life points, deferred destroy, checked references, scenes and keep-alive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/World.h"
+
+using namespace sg::platform;
+
+namespace {
+
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>* log, std::string tag = "") : log(log), tag(std::move(tag)) {}
+    std::vector<std::string>* log;
+    std::string tag;
+    void Awake() override { log->push_back(tag + "awake"); }
+    void OnEnable() override { log->push_back(tag + "enable"); }
+    void Start() override { log->push_back(tag + "start"); }
+    void Update() override { log->push_back(tag + "update"); }
+    void OnDisable() override { log->push_back(tag + "disable"); }
+    void OnDestroy() override { log->push_back(tag + "destroy"); }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(World, LifePointsRunInOrder) {
+    Log log;  // outlives the world, whose teardown still calls OnDestroy
+    World w;
+    auto& o = w.CreateObject("a");
+    o.AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, (Log{"awake", "enable"}));
+    w.Step();
+    w.Step();
+    o.SetActive(false);
+    w.Step();
+    w.Destroy(&o);
+    w.Step();
+    EXPECT_EQ(log, (Log{"awake", "enable", "start", "update", "update", "disable", "destroy"}));
+}
+
+TEST(World, TemplateTreeExistsBeforeAnyAwake) {
+    Log log;  // outlives the world, whose teardown still calls OnDestroy
+    World w;
+    int childrenSeenAtAwake = -1;
+    struct Probe : Component {
+        int* seen;
+        explicit Probe(int* s) : seen(s) {}
+        void Awake() override { *seen = GetTransform().ChildCount(); }
+    };
+    ObjectTemplate t("Tree", [&](SceneObject& root) {
+        root.AddComponent<Probe>(&childrenSeenAtAwake);
+        auto& c = root.GetWorld().CreateObject("child", &root);
+        c.AddComponent<Recorder>(&log);
+    });
+    bool injectedBeforeAwake = false;
+    auto& obj = w.Instantiate(t, nullptr, [&](SceneObject&) { injectedBeforeAwake = log.empty(); });
+    EXPECT_TRUE(injectedBeforeAwake);
+    EXPECT_EQ(childrenSeenAtAwake, 1);
+    EXPECT_EQ(obj.Name(), "Tree");
+    EXPECT_NE(obj.Find("child"), nullptr);
+}
+
+TEST(World, DeferredDestroyWithDelayAndCheckedRefs) {
+    World w;
+    auto& o = w.CreateObject("victim");
+    auto& child = w.CreateObject("child", &o);
+    Ref<SceneObject> ref(o), childRef(child);
+    w.Destroy(&o, 0.5f);
+    w.RunFor(0.4f);
+    EXPECT_TRUE(ref);
+    w.RunFor(0.2f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(w.ObjectCount(), 0u);
+}
+
+TEST(World, DestroyDelayRunsOnGameTime) {
+    World w;
+    auto& o = w.CreateObject("x");
+    Ref<SceneObject> ref(o);
+    w.Destroy(&o, 1.f);
+    w.SetTimeScale(0);
+    w.RunFor(2.f);
+    EXPECT_TRUE(ref);
+    w.SetTimeScale(1);
+    w.RunFor(1.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST(World, SceneLoadKeepsKeptAliveObjectsAndNotifies) {
+    Log log;  // outlives the world, whose teardown still calls OnDestroy
+    World w;
+    w.SetSceneList({{"First", [&](World& wd) { wd.CreateObject("inFirst"); }},
+                    {"Second", [&](World& wd) { wd.CreateObject("inSecond"); }}});
+    std::vector<int> loaded;
+    w.SceneLoaded.Add(&loaded, nullptr, [&](int i) { loaded.push_back(i); });
+    w.LoadSceneNow(0);
+    auto& keeper = w.CreateObject("keeper");
+    w.KeepAlive(keeper);
+    w.LoadScene(1);
+    EXPECT_NE(w.FindObject("inFirst"), nullptr);  // loads at the end of the frame
+    w.Step();
+    EXPECT_EQ(w.FindObject("inFirst"), nullptr);
+    EXPECT_NE(w.FindObject("inSecond"), nullptr);
+    EXPECT_NE(w.FindObject("keeper"), nullptr);
+    EXPECT_EQ(w.CurrentScene(), 1);
+    EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
+}
+
+TEST(World, TransformComposesThroughParents) {
+    World w;
+    auto& p = w.CreateObject("p");
+    p.GetTransform().localPosition = {10, 0};
+    p.GetTransform().localEulerAngles.z = 90;
+    p.GetTransform().localScale = {2, 2, 1};
+    auto& c = w.CreateObject("c", &p);
+    c.GetTransform().localPosition = {1, 0};
+    const Vec3 pos = c.GetTransform().Position();
+    EXPECT_NEAR(pos.x, 10, 1e-5);
+    EXPECT_NEAR(pos.y, 2, 1e-5);
+    c.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(c.GetTransform().Position().x, 0, 1e-5);
+    EXPECT_NEAR(c.GetTransform().Position().y, 0, 1e-5);
+}
+
+TEST(Random, SameSeedSameSequenceAndRanges) {
+    Random a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        const int x = a.Range(3, 7);
+        EXPECT_EQ(x, b.Range(3, 7));
+        EXPECT_GE(x, 3);
+        EXPECT_LT(x, 7);
+        const float f = a.Range(1.f, 2.f);
+        EXPECT_EQ(f, b.Range(1.f, 2.f));
+        EXPECT_GE(f, 1.f);
+        EXPECT_LE(f, 2.f);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace
