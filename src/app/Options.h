@@ -1,0 +1,29 @@
+// Command-line options of sporeguard.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sg::app {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<int> frames;        // headless: number of 1/60 s frames to run
+    std::optional<double> seconds;    // autoplay: game seconds per run at most
+    int runs = 1;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string screenshot;           // write the last frame here as PNG
+    std::string dataDir;              // overrides the default data directory
+    std::string contentDir;           // overrides the built-in content directory
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+};
+
+/// Parses argv. Returns an exit code when the program should stop at once (--help, --version:
+/// 0; a bad flag: 2, after printing why), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace sg::app
