@@ -1,0 +1,207 @@
+// SQLite-backed preference store: write-through to the file, reads from memory.
+#include "platform/storage/sqlite/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "platform/storage/sqlite/SqliteFile.h"
+
+namespace sg::platform {
+
+namespace {
+
+// One row per key; kind says which of the three types the value is, so that an integer is never
+// confused with a float that happens to be whole.
+constexpr std::string_view SCHEMA =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+    " value) WITHOUT ROWID;";
+constexpr std::string_view PROBE = "SELECT key, kind, value FROM preferences LIMIT 0;";
+constexpr const char* WHAT = "preferences file";
+
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
+                : std::string();
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataDirectory,
+                                             StorageErrorSink onError)
+    : _path(dataDirectory / FILE_NAME), _onError(std::move(onError)) {
+    std::error_code ignored;  // an unusable directory is reported by Open with the real cause
+    std::filesystem::create_directories(dataDirectory, ignored);
+    _file = SqliteFile::Open(_path, WHAT, SCHEMA, PROBE, _onError);
+    if (_file && !Load()) {
+        FinalizeStatements();
+        _file.reset();
+        _cache.DeleteAll();
+    }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    FinalizeStatements();
+}
+
+void SqlitePreferenceStore::FinalizeStatements() {
+    for (sqlite3_stmt** stmt : {&_upsert, &_delete, &_deleteAll}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+}
+
+bool SqlitePreferenceStore::Load() {
+    sqlite3* db = _file->Handle();
+    auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) ==
+               SQLITE_OK;
+    };
+    if (!prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)",
+                 &_upsert) ||
+        !prepare("DELETE FROM preferences WHERE key = ?1", &_delete) ||
+        !prepare("DELETE FROM preferences", &_deleteAll)) {
+        ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() +
+                                         " cannot be used (" + sqlite3_errmsg(db) +
+                                         "); keeping changes in memory only");
+        return false;
+    }
+
+    sqlite3_stmt* select = nullptr;
+    if (!prepare("SELECT key, kind, value FROM preferences", &select)) return false;
+    int skipped = 0;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key = ColumnText(select, 0);
+        const std::string kind = ColumnText(select, 1);
+        const int type = sqlite3_column_type(select, 2);
+        if (kind == "int" && type == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+            if (value >= std::numeric_limits<std::int32_t>::min() &&
+                value <= std::numeric_limits<std::int32_t>::max()) {
+                _cache.Set(key, static_cast<std::int32_t>(value));
+                continue;
+            }
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+            // SQLite stores NaN as NULL, so NULL under "float" is how a NaN comes back.
+            _cache.Set(key, type == SQLITE_NULL
+                                ? std::numeric_limits<float>::quiet_NaN()
+                                : static_cast<float>(sqlite3_column_double(select, 2)));
+            continue;
+        } else if (kind == "text" && type == SQLITE_TEXT) {
+            _cache.Set(key, ColumnText(select, 2));
+            continue;
+        }
+        ++skipped;
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) {
+        ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() +
+                                         " cannot be read (" + sqlite3_errmsg(db) +
+                                         "); keeping changes in memory only");
+    }
+    sqlite3_finalize(select);
+    if (ok && skipped > 0) {
+        ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() + ": ignored " +
+                                         std::to_string(skipped) + " unreadable entries");
+    }
+    return ok;
+}
+
+bool SqlitePreferenceStore::Finish(sqlite3_stmt* stmt, std::string_view action) {
+    const int rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok && !_lastWriteFailed) {
+        // Reported once per run of failures: a full disk would otherwise log on every kill.
+        ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() + ": cannot " +
+                                         std::string(action) + " (" +
+                                         sqlite3_errmsg(_file->Handle()) +
+                                         "); the change is kept for this session only");
+    }
+    _lastWriteFailed = !ok;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return ok;
+}
+
+bool SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceStore::Value& value) {
+    _cache.Set(key, value);
+    if (!_file) return false;
+    BindText(_upsert, 1, key);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        BindText(_upsert, 2, "int");
+        sqlite3_bind_int(_upsert, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        BindText(_upsert, 2, "float");
+        if (std::isnan(*f)) {
+            sqlite3_bind_null(_upsert, 3);
+        } else {
+            sqlite3_bind_double(_upsert, 3, static_cast<double>(*f));
+        }
+    } else {
+        BindText(_upsert, 2, "text");
+        BindText(_upsert, 3, std::get<std::string>(value));
+    }
+    return Finish(_upsert, "store a preference");
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return _cache.HasKey(key);
+}
+
+std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return _cache.GetInt(key, defaultValue);
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return _cache.GetFloat(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key,
+                                             std::string_view defaultValue) const {
+    return _cache.GetString(key, defaultValue);
+}
+
+bool SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    return Write(key, value);
+}
+
+bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
+
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
+}
+
+bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    _cache.DeleteKey(key);
+    if (!_file) return false;
+    BindText(_delete, 1, key);
+    return Finish(_delete, "delete a preference");
+}
+
+bool SqlitePreferenceStore::DeleteAll() {
+    _cache.DeleteAll();
+    if (!_file) return false;
+    return Finish(_deleteAll, "delete all preferences");
+}
+
+bool SqlitePreferenceStore::Save() {
+    if (!_file) return false;
+    std::string error;
+    if (_file->Checkpoint(&error)) return true;
+    ReportStorageError(_onError,
+                       std::string(WHAT) + " " + _path.string() + ": cannot flush (" + error + ")");
+    return false;
+}
+
+}  // namespace sg::platform

@@ -1,0 +1,76 @@
+// Preference store kept in an SQLite file in the data directory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/storage/StorageErrorSink.h"
+
+struct sqlite3_stmt;
+
+namespace sg::platform {
+
+class SqliteFile;
+
+// Every setter and delete is its own committed transaction, so whatever a setter reported as
+// stored is still there after the process is killed at any moment; Save() additionally moves the
+// write-ahead log into the main file and syncs it, for power cuts.
+//
+// Reads come from an in-memory copy loaded at start, so they cost no disk access. The copy assumes
+// this process is the only writer of the file while the store is open.
+//
+// A missing file is created. A file that is not a database, or is corrupt, is moved aside (see
+// SqliteFile) and the store starts empty. When the file cannot be used at all (no permission, disk
+// error, locked) the store still works for this session in memory, and its setters answer false.
+class SqlitePreferenceStore final : public IPreferenceStore {
+public:
+    static constexpr std::string_view FILE_NAME = "preferences.sqlite";
+
+    // Opens (or creates) dataDirectory/FILE_NAME, creating the directory when it is missing.
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataDirectory,
+                                   StorageErrorSink onError = {});
+    ~SqlitePreferenceStore() override;
+
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    // True when changes go to the file; false when the store fell back to memory only.
+    [[nodiscard]] bool IsPersistent() const { return _file != nullptr; }
+    [[nodiscard]] const std::filesystem::path& FilePath() const { return _path; }
+
+    [[nodiscard]] bool HasKey(std::string_view key) const override;
+    [[nodiscard]] std::int32_t GetInt(std::string_view key,
+                                      std::int32_t defaultValue = 0) const override;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const override;
+
+    bool SetInt(std::string_view key, std::int32_t value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+    bool Save() override;
+
+private:
+    bool Load();
+    bool Write(std::string_view key, const MemoryPreferenceStore::Value& value);
+    bool Finish(sqlite3_stmt* stmt, std::string_view action);
+    void FinalizeStatements();
+
+    std::filesystem::path _path;
+    StorageErrorSink _onError;
+    MemoryPreferenceStore _cache;
+    std::unique_ptr<SqliteFile> _file;
+    sqlite3_stmt* _upsert = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _deleteAll = nullptr;
+    bool _lastWriteFailed = false;
+};
+
+}  // namespace sg::platform
