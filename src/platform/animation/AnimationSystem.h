@@ -1,0 +1,29 @@
+// Animation system: advances every live Animator in the world's Late phase on game time (or
+// real time for animators that ask for it).
+// Animators register themselves while enabled; one enabled during the Late phase starts next
+// frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
+
+namespace sg::platform {
+
+class Animator;
+
+class AnimationSystem : public WorldSystem {
+public:
+    static AnimationSystem& Of(World& world) { return world.System<AnimationSystem>(); }
+
+    void OnPhase(World& world, FramePhase phase) override;
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    int Count() const;
+
+private:
+    std::vector<Ref<Animator>> _animators;
+};
+
+}  // namespace sg::platform
