@@ -1,0 +1,67 @@
+// Reads sound and song recipes (content/audio/*.json), checks every field and renders them
+// into clips. Bad content never crashes: each problem is reported with its file, field and
+// what is wrong, and the broken recipe yields no clip.
+//
+// A sound effect:
+//   { "type": "sound", "name": "Click", "sampleRate": 44100, "gain": 0.8,
+//     "layers": [ { "wave": "square", "frequency": 1800, "sweepTo": 600, "sweepTime": 0.03,
+//                   "sweepCurve": "exponential", "duty": 0.5, "start": 0, "duration": 0.02,
+//                   "volume": 0.5, "seed": 7, "lowPass": 6000, "highPass": 300,
+//                   "envelope": { "attack": 0.001, "decay": 0.02, "sustain": 0, "release": 0.01 },
+//                   "vibrato": { "rate": 6, "depth": 0.3 } } ] }
+// A song (one loop of music):
+//   { "type": "song", "name": "MenuLoop", "tempo": 110, "stepsPerBeat": 4, "gate": 0.9,
+//     "instruments": { "bass": { <layer fields without start/duration> } },
+//     "patterns": { "A": { "bass": "C2 - . C2 | G1 - . ." } },
+//     "order": ["A", "A"] }
+// Every field but "layers" (sounds) and "instruments", "patterns", "order" (songs) is optional
+// and defaults as in SoundRecipe.h; "name" defaults to the file name without ".json"; "type"
+// defaults to "sound". Unknown fields are reported, so a typo does not go unnoticed.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/SoundRecipe.h"
+
+namespace sg::platform {
+
+struct RecipeError {
+    std::string file;
+    std::string field;  // "layers[1].envelope.attack"; empty for the whole file
+    std::string problem;
+    /// "file: field: problem" (or "file: problem").
+    std::string ToString() const;
+};
+
+/// Clips by name, and what went wrong while making them.
+struct AudioLibrary {
+    std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::vector<RecipeError> errors;
+    AudioClipPtr Find(std::string_view name) const;
+};
+
+class RecipeLoader {
+public:
+    static std::optional<SoundRecipe> ParseSound(const nlohmann::json& doc, const std::string& file,
+                                                 std::string defaultName,
+                                                 std::vector<RecipeError>& errors);
+    static std::optional<SongRecipe> ParseSong(const nlohmann::json& doc, const std::string& file,
+                                               std::string defaultName,
+                                               std::vector<RecipeError>& errors);
+    /// Parses JSON text of either kind and renders it; nullptr (and errors) when it is broken.
+    static AudioClipPtr BuildClip(std::string_view jsonText, const std::string& file,
+                                  std::string defaultName, std::vector<RecipeError>& errors);
+    /// Every *.json in `dir`, in file-name order. A missing folder is one error; two recipes
+    /// with the same name keep the first and report the second.
+    static AudioLibrary LoadDirectory(const std::filesystem::path& dir);
+};
+
+}  // namespace sg::platform

@@ -1,0 +1,113 @@
+// Recipe loading: the game's own recipes load cleanly; broken ones report file, field, problem.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/synth/RecipeLoader.h"
+
+namespace sg::platform {
+namespace {
+
+TEST(RecipeLoader, ContentRecipesLoadWithoutErrors) {
+    const AudioLibrary lib =
+        RecipeLoader::LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "audio");
+    for (const auto& e : lib.errors) ADD_FAILURE() << e.ToString();
+    for (const char* name : {"Click", "Hit", "MenuLoop"}) {
+        AudioClipPtr clip = lib.Find(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->FrameCount(), 0u);
+    }
+    EXPECT_LT(lib.Find("Click")->Length(), 0.1f);
+    // 4 patterns of 32 steps at 104 bpm, 4 steps a beat.
+    EXPECT_NEAR(lib.Find("MenuLoop")->Length(), 4 * 32 * 60.0 / 104 / 4, 1e-3);
+    EXPECT_FALSE(lib.Find("Nope"));
+}
+
+TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
+    struct Case {
+        const char* json;
+        const char* field;
+        const char* problemPart;
+    };
+    const Case cases[] = {
+        {"{", "", "not valid JSON"},
+        {"[1]", "", "one JSON object"},
+        {R"({"type":"tune","layers":[]})", "type", "'sound' or 'song'"},
+        {R"({})", "layers", "missing"},
+        {R"({"layers":[]})", "layers", "1 to 32"},
+        {R"({"layers":[{"wave":"sqare"}]})", "layers[0].wave", "unknown wave 'sqare'"},
+        {R"({"layers":[{"frequency":"high"}]})", "layers[0].frequency", "must be a number"},
+        {R"({"layers":[{"frequency":30000}]})", "layers[0].frequency", "between 1 and 22050"},
+        {R"({"layers":[{"duration":-1}]})", "layers[0].duration", "between"},
+        {R"({"layers":[{"envelope":{"sustain":2}}]})", "layers[0].envelope.sustain",
+         "between 0 and 1"},
+        {R"({"layers":[{"envelope":{"atack":0.1}}]})", "layers[0].envelope.atack", "unknown field"},
+        {R"({"layers":[{"start":20,"duration":20}]})", "layers[0]", "too long"},
+        {R"({"sampleRate":44100.5,"layers":[{}]})", "sampleRate", "whole number"},
+        {R"({"sampleRate":100,"layers":[{}]})", "sampleRate", "between 8000 and 96000"},
+        {R"({"layers":[{}],"volume":1})", "volume", "unknown field"},
+        {R"({"type":"song"})", "instruments", "object of named instruments"},
+        {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"b":"C4"}},"order":["P"]})",
+         "patterns.P.b", "no instrument named 'b'"},
+        {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"a":"C4 H4"}},"order":["P"]})",
+         "patterns.P.a[1]", "'H4' is not a note"},
+        {R"({"type":"song","instruments":{"a":{},"b":{}},"patterns":{"P":{"a":"C4 .","b":"x"}},"order":["P"]})",
+         "patterns.P.b", "has 1 steps, but a has 2"},
+        {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"a":"C4"}},"order":["Q"]})",
+         "order[0]", "no pattern named 'Q'"},
+        {R"({"type":"song","tempo":0,"instruments":{"a":{}},"patterns":{"P":{"a":"C4"}},"order":["P"]})",
+         "tempo", "between 20 and 400"},
+    };
+    for (const Case& c : cases) {
+        std::vector<RecipeError> errors;
+        EXPECT_FALSE(RecipeLoader::BuildClip(c.json, "Bad.json", "Bad", errors)) << c.json;
+        ASSERT_FALSE(errors.empty()) << c.json;
+        const auto hit = std::find_if(errors.begin(), errors.end(), [&](const RecipeError& e) {
+            return e.field == c.field && e.problem.find(c.problemPart) != std::string::npos;
+        });
+        EXPECT_NE(hit, errors.end()) << c.json << "\nfirst error: " << errors[0].ToString();
+        EXPECT_EQ(errors[0].file, "Bad.json");
+    }
+}
+
+TEST(RecipeLoader, OverlongSongIsRefusedBeforeRendering) {
+    // 201 passes of a 3 s step: 603 s of music would be ~100 MB of samples.
+    std::string order;
+    for (int i = 0; i < 201; ++i) order += std::string(i ? "," : "") + "\"P\"";
+    const std::string json = R"({"type":"song","tempo":20,"stepsPerBeat":1,"instruments":{"a":{}},)"
+                             R"("patterns":{"P":{"a":"C4"}},"order":[)" +
+                             order + "]}";
+    std::vector<RecipeError> errors;
+    EXPECT_FALSE(RecipeLoader::BuildClip(json, "Long.json", "Long", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "Long.json: order: the song is longer than 600 s");
+}
+
+TEST(RecipeLoader, EveryProblemOfAFileIsReportedAndTheFolderKeepsGoing) {
+    const auto dir = std::filesystem::temp_directory_path() / "sg_recipe_loader_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("A.json", R"({"layers":[{"wave":"sine","frequency":300,"duration":0.1}]})");
+    write("B.json", R"({"layers":[{"wave":"nope","duty":5}]})");
+    write("C.json", R"({"name":"A","layers":[{}]})");
+    write("notes.txt", "not a recipe");
+
+    const AudioLibrary lib = RecipeLoader::LoadDirectory(dir);
+    ASSERT_EQ(lib.clips.size(), 1u);
+    EXPECT_TRUE(lib.Find("A"));
+    ASSERT_EQ(lib.errors.size(), 3u);
+    EXPECT_EQ(lib.errors[0].ToString().rfind("B.json: layers[0].", 0), 0u)
+        << lib.errors[0].ToString();
+    EXPECT_EQ(lib.errors[1].file, "B.json");
+    EXPECT_EQ(lib.errors[2].ToString(), "C.json: name: 'A' is used by another recipe");
+
+    const AudioLibrary missing = RecipeLoader::LoadDirectory(dir / "absent");
+    ASSERT_EQ(missing.errors.size(), 1u);
+    EXPECT_NE(missing.errors[0].problem.find("not found"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sg::platform
