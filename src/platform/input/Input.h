@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Notification.h"
 #include "platform/engine/World.h"
 
 namespace sg::platform {
@@ -41,8 +42,18 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;
 };
 
+class IInputBackend;
+
 /// Per-frame input. Events that arrive between frames are applied at the start of the next
 /// frame (the Input phase), so "pressed this frame" is stable for the whole frame.
+///
+/// Rules of the state machine:
+/// - pressed/released flags last exactly one frame; a key that goes down and up between two
+///   frames reads as pressed and released in the same frame (a quick tap is never lost);
+/// - a repeated down of a held key is not a new press;
+/// - PressKey/Tap queue the release for the frame after the press;
+/// - "Horizontal"/"Vertical": keys win over the stick; opposite keys cancel to 0; y is up;
+/// - QuitRequested stays true once requested.
 class InputSystem : public WorldSystem {
 public:
     // --- queries ----------------------------------------------------------------------------
@@ -69,6 +80,12 @@ public:
     void PushText(std::string_view utf8);
     void PushStick(float x, float y);
     void RequestQuit() { _queuedQuit = true; }
+    /// Queues a release of every held key, button and pointer and centres the stick (used when
+    /// the window loses focus, so nothing stays stuck down).
+    void ReleaseAll();
+    /// Polls `backend` at the start of every Input phase (nullptr: the app polls by itself).
+    /// The backend must outlive this system or be reset first.
+    void SetBackend(IInputBackend* backend) { _backend = backend; }
 
     /// Convenience for tests: a tap is a Down followed by an Up at the same place.
     void Tap(Vec2 screen, int id = 0);
@@ -86,6 +103,7 @@ private:
         PointerEvent pointer{};
         std::string text;
         Vec2 stick{};
+        bool nextFrame = false;  // an auto-release: applied one frame after it is taken in
     };
     std::vector<Queued> _queue;
     std::vector<Queued> _deferred;  // auto-releases of PressKey/Tap, applied next frame
@@ -97,6 +115,8 @@ private:
     Vec2 _stick{};
     std::string _text;
     bool _quit = false, _queuedQuit = false;
+    std::vector<int> _heldPointers;  // ids currently down
+    IInputBackend* _backend = nullptr;
 };
 
 /// A source of input events, polled once per frame before the Input phase.
@@ -105,6 +125,25 @@ public:
     virtual ~IInputBackend() = default;
     /// Moves pending device events into the input system.
     virtual void Poll(InputSystem& input) = 0;
+
+    /// Raised with the new state when the window gains (true) or loses (false) the focus, or
+    /// the app goes to the background. The app pauses or mutes on it.
+    Notification<bool> FocusChanged;
+    bool HasFocus() const { return _hasFocus; }
+    /// The user asked to close the window (also forwarded to InputSystem::RequestQuit).
+    bool QuitRequested() const { return _quitRequested; }
+
+protected:
+    void SetFocus(bool focus) {
+        if (focus == _hasFocus) return;
+        _hasFocus = focus;
+        FocusChanged.Raise(focus);
+    }
+    void SetQuitRequested() { _quitRequested = true; }
+
+private:
+    bool _hasFocus = true;
+    bool _quitRequested = false;
 };
 
 }  // namespace sg::platform
