@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -44,6 +45,12 @@ public:
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     /// Rasterises SVG text at the given pixel size. Returns an empty id when the SVG is invalid.
     virtual TextureId CreateTextureFromSvg(std::string_view svg, int width, int height) = 0;
+    /// Rasterises SVG text as a white silhouette that keeps only the alpha, so a quad's colour
+    /// paints the shape flat (hit flashes, shadows). Devices that cannot do it fall back to the
+    /// plain picture.
+    virtual TextureId CreateSilhouetteFromSvg(std::string_view svg, int width, int height) {
+        return CreateTextureFromSvg(svg, width, height);
+    }
     virtual void DestroyTexture(TextureId texture) = 0;
     /// Pixel size of a texture (0, 0 for an unknown id).
     virtual Vec2 TextureSize(TextureId texture) const = 0;
@@ -56,8 +63,13 @@ public:
 
     /// Writes the last finished frame as a PNG. Backends that keep no pixels return false.
     virtual bool SavePng(const std::string& path) { return false; }
+    /// Copies the last finished frame as RGBA8 (row-major, top row first) into `rgba`.
+    /// Backends that keep no pixels return false.
+    virtual bool ReadPixels(std::vector<uint8_t>& rgba) { return false; }
     /// Number of draw calls the backend issued for the last frame (after batching).
     virtual int LastFrameDrawCalls() const { return 0; }
+    /// Number of quads drawn in the last finished frame.
+    virtual int LastFrameQuads() const { return 0; }
 };
 
 }  // namespace sg::platform

@@ -1,0 +1,67 @@
+// Orthographic projection and its registration with the render system.
+#include "platform/render/Camera.h"
+
+#include "platform/engine/World.h"
+#include "platform/render/RenderSystem.h"
+
+namespace sg::platform {
+
+float Camera::PixelsPerUnit(const Rect& viewport) const {
+    return viewport.h / (2 * _orthographicSize);
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world, const Rect& viewport) const {
+    const Vec2 eye = GetTransform().Position().xy();
+    const float ppu = PixelsPerUnit(viewport);
+    return {viewport.x + viewport.w / 2 + (world.x - eye.x) * ppu,
+            viewport.y + viewport.h / 2 - (world.y - eye.y) * ppu};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen, const Rect& viewport) const {
+    const Vec2 eye = GetTransform().Position().xy();
+    const float ppu = PixelsPerUnit(viewport);
+    return {eye.x + (screen.x - viewport.x - viewport.w / 2) / ppu,
+            eye.y - (screen.y - viewport.y - viewport.h / 2) / ppu};
+}
+
+Rect Camera::VisibleRect(const Rect& viewport) const {
+    const Vec2 eye = GetTransform().Position().xy();
+    const float halfH = _orthographicSize;
+    const float halfW = viewport.h > 0 ? halfH * viewport.w / viewport.h : halfH;
+    return {eye.x - halfW, eye.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+Rect Camera::Viewport() const {
+    if (auto* rs = GetWorld().FindSystem<RenderSystem>()) return rs->Viewport();
+    return RenderSystem::ViewportFor(RenderSystem::kReferenceWidth, RenderSystem::kReferenceHeight,
+                                     RenderSystem::kReferenceAspect);
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreen(world.xy(), Viewport()); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    return Vec3(ScreenToWorld(screen, Viewport()));
+}
+
+Vec2 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Rect vp = Viewport();
+    const Vec2 s = WorldToScreen(world.xy(), vp);
+    return {(s.x - vp.x) / vp.w, 1 - (s.y - vp.y) / vp.h};
+}
+
+Rect Camera::VisibleRect() const { return VisibleRect(Viewport()); }
+
+bool Camera::IsOnScreen(Vec3 world) const { return VisibleRect().Contains(world.xy()); }
+
+Camera* Camera::Main(World& world) {
+    auto* rs = world.FindSystem<RenderSystem>();
+    return rs ? rs->MainCamera() : nullptr;
+}
+
+void Camera::OnEnable() { GetWorld().System<RenderSystem>().AddCamera(this); }
+
+void Camera::OnDisable() {
+    if (auto* rs = GetWorld().FindSystem<RenderSystem>()) rs->RemoveCamera(this);
+}
+
+}  // namespace sg::platform

@@ -1,0 +1,49 @@
+// Render device on an SDL_Renderer (a window's, or a software renderer on a surface).
+// Consecutive quads with the same texture and blend mode are sent as one SDL_RenderGeometry
+// call; LastFrameDrawCalls counts those calls. No SDL header here: the SDL types are opaque.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/RenderDevice.h"
+
+struct SDL_Renderer;
+
+namespace sg::platform {
+
+class SdlRenderDevice : public IRenderDevice {
+public:
+    /// Draws with `renderer`, which the caller keeps alive longer than this device.
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+
+    int Width() const override;
+    int Height() const override;
+
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+    TextureId CreateTextureFromSvg(std::string_view svg, int width, int height) override;
+    TextureId CreateSilhouetteFromSvg(std::string_view svg, int width, int height) override;
+    void DestroyTexture(TextureId texture) override;
+    Vec2 TextureSize(TextureId texture) const override;
+
+    void BeginFrame(Color clear) override;
+    void Draw(const Quad& quad) override;
+    void SetClip(const Rect& clip) override;
+    void EndFrame() override;
+
+    int LastFrameDrawCalls() const override;
+    int LastFrameQuads() const override;
+
+protected:
+    SDL_Renderer* Renderer() const;
+    /// Whether EndFrame presents (a window) or only flushes (an offscreen surface).
+    void SetPresents(bool presents);
+    /// Frees every texture; a subclass that owns the renderer calls it before freeing that.
+    void ReleaseTextures();
+
+private:
+    struct State;
+    std::unique_ptr<State> _s;
+};
+
+}  // namespace sg::platform

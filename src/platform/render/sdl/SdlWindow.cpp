@@ -1,0 +1,114 @@
+// Window creation, fullscreen and the display check.
+#include "platform/render/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/render/RenderBackends.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
+
+namespace sg::platform {
+
+namespace {
+bool IsHeadlessDriver(const char* name) {
+    if (!name) return false;
+    const std::string_view n(name);
+    return n == "dummy" || n == "offscreen" || n == "evdev";
+}
+}  // namespace
+
+bool DisplayAvailable(std::string* why) {
+    auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER")))
+        return fail(std::string("no display: SDL_VIDEODRIVER is ") + std::getenv("SDL_VIDEODRIVER"));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(std::string("no display: ") + SDL_GetError());
+    const bool headless = IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    const int displays = SDL_GetNumVideoDisplays();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (headless) return fail("no display: only a headless video driver is available");
+    if (displays < 1) return fail("no display: no video display was found");
+    return true;
+}
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!_window) {
+        const std::string err = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("window: " + err);
+    }
+    SDL_SetWindowMinimumSize(_window, 320, 180);
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _renderer = SDL_CreateRenderer(_window, -1, rflags);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        const std::string err = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("renderer: " + err);
+    }
+    _device = std::make_unique<SdlRenderDevice>(_renderer);
+}
+
+SdlWindow::~SdlWindow() {
+    _device.reset();  // textures before their renderer
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IRenderDevice& SdlWindow::Device() { return *_device; }
+
+int SdlWindow::Width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return w;
+}
+
+int SdlWindow::Height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return h;
+}
+
+std::string SdlWindow::Title() const { return SDL_GetWindowTitle(_window); }
+
+void SdlWindow::SetTitle(std::string_view title) { SDL_SetWindowTitle(_window, std::string(title).c_str()); }
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+uint32_t SdlWindow::WindowId() const { return SDL_GetWindowID(_window); }
+
+std::unique_ptr<IWindow> CreateSdlWindow(const WindowOptions& options, std::string* error) {
+    std::string why;
+    if (!DisplayAvailable(&why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    try {
+        return std::make_unique<SdlWindow>(options);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace sg::platform

@@ -1,0 +1,173 @@
+// The offscreen software device: real pixels for quads and SVG sprites, PNG output, batching.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/RenderBackends.h"
+#include "platform/render/RenderSystem.h"
+
+using namespace sg::platform;
+
+namespace {
+
+SpriteOptions PerUnit(float ppu) {
+    SpriteOptions o;
+    o.pixelsPerUnit = ppu;
+    return o;
+}
+
+// Left half red, right half blue, so mirroring shows in the pixels.
+constexpr const char* kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+  <rect x="0" y="0" width="20" height="20" fill="#ff0000"/>
+  <rect x="20" y="0" width="20" height="20" fill="#0000ff"/>
+</svg>)";
+
+void ExpectPixel(const Image& img, int x, int y, Color c, float tol = 0.06f) {
+    const Color p = img.At(x, y);
+    EXPECT_NEAR(p.r, c.r, tol) << "at " << x << "," << y;
+    EXPECT_NEAR(p.g, c.g, tol) << "at " << x << "," << y;
+    EXPECT_NEAR(p.b, c.b, tol) << "at " << x << "," << y;
+}
+
+Image Read(IRenderDevice& dev) {
+    Image img;
+    img.width = dev.Width();
+    img.height = dev.Height();
+    EXPECT_TRUE(dev.ReadPixels(img.rgba));
+    return img;
+}
+
+TEST(SoftwareDevice, DrawsColouredQuadsWithClipAndBlending) {
+    auto dev = CreateSoftwareRenderDevice(64, 32);
+    ASSERT_TRUE(dev);
+    EXPECT_EQ(dev->Width(), 64);
+    dev->BeginFrame({0, 0, 0, 1});
+    Quad green;
+    green.center = {16, 16};
+    green.size = {16, 16};
+    green.color = {0, 1, 0, 1};
+    dev->Draw(green);
+    Quad add = green;  // additive red over the green square's right half
+    add.center = {24, 16};
+    add.color = {1, 0, 0, 1};
+    add.blend = BlendMode::Additive;
+    dev->Draw(add);
+    dev->SetClip({40, 0, 8, 32});  // only x in [40, 48) of this wide bar shows
+    Quad white;
+    white.center = {48, 16};
+    white.size = {32, 8};
+    dev->Draw(white);
+    dev->SetClip({});
+    dev->EndFrame();
+
+    const Image img = Read(*dev);
+    ExpectPixel(img, 12, 16, {0, 1, 0});
+    ExpectPixel(img, 20, 16, {1, 1, 0});  // green + red
+    ExpectPixel(img, 28, 16, {1, 0, 0});
+    ExpectPixel(img, 2, 2, {0, 0, 0});
+    ExpectPixel(img, 44, 16, {1, 1, 1});
+    ExpectPixel(img, 36, 16, {0, 0, 0});  // clipped away
+    ExpectPixel(img, 52, 16, {0, 0, 0});
+}
+
+TEST(SoftwareDevice, RendersSvgSpritesThroughTheRenderSystemIntoAPng) {
+    auto dev = CreateSoftwareRenderDevice(320, 180);
+    ASSERT_TRUE(dev);
+    World w;
+    auto& rs = w.AddSystem<RenderSystem>(dev.get(), "/nonexistent");
+    auto& cam = w.CreateObject("Camera").AddComponent<Camera>();
+    cam.SetBackgroundColor({1, 1, 1, 1});
+    cam.SetOrthographicSize(5);  // 18 px per unit
+    const Sprite* halves = rs.Sprites().Register("halves", kHalves, PerUnit(10));  // 4 x 2
+    auto& left = w.CreateObject("left");
+    left.GetTransform().localPosition = {-4, 0, 0};
+    left.AddComponent<SpriteRenderer>(halves);
+    auto& right = w.CreateObject("right");
+    right.GetTransform().localPosition = {4, 0, 0};
+    auto& mirrored = right.AddComponent<SpriteRenderer>(halves);
+    mirrored.SetFlipX(true);
+    auto& flash = w.CreateObject("flash");
+    flash.GetTransform().localPosition = {0, 3, 0};
+    auto& f = flash.AddComponent<SpriteRenderer>(halves);
+    f.SetMaterial(std::string_view("Flash"));
+    f.SetColor({0, 1, 0, 1});
+    w.Step();
+
+    const auto path = std::filesystem::temp_directory_path() / ("sg_render_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(dev->SavePng(path.string()));
+    Image img;
+    ASSERT_TRUE(LoadPngFile(path.string(), img));
+    std::filesystem::remove(path);
+    ASSERT_EQ(img.width, 320);
+    ASSERT_EQ(img.height, 180);
+    // Left sprite spans x 160-72-36 .. 160-72+36 = 52..124, y 72..108; red then blue.
+    ExpectPixel(img, 70, 90, {1, 0, 0});
+    ExpectPixel(img, 106, 90, {0, 0, 1});
+    // Mirrored: blue then red.
+    ExpectPixel(img, 214, 90, {0, 0, 1});
+    ExpectPixel(img, 250, 90, {1, 0, 0});
+    // The flash material paints the whole shape flat green.
+    ExpectPixel(img, 145, 36, {0, 1, 0});
+    ExpectPixel(img, 175, 36, {0, 1, 0});
+    ExpectPixel(img, 160, 150, {1, 1, 1});  // background
+}
+
+TEST(SoftwareDevice, BatchesConsecutiveQuadsOfOneTextureAndBlend) {
+    auto dev = CreateSoftwareRenderDevice(64, 64);
+    ASSERT_TRUE(dev);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    const TextureId a = dev->CreateTexture(1, 1, px), b = dev->CreateTexture(1, 1, px);
+    auto frame = [&](auto&& pick) {
+        dev->BeginFrame(Color::Black());
+        for (int i = 0; i < 100; ++i) {
+            Quad q;
+            q.center = {static_cast<float>(i % 60), 10};
+            q.size = {2, 2};
+            pick(i, q);
+            dev->Draw(q);
+        }
+        dev->EndFrame();
+        EXPECT_EQ(dev->LastFrameQuads(), 100);
+        return dev->LastFrameDrawCalls();
+    };
+    EXPECT_EQ(frame([&](int, Quad& q) { q.texture = a; }), 1);
+    EXPECT_EQ(frame([&](int i, Quad& q) { q.texture = i < 50 ? a : b; }), 2);
+    EXPECT_EQ(frame([&](int i, Quad& q) { q.texture = i % 2 ? a : b; }), 100);
+    EXPECT_EQ(frame([&](int i, Quad& q) {
+                  q.texture = a;
+                  q.blend = i < 30 ? BlendMode::Alpha : BlendMode::Additive;
+              }),
+              2);
+}
+
+TEST(SoftwareDevice, RejectsBadInput) {
+    EXPECT_FALSE(CreateSoftwareRenderDevice(0, 10));
+    auto dev = CreateSoftwareRenderDevice(8, 8);
+    ASSERT_TRUE(dev);
+    EXPECT_FALSE(dev->CreateTextureFromSvg("definitely not svg", 8, 8));
+    EXPECT_FALSE(dev->CreateTexture(0, 4, nullptr));
+    Image img;
+    EXPECT_FALSE(LoadPngFile("/nonexistent/file.png", img));
+    dev->BeginFrame(Color::Black());
+    Quad q;
+    q.texture = TextureId{12345};  // unknown: nothing drawn, no crash
+    q.size = {8, 8};
+    dev->Draw(q);
+    dev->EndFrame();
+    EXPECT_EQ(dev->LastFrameQuads(), 0);
+}
+
+TEST(SdlWindow, NoWindowWithoutADisplay) {
+    // ctest runs with SDL_VIDEODRIVER=dummy: the window factory must refuse, with a reason.
+    if (const char* d = std::getenv("SDL_VIDEODRIVER"); !d || std::string(d) != "dummy")
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    std::string why;
+    EXPECT_FALSE(DisplayAvailable(&why));
+    EXPECT_FALSE(why.empty());
+    std::string error;
+    EXPECT_EQ(CreateSdlWindow({}, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
