@@ -1,0 +1,83 @@
+// Canvas: the root of a UI tree. Maps a reference resolution (1920x1080) to the screen and draws
+// its tree as a render overlay in its sort order.
+//
+// Scaling ("scale with screen size", as the common engine does): the scale factor blends the
+// width ratio and the height ratio logarithmically,
+//     scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
+// so 0 keeps the reference width, 1 keeps the reference height and the default 0.5 splits the
+// difference without favouring either orientation. The canvas is then screen / scale units big:
+// on a screen wider than 16:9 it is wider than 1920, and anchors decide where controls go (no
+// letterboxing here; the window runner may letterbox the whole frame).
+//
+// Canvas space: units of the reference resolution, origin at the bottom-left corner, y up.
+// Screen space: pixels, origin at the top-left corner, y down (what the render device draws).
+// The screen is the canvas system's screen rect (normally the renderer's letterboxed viewport).
+// While active the canvas registers its drawing as a RenderSystem overlay at its sort order.
+// A Canvas is a root: its object fills the screen. A Canvas nested in another canvas's tree
+// draws itself as a separate full-screen layer in its own sort order.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace sg::platform {
+
+class IRenderDevice;
+class Graphic;
+class SceneObject;
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas : public Component {
+public:
+    static constexpr Vec2 kDefaultReference{1920, 1080};
+
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order);
+    CanvasScaleMode ScaleMode() const { return _mode; }
+    void SetScaleMode(CanvasScaleMode mode) { _mode = mode; }
+    Vec2 ReferenceResolution() const { return _reference; }
+    void SetReferenceResolution(Vec2 r) { _reference = r; }
+    float MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float m) { _match = m < 0 ? 0 : (m > 1 ? 1 : m); }
+    /// Pixels per canvas unit in ConstantPixelSize mode.
+    void SetConstantScale(float s) { _constantScale = s > 0 ? s : 1; }
+
+    static float ComputeScaleFactor(Vec2 screen, Vec2 reference, float match);
+
+    /// Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    /// Size of the screen in pixels (from the canvas system).
+    Vec2 ScreenSize() const;
+    /// The screen rect the canvas fills, device pixels (x, y = top-left).
+    Rect ScreenRect() const;
+    /// Size of the canvas in canvas units (screen / scale factor).
+    Vec2 Size() const;
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    Vec2 ScreenToCanvas(Vec2 screenPoint) const;
+    /// Converts a canvas rect (lower-left, y up) to a screen rect (top-left, y down).
+    Rect CanvasToScreen(const Rect& r) const;
+
+    /// Registers the drawing with the world's RenderSystem, if there is one and it is not yet.
+    void AttachOverlay();
+
+    /// Lays the tree out and draws it (graphics in hierarchy order, children over parents, later siblings over
+    /// earlier ones), multiplying group opacities and clipping to rect masks.
+    void Draw(IRenderDevice& device);
+    /// Topmost raycast-target graphic under a screen point, honouring groups and masks.
+    Graphic* Raycast(Vec2 screenPoint) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _sortOrder = 0;
+    CanvasScaleMode _mode = CanvasScaleMode::ScaleWithScreenSize;
+    Vec2 _reference = kDefaultReference;
+    float _match = 0.5f;
+    float _constantScale = 1;
+    int _overlay = 0;  // RenderSystem overlay handle, 0 when none
+};
+
+}  // namespace sg::platform

@@ -1,0 +1,75 @@
+// The UI's world service: screen size, the live canvases in sort order, the text rasteriser and
+// sprite library the graphics use, and the layout pass that runs the layout groups.
+//
+// The screen the canvases fill is, in order of preference: the rect given to SetScreenRect /
+// SetScreenSize; the RenderSystem's letterboxed viewport (so the canvas lines up with the world
+// picture and pointer events, which share device pixels); the device last drawn on by DrawAll;
+// 1920x1080.
+//
+// Layout runs in the Late phase, before the events of each frame (EventSystem) and before
+// drawing; ForceUpdateLayouts() runs it at once for code that reads positions right after
+// changing the tree.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/World.h"
+
+namespace sg::platform {
+
+class Canvas;
+class ITextRasterizer;
+class IRenderDevice;
+class SpriteLibrary;
+
+class CanvasSystem : public WorldSystem {
+public:
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    /// The screen rectangle the canvases map to, device pixels (x, y = top-left).
+    Rect ScreenRect() const;
+    Vec2 ScreenSize() const { const Rect r = ScreenRect(); return {r.w, r.h}; }
+    /// Fixes the screen to (0, 0, w, h) / to a rect; ClearScreenOverride goes back to automatic.
+    void SetScreenSize(Vec2 pixels);
+    void SetScreenRect(const Rect& rect);
+    void ClearScreenOverride() { _manual = false; }
+
+    ITextRasterizer& TextRasterizer() { return *_rasterizer; }
+    /// Replaces the rasteriser (nullptr restores the headless one); texts re-rasterise.
+    void SetTextRasterizer(std::unique_ptr<ITextRasterizer> rasterizer);
+
+    /// The sprite library images look names up in: the one set here, else the RenderSystem's.
+    SpriteLibrary* Sprites() const;
+    void SetSpriteLibrary(SpriteLibrary* library) { _sprites = library; }
+
+    /// Live canvases, lowest sort order first (draw order); equal orders keep enabling order.
+    const std::vector<Canvas*>& Canvases();
+
+    void ForceUpdateLayouts();
+    /// Runs the layout groups of one canvas's tree.
+    void UpdateLayout(Canvas& canvas);
+    /// Draws every live canvas in sort order (for use without a RenderSystem, whose overlays
+    /// otherwise draw each canvas).
+    void DrawAll(IRenderDevice& device);
+
+    void OnPhase(World& world, FramePhase phase) override;
+
+private:
+    friend class Canvas;
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+
+    World* _world = nullptr;
+    bool _manual = false;
+    Rect _screen{0, 0, 1920, 1080};
+    Rect _lastDevice{0, 0, 1920, 1080};
+    std::unique_ptr<ITextRasterizer> _rasterizer;
+    SpriteLibrary* _sprites = nullptr;
+    std::vector<Canvas*> _canvases;
+    bool _sorted = true;
+};
+
+}  // namespace sg::platform

@@ -1,0 +1,155 @@
+// EventSystem: raycasting and the pointer gesture state machine.
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace sg::platform {
+
+void EventSystem::OnPhase(World& world, FramePhase phase) {
+    if (phase != FramePhase::Input) return;
+    auto* input = world.FindSystem<InputSystem>();
+    if (!input) return;
+    const std::vector<PointerEvent> events = input->PointerEvents();
+    for (const auto& e : events) Dispatch(e);
+    if (input->WasKeyPressed(Key::Enter) || input->WasButtonPressed(GamepadButton::A)) Submit();
+}
+
+Vec2 EventSystem::ToEventSpace(Vec2 screen) const {
+    const auto* sys = _world.FindSystem<CanvasSystem>();
+    const Rect r = sys ? sys->ScreenRect() : Rect{0, 0, 1920, 1080};
+    return {screen.x - r.x, r.y + r.h - screen.y};
+}
+
+SceneObject* EventSystem::RaycastObject(Vec2 screenPoint) {
+    auto* sys = _world.FindSystem<CanvasSystem>();
+    if (!sys) return nullptr;
+    const std::vector<Canvas*> canvases = sys->Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (Graphic* g = (*it)->Raycast(screenPoint)) return &g->Object();
+    return nullptr;
+}
+
+bool EventSystem::IsPointerPressingUi(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && it->second.down && it->second.data.pointerPress;
+}
+
+void EventSystem::UpdateHover(PointerState& st, SceneObject* hit) {
+    std::vector<Ref<SceneObject>> chain;
+    for (SceneObject* o = hit; o; o = o->GetTransform().Parent()) chain.emplace_back(o);
+    auto contains = [](const std::vector<Ref<SceneObject>>& v, const Ref<SceneObject>& r) {
+        return std::find(v.begin(), v.end(), r) != v.end();
+    };
+    const auto old = st.hovered;
+    st.hovered = chain;
+    for (const auto& o : old)
+        if (o && !contains(chain, o))
+            Execute<IPointerExitHandler>(o.Get(), [&](auto& h) { h.OnPointerExit(st.data); });
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (*it && !contains(old, *it))
+            Execute<IPointerEnterHandler>(it->Get(), [&](auto& h) { h.OnPointerEnter(st.data); });
+}
+
+void EventSystem::Dispatch(const PointerEvent& e) {
+    if (auto* sys = _world.FindSystem<CanvasSystem>()) sys->ForceUpdateLayouts();
+    PointerState& st = _pointers[e.id];
+    PointerEventData& d = st.data;
+    const Vec2 pos = ToEventSpace(e.position);
+    d.pointerId = e.id;
+    d.delta = e.phase == PointerPhase::Down ? Vec2{} : pos - d.position;
+    d.position = pos;
+    d.screenPosition = e.position;
+    d.scrollDelta = {};
+    d.used = false;
+    SceneObject* hit = RaycastObject(e.position);
+    d.pointerCurrentRaycast = hit;
+
+    switch (e.phase) {
+        case PointerPhase::Down: {
+            if (st.down) break;  // a second down without an up: keep the first gesture
+            st.down = true;
+            d.pressPosition = pos;
+            d.eligibleForClick = true;
+            d.dragging = false;
+            d.useDragThreshold = true;
+            UpdateHover(st, hit);
+            if (FindHandlerObject<ISelectHandler>(hit) != GetSelected()) SetSelected(nullptr);
+            SceneObject* press = FindHandlerObject<IPointerDownHandler>(hit);
+            Execute<IPointerDownHandler>(press, [&](auto& h) { h.OnPointerDown(d); });
+            st.clickTarget = FindHandlerObject<IPointerClickHandler>(hit);
+            d.pointerPress = press ? press : st.clickTarget.Get();
+            SceneObject* drag = FindHandlerObject<IDragHandler>(hit);
+            d.pointerDrag = drag;
+            Execute<IInitializePotentialDragHandler>(
+                drag, [&](auto& h) { h.OnInitializePotentialDrag(d); });
+            break;
+        }
+        case PointerPhase::Move: {
+            if (e.id == 0 || st.down) UpdateHover(st, hit);
+            if (!st.down || !d.pointerDrag) break;
+            if (!d.dragging &&
+                (!d.useDragThreshold || Vec2::Distance(pos, d.pressPosition) >= _dragThreshold)) {
+                d.dragging = true;
+                Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnBeginDrag(d); });
+                if (d.pointerPress && !(d.pointerPress == d.pointerDrag)) {
+                    Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(d); });
+                    d.eligibleForClick = false;
+                    d.pointerPress.Reset();
+                }
+            }
+            if (d.dragging) Execute<IDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnDrag(d); });
+            break;
+        }
+        case PointerPhase::Up: {
+            if (!st.down) break;
+            Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(d); });
+            SceneObject* clickHandler = FindHandlerObject<IPointerClickHandler>(hit);
+            if (d.eligibleForClick && clickHandler && st.clickTarget.Get() == clickHandler)
+                Execute<IPointerClickHandler>(clickHandler, [&](auto& h) { h.OnPointerClick(d); });
+            if (d.dragging) {
+                Execute<IDropHandler>(FindHandlerObject<IDropHandler>(hit),
+                                      [&](auto& h) { h.OnDrop(d); });
+                Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(d); });
+            }
+            st.down = false;
+            d.dragging = false;
+            d.eligibleForClick = false;
+            d.pointerPress.Reset();
+            d.pointerDrag.Reset();
+            st.clickTarget.Reset();
+            if (e.id != 0) UpdateHover(st, nullptr);
+            break;
+        }
+    }
+}
+
+void EventSystem::DispatchScroll(Vec2 screenPoint, Vec2 notches) {
+    if (auto* sys = _world.FindSystem<CanvasSystem>()) sys->ForceUpdateLayouts();
+    PointerEventData d;
+    d.position = ToEventSpace(screenPoint);
+    d.screenPosition = screenPoint;
+    d.scrollDelta = notches;
+    SceneObject* hit = RaycastObject(screenPoint);
+    d.pointerCurrentRaycast = hit;
+    Execute<IScrollHandler>(FindHandlerObject<IScrollHandler>(hit), [&](auto& h) { h.OnScroll(d); });
+}
+
+bool EventSystem::Submit() {
+    return Execute<ISubmitHandler>(GetSelected(), [](auto& h) { h.OnSubmit(); });
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+    if (_selecting || _selected.Get() == object) return;
+    _selecting = true;  // a handler that selects something else must not recurse into us
+    Ref<SceneObject> old = _selected;
+    _selected = object;
+    Execute<IDeselectHandler>(old.Get(), [](auto& h) { h.OnDeselect(); });
+    Execute<ISelectHandler>(object, [](auto& h) { h.OnSelect(); });
+    _selecting = false;
+}
+
+}  // namespace sg::platform

@@ -1,0 +1,70 @@
+// UiImage: picture lookup, aspect fitting and (filled) drawing as quads.
+#include "platform/ui/UiImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/World.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sg::platform {
+
+void UiImage::SetSpriteName(std::string_view name) {
+    auto* lib = GetWorld().System<CanvasSystem>().Sprites();
+    SetSprite(lib ? lib->Get(name) : nullptr);
+}
+
+Rect UiImage::PictureRect(const Rect& rect, Vec2 size) const {
+    if (!_preserveAspect || size.x <= 0 || size.y <= 0 || rect.w <= 0 || rect.h <= 0) return rect;
+    const float s = std::min(rect.w / size.x, rect.h / size.y);
+    const float w = size.x * s, h = size.y * s;
+    return {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+}
+
+void UiImage::Draw(UiDrawContext& ctx) {
+    auto* rt = GetRectTransform();
+    if (!rt) return;
+    TextureId tex = _texture;
+    Rect src = _source;
+    if (_sprite) {
+        auto* lib = ctx.system.Sprites();
+        if (lib && lib->Device() != &ctx.device) lib->SetDevice(&ctx.device);
+        tex = lib ? lib->Texture(*_sprite) : TextureId{};
+        src = {};
+        if (!tex) return;  // a sprite that fails to load draws nothing rather than a block
+    }
+    Vec2 texSize = tex ? ctx.device.TextureSize(tex) : Vec2{};
+    if (tex && src.w <= 0) src = {0, 0, texSize.x, texSize.y};
+    const Vec2 pictureSize = _sprite ? _sprite->PixelSize() : Vec2{src.w, src.h};
+    const Rect r = PictureRect(rt->ScreenRect(), pictureSize);
+    const Color color = DrawColor(ctx.alpha);
+    if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+
+    // `u` is a sub-rectangle of the unit square (y up); map it to screen and texels (y down).
+    auto drawPart = [&](const Rect& u) {
+        Quad q;
+        q.texture = tex;
+        const Rect s{r.x + u.x * r.w, r.y + (1 - u.y - u.h) * r.h, u.w * r.w, u.h * r.h};
+        q.center = {s.x + s.w / 2, s.y + s.h / 2};
+        q.size = {s.w, s.h};
+        q.color = color;
+        if (tex) q.source = {src.x + u.x * src.w, src.y + (1 - u.y - u.h) * src.h, u.w * src.w, u.h * src.h};
+        ctx.device.Draw(q);
+    };
+    if (_type == ImageType::Simple || _fillAmount >= 1) {
+        drawPart({0, 0, 1, 1});
+        return;
+    }
+    if (_fillAmount <= 0) return;
+    if (_fillMethod == FillMethod::Radial360) {
+        const int rows = std::clamp(static_cast<int>(std::ceil(r.h)), 1, 512);
+        for (const Rect& span : RadialFillSpans(_fillAmount, _fillOrigin, _clockwise, rows)) drawPart(span);
+    } else {
+        drawPart(LinearFillRect(_fillMethod, _fillOrigin, _fillAmount));
+    }
+}
+
+}  // namespace sg::platform

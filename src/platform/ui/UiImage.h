@@ -1,0 +1,62 @@
+// UiImage: a picture (a sprite, or a texture with an optional source rectangle) or a plain colour
+// rectangle, tinted by its colour. Filled images show part of the picture by fill amount
+// (horizontal, vertical or 360° radial, see FillGeometry.h); preserve aspect fits the picture
+// inside the rect without stretching. Implements ISpriteTarget so animation clips can swap the
+// picture by sprite name (looked up in the canvas system's sprite library).
+// (Named UiImage because platform::Image is the renderer's in-memory RGBA picture.)
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/render/SpriteTarget.h"
+#include "platform/ui/FillGeometry.h"
+#include "platform/ui/Graphic.h"
+
+namespace sg::platform {
+
+class Sprite;
+
+enum class ImageType { Simple, Filled };
+
+class UiImage : public Graphic, public ISpriteTarget {
+public:
+    /// Shows a sprite from the sprite library (nullptr: plain colour).
+    void SetSprite(const Sprite* sprite) { _sprite = sprite; _texture = {}; }
+    const Sprite* GetSprite() const { return _sprite; }
+    void SetSpriteName(std::string_view name) override;
+    /// Shows a texture directly; `source` in texels, w == 0 for the whole texture.
+    void SetTexture(TextureId texture, Rect source = {}) { _texture = texture; _source = source; _sprite = nullptr; }
+    TextureId Texture() const { return _texture; }
+
+    ImageType Type() const { return _type; }
+    void SetType(ImageType t) { _type = t; }
+    FillMethod GetFillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod m) { _fillMethod = m; }
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float a) { _fillAmount = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    int GetFillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    bool FillClockwise() const { return _clockwise; }
+    void SetFillClockwise(bool cw) { _clockwise = cw; }
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool on) { _preserveAspect = on; }
+
+    /// Screen rectangle the picture occupies inside `rect` (aspect applied).
+    Rect PictureRect(const Rect& rect, Vec2 pictureSize) const;
+
+    void Draw(UiDrawContext& ctx) override;
+
+private:
+    const Sprite* _sprite = nullptr;
+    TextureId _texture;
+    Rect _source{};
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    float _fillAmount = 1;
+    int _fillOrigin = 0;
+    bool _clockwise = true;
+    bool _preserveAspect = false;
+};
+
+}  // namespace sg::platform
