@@ -1,0 +1,3 @@
+"""Backgrounds."""
+def all_scenes():
+    return []
