@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/SpriteTarget.h"
 
 namespace sg::platform {
@@ -81,10 +81,9 @@ int Animator::FindParam(std::string_view name, AnimatorParameterType type, bool 
         }
     }
     if (report && _reported.insert(std::string(name)).second)
-        std::fprintf(stderr, "animator %s: no %s parameter \"%.*s\"\n",
-                     _controller ? _controller->Name().c_str() : "(no controller)",
-                     type == AnimatorParameterType::Bool ? "boolean" : "trigger",
-                     static_cast<int>(name.size()), name.data());
+        PlatformLog::Error("animator " + ControllerName() + ": no " +
+                           (type == AnimatorParameterType::Bool ? "boolean" : "trigger") +
+                           " parameter \"" + std::string(name) + "\"");
     return -1;
 }
 
@@ -119,6 +118,10 @@ bool Animator::HasParameter(std::string_view name) const {
 
 // --- states ----------------------------------------------------------------------------------
 
+std::string Animator::ControllerName() const {
+    return _controller ? _controller->Name() : std::string("(no controller)");
+}
+
 const AnimatorState* Animator::State() const {
     if (!_controller || _stateIndex < 0) return nullptr;
     return &_controller->States()[static_cast<size_t>(_stateIndex)];
@@ -138,9 +141,8 @@ float Animator::NormalizedTime() const {
 void Animator::Play(std::string_view stateName) {
     const int index = _controller ? _controller->StateIndex(stateName) : -1;
     if (index < 0) {
-        std::fprintf(stderr, "animator %s: no state \"%.*s\" to play\n",
-                     _controller ? _controller->Name().c_str() : "(no controller)",
-                     static_cast<int>(stateName.size()), stateName.data());
+        PlatformLog::Error("animator " + ControllerName() + ": no state \"" +
+                           std::string(stateName) + "\" to play");
         return;
     }
     if (!IsActiveAndEnabled()) {

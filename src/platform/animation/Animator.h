@@ -92,6 +92,7 @@ private:
     };
 
     const AnimatorState* State() const;
+    std::string ControllerName() const;
     int FindParam(std::string_view name, AnimatorParameterType type, bool report) const;
     void ResetParameters();
     void MakeBehaviours();

@@ -62,10 +62,23 @@ float InputSystem::GetAxis(std::string_view name) const {
         IsKeyHeld(Key::Left) || IsKeyHeld(Key::A) || IsKeyHeld(Key::Right) || IsKeyHeld(Key::D);
     const bool anyVertical =
         IsKeyHeld(Key::Down) || IsKeyHeld(Key::S) || IsKeyHeld(Key::Up) || IsKeyHeld(Key::W);
-    if (name == "Horizontal")
-        return anyHorizontal ? keys(Key::Left, Key::A, Key::Right, Key::D) : Clamp1(_stick.x);
-    if (name == "Vertical")
-        return anyVertical ? keys(Key::Down, Key::S, Key::Up, Key::W) : Clamp1(_stick.y);
+    auto pad = [&](GamepadButton neg, GamepadButton pos) {
+        return (IsButtonHeld(pos) ? 1.f : 0.f) - (IsButtonHeld(neg) ? 1.f : 0.f);
+    };
+    const bool padHorizontal =
+        IsButtonHeld(GamepadButton::DPadLeft) || IsButtonHeld(GamepadButton::DPadRight);
+    const bool padVertical =
+        IsButtonHeld(GamepadButton::DPadDown) || IsButtonHeld(GamepadButton::DPadUp);
+    if (name == "Horizontal") {
+        if (anyHorizontal) return keys(Key::Left, Key::A, Key::Right, Key::D);
+        if (padHorizontal) return pad(GamepadButton::DPadLeft, GamepadButton::DPadRight);
+        return Clamp1(_stick.x);
+    }
+    if (name == "Vertical") {
+        if (anyVertical) return keys(Key::Down, Key::S, Key::Up, Key::W);
+        if (padVertical) return pad(GamepadButton::DPadDown, GamepadButton::DPadUp);
+        return Clamp1(_stick.y);
+    }
     return 0;
 }
 

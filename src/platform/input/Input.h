@@ -15,6 +15,7 @@
 namespace sg::platform {
 
 /// Keys by name, independent of the backend. Letters and digits map to themselves.
+// clang-format off
 enum class Key : uint16_t {
     Unknown = 0,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -24,14 +25,17 @@ enum class Key : uint16_t {
     F9, F10, F11, F12, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     Count
 };
+// clang-format on
 std::string_view KeyName(Key key);
 /// Parses a key name as written by KeyName ("Q", "Keypad7", "Space"); Unknown if not a key.
 Key KeyFromName(std::string_view name);
 
+// clang-format off
 enum class GamepadButton : uint8_t {
     A, B, X, Y, LeftShoulder, RightShoulder, Back, Start, DPadUp, DPadDown, DPadLeft, DPadRight,
     Count
 };
+// clang-format on
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -52,7 +56,8 @@ class IInputBackend;
 ///   frames reads as pressed and released in the same frame (a quick tap is never lost);
 /// - a repeated down of a held key is not a new press;
 /// - PressKey/Tap queue the release for the frame after the press;
-/// - "Horizontal"/"Vertical": keys win over the stick; opposite keys cancel to 0; y is up;
+/// - "Horizontal"/"Vertical": keys win over the gamepad's d-pad, which wins over its left stick;
+///   opposite keys (or d-pad directions) cancel to 0; y is up;
 /// - QuitRequested stays true once requested.
 class InputSystem : public WorldSystem {
 public:
@@ -89,7 +94,7 @@ public:
 
     /// Convenience for tests: a tap is a Down followed by an Up at the same place.
     void Tap(Vec2 screen, int id = 0);
-    void PressKey(Key k);   // down this frame, up the next
+    void PressKey(Key k);  // down this frame, up the next
 
     void OnPhase(World& world, FramePhase phase) override;
 

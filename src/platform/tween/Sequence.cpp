@@ -1,7 +1,7 @@
 // Sequence building.
 #include "platform/tween/Sequence.h"
 
-#include <cstdio>
+#include "platform/log/PlatformLog.h"
 
 namespace sg::platform {
 
@@ -13,13 +13,13 @@ detail::SequenceNode* Sequence::Seq() const {
 
 bool Sequence::CanAdd(const Tween& tween) const {
     if (!_node || _node->started || _node->Done()) {
-        std::fprintf(stderr, "tween: a sequence can only be built before it starts\n");
+        PlatformLog::Error("tween: a sequence can only be built before it starts");
         return false;
     }
     auto* n = tween.Node().get();
     if (!n) return false;
     if (n == _node.get() || n->nested || n->started || n->Done()) {
-        std::fprintf(stderr, "tween: only a fresh tween can go into a sequence\n");
+        PlatformLog::Error("tween: only a fresh tween can go into a sequence");
         return false;
     }
     return true;

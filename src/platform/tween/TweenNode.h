@@ -97,7 +97,9 @@ public:
 protected:
     void Capture() override {
         if (!_hasFrom) _from = _get ? _get() : V{};
-        if (_relative) _to = _from + _to, _relative = false;
+        if constexpr (requires(V a) { a + a; }) {
+            if (_relative) _to = _from + _to, _relative = false;
+        }
     }
     void RenderContent(double, double to, bool) override {
         const float p = duration > 0 ? static_cast<float>(to / duration) : 1.f;

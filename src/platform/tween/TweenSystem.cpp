@@ -12,6 +12,9 @@ float LerpFloat(const float& a, const float& b, float t) {
 Vec3 LerpVec3(const Vec3& a, const Vec3& b, float t) {
     return Vec3::Lerp(a, b, t);
 }
+Color LerpColor(const Color& a, const Color& b, float t) {
+    return Color::Lerp(a, b, t);
+}
 }  // namespace
 
 template <class N>
@@ -56,6 +59,17 @@ Tween TweenSystem::Vector(TweenOwner owner, std::function<Vec3()> get,
             if (set) set(v);
         },
         to, &LerpVec3);
+    return Tween(Register(owner, node, duration));
+}
+
+Tween TweenSystem::ColorValue(TweenOwner owner, std::function<Color()> get,
+                              std::function<void(Color)> set, Color to, float duration) {
+    auto node = std::make_shared<detail::ValueTween<Color>>(
+        std::move(get),
+        [set = std::move(set)](const Color& v) {
+            if (set) set(v);
+        },
+        to, &LerpColor);
     return Tween(Register(owner, node, duration));
 }
 

@@ -32,6 +32,9 @@ public:
                       std::function<void(float)> set);
     Tween Vector(TweenOwner owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
                  Vec3 to, float duration);
+    /// A colour, every channel moving together.
+    Tween ColorValue(TweenOwner owner, std::function<Color()> get, std::function<void(Color)> set,
+                     Color to, float duration);
     /// A timeline that does nothing until you Append to it.
     Sequence MakeSequence(TweenOwner owner);
 

@@ -5,7 +5,11 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
 
 namespace sg::platform {
 
@@ -18,6 +22,28 @@ std::function<void(float)> Clamped01(std::function<void(float)> set) {
     return [set = std::move(set)](float v) {
         if (set) set(std::clamp(v, 0.f, 1.f));
     };
+}
+Color Clamp01(Color c) {
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+            std::clamp(c.a, 0.f, 1.f)};
+}
+
+/// Alpha of anything with GetColor/SetColor; the setter re-reads the colour so that tweens of
+/// the other channels running at the same time are kept.
+template <class T>
+Tween AlphaOf(T& target, float to, float duration) {
+    T* p = &target;
+    return TweenOpacity(
+        target, [p] { return p->GetColor().a; },
+        [p](float a) { p->SetColor(p->GetColor().WithAlpha(a)); }, to, duration);
+}
+
+template <class T>
+Tween ColorOf(T& target, Color to, float duration) {
+    T* p = &target;
+    return SystemOf(target).ColorValue(
+        target, [p] { return p->GetColor(); }, [p](Color c) { p->SetColor(Clamp01(c)); }, to,
+        duration);
 }
 }  // namespace
 
@@ -102,6 +128,35 @@ Tween TweenOpacity(TweenOwner owner, std::function<float()> get, std::function<v
 Tween TweenFill(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
                 float to, float duration) {
     return TweenFloat(owner, std::move(get), Clamped01(std::move(set)), to, duration);
+}
+
+Tween TweenAlpha(SpriteRenderer& sprite, float to, float duration) {
+    return AlphaOf(sprite, to, duration);
+}
+
+Tween TweenAlpha(Graphic& graphic, float to, float duration) {
+    return AlphaOf(graphic, to, duration);
+}
+
+Tween TweenAlpha(CanvasGroup& group, float to, float duration) {
+    CanvasGroup* g = &group;
+    return TweenOpacity(
+        group, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
+}
+
+Tween TweenColor(SpriteRenderer& sprite, Color to, float duration) {
+    return ColorOf(sprite, to, duration);
+}
+
+Tween TweenColor(Graphic& graphic, Color to, float duration) {
+    return ColorOf(graphic, to, duration);
+}
+
+Tween TweenFill(UiImage& image, float to, float duration) {
+    UiImage* i = &image;
+    return TweenFill(
+        image, [i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, to,
+        duration);
 }
 
 Sequence MakeSequence(TweenOwner owner) {

@@ -2,9 +2,13 @@
 // Each returns a Tween that is already running (from the next frame) on game time with the
 // default easing; chain SetEase / SetUpdate / OnComplete to change that.
 //
-// Ownership: helpers that take a SceneObject animate its Transform and die with it. Opacity and
-// fill belong to UI and sprite classes, so they take a getter/setter pair plus the owner whose
-// destruction must stop the tween (normally the component that holds the picture).
+// Ownership: helpers that take a SceneObject animate its Transform and die with it; helpers that
+// take a picture component (SpriteRenderer, UI Graphic or UiImage, CanvasGroup) animate it and
+// die with it. The getter/setter forms take the owner whose destruction must stop the tween
+// (normally the component that holds what is animated).
+//
+// Opacity, colour and fill values stay inside [0, 1] even with curves that overshoot (BackIn,
+// BackOut), so a fade with a springy curve never wraps round or reads as negative.
 #pragma once
 
 #include <functional>
@@ -17,6 +21,10 @@
 namespace sg::platform {
 
 class SceneObject;
+class SpriteRenderer;
+class Graphic;
+class UiImage;
+class CanvasGroup;
 
 /// Any float through a getter and a setter.
 Tween TweenFloat(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
@@ -48,6 +56,17 @@ Tween TweenOpacity(TweenOwner owner, std::function<float()> get, std::function<v
                    float to, float duration);
 Tween TweenFill(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
                 float to, float duration);
+
+/// The alpha of a sprite's or UI graphic's colour (the rest of the colour is left alone, even if
+/// tweened elsewhere), and the opacity of a canvas group.
+Tween TweenAlpha(SpriteRenderer& sprite, float to, float duration);
+Tween TweenAlpha(Graphic& graphic, float to, float duration);
+Tween TweenAlpha(CanvasGroup& group, float to, float duration);
+/// The whole colour, alpha included.
+Tween TweenColor(SpriteRenderer& sprite, Color to, float duration);
+Tween TweenColor(Graphic& graphic, Color to, float duration);
+/// The fill amount of a filled UI image (cooldown rings, bars).
+Tween TweenFill(UiImage& image, float to, float duration);
 
 /// An empty sequence to Append to.
 Sequence MakeSequence(TweenOwner owner);

@@ -1,10 +1,13 @@
 // Recipe loading: the game's own recipes load cleanly; broken ones report file, field, problem.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/audio/synth/RecipeLoader.h"
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
 
 namespace sg::platform {
 namespace {
@@ -13,11 +16,29 @@ TEST(RecipeLoader, ContentRecipesLoadWithoutErrors) {
     const AudioLibrary lib =
         RecipeLoader::LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "audio");
     for (const auto& e : lib.errors) ADD_FAILURE() << e.ToString();
-    for (const char* name : {"Click", "Hit", "MenuLoop"}) {
+    EXPECT_TRUE(lib.silentStandIns.empty());
+    for (const char* name :
+         {"Click",       "Purchase",       "Hit",           "Swing",         "Shot",
+          "HeroReplica", "HeroTakeDamage", "HeroDeath",     "HeroAbility",   "MobHit",
+          "MobDeath",    "Explosion",      "PotionDrink",   "TombstoneFall", "Rain",
+          "Thunder",     "ForestAmbience", "NightAmbience", "BossArrive",    "MenuLoop",
+          "ShopMusic",   "ForestMusic",    "SwampMusic",    "DefeatMusic"}) {
         AudioClipPtr clip = lib.Find(name);
         ASSERT_TRUE(clip) << name;
-        EXPECT_GT(clip->FrameCount(), 0u);
+        // Not silent, and never clipped flat for long: a recipe whose gain is far too high
+        // would hold +-1 for many samples in a row.
+        float peak = 0;
+        size_t run = 0, longestRun = 0;
+        for (size_t i = 0; i < clip->FrameCount(); ++i) {
+            const float v = std::abs(clip->Sample(i));
+            peak = std::max(peak, v);
+            run = v >= 0.999f ? run + 1 : 0;
+            longestRun = std::max(longestRun, run);
+        }
+        EXPECT_GT(peak, 0.05f) << name;
+        EXPECT_LT(longestRun, 64u) << name;
     }
+    EXPECT_EQ(lib.clips.size(), 24u);
     EXPECT_LT(lib.Find("Click")->Length(), 0.1f);
     // 4 patterns of 32 steps at 104 bpm, 4 steps a beat.
     EXPECT_NEAR(lib.Find("MenuLoop")->Length(), 4 * 32 * 60.0 / 104 / 4, 1e-3);
@@ -84,7 +105,7 @@ TEST(RecipeLoader, OverlongSongIsRefusedBeforeRendering) {
     EXPECT_EQ(errors[0].ToString(), "Long.json: order: the song is longer than 600 s");
 }
 
-TEST(RecipeLoader, EveryProblemOfAFileIsReportedAndTheFolderKeepsGoing) {
+TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) {
     const auto dir = std::filesystem::temp_directory_path() / "sg_recipe_loader_test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -92,20 +113,43 @@ TEST(RecipeLoader, EveryProblemOfAFileIsReportedAndTheFolderKeepsGoing) {
     write("A.json", R"({"layers":[{"wave":"sine","frequency":300,"duration":0.1}]})");
     write("B.json", R"({"layers":[{"wave":"nope","duty":5}]})");
     write("C.json", R"({"name":"A","layers":[{}]})");
+    write("D.json", "{ not json");
+    write("E.json",
+          R"({"name":"D","layers":[{"duration":0.5}]})");  // a real "D" replaces D's stand-in
     write("notes.txt", "not a recipe");
 
-    const AudioLibrary lib = RecipeLoader::LoadDirectory(dir);
-    ASSERT_EQ(lib.clips.size(), 1u);
-    EXPECT_TRUE(lib.Find("A"));
-    ASSERT_EQ(lib.errors.size(), 3u);
-    EXPECT_EQ(lib.errors[0].ToString().rfind("B.json: layers[0].", 0), 0u)
-        << lib.errors[0].ToString();
-    EXPECT_EQ(lib.errors[1].file, "B.json");
-    EXPECT_EQ(lib.errors[2].ToString(), "C.json: name: 'A' is used by another recipe");
+    MemoryLogSink log;
+    AudioLibrary lib;
+    {
+        ScopedLogSink scoped(log);
+        lib = RecipeLoader::LoadDirectory(dir);
+    }
+    EXPECT_EQ(lib.silentStandIns, std::vector<std::string>{"B"});
+    ASSERT_TRUE(lib.Find("B"));
+    EXPECT_FLOAT_EQ(lib.Find("B")->Length(), kSilentStandInSeconds);
+    for (size_t i = 0; i < lib.Find("B")->FrameCount(); ++i)
+        ASSERT_EQ(lib.Find("B")->Sample(i), 0.f);
+    ASSERT_TRUE(lib.Find("D"));
+    EXPECT_GT(lib.Find("D")->Length(), kSilentStandInSeconds);
+    EXPECT_EQ(lib.clips.size(), 3u);
 
-    const AudioLibrary missing = RecipeLoader::LoadDirectory(dir / "absent");
-    ASSERT_EQ(missing.errors.size(), 1u);
-    EXPECT_NE(missing.errors[0].problem.find("not found"), std::string::npos);
+    // One error line per broken file, naming the file and every problem in it.
+    const auto lines = log.Texts();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind((dir / "B.json").string() + ": layers[0].wave: unknown wave", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("; layers[0].duty: must be between"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], (dir / "C.json").string() + ": name: 'A' is used by another recipe");
+    EXPECT_NE(lines[2].find("D.json: not valid JSON"), std::string::npos) << lines[2];
+    for (const auto& l : log.Lines()) EXPECT_EQ(l.level, LogLevel::Error);
+
+    {
+        ScopedLogSink scoped(log);
+        const AudioLibrary missing = RecipeLoader::LoadDirectory(dir / "absent");
+        ASSERT_EQ(missing.errors.size(), 1u);
+        EXPECT_NE(missing.errors[0].problem.find("not found"), std::string::npos);
+    }
+    EXPECT_EQ(log.Texts().size(), 4u);
     std::filesystem::remove_all(dir);
 }
 

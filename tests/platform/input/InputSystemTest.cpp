@@ -86,9 +86,14 @@ TEST_F(InputFixture, Axes) {
         std::vector<Key> keys;
         Vec2 stick;
         float horizontal, vertical;
+        std::vector<GamepadButton> pad = {};
     };
+    using B = GamepadButton;
     const Case cases[] = {
         {{}, {}, 0, 0},
+        {{}, {0.3f, 0.3f}, -1, 0.3f, {B::DPadLeft}},  // the d-pad beats the stick on its axis
+        {{}, {}, 0, 1, {B::DPadLeft, B::DPadRight, B::DPadUp}},
+        {{Key::D}, {}, 1, -1, {B::DPadLeft, B::DPadDown}},  // keys beat the d-pad
         {{Key::Right}, {}, 1, 0},
         {{Key::A}, {}, -1, 0},
         {{Key::Left, Key::D}, {}, 0, 0},  // opposite keys cancel
@@ -102,6 +107,7 @@ TEST_F(InputFixture, Axes) {
         World w;
         auto& in = w.System<InputSystem>();
         for (Key k : c.keys) in.PushKey(k, true);
+        for (GamepadButton b : c.pad) in.PushButton(b, true);
         in.PushStick(c.stick.x, c.stick.y);
         w.Step();
         EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), c.horizontal);

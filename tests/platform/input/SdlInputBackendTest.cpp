@@ -154,6 +154,27 @@ TEST_F(SdlInput, ControllerButtonsStickAndRemoval) {
     EXPECT_FALSE(input.IsButtonHeld(GamepadButton::X)) << "an unplugged pad holds nothing";
 }
 
+TEST_F(SdlInput, APluggedInControllerIsOpenedReadAndReleasedWhenUnplugged) {
+    // SDL's virtual joystick goes through the same device-added / removed path as real pads.
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    world.Step();  // the backend sees the pad arrive and opens it
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_TRUE(stick) << SDL_GetError();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    world.Step();
+    EXPECT_TRUE(input.WasButtonPressed(GamepadButton::A));
+    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), -1.f);
+
+    SDL_JoystickClose(stick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    world.Step();
+    EXPECT_FALSE(input.IsButtonHeld(GamepadButton::A)) << "an unplugged pad holds nothing";
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.f);
+}
+
 TEST_F(SdlInput, FocusLossReleasesAndQuitIsReported) {
     std::vector<bool> focus;
     backend->FocusChanged.Add(&focus, nullptr, [&](bool f) { focus.push_back(f); });

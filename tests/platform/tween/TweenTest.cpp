@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
 
 using namespace sg::platform;
 
@@ -248,6 +251,40 @@ TEST(Tween, OpacityAndFillStayInsideZeroToOne) {
     w.RunFor(1);
     EXPECT_GE(lowest, 0.f);
     EXPECT_EQ(alpha, 1.f);
+}
+
+TEST(Tween, PictureOpacityColourAndFillReachTheirTargetsAndDieWithThePicture) {
+    World w;
+    auto& o = w.CreateObject("o");
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    sprite.SetColor({1, 0.5f, 0.25f, 1});
+    auto& group = o.AddComponent<CanvasGroup>();
+    auto& ring = w.CreateObject("ring").AddComponent<UiImage>();
+    ring.SetFillAmount(1);
+    auto& label = w.CreateObject("label").AddComponent<UiImage>();
+
+    TweenAlpha(sprite, 0, 0.5f).SetEase(Ease::BackIn);  // dips below 0 unless clamped
+    TweenAlpha(group, 0.25f, 0.5f);
+    TweenFill(ring, 0, 1).SetEase(Ease::Linear);
+    TweenColor(label, {1, 0, 0, 0.5f}, 0.5f).SetEase(Ease::BackOut);  // overshoots 1 and 0
+    w.RunFor(0.25f);
+    EXPECT_GE(sprite.GetColor().a, 0.f);
+    EXPECT_EQ(sprite.GetColor().r, 1.f);  // only the alpha moves
+    EXPECT_EQ(sprite.GetColor().g, 0.5f);
+    EXPECT_NEAR(ring.FillAmount(), 0.75f, 0.02f);
+    for (float c : {label.GetColor().g, label.GetColor().a}) {
+        EXPECT_GE(c, 0.f);
+        EXPECT_LE(c, 1.f);
+    }
+    w.RunFor(0.25f);
+    EXPECT_EQ(sprite.GetColor(), (Color{1, 0.5f, 0.25f, 0}));
+    EXPECT_EQ(group.Alpha(), 0.25f);
+    EXPECT_EQ(label.GetColor(), (Color{1, 0, 0, 0.5f}));
+
+    // The ring's object goes away mid-fill: the tween ends without touching it again.
+    w.Destroy(&ring.Object());
+    w.RunFor(1);
+    EXPECT_EQ(TweenSystem::Of(w).ActiveCount(), 0);
 }
 
 TEST(Tween, RotationsAndRelativeTurns) {

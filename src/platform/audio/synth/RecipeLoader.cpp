@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/synth/Synthesizer.h"
+#include "platform/log/PlatformLog.h"
 
 namespace sg::platform {
 
@@ -317,7 +318,7 @@ AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::strin
     json doc;
     try {
         doc = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
         return nullptr;
     }
@@ -325,17 +326,38 @@ AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::strin
         errors.push_back({file, "", "must hold one JSON object"});
         return nullptr;
     }
-    const std::string_view type = TypeOf(doc);
-    if (type == "sound") {
-        auto recipe = ParseSound(doc, file, std::move(defaultName), errors);
-        return recipe ? Synthesizer::Render(*recipe) : nullptr;
+    // The checks above keep every value in range; this is the last guard against content
+    // taking the game down (an allocation failure, a library exception).
+    try {
+        const std::string_view type = TypeOf(doc);
+        if (type == "sound") {
+            auto recipe = ParseSound(doc, file, std::move(defaultName), errors);
+            return recipe ? Synthesizer::Render(*recipe) : nullptr;
+        }
+        if (type == "song") {
+            auto song = ParseSong(doc, file, std::move(defaultName), errors);
+            return song ? Synthesizer::RenderSong(*song) : nullptr;
+        }
+        errors.push_back({file, "type", "must be 'sound' or 'song'"});
+    } catch (const std::exception& e) {
+        errors.push_back({file, "", std::string("could not be synthesised: ") + e.what()});
     }
-    if (type == "song") {
-        auto song = ParseSong(doc, file, std::move(defaultName), errors);
-        return song ? Synthesizer::RenderSong(*song) : nullptr;
-    }
-    errors.push_back({file, "type", "must be 'sound' or 'song'"});
     return nullptr;
+}
+
+std::string RecipeLoader::OneLine(const std::string& path, const std::vector<RecipeError>& errors) {
+    std::string line = path + ": ";
+    for (size_t i = 0; i < errors.size(); ++i) {
+        if (i) line += "; ";
+        if (!errors[i].field.empty()) line += errors[i].field + ": ";
+        line += errors[i].problem;
+    }
+    return line;
+}
+
+AudioClipPtr RecipeLoader::SilentClip(std::string name) {
+    const auto frames = static_cast<size_t>(kSilentStandInSeconds * 44100);
+    return AudioClip::FromFloat(std::move(name), std::vector<float>(frames, 0.f), 1, 44100);
 }
 
 AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
@@ -343,6 +365,7 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         lib.errors.push_back({dir.string(), "", "folder not found"});
+        PlatformLog::Error("sound recipes: " + lib.errors.back().ToString());
         return lib;
     }
     std::vector<std::filesystem::path> files;
@@ -352,21 +375,33 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         const std::string label = path.filename().string();
+        const std::string stem = path.stem().string();
+        const size_t firstError = lib.errors.size();
+        AudioClipPtr clip;
         std::ifstream in(path, std::ios::binary);
         if (!in.is_open()) {
             lib.errors.push_back({label, "", "cannot be read"});
-            continue;
+        } else {
+            std::ostringstream text;
+            text << in.rdbuf();
+            clip = BuildClip(text.str(), label, stem, lib.errors);
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        AudioClipPtr clip = BuildClip(text.str(), label, path.stem().string(), lib.errors);
-        if (!clip) continue;
-        if (lib.clips.count(clip->Name())) {
+        auto& standIns = lib.silentStandIns;
+        if (clip && std::erase(standIns, clip->Name()) > 0) {
+            lib.clips.erase(clip->Name());  // a real recipe of that name beats the stand-in
+        } else if (clip && lib.clips.count(clip->Name())) {
             lib.errors.push_back(
                 {label, "name", "'" + clip->Name() + "' is used by another recipe"});
-            continue;
+            clip = nullptr;
+        } else if (!clip && !lib.clips.count(stem)) {
+            lib.clips.emplace(stem, SilentClip(stem));
+            standIns.push_back(stem);
         }
-        lib.clips.emplace(clip->Name(), std::move(clip));
+        if (lib.errors.size() > firstError) {
+            const std::vector<RecipeError> mine(lib.errors.begin() + firstError, lib.errors.end());
+            PlatformLog::Error(OneLine(path.string(), mine));
+        }
+        if (clip) lib.clips.emplace(clip->Name(), std::move(clip));
     }
     return lib;
 }

@@ -17,6 +17,11 @@
 // Every field but "layers" (sounds) and "instruments", "patterns", "order" (songs) is optional
 // and defaults as in SoundRecipe.h; "name" defaults to the file name without ".json"; "type"
 // defaults to "sound". Unknown fields are reported, so a typo does not go unnoticed.
+//
+// A broken file in a folder load does not stop the game: the platform log gets one error line
+// for it ("content/audio/Hit.json: layers[0].wave: unknown wave 'sqare' (...)", further problems
+// of the same file joined with "; "), and its name (the file name without ".json") gets a short
+// silent clip, so whatever plays it plays silence for kSilentStandInSeconds.
 #pragma once
 
 #include <filesystem>
@@ -41,10 +46,15 @@ struct RecipeError {
     std::string ToString() const;
 };
 
+/// Length of the silent clip that stands in for a broken recipe.
+inline constexpr float kSilentStandInSeconds = 0.25f;
+
 /// Clips by name, and what went wrong while making them.
 struct AudioLibrary {
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     std::vector<RecipeError> errors;
+    /// Names whose recipe was broken and which hold a silent clip instead.
+    std::vector<std::string> silentStandIns;
     AudioClipPtr Find(std::string_view name) const;
 };
 
@@ -60,8 +70,13 @@ public:
     static AudioClipPtr BuildClip(std::string_view jsonText, const std::string& file,
                                   std::string defaultName, std::vector<RecipeError>& errors);
     /// Every *.json in `dir`, in file-name order. A missing folder is one error; two recipes
-    /// with the same name keep the first and report the second.
+    /// with the same name keep the first and report the second. Each broken file writes one
+    /// line to the platform log and leaves a silent stand-in clip (see above).
     static AudioLibrary LoadDirectory(const std::filesystem::path& dir);
+    /// One line for the problems of one file: "path: field: problem; field: problem".
+    static std::string OneLine(const std::string& path, const std::vector<RecipeError>& errors);
+    /// A silent mono clip of kSilentStandInSeconds.
+    static AudioClipPtr SilentClip(std::string name);
 };
 
 }  // namespace sg::platform
