@@ -10,9 +10,10 @@
 namespace sg {
 
 void DebugService::LogMessage(std::string_view text, LogMessageType type) {
-    DebugService* instance = Instance();
-    if (!instance) return;
-    if (!instance->_isDebugMode && !IsDevelopmentEnvironment()) return;
+    if (!IsDevelopmentEnvironment()) {
+        DebugService* instance = Instance();
+        if (!instance || !instance->_isDebugMode) return;
+    }
 
     std::string line(LogMessagePrefix(type));
     line.append(text);

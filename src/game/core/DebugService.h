@@ -17,8 +17,8 @@ class IGameContentService;  // data/IGameContentService.h
 /// SG_DEV_ENVIRONMENT (the developers' own builds) always log.
 ///
 /// The first DebugService created becomes Instance; later ones stay alive but are not used.
-/// Messages logged while no DebugService exists are dropped, since nobody has said yet whether
-/// this run is a debug run.
+/// Outside the development environment, messages logged while no DebugService exists are
+/// dropped, since nobody has said yet whether this run is a debug run.
 ///
 /// Debug mode starts off on every launch and is never stored. SetDebugMode announces every call
 /// on the bus with DebugModeChangedEvent, also when the value does not change.

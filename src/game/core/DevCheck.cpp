@@ -1,6 +1,8 @@
 // The hidden developer panel: typing the access code switches debug mode on.
 #include "core/DevCheck.h"
 
+#include <string>
+
 #include "core/DebugService.h"
 #include "core/IDebugService.h"
 #include "platform/engine/SceneObject.h"
@@ -9,8 +11,11 @@
 namespace sg {
 
 void DevCheck::LoadSecretCode(const platform::IPreferenceStore& settings) {
-    if (settings.HasKey(SECRET_CODE_SETTING))
-        SetSecretCode(settings.GetInt(SECRET_CODE_SETTING, DEFAULT_SECRET_CODE));
+    if (!settings.HasKey(SECRET_CODE_SETTING)) return;
+    if (!SetSecretCode(settings.GetInt(SECRET_CODE_SETTING, -1)))
+        DebugService::LogMessage(std::string(SECRET_CODE_SETTING) +
+                                     " is not a two-digit number; the access code is unchanged",
+                                 LogMessageType::ATTENTION);
 }
 
 bool DevCheck::SetSecretCode(std::int32_t code) {

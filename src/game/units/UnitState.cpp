@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DebugService.h"
 #include "core/LogText.h"
@@ -13,22 +14,29 @@
 namespace sg {
 
 namespace {
-void LogUnit(const std::string& text) { DebugService::LogMessage(text, LogMessageType::UNIT); }
+void LogUnit(const std::string& text) {
+    DebugService::LogMessage(text, LogMessageType::UNIT);
+}
 }  // namespace
 
 void UnitState::SetStats(const StatsValues& stats) {
     _stats = stats;
     _health = stats.maxHealth;
+    _isDead = _deathDone = false;
     ChangeHealth(0);
 }
 
 void UnitState::SetupHealth(float value) {
     _health = value;
+    if (value > 0) _isDead = _deathDone = false;
     ChangeHealth(0);
 }
 
 void UnitState::ChangeHealth(float value) {
-    const double sum = RoundHalfEven(_health, 1) + RoundHalfEven(value, 1);
+    // Each term and the sum are rounded in double precision, so health never drifts away from
+    // one decimal place through float sums.
+    const double sum = RoundHalfEven(static_cast<double>(_health), 1) +
+                       RoundHalfEven(static_cast<double>(value), 1);
     _health = static_cast<float>(RoundHalfEven(sum, 1));
     HealthChanged.Raise();
 }
@@ -43,6 +51,12 @@ void UnitState::ChangeMaxHealth(float value) {
 
 float UnitState::TakeDamage(float damage, const platform::Ref<platform::SceneObject>& damagerObject,
                             std::optional<AttackDirection> direction, bool /*isProjectile*/) {
+    if (!std::isfinite(damage)) {
+        DebugService::LogMessage(
+            fmt::format("{} ignores a damage that is not a number: {}", Object().Name(), damage),
+            LogMessageType::ERROR);
+        return 0;
+    }
     _damagerObject = damagerObject;
     if (direction) _damagerAttackDirection = direction;
 
@@ -65,7 +79,11 @@ float UnitState::TakeDamage(float damage, const platform::Ref<platform::SceneObj
     DamageReceived.Raise();
 
     if (_health <= 0) {
-        Kill();
+        // Marked before the call so that a hit landing while the death runs cannot kill again.
+        if (!_isDead) {
+            _isDead = true;
+            Kill();
+        }
     } else if (_health > _stats.maxHealth) {
         _health = _stats.maxHealth;
         ChangeHealth(0);
@@ -83,23 +101,31 @@ void UnitState::ToDamage(const platform::Ref<platform::SceneObject>& target, flo
         return;
     }
     ToDamagePrepare.Raise();
-    targetState->TakeDamage(damage, platform::Ref<platform::SceneObject>(Object()),
-                            attackDirection, isProjectile);
+    targetState->TakeDamage(damage, platform::Ref<platform::SceneObject>(Object()), attackDirection,
+                            isProjectile);
     ToDamageDone.Raise();
 }
 
+bool UnitState::BeginDeath() {
+    if (_deathDone) return false;
+    _deathDone = _isDead = true;
+    return true;
+}
+
 void UnitState::Kill() {
+    if (!BeginDeath()) return;
     KilledSuccessfully.Raise(*this);
-    if (!UnitStateKilledEvent.Empty()) UnitStateKilledEvent.Raise(_damagerObject.Get());
-    LogUnit(fmt::format("{} Killed with damagerObject: {}", Object().Name(),
-                        LogText(_damagerObject)));
+    if (UnitStateKilledEvent.HasHandlers()) UnitStateKilledEvent.Raise(_damagerObject.Get());
+    LogUnit(
+        fmt::format("{} Killed with damagerObject: {}", Object().Name(), LogText(_damagerObject)));
     DetachAndDeactivate();
 }
 
 void UnitState::Dead() {
+    if (!BeginDeath()) return;
     DeadSuccessfully.Raise(*this);
-    LogUnit(fmt::format("{} Dead with damagerObject: {}", Object().Name(),
-                        LogText(_damagerObject)));
+    LogUnit(
+        fmt::format("{} Dead with damagerObject: {}", Object().Name(), LogText(_damagerObject)));
     DetachAndDeactivate();
 }
 
@@ -124,11 +150,16 @@ platform::Routine UnitState::RemoveInfluenceEffectRoutine(platform::Ref<Influenc
     if (InfluenceEffect* e = effect.Get()) e->RemoveInfluence(*this);
 }
 
+bool UnitState::ContainsInfluenceEffect(const InfluenceEffect& effect) const {
+    return std::any_of(
+        _underInfluenceEffects.begin(), _underInfluenceEffects.end(),
+        [&effect](const platform::Ref<InfluenceEffect>& e) { return e.Identity() == &effect; });
+}
+
 void UnitState::RemoveInfluenceEffect(InfluenceEffect& effect) {
-    auto it = std::find_if(_underInfluenceEffects.begin(), _underInfluenceEffects.end(),
-                           [&effect](const platform::Ref<InfluenceEffect>& e) {
-                               return e.Identity() == &effect;
-                           });
+    auto it = std::find_if(
+        _underInfluenceEffects.begin(), _underInfluenceEffects.end(),
+        [&effect](const platform::Ref<InfluenceEffect>& e) { return e.Identity() == &effect; });
     if (it == _underInfluenceEffects.end()) return;
     LogUnit(Object().Name() + " <color=red>remove</color> " + effect.Object().Name());
     _underInfluenceEffects.erase(it);

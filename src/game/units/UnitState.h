@@ -21,10 +21,12 @@ namespace sg {
 /// Health always holds one decimal place (see ChangeHealth). The hero and mob states derive from
 /// this and add the bus events; every override calls the base operation, except the hero's Kill.
 ///
-/// A unit is alive from SetStats (full health) while its health stays above 0. There is no guard
-/// against hitting a dead unit again: every intake that leaves health at or below 0 calls Kill.
-/// Kill and Dead detach the unit's object from its parent and deactivate it, which also stops
-/// the expiry of its effects.
+/// A unit is alive from SetStats (full health) while its health stays above 0. It dies once: the
+/// first intake that leaves health at or below 0 calls Kill, and later intakes still change
+/// health and notify but never kill it again (otherwise every extra hit on a corpse would count
+/// another kill, reward and game over). SetStats, or SetupHealth with a positive value, brings a
+/// unit back to life. Kill and Dead detach the unit's object from its parent and deactivate it,
+/// which also stops the expiry of its effects.
 class UnitState : public platform::Component, public ICanBeInfluenced {
 public:
     using DamageEvents = Notification<>;
@@ -46,8 +48,8 @@ public:
     HealthEvents HealthChanged;
     /// First thing when the unit is killed.
     DeadEvents KilledSuccessfully;
-    /// With the killer, when the unit is killed.
-    KillerEvents UnitStateKilledEvent;
+    /// With the killer, when the unit is killed. Starts empty and is raised only with handlers.
+    KillerEvents UnitStateKilledEvent{StartEmpty};
     /// First thing when the unit vanishes without a killer.
     DeadEvents DeadSuccessfully;
 
@@ -57,7 +59,9 @@ public:
     float DamageAbsorption() const { return _damageAbsorption; }
     void SetDamageAbsorption(float value) { _damageAbsorption = value; }
     platform::SceneObject* DamagerObject() const { return _damagerObject.Get(); }
-    std::optional<AttackDirection> DamagerAttackDirection() const { return _damagerAttackDirection; }
+    std::optional<AttackDirection> DamagerAttackDirection() const {
+        return _damagerAttackDirection;
+    }
     void SetDamagerAttackDirection(std::optional<AttackDirection> value) {
         _damagerAttackDirection = value;
     }
@@ -67,6 +71,8 @@ public:
     }
     platform::SceneObject* ActivePoisons() const { return _activePoisons.Get(); }
     std::int32_t CurrentLevel() const { return _currentLevel; }
+    /// Whether the unit has died (killed or vanished) since it was last given health.
+    bool IsDead() const { return _isDead; }
     const std::vector<LevelUpgrades>& LevelUpgradesList() const { return _levelUpgrades; }
 
     /// Scene set-up: where effect objects and poison visuals are attached.
@@ -76,8 +82,9 @@ public:
     void SetActivePoisons(platform::SceneObject* holder) { _activePoisons = holder; }
 
     // --- operations -----------------------------------------------------------------------------
-    /// Stores the statistics and fills health to the new maximum.
+    /// Stores the statistics and fills health to the new maximum; the unit is alive again.
     void SetStats(const StatsValues& stats);
+    /// Sets health to `value`; a positive value makes a dead unit alive again.
     void SetupHealth(float value);
     void SetLevel(std::int32_t value) { _currentLevel = value; }
     void SetLevelUpgrades(std::vector<LevelUpgrades> levelUpgrades) {
@@ -102,16 +109,19 @@ public:
     /// Damage (or, when negative, a heal) from `damagerObject`. Absorption reduces damage only;
     /// 100 blocks it all and more than 100 turns it into healing. Returns the change applied to
     /// health: negative for damage, positive for a heal, 0 for a blocked blow. `isProjectile` is
-    /// for the subclasses.
-    virtual float TakeDamage(float damage, const platform::Ref<platform::SceneObject>& damagerObject,
+    /// for the subclasses. A damage that is not a finite number is logged as an error and
+    /// ignored (it would leave health NaN, and the unit could never die).
+    virtual float TakeDamage(float damage,
+                             const platform::Ref<platform::SceneObject>& damagerObject,
                              std::optional<AttackDirection> direction, bool isProjectile);
     /// This unit damages `target`; an empty target is ignored, one without a unit state is
     /// logged as an error.
     virtual void ToDamage(const platform::Ref<platform::SceneObject>& target, float damage,
                           std::optional<AttackDirection> attackDirection, bool isProjectile);
     /// Killed by someone: notifications, log, then the object is detached and deactivated.
+    /// Does nothing for a unit that has already been killed or has vanished.
     virtual void Kill();
-    /// Vanishes without a killer.
+    /// Vanishes without a killer. Does nothing for a unit that has already died.
     virtual void Dead();
 
     void AddInfluenceEffect(InfluenceEffect& effect) override;
@@ -120,13 +130,19 @@ public:
 
     /// Takes off (InfluenceEffect::RemoveInfluence) every effect whose object carries a T, also
     /// when several of them stand next to each other in the list.
+    ///
+    /// Each matching entry of the list as it was gets one RemoveInfluence, as long as it is still
+    /// in the list by then (an effect present twice is taken off twice; one that another removal
+    /// already took off is not taken off again).
     template <class T>
     void RemoveAllInfluenceEffectSuchAs() {
         std::vector<platform::Ref<InfluenceEffect>> matching;
         for (const auto& effect : _underInfluenceEffects)
             if (effect && effect->Object().template GetComponent<T>()) matching.push_back(effect);
-        for (const auto& effect : matching)
-            if (effect) effect->RemoveInfluence(*this);
+        for (const auto& effect : matching) {
+            InfluenceEffect* e = effect.Get();
+            if (e && ContainsInfluenceEffect(*e)) e->RemoveInfluence(*this);
+        }
     }
 
 protected:
@@ -142,7 +158,13 @@ protected:
     platform::Ref<platform::SceneObject> _activePoisons;
 
 private:
+    /// Marks the unit dead; false when it already was.
+    bool BeginDeath();
     void DetachAndDeactivate();
+    bool ContainsInfluenceEffect(const InfluenceEffect& effect) const;
+
+    bool _isDead = false;     // death has begun (an intake asked for Kill, or Kill/Dead ran)
+    bool _deathDone = false;  // the base Kill or Dead has run
 };
 
 }  // namespace sg
