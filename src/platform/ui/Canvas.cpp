@@ -125,7 +125,9 @@ float Canvas::ScaleFactor() const {
     return ComputeScaleFactor(ScreenSize(), _reference, _match);
 }
 
-Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) const {
     const float s = ScaleFactor();

@@ -5,9 +5,12 @@
 // width ratio and the height ratio logarithmically,
 //     scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
 // so 0 keeps the reference width, 1 keeps the reference height and the default 0.5 splits the
-// difference without favouring either orientation. The canvas is then screen / scale units big:
-// on a screen wider than 16:9 it is wider than 1920, and anchors decide where controls go (no
-// letterboxing here; the window runner may letterbox the whole frame).
+// difference without favouring either orientation. The canvas is then screen / scale units big.
+// The screen is letterboxed by the canvas system (see CanvasSystem.h), so in the game it always
+// has the reference aspect and the canvas is exactly 1920x1080 units whatever the window: 1280x720
+// scales it by 2/3, 2560x1080 shows it at scale 1 between 320-pixel bars. An exact screen rect of
+// another aspect (SetScreenRect) gets a canvas wider or taller than the reference, and anchors
+// decide where controls go.
 //
 // Canvas space: units of the reference resolution, origin at the bottom-left corner, y up.
 // Screen space: pixels, origin at the top-left corner, y down (what the render device draws).
@@ -61,8 +64,8 @@ public:
     /// Registers the drawing with the world's RenderSystem, if there is one and it is not yet.
     void AttachOverlay();
 
-    /// Lays the tree out and draws it (graphics in hierarchy order, children over parents, later siblings over
-    /// earlier ones), multiplying group opacities and clipping to rect masks.
+    /// Lays the tree out and draws it (graphics in hierarchy order, children over parents, later
+    /// siblings over earlier ones), multiplying group opacities and clipping to rect masks.
     void Draw(IRenderDevice& device);
     /// Topmost raycast-target graphic under a screen point, honouring groups and masks.
     Graphic* Raycast(Vec2 screenPoint) const;

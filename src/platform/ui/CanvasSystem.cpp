@@ -35,7 +35,11 @@ void ArrangePass(SceneObject& o) {
 CanvasSystem::CanvasSystem() : _rasterizer(std::make_unique<NullTextRasterizer>()) {}
 CanvasSystem::~CanvasSystem() = default;
 
-void CanvasSystem::SetScreenSize(Vec2 pixels) { SetScreenRect({0, 0, pixels.x, pixels.y}); }
+void CanvasSystem::SetScreenSize(Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    SetScreenRect(RenderSystem::ViewportFor(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                            RenderSystem::kReferenceAspect));
+}
 
 void CanvasSystem::SetScreenRect(const Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
@@ -47,7 +51,9 @@ Rect CanvasSystem::ScreenRect() const {
     if (_manual) return _screen;
     if (_world)
         if (auto* rs = _world->FindSystem<RenderSystem>()) return rs->Viewport();
-    return _lastDevice;
+    return RenderSystem::ViewportFor(static_cast<int>(_lastDevice.w),
+                                     static_cast<int>(_lastDevice.h),
+                                     RenderSystem::kReferenceAspect);
 }
 
 SpriteLibrary* CanvasSystem::Sprites() const {
@@ -63,9 +69,8 @@ void CanvasSystem::SetTextRasterizer(std::unique_ptr<ITextRasterizer> rasterizer
 
 const std::vector<Canvas*>& CanvasSystem::Canvases() {
     if (!_sorted) {
-        std::stable_sort(_canvases.begin(), _canvases.end(), [](Canvas* a, Canvas* b) {
-            return a->SortOrder() < b->SortOrder();
-        });
+        std::stable_sort(_canvases.begin(), _canvases.end(),
+                         [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
         _sorted = true;
     }
     return _canvases;
@@ -79,7 +84,9 @@ void CanvasSystem::Register(Canvas* canvas) {
     }
 }
 
-void CanvasSystem::Unregister(Canvas* canvas) { std::erase(_canvases, canvas); }
+void CanvasSystem::Unregister(Canvas* canvas) {
+    std::erase(_canvases, canvas);
+}
 
 void CanvasSystem::ForceUpdateLayouts() {
     const std::vector<Canvas*> canvases = Canvases();

@@ -1,10 +1,13 @@
 // The UI's world service: screen size, the live canvases in sort order, the text rasteriser and
 // sprite library the graphics use, and the layout pass that runs the layout groups.
 //
-// The screen the canvases fill is, in order of preference: the rect given to SetScreenRect /
-// SetScreenSize; the RenderSystem's letterboxed viewport (so the canvas lines up with the world
-// picture and pointer events, which share device pixels); the device last drawn on by DrawAll;
-// 1920x1080.
+// The screen the canvases fill is, in order of preference: the rect given to SetScreenRect; the
+// letterboxed picture of the drawable size given to SetScreenSize; the RenderSystem's
+// letterboxed viewport (so the canvas lines up with the world picture and pointer events, which
+// share device pixels); the letterboxed picture of the device last drawn on by DrawAll;
+// 1920x1080. Letterboxing keeps the reference aspect (16:9) centred in the drawable area, the
+// same rectangle the renderer draws the world into, so a 2560x1080 window shows the 1920x1080
+// canvas between two bars.
 //
 // Layout runs in the Late phase, before the events of each frame (EventSystem) and before
 // drawing; ForceUpdateLayouts() runs it at once for code that reads positions right after
@@ -31,8 +34,12 @@ public:
 
     /// The screen rectangle the canvases map to, device pixels (x, y = top-left).
     Rect ScreenRect() const;
-    Vec2 ScreenSize() const { const Rect r = ScreenRect(); return {r.w, r.h}; }
-    /// Fixes the screen to (0, 0, w, h) / to a rect; ClearScreenOverride goes back to automatic.
+    Vec2 ScreenSize() const {
+        const Rect r = ScreenRect();
+        return {r.w, r.h};
+    }
+    /// Fixes the screen to the letterboxed picture of a w x h drawable area / to an exact rect;
+    /// ClearScreenOverride goes back to automatic.
     void SetScreenSize(Vec2 pixels);
     void SetScreenRect(const Rect& rect);
     void ClearScreenOverride() { _manual = false; }

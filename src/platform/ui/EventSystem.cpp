@@ -96,12 +96,14 @@ void EventSystem::Dispatch(const PointerEvent& e) {
                 d.dragging = true;
                 Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnBeginDrag(d); });
                 if (d.pointerPress && !(d.pointerPress == d.pointerDrag)) {
-                    Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(d); });
+                    Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                               [&](auto& h) { h.OnPointerUp(d); });
                     d.eligibleForClick = false;
                     d.pointerPress.Reset();
                 }
             }
-            if (d.dragging) Execute<IDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnDrag(d); });
+            if (d.dragging)
+                Execute<IDragHandler>(d.pointerDrag.Get(), [&](auto& h) { h.OnDrag(d); });
             break;
         }
         case PointerPhase::Up: {
@@ -135,7 +137,8 @@ void EventSystem::DispatchScroll(Vec2 screenPoint, Vec2 notches) {
     d.scrollDelta = notches;
     SceneObject* hit = RaycastObject(screenPoint);
     d.pointerCurrentRaycast = hit;
-    Execute<IScrollHandler>(FindHandlerObject<IScrollHandler>(hit), [&](auto& h) { h.OnScroll(d); });
+    Execute<IScrollHandler>(FindHandlerObject<IScrollHandler>(hit),
+                            [&](auto& h) { h.OnScroll(d); });
 }
 
 bool EventSystem::Submit() {

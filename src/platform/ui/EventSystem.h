@@ -1,7 +1,7 @@
 // EventSystem: turns the frame's pointer events into UI callbacks and keeps the selected control.
 //
 // It runs in the Input phase; add it after the InputSystem so it sees this frame's events
-// (world.AddSystem<InputSystem>(); world.AddSystem<EventSystem>(world);). Each pointer event is
+// (InstallUi in UiSetup.h does it in that order). Each pointer event is
 // raycast against the canvases, highest sort order first, and within a canvas against the
 // graphics in reverse draw order (the topmost first), skipping graphics that are not raycast
 // targets, subtrees whose CanvasGroup does not block raycasts and points outside rect masks.

@@ -10,15 +10,21 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 // Direction the sweep starts from, as an angle (radians, counter-clockwise from +x).
 float StartAngle(int origin) {
     switch (origin & 3) {
-        case 0: return -kPi / 2;  // bottom
-        case 1: return 0;         // right
-        case 2: return kPi / 2;   // top
-        default: return kPi;      // left
+        case 0:
+            return -kPi / 2;  // bottom
+        case 1:
+            return 0;  // right
+        case 2:
+            return kPi / 2;  // top
+        default:
+            return kPi;  // left
     }
 }
 
@@ -34,7 +40,8 @@ float Sweep(float angle, int origin, bool clockwise) {
 
 Rect LinearFillRect(FillMethod method, int origin, float amount) {
     const float a = Clamp01(amount);
-    if (method == FillMethod::Vertical) return origin == 1 ? Rect{0, 1 - a, 1, a} : Rect{0, 0, 1, a};
+    if (method == FillMethod::Vertical)
+        return origin == 1 ? Rect{0, 1 - a, 1, a} : Rect{0, 0, 1, a};
     return origin == 1 ? Rect{1 - a, 0, a, 1} : Rect{0, 0, a, 1};
 }
 

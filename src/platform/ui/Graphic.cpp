@@ -6,7 +6,9 @@
 
 namespace sg::platform {
 
-RectTransform* Graphic::GetRectTransform() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return Object().GetComponent<RectTransform>();
+}
 
 Color Graphic::DrawColor(float groupAlpha) const {
     return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b,

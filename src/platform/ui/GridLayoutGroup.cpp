@@ -17,7 +17,10 @@ int GridLayoutGroup::ColumnCount(int n) const {
         case GridConstraint::Flexible:
         default: {
             const float step = _cell.x + _spacing.x;
-            const int fit = step > 0 ? static_cast<int>(std::floor((InnerSize().x + _spacing.x + 0.001f) / step)) : 1;
+            const int fit =
+                step > 0
+                    ? static_cast<int>(std::floor((InnerSize().x + _spacing.x + 0.001f) / step))
+                    : 1;
             return std::max(1, std::min(fit, std::max(n, 1)));
         }
     }

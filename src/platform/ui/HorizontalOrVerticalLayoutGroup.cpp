@@ -9,8 +9,12 @@ namespace sg::platform {
 
 namespace {
 // Main-axis / cross-axis views of a size.
-float Main(Vec2 v, bool vertical) { return vertical ? v.y : v.x; }
-float Cross(Vec2 v, bool vertical) { return vertical ? v.x : v.y; }
+float Main(Vec2 v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
+float Cross(Vec2 v, bool vertical) {
+    return vertical ? v.x : v.y;
+}
 }  // namespace
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {

@@ -14,8 +14,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float s) { _spacing = s; }
-    void SetChildControlSize(bool width, bool height) { _controlW = width; _controlH = height; }
-    void SetChildForceExpand(bool width, bool height) { _expandW = width; _expandH = height; }
+    void SetChildControlSize(bool width, bool height) {
+        _controlW = width;
+        _controlH = height;
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        _expandW = width;
+        _expandH = height;
+    }
 
     Vec2 PreferredSize() const override;
     void ArrangeChildren() override;

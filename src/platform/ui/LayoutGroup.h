@@ -29,7 +29,10 @@ public:
     void SetPadding(Padding p) { _padding = p; }
     TextAnchor ChildAlignment() const { return _alignment; }
     void SetChildAlignment(TextAnchor a) { _alignment = a; }
-    void SetFitToContent(bool horizontal, bool vertical) { _fitX = horizontal; _fitY = vertical; }
+    void SetFitToContent(bool horizontal, bool vertical) {
+        _fitX = horizontal;
+        _fitY = vertical;
+    }
 
     /// Size the children need, padding included, in canvas units.
     virtual Vec2 PreferredSize() const = 0;

@@ -5,7 +5,11 @@ namespace sg::platform {
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    int len = b0 < 0x80           ? 1
+              : (b0 >> 5) == 0x6  ? 2
+              : (b0 >> 4) == 0xE  ? 3
+              : (b0 >> 3) == 0x1E ? 4
+                                  : 0;
     if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
         ++i;
         return 0xFFFD;
@@ -47,7 +51,9 @@ float NullTextRasterizer::Measure(std::string_view utf8, int pixelSize, bool bol
 
 void NullTextRasterizer::Render(const std::vector<GlyphRun>&, int width, int height,
                                 std::vector<uint8_t>& rgba) {
-    rgba.assign(static_cast<size_t>(width > 0 ? width : 0) * static_cast<size_t>(height > 0 ? height : 0) * 4, 0);
+    rgba.assign(static_cast<size_t>(width > 0 ? width : 0) *
+                    static_cast<size_t>(height > 0 ? height : 0) * 4,
+                0);
 }
 
 std::string NullTextRasterizer::FontFor(char32_t c, bool bold) {

@@ -11,8 +11,14 @@ namespace sg::platform {
 namespace {
 
 Rect Normalized(Rect r) {
-    if (r.w < 0) { r.x += r.w; r.w = -r.w; }
-    if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
     return r;
 }
 
@@ -59,7 +65,9 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
     return f;
 }
 
-Rect RectTransform::LocalRect() const { return ComputeFrame().local; }
+Rect RectTransform::LocalRect() const {
+    return ComputeFrame().local;
+}
 
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 current = Size();
@@ -78,14 +86,18 @@ Rect RectTransform::ScreenRect() const {
     return r;
 }
 
-Vec2 RectTransform::CanvasScale() const { return ComputeFrame().scale; }
+Vec2 RectTransform::CanvasScale() const {
+    return ComputeFrame().scale;
+}
 
 Vec2 RectTransform::ParentCanvasScale() const {
     if (Object().GetComponent<Canvas>()) return {1, 1};
     return ParentFrameOf(Object()).scale;
 }
 
-Canvas* RectTransform::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = GetTransform().Parent();

@@ -25,7 +25,10 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetAnchorMin(Vec2 v) { _anchorMin = v; }
     void SetAnchorMax(Vec2 v) { _anchorMax = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
     void SetPivot(Vec2 v) { _pivot = v; }
     void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
     void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
@@ -34,7 +37,10 @@ public:
 
     /// Rect relative to the pivot, unscaled (x, y = lower-left corner).
     Rect LocalRect() const;
-    Vec2 Size() const { const Rect r = LocalRect(); return {r.w, r.h}; }
+    Vec2 Size() const {
+        const Rect r = LocalRect();
+        return {r.w, r.h};
+    }
     /// Sets the size keeping the anchors (changes sizeDelta only).
     void SetSize(Vec2 size);
 

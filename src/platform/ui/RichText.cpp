@@ -26,11 +26,11 @@ struct NamedColor {
     uint32_t rgb;
 };
 constexpr NamedColor kNames[] = {
-    {"red", 0xFF0000},     {"green", 0x008000},   {"blue", 0x0000FF},      {"yellow", 0xFFFF00},
-    {"orange", 0xFFA500},  {"purple", 0x800080},  {"gray", 0x808080},      {"grey", 0x808080},
-    {"white", 0xFFFFFF},   {"black", 0x000000},   {"cyan", 0x00FFFF},      {"magenta", 0xFF00FF},
-    {"brown", 0xA52A2A},   {"lime", 0x00FF00},    {"navy", 0x000080},      {"olive", 0x808000},
-    {"silver", 0xC0C0C0},  {"teal", 0x008080},    {"maroon", 0x800000},    {"aqua", 0x00FFFF},
+    {"red", 0xFF0000},     {"green", 0x008000},    {"blue", 0x0000FF},      {"yellow", 0xFFFF00},
+    {"orange", 0xFFA500},  {"purple", 0x800080},   {"gray", 0x808080},      {"grey", 0x808080},
+    {"white", 0xFFFFFF},   {"black", 0x000000},    {"cyan", 0x00FFFF},      {"magenta", 0xFF00FF},
+    {"brown", 0xA52A2A},   {"lime", 0x00FF00},     {"navy", 0x000080},      {"olive", 0x808000},
+    {"silver", 0xC0C0C0},  {"teal", 0x008080},     {"maroon", 0x800000},    {"aqua", 0x00FFFF},
     {"fuchsia", 0xFF00FF}, {"darkblue", 0x0000A0}, {"lightblue", 0xADD8E6},
 };
 
@@ -53,9 +53,12 @@ std::optional<Color> ParseColorValue(std::string_view v) {
                 const uint32_t r = (value >> 8) & 0xF, g = (value >> 4) & 0xF, b = value & 0xF;
                 return Color::Hex((r * 17) << 16 | (g * 17) << 8 | (b * 17));
             }
-            case 6: return Color::Hex(value);
-            case 8: return Color::Hex(value, true);
-            default: return std::nullopt;
+            case 6:
+                return Color::Hex(value);
+            case 8:
+                return Color::Hex(value, true);
+            default:
+                return std::nullopt;
         }
     }
     const std::string name = Lower(v);
@@ -85,7 +88,8 @@ void Walk(std::string_view s, F&& text) {
         }
         const size_t close = s.find('>', i + 1);
         const size_t nextOpen = s.find('<', i + 1);
-        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+        if (close == std::string_view::npos ||
+            (nextOpen != std::string_view::npos && nextOpen < close)) {
             ++i;  // a '<' that opens no tag is literal text
             continue;
         }

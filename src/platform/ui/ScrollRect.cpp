@@ -12,10 +12,18 @@ namespace sg::platform {
 
 namespace {
 
-float& Axis(Vec2& v, int a) { return a == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int a) { return a == 0 ? v.x : v.y; }
-float Min(const Rect& r, int a) { return a == 0 ? r.x : r.y; }
-float Extent(const Rect& r, int a) { return a == 0 ? r.w : r.h; }
+float& Axis(Vec2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float Min(const Rect& r, int a) {
+    return a == 0 ? r.x : r.y;
+}
+float Extent(const Rect& r, int a) {
+    return a == 0 ? r.w : r.h;
+}
 
 // Resistance of an elastic pull: approaches the view size however far the pointer goes.
 float RubberDelta(float over, float viewSize) {
@@ -131,14 +139,19 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !_content) return;
     _dragging = true;
     _velocity = {};
-    _pointerStart = PointerCanvas(e);
+    // Measured from where the finger went down, not from where it crossed the drag threshold,
+    // so the content stays under the finger for the whole gesture.
+    auto* canvas = Object().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.f;
+    _pointerStart = PointerCanvas(e) - (e.position - e.pressPosition) / scale;
     _contentStart = _content->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging || !IsActiveAndEnabled() || !_content) return;
     const Vec2 delta = PointerCanvas(e) - _pointerStart;
-    Vec2 pos{_contentStart.x + delta.x / ContentScale(0), _contentStart.y + delta.y / ContentScale(1)};
+    Vec2 pos{_contentStart.x + delta.x / ContentScale(0),
+             _contentStart.y + delta.y / ContentScale(1)};
     const Vec2 cur = _content->AnchoredPosition();
     if (!_horizontal) pos.x = cur.x;
     if (!_vertical) pos.y = cur.y;
@@ -153,7 +166,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     MoveContentTo(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& e) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !_content) return;
@@ -168,7 +183,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     }
     // Wheel up shows what is above: the content moves down.
     Vec2 pos = _content->AnchoredPosition() + delta * _sensitivity;
-    if (_movement != ScrollMovement::Unrestricted) pos += CalculateOffset(pos - _content->AnchoredPosition());
+    if (_movement != ScrollMovement::Unrestricted)
+        pos += CalculateOffset(pos - _content->AnchoredPosition());
     _velocity = {};
     MoveContentTo(pos);
 }
@@ -189,7 +205,8 @@ void ScrollRect::Update() {
         for (int a = 0; a < 2; ++a) {
             if (_movement == ScrollMovement::Elastic && Axis(offset, a) != 0) {
                 const float k = 1 - std::exp(-dt * 3 / _elasticity);
-                Axis(pos, a) += std::abs(Axis(offset, a)) < 0.5f ? Axis(offset, a) : Axis(offset, a) * k;
+                Axis(pos, a) +=
+                    std::abs(Axis(offset, a)) < 0.5f ? Axis(offset, a) : Axis(offset, a) * k;
                 Axis(_velocity, a) = 0;
             } else if (_inertia) {
                 Axis(_velocity, a) *= std::pow(_deceleration, dt);

@@ -48,7 +48,9 @@ public:
     void SetDecelerationRate(float r) { _deceleration = r < 0 ? 0 : (r > 1 ? 1 : r); }
     void SetScrollSensitivity(float s) { _sensitivity = s; }
 
-    Vec2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vec2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vec2 p);
     float HorizontalNormalizedPosition() const;
     float VerticalNormalizedPosition() const;

@@ -40,11 +40,21 @@ void Selectable::ApplyTint() {
     Graphic* g = TargetGraphic();
     if (!g) return;
     switch (CurrentState()) {
-        case State::Normal: g->SetTint(_colors.normal); break;
-        case State::Highlighted: g->SetTint(_colors.highlighted); break;
-        case State::Pressed: g->SetTint(_colors.pressed); break;
-        case State::Selected: g->SetTint(_colors.selected); break;
-        case State::Disabled: g->SetTint(_colors.disabled); break;
+        case State::Normal:
+            g->SetTint(_colors.normal);
+            break;
+        case State::Highlighted:
+            g->SetTint(_colors.highlighted);
+            break;
+        case State::Pressed:
+            g->SetTint(_colors.pressed);
+            break;
+        case State::Selected:
+            g->SetTint(_colors.selected);
+            break;
+        case State::Disabled:
+            g->SetTint(_colors.disabled);
+            break;
     }
 }
 

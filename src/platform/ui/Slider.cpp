@@ -50,7 +50,9 @@ float Slider::NormalizedValue() const {
     return _max == _min ? 0 : (_value - _min) / (_max - _min);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(_min + (_max - _min) * std::clamp(n, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(_min + (_max - _min) * std::clamp(n, 0.f, 1.f));
+}
 
 void Slider::Set(float v, bool notify) {
     const float c = Clamp(v);

@@ -100,7 +100,8 @@ void Text::Draw(UiDrawContext& ctx) {
             const float baseline =
                 1 + layout.metrics.ascent + static_cast<float>(i) * layout.lineAdvance;
             for (const auto& run : line.runs)
-                runs.push_back({run.text, layout.pixelSize, run.bold, run.color, lineX + run.x, baseline});
+                runs.push_back(
+                    {run.text, layout.pixelSize, run.bold, run.color, lineX + run.x, baseline});
         }
         std::vector<uint8_t> pixels;
         r.Render(runs, w, h, pixels);
@@ -125,6 +126,8 @@ void Text::Draw(UiDrawContext& ctx) {
     ctx.device.Draw(q);
 }
 
-void Text::OnDestroy() { ReleaseTexture(); }
+void Text::OnDestroy() {
+    ReleaseTexture();
+}
 
 }  // namespace sg::platform

@@ -27,7 +27,7 @@ std::vector<Atom> Atomize(const std::vector<RichRun>& runs, const TextLayoutPara
         while (i < s.size()) {
             const size_t start = i;
             const char32_t c = DecodeUtf8(s, i);
-            Atom::Kind kind = c == U'\n' ? Atom::Kind::Break
+            Atom::Kind kind = c == U'\n'                  ? Atom::Kind::Break
                               : (c == U' ' || c == U'\t') ? Atom::Kind::Space
                                                           : Atom::Kind::Word;
             if (kind == Atom::Kind::Word && !IsWideCodePoint(c)) {
@@ -101,12 +101,14 @@ TextLayout LayoutText(std::string_view text, const TextLayoutParams& p, ITextRas
         }
         const float w = r.Measure(a.text, out.pixelSize, a.bold);
         if (a.kind == Atom::Kind::Space) {
-            if (b.line.runs.empty() && wrap && !out.lines.empty()) continue;  // no leading space on a wrapped line
+            if (b.line.runs.empty() && wrap && !out.lines.empty())
+                continue;  // no leading space on a wrapped line
             b.pendingSpaceRuns.push_back({a.text, a.color, a.bold, w});
             b.pendingSpace += w;
             continue;
         }
-        if (wrap && !b.line.runs.empty() && b.line.width + b.pendingSpace + w > p.maxWidth) b.NewLine();
+        if (wrap && !b.line.runs.empty() && b.line.width + b.pendingSpace + w > p.maxWidth)
+            b.NewLine();
         if (wrap && w > p.maxWidth) {
             // Too long for any line: break between letters.
             b.CommitSpace();
@@ -118,7 +120,8 @@ TextLayout LayoutText(std::string_view text, const TextLayoutParams& p, ITextRas
                 DecodeUtf8(a.text, i);
                 const std::string ch = a.text.substr(start, i - start);
                 const float cw = r.Measure(ch, out.pixelSize, a.bold);
-                if (b.line.width + chunkW + cw > p.maxWidth && (chunkW > 0 || !b.line.runs.empty())) {
+                if (b.line.width + chunkW + cw > p.maxWidth &&
+                    (chunkW > 0 || !b.line.runs.empty())) {
                     if (!chunk.empty()) b.Append(chunk, a.color, a.bold, chunkW);
                     b.NewLine();
                     chunk.clear();

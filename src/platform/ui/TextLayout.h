@@ -46,7 +46,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutParams& params,
                       ITextRasterizer& rasterizer);
 /// Largest size in [minSize, maxSize] whose layout fits `box` (wrapping at box.x when
 /// `params.maxWidth` > 0); minSize when none fits.
-int BestFitSize(std::string_view text, TextLayoutParams params, Vec2 box, int minSize,
-                int maxSize, ITextRasterizer& rasterizer);
+int BestFitSize(std::string_view text, TextLayoutParams params, Vec2 box, int minSize, int maxSize,
+                ITextRasterizer& rasterizer);
 
 }  // namespace sg::platform

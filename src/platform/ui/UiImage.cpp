@@ -14,7 +14,9 @@ namespace sg::platform {
 
 void UiImage::SetSpriteName(std::string_view name) {
     auto* lib = GetWorld().System<CanvasSystem>().Sprites();
-    SetSprite(lib ? lib->Get(name) : nullptr);
+    const Sprite* sprite = lib ? lib->Get(name) : nullptr;
+    SetSprite(sprite);
+    _missing = sprite == nullptr;
 }
 
 Rect UiImage::PictureRect(const Rect& rect, Vec2 size) const {
@@ -26,13 +28,16 @@ Rect UiImage::PictureRect(const Rect& rect, Vec2 size) const {
 
 void UiImage::Draw(UiDrawContext& ctx) {
     auto* rt = GetRectTransform();
-    if (!rt) return;
+    if (!rt || _missing) return;
     TextureId tex = _texture;
     Rect src = _source;
     if (_sprite) {
+        // The library's textures live on its device; drawing them on another device would
+        // show unrelated pictures, and switching the shared library over would drop the world's
+        // sprites. A library without a device yet adopts this one.
         auto* lib = ctx.system.Sprites();
-        if (lib && lib->Device() != &ctx.device) lib->SetDevice(&ctx.device);
-        tex = lib ? lib->Texture(*_sprite) : TextureId{};
+        if (lib && !lib->Device()) lib->SetDevice(&ctx.device);
+        tex = lib && lib->Device() == &ctx.device ? lib->Texture(*_sprite) : TextureId{};
         src = {};
         if (!tex) return;  // a sprite that fails to load draws nothing rather than a block
     }
@@ -51,7 +56,9 @@ void UiImage::Draw(UiDrawContext& ctx) {
         q.center = {s.x + s.w / 2, s.y + s.h / 2};
         q.size = {s.w, s.h};
         q.color = color;
-        if (tex) q.source = {src.x + u.x * src.w, src.y + (1 - u.y - u.h) * src.h, u.w * src.w, u.h * src.h};
+        if (tex)
+            q.source = {src.x + u.x * src.w, src.y + (1 - u.y - u.h) * src.h, u.w * src.w,
+                        u.h * src.h};
         ctx.device.Draw(q);
     };
     if (_type == ImageType::Simple || _fillAmount >= 1) {
@@ -61,7 +68,8 @@ void UiImage::Draw(UiDrawContext& ctx) {
     if (_fillAmount <= 0) return;
     if (_fillMethod == FillMethod::Radial360) {
         const int rows = std::clamp(static_cast<int>(std::ceil(r.h)), 1, 512);
-        for (const Rect& span : RadialFillSpans(_fillAmount, _fillOrigin, _clockwise, rows)) drawPart(span);
+        for (const Rect& span : RadialFillSpans(_fillAmount, _fillOrigin, _clockwise, rows))
+            drawPart(span);
     } else {
         drawPart(LinearFillRect(_fillMethod, _fillOrigin, _fillAmount));
     }

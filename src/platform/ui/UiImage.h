@@ -22,11 +22,22 @@ enum class ImageType { Simple, Filled };
 class UiImage : public Graphic, public ISpriteTarget {
 public:
     /// Shows a sprite from the sprite library (nullptr: plain colour).
-    void SetSprite(const Sprite* sprite) { _sprite = sprite; _texture = {}; }
+    void SetSprite(const Sprite* sprite) {
+        _sprite = sprite;
+        _texture = {};
+        _missing = false;
+    }
     const Sprite* GetSprite() const { return _sprite; }
+    /// Shows the library's sprite of this name; an unknown name shows nothing (not a plain
+    /// block) until another picture is set.
     void SetSpriteName(std::string_view name) override;
     /// Shows a texture directly; `source` in texels, w == 0 for the whole texture.
-    void SetTexture(TextureId texture, Rect source = {}) { _texture = texture; _source = source; _sprite = nullptr; }
+    void SetTexture(TextureId texture, Rect source = {}) {
+        _texture = texture;
+        _source = source;
+        _sprite = nullptr;
+        _missing = false;
+    }
     TextureId Texture() const { return _texture; }
 
     ImageType Type() const { return _type; }
@@ -57,6 +68,7 @@ private:
     int _fillOrigin = 0;
     bool _clockwise = true;
     bool _preserveAspect = false;
+    bool _missing = false;  // the last sprite name asked for does not exist
 };
 
 }  // namespace sg::platform

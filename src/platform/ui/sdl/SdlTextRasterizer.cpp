@@ -48,7 +48,8 @@ struct SdlTextRasterizer::Impl {
     // The first face of the chain that has the glyph; the first face when none has it.
     size_t FaceFor(char32_t c, bool bold) {
         const uint64_t key = (static_cast<uint64_t>(c) << 1) | (bold ? 1 : 0);
-        if (auto it = coverage.find(key); it != coverage.end()) return static_cast<size_t>(it->second);
+        if (auto it = coverage.find(key); it != coverage.end())
+            return static_cast<size_t>(it->second);
         int found = 0;
         for (size_t i = 0; i < chain.size(); ++i) {
             TTF_Font* f = Font(i, bold, 16);
@@ -83,7 +84,8 @@ struct SdlTextRasterizer::Impl {
     }
 };
 
-SdlTextRasterizer::SdlTextRasterizer(std::vector<FontFace> chain) : _impl(std::make_unique<Impl>()) {
+SdlTextRasterizer::SdlTextRasterizer(std::vector<FontFace> chain)
+    : _impl(std::make_unique<Impl>()) {
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "SDL_ttf failed to start: %s\n", TTF_GetError());
         return;
@@ -109,7 +111,9 @@ SdlTextRasterizer::SdlTextRasterizer(std::vector<FontFace> chain) : _impl(std::m
 
 SdlTextRasterizer::~SdlTextRasterizer() = default;
 
-bool SdlTextRasterizer::Ok() const { return _impl->ttfStarted && !_impl->chain.empty(); }
+bool SdlTextRasterizer::Ok() const {
+    return _impl->ttfStarted && !_impl->chain.empty();
+}
 
 FontMetrics SdlTextRasterizer::Metrics(int pixelSize) {
     FontMetrics m;
@@ -150,8 +154,10 @@ void SdlTextRasterizer::Render(const std::vector<GlyphRun>& runs, int width, int
             if (!f) continue;
             int advance = 0, sh = 0;
             TTF_SizeUTF8(f, seg.text.c_str(), &advance, &sh);
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, seg.text.c_str(), SDL_Color{255, 255, 255, 255});
-            SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_Surface* rendered =
+                TTF_RenderUTF8_Blended(f, seg.text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s =
+                rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
             if (rendered) SDL_FreeSurface(rendered);
             if (s) {
                 const int ox = static_cast<int>(std::lround(x));

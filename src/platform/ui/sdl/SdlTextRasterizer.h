@@ -45,6 +45,7 @@ private:
 
 /// The SDL_ttf service when its fonts are available, otherwise nullptr (the caller keeps the
 /// headless one).
-std::unique_ptr<ITextRasterizer> CreateSdlTextRasterizer(std::vector<FontFace> chain = DefaultFontChain());
+std::unique_ptr<ITextRasterizer> CreateSdlTextRasterizer(
+    std::vector<FontFace> chain = DefaultFontChain());
 
 }  // namespace sg::platform
