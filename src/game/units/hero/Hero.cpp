@@ -1,0 +1,122 @@
+// The hub of the hero's object.
+#include "units/hero/Hero.h"
+
+#include <string>
+
+#include "core/DebugService.h"
+#include "data/HeroAsset.h"
+#include "data/IGameContentService.h"
+#include "units/hero/HeroAnimation.h"
+#include "units/hero/HeroAudio.h"
+#include "units/hero/HeroCombat.h"
+#include "units/hero/HeroState.h"
+#include "units/hero/ISkillTreeViewer.h"
+#include "units/hero/PlayerColliderHandler.h"
+
+namespace sg {
+
+void Hero::Construct(IGameContentService* gameContentService, IDebugService* debugService) {
+    _gameContentService = gameContentService;
+    _debugService = debugService;
+}
+
+void Hero::InjectFrom(platform::di::Container& container) {
+    Construct(container.HasBinding<IGameContentService>()
+                  ? container.Resolve<IGameContentService>()
+                  : nullptr,
+              container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>()
+                                                    : nullptr);
+}
+
+void Hero::SetPlayerColliderHandler(PlayerColliderHandler* handler) {
+    _playerColliderHandler = handler;
+}
+
+PlayerColliderHandler* Hero::PlayerCollderHandler() const {
+    return static_cast<PlayerColliderHandler*>(_playerColliderHandler.Get());
+}
+
+sg::UnitState* Hero::UnitState() const { return _heroState.Get(); }
+
+void Hero::Awake() {
+    s_instance = this;
+    _heroState = Object().GetComponent<sg::HeroState>();
+    _heroAnimation = Object().GetComponent<sg::HeroAnimation>();
+    _heroCombat = Object().GetComponent<sg::HeroCombat>();
+    _heroAudio = Object().GetComponent<sg::HeroAudio>();
+}
+
+void Hero::Start() {
+    if (PlayerColliderHandler* handler = PlayerCollderHandler()) handler->SetOwner(&Object());
+}
+
+void Hero::OnDisable() {
+    if (!_skillTreeViewer) return;
+    auto& used = _skillTreeViewer->SkillTreeAllBranchSkillUsedEvent();
+    used.Remove(this, &Hero::SkillTreeAllBranchSkillUsedEventHandler);
+    used.Remove(this, &Hero::InitializeHealthBar);
+}
+
+void Hero::ShowPlayerSprite() {
+    if (auto* r = _playerSpriteRenderer.Get()) r->SetEnabled(true);
+}
+
+void Hero::HidePlayerSprite() {
+    if (auto* r = _playerSpriteRenderer.Get()) r->SetEnabled(false);
+}
+
+void Hero::LoadPlayer(ISkillTreeViewer* skillTreeViewer) {
+    _skillTreeViewer = skillTreeViewer;
+    const std::string_view typeName = ToString(_playerType);
+    _heroAsset = _gameContentService ? _gameContentService->GetAssetHeroByTypeName(typeName)
+                                     : nullptr;
+    if (!_heroAsset) {
+        DebugService::LogMessage("Hero content not found for " + std::string(typeName),
+                                 LogMessageType::ERROR);
+        return;
+    }
+
+    if (_skillTreeViewer) {
+        _skillTreeViewer->Show(*_heroAsset);
+        auto& used = _skillTreeViewer->SkillTreeAllBranchSkillUsedEvent();
+        used.Add(this, &Hero::SkillTreeAllBranchSkillUsedEventHandler);
+        used.Add(this, &Hero::InitializeHealthBar);
+    }
+
+    Object().SetName("Hero - " + std::string(_heroAsset->TypeName()));
+
+    if (sg::HeroState* state = _heroState.Get()) {
+        state->SetLevel(_heroAsset->Level());
+        state->SetStats(_heroAsset->StatsValues());
+        state->SetLevelUpgrades(_heroAsset->LevelUpgrades());
+    }
+    if (sg::HeroAudio* audio = _heroAudio.Get()) audio->SetAudioClips(_heroAsset->AudioClips());
+    if (sg::HeroCombat* combat = _heroCombat.Get()) combat->Initialization();
+
+    _heroAsset->SetMultiplyValue(0);
+
+    // Without a skill tree there are no talents to wait for: the bar is drawn at once, from the
+    // stats just set.
+    if (!_skillTreeViewer) InitializeHealthBar();
+}
+
+void Hero::InitializeHealthBar() {
+    if (sg::HeroState* state = _heroState.Get()) state->SetHealthBar();
+}
+
+void Hero::SkillTreeAllBranchSkillUsedEventHandler() {
+    // The viewer's branch skills (abilities for the additional slot, passive effects on the
+    // hero state) are applied here once the skill tree hands them out.
+}
+
+void Hero::ChangeSkin(const AnimationSpritesStruct& animationSprites) {
+    if (sg::HeroAnimation* animation = _heroAnimation.Get())
+        animation->ChangeAnimationSprites(animationSprites);
+}
+
+void Hero::ResetSkin() {
+    if (sg::HeroAnimation* animation = _heroAnimation.Get())
+        animation->ResetDefaultAnimationSprites();
+}
+
+}  // namespace sg

@@ -1,0 +1,35 @@
+// The game scene's hero installer.
+#include "units/hero/HeroInstaller.h"
+
+#include "core/DebugService.h"
+#include "data/IGameContentService.h"
+#include "services/ISaveService.h"
+#include "units/hero/Hero.h"
+
+namespace sg {
+
+void HeroInstaller::InstallBindings(platform::di::Container& container) {
+    _hero = nullptr;
+    auto* content = container.HasBinding<IGameContentService>()
+                        ? container.Resolve<IGameContentService>()
+                        : nullptr;
+    auto* save = container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr;
+    if (!content || !save) {
+        DebugService::LogMessage("Hero installer needs the content and save services",
+                                 LogMessageType::ERROR);
+        return;
+    }
+    const std::string kind = save->LocalHeroesData().currentHero->currentPlayerType;
+    auto asset = content->GetAssetHeroByTypeName(kind);
+    const platform::ObjectTemplate* tmpl = asset ? _templates.Find(asset->HeroTemplate()) : nullptr;
+    if (!tmpl) {
+        DebugService::LogMessage("Hero template not found for current hero \"" + kind + "\"",
+                                 LogMessageType::ERROR);
+        return;
+    }
+    platform::SceneObject& heroObject = container.Instantiate(*tmpl, _heroSpawnPoint.Get());
+    _hero = heroObject.GetComponent<Hero>();
+    if (_hero) container.Bind<IHero>().FromInstance(_hero).AsTransient().NonLazy();
+}
+
+}  // namespace sg

@@ -1,0 +1,23 @@
+// Where the hero's state reaches the run-wide services that are not part of the hero.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace sg {
+
+/// Filled by whoever composes the game scene; an empty hook is skipped, so the hero works in
+/// tests and in scenes that lack one of these services.
+struct HeroRunServices {
+    /// GameState.GameLose: the run is lost (opens the lose window).
+    std::function<void()> GameLose;
+    /// Statistics.SetSessionScore: stores the run score under "STATISTICS.SESSION_SCORE".
+    std::function<void(std::int32_t score)> SetSessionScore;
+    /// Analytics marker of the hero's death, with the hero kind's name.
+    std::function<void(std::string_view heroType)> HeroDeathMarker;
+    /// Analytics marker of a hero level reached in play, with the kind's name and the level.
+    std::function<void(std::string_view heroType, std::int32_t level)> HeroLevelMarker;
+};
+
+}  // namespace sg

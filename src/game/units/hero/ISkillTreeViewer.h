@@ -1,0 +1,19 @@
+// What the hero needs of the in-game skill tree viewer while it loads.
+#pragma once
+
+#include "core/Notification.h"
+
+namespace sg {
+
+class HeroAsset;
+
+/// The viewer shows the hero's tree, works out which talents are learnt, then raises
+/// SkillTreeAllBranchSkillUsedEvent, on which the hero applies them and draws its health bar.
+class ISkillTreeViewer {
+public:
+    virtual ~ISkillTreeViewer() = default;
+    virtual void Show(HeroAsset& heroAsset) = 0;
+    virtual Notification<>& SkillTreeAllBranchSkillUsedEvent() = 0;
+};
+
+}  // namespace sg

@@ -1,0 +1,152 @@
+// Attack and ability bindings and their settings file.
+#include "units/hero/KeyboardInput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace sg {
+
+namespace {
+using platform::GamepadButton;
+using platform::Key;
+
+constexpr std::array<const char*, static_cast<size_t>(GamepadButton::Count)> kButtonNames = {
+    "A", "B", "X", "Y", "LeftShoulder", "RightShoulder", "Back", "Start",
+    "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+
+bool ButtonFromName(std::string_view name, GamepadButton& out) {
+    for (size_t i = 0; i < kButtonNames.size(); ++i)
+        if (name == kButtonNames[i]) {
+            out = static_cast<GamepadButton>(i);
+            return true;
+        }
+    return false;
+}
+}  // namespace
+
+KeyBindings KeyBindings::Defaults() {
+    KeyBindings b;
+    b.actions[Attack1] = {{Key::Q, Key::Keypad7}, {GamepadButton::X}};
+    b.actions[Attack2] = {{Key::E, Key::Keypad9}, {GamepadButton::Y}};
+    b.actions[Attack3] = {{Key::Z, Key::Keypad1}, {GamepadButton::A}};
+    b.actions[Attack4] = {{Key::C, Key::Keypad3}, {GamepadButton::B}};
+    b.actions[ActiveAbility_0] = {{Key::R, Key::Keypad0}, {GamepadButton::LeftShoulder}};
+    b.actions[ActiveAbility_1] = {{Key::Space, Key::Keypad5}, {GamepadButton::RightShoulder}};
+    return b;
+}
+
+const char* KeyBindings::ActionName(int action) {
+    static constexpr const char* names[ActionCount] = {
+        "LoadPerviousHero", "LoadNextHero",    "Attack1",        "Attack2",
+        "Attack3",          "Attack4",         "ActiveAbility_0", "ActiveAbility_1"};
+    return names[action];
+}
+
+bool KeyBindings::Apply(std::string_view jsonText, const std::string& source,
+                        std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    const auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded()) {
+        errors.push_back(source + ": is not valid JSON");
+        return false;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(source + ": must be an object");
+        return false;
+    }
+    KeyBindings result = *this;
+    for (const auto& [name, value] : doc.items()) {
+        int action = -1;
+        for (int a = 0; a < ActionCount; ++a)
+            if (name == ActionName(a)) action = a;
+        if (action < 0) {
+            errors.push_back(source + ": " + name + ": is not an action");
+            continue;
+        }
+        if (!value.is_object()) {
+            errors.push_back(source + ": " + name + ": must be an object");
+            continue;
+        }
+        InputBinding binding;
+        for (const auto& [field, list] : value.items()) {
+            const std::string path = source + ": " + name + "." + field;
+            if (field != "keys" && field != "buttons") {
+                errors.push_back(path + ": is not a field (keys, buttons)");
+                continue;
+            }
+            if (!list.is_array()) {
+                errors.push_back(path + ": must be a list of names");
+                continue;
+            }
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string at = path + "[" + std::to_string(i) + "]";
+                if (!list[i].is_string()) {
+                    errors.push_back(at + ": must be a name");
+                    continue;
+                }
+                const std::string text = list[i].get<std::string>();
+                if (field == "keys") {
+                    const Key key = platform::KeyFromName(text);
+                    if (key == Key::Unknown)
+                        errors.push_back(at + ": unknown key \"" + text + "\"");
+                    else
+                        binding.keys.push_back(key);
+                } else {
+                    GamepadButton button{};
+                    if (ButtonFromName(text, button))
+                        binding.buttons.push_back(button);
+                    else
+                        errors.push_back(at + ": unknown gamepad button \"" + text + "\"");
+                }
+            }
+        }
+        result.actions[action] = std::move(binding);
+    }
+    if (errors.size() != before) return false;
+    *this = std::move(result);
+    return true;
+}
+
+std::string KeyBindings::ToJson() const {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    for (int a = 0; a < ActionCount; ++a) {
+        nlohmann::ordered_json entry;
+        entry["keys"] = nlohmann::ordered_json::array();
+        entry["buttons"] = nlohmann::ordered_json::array();
+        for (Key k : actions[a].keys) entry["keys"].push_back(std::string(platform::KeyName(k)));
+        for (GamepadButton b : actions[a].buttons)
+            entry["buttons"].push_back(kButtonNames[static_cast<size_t>(b)]);
+        doc[ActionName(a)] = entry;
+    }
+    return doc.dump(2) + "\n";
+}
+
+KeyBindings KeyBindings::Load(const std::filesystem::path& dataDirectory,
+                              std::vector<std::string>& errors) {
+    KeyBindings bindings = Defaults();
+    const auto path = dataDirectory / FILE_NAME;
+    std::ifstream in(path);
+    if (!in) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDirectory, ec);
+        std::ofstream out(path);
+        if (out) out << bindings.ToJson();
+        return bindings;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    bindings.Apply(text.str(), path.string(), errors);
+    return bindings;
+}
+
+bool KeyboardInput::WasPressed(const platform::InputSystem& input, const InputBinding& binding) {
+    for (Key k : binding.keys)
+        if (input.WasKeyPressed(k)) return true;
+    for (GamepadButton b : binding.buttons)
+        if (input.WasButtonPressed(b)) return true;
+    return false;
+}
+
+}  // namespace sg
