@@ -12,18 +12,30 @@ namespace sg::app {
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Sporeguard: a mushroom hero against waves of insects.", "sporeguard"};
     cli.set_version_flag("--version", std::string("sporeguard ") + GameVersion());
-    cli.add_flag("--headless", out.headless, "Run without a window or sound, in fixed 1/60 s steps");
-    cli.add_flag("--autoplay", out.autoplay, "Let a bot play (headless); prints one JSON line per run");
-    cli.add_option("--frames", out.frames, "Headless: number of frames to run")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", out.seconds, "Autoplay: game seconds per run at most")->check(CLI::PositiveNumber);
+    cli.add_flag("--headless", out.headless,
+                 "Run without a window or sound, in fixed 1/60 s steps");
+    cli.add_flag("--autoplay", out.autoplay,
+                 "Headless run meant for the playing bot; the bot is not in this build yet, so it "
+                 "runs the same frames as --headless");
+    cli.add_option("--frames", out.frames, "Stop after this many frames (headless default: 600)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option(
+           "--seconds", out.seconds,
+           "Stop after this many seconds (game seconds when headless, real ones in a window)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--runs", out.runs, "Autoplay: number of runs")->check(CLI::PositiveNumber);
-    auto* seed = cli.add_option("--seed", out.seed, "Seed of the random generator (reproducible runs)");
-    cli.add_option("--screenshot", out.screenshot, "Write the last frame as a PNG (works without a display)");
+    auto* seed =
+        cli.add_option("--seed", out.seed, "Seed of the random generator (reproducible runs)");
+    cli.add_option("--screenshot", out.screenshot,
+                   "Write the last frame as a PNG (works without a display)");
     cli.add_option("--data-dir", out.dataDir, "Where saves and settings are kept");
     cli.add_option("--content-dir", out.contentDir, "Where the game's content is read from");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
-    cli.add_option("--width", out.width, "Window width")->check(CLI::Range(320, 7680));
-    cli.add_option("--height", out.height, "Window height")->check(CLI::Range(240, 4320));
+    cli.add_option("--width", out.width, "Window width (1280), or screenshot width headless (1920)")
+        ->check(CLI::Range(320, 7680));
+    cli.add_option("--height", out.height,
+                   "Window height (720), or screenshot height headless (1080)")
+        ->check(CLI::Range(240, 4320));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -33,7 +45,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         std::cout << cli.version() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "sporeguard: %s\nTry 'sporeguard --help' for the list of options.\n", e.what());
+        std::fprintf(stderr, "sporeguard: %s\nTry 'sporeguard --help' for the list of options.\n",
+                     e.what());
         return 2;
     }
     out.seedGiven = seed->count() > 0;

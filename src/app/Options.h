@@ -10,16 +10,16 @@ namespace sg::app {
 struct Options {
     bool headless = false;
     bool autoplay = false;
-    std::optional<int> frames;        // headless: number of 1/60 s frames to run
-    std::optional<double> seconds;    // autoplay: game seconds per run at most
+    std::optional<int> frames;      // stop after this many frames
+    std::optional<double> seconds;  // stop after this many seconds (game seconds headless)
     int runs = 1;
     uint64_t seed = 1;
     bool seedGiven = false;
-    std::string screenshot;           // write the last frame here as PNG
-    std::string dataDir;              // overrides the default data directory
-    std::string contentDir;           // overrides the built-in content directory
+    std::string screenshot;  // write the last frame here as PNG
+    std::string dataDir;     // overrides the default data directory
+    std::string contentDir;  // overrides the built-in content directory
     bool fullscreen = false;
-    int width = 1280, height = 720;
+    std::optional<int> width, height;  // window size (1280x720) or screenshot size (1920x1080)
 };
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, --version:

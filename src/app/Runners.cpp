@@ -1,9 +1,162 @@
-// Window and headless runners (filled in as the platform backends land).
+// Window and headless runners.
 #include "app/Runners.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/Platform.h"
+#include "app/WindowSession.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlMixerBackend.h"
+#include "platform/input/Input.h"
+#include "platform/input/sdl/SdlInputBackend.h"
+#include "platform/render/RenderBackends.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/sdl/SdlTextRasterizer.h"
 
 namespace sg::app {
-int RunHeadless(const Options& options) { return 0; }
-int RunWindowed(const Options& options) { return RunHeadless(options); }
+
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+constexpr int kDefaultHeadlessFrames = 600;
+// Without vsync (software renderers) the loop still leaves the other programs some time.
+constexpr double kMinFrameSeconds = 1.0 / 240.0;
+
+void ErrorLine(const std::string& text) {
+    std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
+}
+
+int HeadlessFrames(const Options& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds)
+        return std::max(1, static_cast<int>(std::lround(*options.seconds / kFixedStep)));
+    return kDefaultHeadlessFrames;
+}
+
+std::string ScreenshotProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path parent = fs::absolute(path, ec).parent_path();
+    if (!fs::is_directory(parent, ec)) return "its folder " + parent.string() + " does not exist";
+    if (fs::is_directory(path, ec)) return "it is a directory";
+    return "the file could not be written";
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    const int frames = HeadlessFrames(options);
+    const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
+    const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
+
+    // The devices outlive the world: pictures and texts give their textures back on destruction.
+    auto nullDevice = platform::CreateNullRenderDevice(width, height);
+    std::unique_ptr<platform::IRenderDevice> shotDevice;
+    PlatformDevices devices;
+    devices.render = nullDevice.get();
+    if (!options.screenshot.empty()) {
+        // Found out now rather than after a long run.
+        std::error_code ec;
+        const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
+        if (!std::filesystem::is_directory(folder, ec)) {
+            ErrorLine("cannot write the screenshot " + options.screenshot + ": " +
+                      ScreenshotProblem(options.screenshot));
+            return 1;
+        }
+        shotDevice = platform::CreateSoftwareRenderDevice(width, height);
+        if (!shotDevice) {
+            ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
+                      std::to_string(height) + " for the screenshot");
+            return 1;
+        }
+        // Real glyphs only matter when something is drawn for real.
+        devices.text = platform::CreateSdlTextRasterizer();
+    }
+
+    std::string error;
+    auto game = Platform::Create(options, std::move(devices), error);
+    if (!game) {
+        ErrorLine(error);
+        return 1;
+    }
+    game->Start();
+    auto& world = game->GetWorld();
+    for (int i = 1; i < frames; ++i) world.Step(kFixedStep);
+    if (shotDevice) game->Render().SetDevice(shotDevice.get());
+    world.Step(kFixedStep);
+
+    if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
+        ErrorLine("cannot write the screenshot " + options.screenshot + ": " +
+                  ScreenshotProblem(options.screenshot));
+        return 1;
+    }
+    return 0;
+}
+
+int RunWindowed(const Options& options) {
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.width.value_or(windowOptions.width);
+    windowOptions.height = options.height.value_or(windowOptions.height);
+    windowOptions.fullscreen = options.fullscreen;
+    std::string why;
+    auto window = platform::CreateSdlWindow(windowOptions, &why);
+    if (!window) {
+        if (why.rfind("no display", 0) != 0) why = "cannot open a window (" + why + ")";
+        ErrorLine(why + "; running the headless demo instead");
+        return RunHeadless(options);
+    }
+
+    PlatformDevices devices;
+    devices.render = &window->Device();
+    std::string audioError;
+    devices.audio = platform::CreateSdlMixerBackend({}, &audioError);
+    if (!devices.audio) ErrorLine("no sound: " + audioError);
+    devices.text = platform::CreateSdlTextRasterizer();
+
+    // A played game varies from launch to launch unless a seed is asked for; headless runs keep
+    // the fixed default so they repeat.
+    Options windowed = options;
+    if (!options.seedGiven)
+        windowed.seed = (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    std::string error;
+    auto game = Platform::Create(windowed, std::move(devices), error);
+    if (!game) {
+        ErrorLine(error);
+        return 1;
+    }
+
+    platform::SdlInputOptions inputOptions;
+    inputOptions.screenSize = [&window] {
+        return platform::Vec2{static_cast<float>(window->Width()),
+                              static_cast<float>(window->Height())};
+    };
+    auto inputBackend = platform::CreateSdlInputBackend(std::move(inputOptions));
+    WindowSession session(*game, *window, *inputBackend);
+
+    game->Start();
+    using Clock = std::chrono::steady_clock;
+    const auto startTime = Clock::now();
+    auto last = startTime;
+    for (int frame = 1;; ++frame) {
+        const auto now = Clock::now();
+        const bool goOn = session.Frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (!goOn) break;
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds &&
+            std::chrono::duration<double>(Clock::now() - startTime).count() >= *options.seconds)
+            break;
+        const auto spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < kMinFrameSeconds)
+            std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrameSeconds - spent));
+    }
+    return 0;
+}
+
 }  // namespace sg::app

@@ -4,7 +4,18 @@
 #include "app/Options.h"
 
 namespace sg::app {
+
+/// Fixed 1/60 s frames as fast as the machine goes, with no window and no sound, for --frames
+/// frames (or --seconds of game time; 600 frames by default). With --screenshot the last frame
+/// is drawn by the offscreen software renderer at --width x --height (1920x1080) and written as
+/// a PNG. Returns 0, or 1 after one line on stderr when the game cannot start or the PNG cannot
+/// be written.
 int RunHeadless(const Options& options);
-/// Falls back to the headless demo, with one line saying so, when there is no display.
+
+/// A resizable window (1280x720 unless --width/--height, --fullscreen; F11 toggles) stepping
+/// the real frame time, clamped to kMaxFrameTime (WindowSession.h). Closing
+/// the window ends the run with 0. --frames / --seconds (real seconds) end it earlier. Falls
+/// back to the headless demo, with one line saying so, when there is no display.
 int RunWindowed(const Options& options);
+
 }  // namespace sg::app

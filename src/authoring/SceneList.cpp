@@ -1,11 +1,18 @@
 // The six scenes of the game, in scene-list order.
 #include "authoring/SceneList.h"
 
+#include "authoring/LaunchScene.h"
+
 namespace sg::authoring {
 
-std::vector<platform::SceneDefinition> MakeSceneList() {
+std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context) {
     return {
-        {"Launch", {}}, {"MainMenu", {}}, {"Game", {}}, {"Shop", {}}, {"Inventory", {}}, {"SkillTree", {}},
+        {"Launch", [context](platform::World& world) { BuildLaunchScene(world, context); }},
+        {"MainMenu", {}},
+        {"Game", {}},
+        {"Shop", {}},
+        {"Inventory", {}},
+        {"SkillTree", {}},
     };
 }
 

@@ -1,11 +1,13 @@
 // The six scenes of the game, in scene-list order (launch, main menu, game, shop, inventory,
-// skill tree).
+// skill tree). A scene whose build code is empty is not made yet; the launch flow stays on its
+// own screen rather than go there.
 #pragma once
 
 #include <vector>
 
+#include "authoring/SceneContext.h"
 #include "platform/engine/World.h"
 
 namespace sg::authoring {
-std::vector<platform::SceneDefinition> MakeSceneList();
+std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context = {});
 }  // namespace sg::authoring

@@ -1,0 +1,107 @@
+// The platform bootstrap.
+#include "app/Platform.h"
+
+#include <system_error>
+
+#include "authoring/SceneList.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/log/PlatformLog.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/sqlite/SqlitePreferenceStore.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/TextRasterizer.h"
+#include "platform/ui/UiSetup.h"
+
+namespace sg::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Creates and removes a scratch file: an existing directory can still refuse writes (read-only
+/// mounts, permissions), and the game would then lose every setting silently.
+bool CheckWritable(const fs::path& dir, std::string& error) {
+    const fs::path probe = dir / ".sporeguard-write-check";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        error = "the data directory " + dir.string() + " is not writable (" +
+                std::error_code(errno, std::generic_category()).message() + ")";
+        return false;
+    }
+    std::fclose(f);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return true;
+}
+
+}  // namespace
+
+fs::path DefaultContentDirectory() {
+    return fs::path(SG_CONTENT_DIR);
+}
+
+std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevices devices,
+                                           std::string& error) {
+    std::unique_ptr<Platform> p(new Platform());
+
+    std::string why;
+    auto dataDir = platform::DataDirectory::Create(options.dataDir, &why);
+    if (!dataDir) {
+        error = why.empty() ? "no place for the game's data: give one with --data-dir" : why;
+        return nullptr;
+    }
+    if (!CheckWritable(*dataDir, error)) return nullptr;
+    p->_dataDirectory = *dataDir;
+
+    p->_contentDirectory =
+        options.contentDir.empty() ? DefaultContentDirectory() : fs::path(options.contentDir);
+    std::error_code ec;
+    if (!fs::is_directory(p->_contentDirectory, ec)) {
+        error = "the content directory " + p->_contentDirectory.string() +
+                (fs::exists(p->_contentDirectory, ec) ? " is not a directory" : " does not exist");
+        return nullptr;
+    }
+
+    p->_preferences = std::make_unique<platform::SqlitePreferenceStore>(
+        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); });
+    p->_context.preferences = p->_preferences.get();
+
+    p->_world = std::make_unique<platform::World>(options.seed);
+    auto& world = *p->_world;
+    p->_input = &world.AddSystem<platform::InputSystem>();
+    world.AddSystem<platform::TweenSystem>();
+    world.AddSystem<platform::AnimationSystem>();
+    platform::InstallUi(world, std::move(devices.text));
+    p->_canvases = &world.System<platform::CanvasSystem>();
+    p->_audio = &world.AddSystem<platform::AudioSystem>(std::move(devices.audio));
+    p->_render = &world.AddSystem<platform::RenderSystem>(
+        devices.render, (p->_contentDirectory / "sprites").string());
+    // Broken art is reported now, one line per picture, rather than when it first shows.
+    p->_render->Sprites().LoadAll();
+
+    world.SetSceneList(authoring::MakeSceneList(p->_context));
+    return p;
+}
+
+Platform::~Platform() {
+    // The world's components may still use the preference store while they are destroyed.
+    _world.reset();
+    if (_preferences) _preferences->Save();
+}
+
+void Platform::Start() {
+    _world->LoadSceneNow(0);
+}
+
+void Platform::SetApplicationPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _audio->SetPaused(paused);
+    ApplicationPauseChanged.Raise(paused);
+}
+
+}  // namespace sg::app

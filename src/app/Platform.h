@@ -1,0 +1,96 @@
+// The platform bootstrap: everything the game runs on, made once per run in a fixed order, and
+// the world with the game's scene list.
+//
+// Order of the world's systems (each frame phase runs them in this order):
+//   input -> tweens -> animation -> UI events and canvases -> audio -> renderer
+// Input comes first so pointer events reach the UI in the frame they happen; tweens and
+// animation run before the canvases lay out, so what they move is placed before it is drawn.
+//
+// Where things live:
+//   data directory     --data-dir, else $XDG_DATA_HOME/sporeguard, else ~/.local/share/sporeguard;
+//                      it must be writable, since the player's settings and saves go there
+//   preference store   preferences.sqlite in the data directory (a damaged file is set aside
+//                      and the store starts empty; an unusable one keeps settings in memory)
+//   content directory  --content-dir, else the directory this build was made from
+// Problems are reported as one line each on stderr, through the platform log.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "authoring/SceneContext.h"
+#include "platform/audio/IAudioBackend.h"
+#include "platform/engine/Notification.h"
+#include "platform/engine/World.h"
+#include "platform/ui/TextRasterizer.h"
+
+namespace sg::platform {
+class AudioSystem;
+class CanvasSystem;
+class IPreferenceStore;
+class IRenderDevice;
+class InputSystem;
+class RenderSystem;
+}  // namespace sg::platform
+
+namespace sg::app {
+
+/// The devices a runner brings: the window's (or an offscreen) render device, the sound device
+/// and the text rasteriser. Null ones get the headless stand-ins. The render device is not owned
+/// and must outlive the Platform.
+struct PlatformDevices {
+    platform::IRenderDevice* render = nullptr;
+    std::unique_ptr<platform::IAudioBackend> audio;
+    std::unique_ptr<platform::ITextRasterizer> text;
+};
+
+class Platform {
+public:
+    /// Sets everything up; nullptr with a one-line reason in `error` when the game cannot run
+    /// (no usable data directory, no content directory).
+    static std::unique_ptr<Platform> Create(const Options& options, PlatformDevices devices,
+                                            std::string& error);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// Enters the launch scene (scene-list position 0).
+    void Start();
+
+    platform::World& GetWorld() { return *_world; }
+    platform::InputSystem& Input() { return *_input; }
+    platform::RenderSystem& Render() { return *_render; }
+    platform::CanvasSystem& Canvases() { return *_canvases; }
+    platform::AudioSystem& Audio() { return *_audio; }
+    platform::IPreferenceStore& Preferences() { return *_preferences; }
+    const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+    const std::filesystem::path& ContentDirectory() const { return _contentDirectory; }
+
+    /// The application lost (true) or regained (false) the player's attention: the window lost
+    /// the focus or the app went to the background. Sound pauses at once; the game's own pause
+    /// and the ad SDK listen here.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return _paused; }
+    platform::Notification<bool> ApplicationPauseChanged;
+
+private:
+    Platform() = default;
+
+    std::filesystem::path _dataDirectory;
+    std::filesystem::path _contentDirectory;
+    std::unique_ptr<platform::IPreferenceStore> _preferences;
+    authoring::SceneContext _context;
+    std::unique_ptr<platform::World> _world;
+    platform::InputSystem* _input = nullptr;
+    platform::RenderSystem* _render = nullptr;
+    platform::CanvasSystem* _canvases = nullptr;
+    platform::AudioSystem* _audio = nullptr;
+    bool _paused = false;
+};
+
+/// The content directory this build reads from when --content-dir is not given.
+std::filesystem::path DefaultContentDirectory();
+
+}  // namespace sg::app

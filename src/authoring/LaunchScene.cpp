@@ -1,0 +1,181 @@
+// The launch scene: background, logo, loading bar, version label, hint line and launch flow.
+#include "authoring/LaunchScene.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "authoring/LaunchDriver.h"
+#include "core/GameVersion.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "services/ui/LoadingScreen.h"
+
+namespace sg::authoring {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+// Colours of the screen, also used where a picture is missing.
+constexpr Color kNightForest = Color::Hex(0x15261c);
+constexpr Color kCream = Color::Hex(0xf4ead2);
+constexpr Color kBarTrough = Color::Hex(0x2a1d14);
+constexpr Color kBarFill = Color::Hex(0xf0a63a);
+
+// Short lines about the game shown under the bar, one per launch.
+constexpr std::array<std::string_view, 5> kHints = {
+    "Every kill recharges your hero's special ability.",
+    "Strike along the four diagonals: each direction has its own cooldown.",
+    "Reach the location's target score and a boss comes for you.",
+    "Potions and bombs from the shop can turn a losing run around.",
+    "Gold and experience from every run stay with you.",
+};
+
+const platform::Sprite* FindSprite(platform::World& world, std::string_view name) {
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    return render ? render->Sprites().Get(name) : nullptr;
+}
+
+platform::RectTransform& AddRect(SceneObject& parent, const char* name, Vec2 anchor, Vec2 pivot,
+                                 Vec2 position, Vec2 size) {
+    auto& object = parent.GetWorld().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<platform::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+platform::RectTransform& AddStretched(SceneObject& parent, const char* name, Vec2 inset = {}) {
+    auto& object = parent.GetWorld().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<platform::RectTransform>();
+    rect.Stretch();
+    rect.SetSizeDelta(inset * -2.f);
+    return rect;
+}
+
+platform::Text& AddText(SceneObject& object, std::string text, int size, Color color,
+                        platform::TextAnchor alignment) {
+    auto& label = object.AddComponent<platform::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+void BuildBackground(SceneObject& root) {
+    auto& world = root.GetWorld();
+    auto& camera = world.CreateObject("LaunchCamera", &root).AddComponent<platform::Camera>();
+    camera.SetBackgroundColor(kNightForest);
+    if (const auto* sprite = FindSprite(world, "backgrounds/launch")) {
+        auto& background = world.CreateObject("Background", &root);
+        auto& renderer = background.AddComponent<platform::SpriteRenderer>(sprite);
+        const float height = platform::Camera::kDefaultOrthographicSize * 2;
+        renderer.SetSizeOverride(Vec2{height * platform::RenderSystem::kReferenceAspect, height});
+        renderer.SetSortingOrder(-100);
+    }
+}
+
+void BuildLogo(SceneObject& canvas) {
+    auto& rect = AddRect(canvas, "Logo", {0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1100, 520});
+    if (const auto* sprite = FindSprite(canvas.GetWorld(), "ui/logo")) {
+        auto& image = rect.Object().AddComponent<platform::UiImage>();
+        image.SetSprite(sprite);
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+        return;
+    }
+    auto& title =
+        AddText(rect.Object(), "SPOREGUARD", 140, kCream, platform::TextAnchor::MiddleCenter);
+    title.SetBold(true);
+    title.SetWrap(false);
+}
+
+LoadingScreen& BuildLoadingBar(SceneObject& canvas) {
+    auto& world = canvas.GetWorld();
+    auto& bar = AddRect(canvas, "LoadingBar", {0.5f, 0}, {0.5f, 0.5f}, {0, 250}, {1100, 72});
+    auto& screen = bar.Object().AddComponent<LoadingScreen>();
+
+    auto& frame = AddStretched(bar.Object(), "Frame").Object().AddComponent<platform::UiImage>();
+    frame.SetRaycastTarget(false);
+    const auto* frameSprite = FindSprite(world, "ui/loading_bar_frame");
+    if (frameSprite)
+        frame.SetSprite(frameSprite);
+    else
+        frame.SetColor(kBarTrough);
+
+    // The fill sits inside the frame's rim and grows from the left.
+    auto& fill =
+        AddStretched(bar.Object(), "Fill", {14, 14}).Object().AddComponent<platform::UiImage>();
+    fill.SetRaycastTarget(false);
+    if (const auto* fillSprite = FindSprite(world, "ui/loading_bar_fill"))
+        fill.SetSprite(fillSprite);
+    else
+        fill.SetColor(kBarFill);
+    fill.SetType(platform::ImageType::Filled);
+    fill.SetFillMethod(platform::FillMethod::Horizontal);
+    fill.SetFillOrigin(platform::FillOrigin::Left);
+    fill.SetFillAmount(0);
+    screen.SetLoadingFillImage(&fill);
+
+    // The bar shows up when the load starts.
+    bar.Object().SetActive(false);
+    return screen;
+}
+
+SceneObject& BuildReadyLine(SceneObject& canvas) {
+    auto& rect = AddRect(canvas, "ReadyHint", {0.5f, 0}, {0.5f, 0.5f}, {0, 250}, {1100, 90});
+    auto& text =
+        AddText(rect.Object(), "Tap to start", 56, kCream, platform::TextAnchor::MiddleCenter);
+    text.SetBold(true);
+    rect.Object().SetActive(false);
+    return rect.Object();
+}
+
+void BuildLabels(SceneObject& canvas) {
+    auto& world = canvas.GetWorld();
+    const auto hint =
+        kHints[static_cast<size_t>(world.Rng().Range(0, static_cast<int>(kHints.size())))];
+    auto& hintRect = AddRect(canvas, "Hint", {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {1600, 60});
+    AddText(hintRect.Object(), std::string(hint), 32, kCream.WithAlpha(0.85f),
+            platform::TextAnchor::MiddleCenter);
+
+    auto& versionRect = AddRect(canvas, "VersionLabel", {1, 0}, {1, 0}, {-36, 24}, {420, 44});
+    AddText(versionRect.Object(), std::string("v") + GameVersion(), 26, kCream.WithAlpha(0.6f),
+            platform::TextAnchor::LowerRight);
+}
+
+}  // namespace
+
+void BuildLaunchScene(platform::World& world, const SceneContext& context) {
+    const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
+        auto& world = root.GetWorld();
+        BuildBackground(root);
+
+        auto& canvas = world.CreateObject("LaunchCanvas", &root);
+        canvas.AddComponent<platform::Canvas>();
+        BuildLogo(canvas);
+        LoadingScreen& bar = BuildLoadingBar(canvas);
+        SceneObject& ready = BuildReadyLine(canvas);
+        BuildLabels(canvas);
+
+        auto& driver = world.CreateObject("LaunchDriver", &root).AddComponent<LaunchDriver>();
+        driver.Construct(context.preferences, &bar, LAUNCH_SCENE_LOAD_DURATION, &ready);
+    });
+    world.Instantiate(scene);
+}
+
+}  // namespace sg::authoring

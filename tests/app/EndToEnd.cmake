@@ -1,0 +1,12 @@
+# End-to-end checks of the built sporeguard program: the suite in endtoend/ runs the binary, and
+# one plain ctest makes the headless screenshot the way a player or a CI script would.
+if(TARGET test_app_endtoend)
+  target_compile_definitions(test_app_endtoend PRIVATE SG_SPOREGUARD_BIN="$<TARGET_FILE:sporeguard>")
+  add_dependencies(test_app_endtoend sporeguard)
+endif()
+add_test(NAME sporeguard_headless_screenshot
+  COMMAND sporeguard --headless --frames 120
+          --screenshot ${CMAKE_CURRENT_BINARY_DIR}/sporeguard_headless_screenshot.png
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/sporeguard_headless_screenshot_data)
+set_tests_properties(sporeguard_headless_screenshot PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
