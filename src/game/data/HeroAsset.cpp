@@ -10,7 +10,7 @@
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
-#include "data/Rounding.h"
+#include "core/Rounding.h"
 #include "platform/log/PlatformLog.h"
 #include "services/ISaveService.h"
 #include "units/UnitState.h"

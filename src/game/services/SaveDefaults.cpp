@@ -79,15 +79,31 @@ PlayerSaveRecords SaveDefaults::NewPlayerRecords(const SaveContentNames& content
 
 void SaveDefaults::ReconcileHeroesData(HeroesData& data, const std::vector<std::string>& heroes) {
     auto& entries = *data.heroesSaveDatas;
-    std::erase_if(entries, [&](const HeroesSaveData& e) { return !Contains(heroes, e.playerType); });
+    std::erase_if(entries,
+                  [&](const HeroesSaveData& e) { return !Contains(heroes, e.playerType); });
+    // A current hero that left the content (or a record without one) would leave the game scene
+    // without a hero: the player goes back to the default hero, which every player owns.
+    const bool currentLost = !Contains(heroes, data.currentHero->currentPlayerType);
+    if (currentLost && !heroes.empty()) {
+        data.currentHero->currentPlayerType = Contains(heroes, std::string(DEFAULT_HERO_NAME))
+                                                  ? std::string(DEFAULT_HERO_NAME)
+                                                  : heroes.front();
+    }
     const std::string& current = data.currentHero->currentPlayerType;
     for (std::size_t i = 0; i < heroes.size(); ++i) {
-        const bool present = std::any_of(entries.begin(), entries.end(), [&](const auto& e) {
-            return e.playerType == heroes[i];
-        });
+        const bool present = std::any_of(entries.begin(), entries.end(),
+                                         [&](const auto& e) { return e.playerType == heroes[i]; });
         if (!present) {
-            entries.push_back(NewHeroEntry(static_cast<std::int32_t>(i), heroes[i],
-                                           heroes[i] == current, true));
+            entries.push_back(
+                NewHeroEntry(static_cast<std::int32_t>(i), heroes[i], heroes[i] == current, true));
+        }
+    }
+    if (currentLost) {
+        for (auto& entry : entries) {
+            if (entry.playerType == current) {
+                entry.isPurchased = true;
+                break;
+            }
         }
     }
 }

@@ -60,7 +60,9 @@ struct SaveDefaults {
 
     /// A stored heroes record made to match the content: entries of heroes that no longer exist
     /// are removed; heroes without an entry get a new one (level 1, owned only when current,
-    /// marked new) with their content position as index.
+    /// marked new) with their content position as index. A current hero that is not in the
+    /// content any more is replaced by the default hero (or the first content hero when the
+    /// default one is gone too), which is then owned.
     static void ReconcileHeroesData(HeroesData& data, const std::vector<std::string>& heroes);
     /// Same for items: removed when gone, new ones at amount 0 and marked new.
     static void ReconcileItemsData(ItemsData& data, const std::vector<std::string>& items);

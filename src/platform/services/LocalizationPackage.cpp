@@ -1,0 +1,120 @@
+// Translation tables, the current language and token filling.
+#include "platform/services/LocalizationPackage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/PlatformLog.h"
+
+namespace sg::platform {
+
+std::vector<std::string> LocalizationPackage::LoadDirectory(
+    const std::filesystem::path& directory, const std::vector<std::string>& languages) {
+    std::vector<std::string> problems;
+    for (const auto& language : languages) {
+        const auto file = directory / (language + ".json");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            problems.push_back(file.string() + ": missing or unreadable");
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!LoadLanguage(language, text.str(), &error)) {
+            problems.push_back(file.string() + ": " + error);
+        }
+    }
+    for (const auto& line : problems) PlatformLog::Error(line);
+    return problems;
+}
+
+bool LocalizationPackage::LoadLanguage(const std::string& language, std::string_view jsonText,
+                                       std::string* error) {
+    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
+    auto fail = [&](std::string reason) {
+        if (error) *error = std::move(reason);
+        return false;
+    };
+    if (json.is_discarded()) return fail("malformed JSON");
+    if (!json.is_object()) return fail("expected an object of translation name -> text");
+    Table table;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!it.value().is_string()) return fail(it.key() + ": expected a text");
+        table.emplace(it.key(), it.value().get<std::string>());
+    }
+    if (!_languages.contains(language)) _order.push_back(language);
+    _languages.insert_or_assign(language, std::move(table));
+    if (_current.empty()) _current = language;
+    return true;
+}
+
+bool LocalizationPackage::HasLanguage(std::string_view language) const {
+    return _languages.find(language) != _languages.end();
+}
+
+bool LocalizationPackage::SetCurrentLanguage(std::string_view language) {
+    if (!HasLanguage(language)) {
+        PlatformLog::Error("Unknown language: " + std::string(language));
+        return false;
+    }
+    _current = std::string(language);
+    LanguageChanged.Raise();
+    return true;
+}
+
+const std::string* LocalizationPackage::Find(std::string_view language,
+                                             std::string_view translationName) const {
+    const auto table = _languages.find(language);
+    if (table == _languages.end()) return nullptr;
+    const auto text = table->second.find(translationName);
+    return text == table->second.end() ? nullptr : &text->second;
+}
+
+bool LocalizationPackage::HasText(std::string_view language,
+                                  std::string_view translationName) const {
+    return Find(language, translationName) != nullptr;
+}
+
+std::string LocalizationPackage::GetText(std::string_view translationName) {
+    if (const std::string* text = Find(_current, translationName)) return FillTokens(*text);
+    if (_reportedMissing.emplace(_current, std::string(translationName)).second) {
+        PlatformLog::Error("No " + (_current.empty() ? std::string("language") : _current) +
+                           " text for \"" + std::string(translationName) + "\"");
+    }
+    if (!_order.empty()) {
+        if (const std::string* text = Find(_order.front(), translationName))
+            return FillTokens(*text);
+    }
+    return std::string(translationName);
+}
+
+void LocalizationPackage::SetToken(std::string name, std::string value) {
+    _tokens.insert_or_assign(std::move(name), std::move(value));
+}
+
+std::string LocalizationPackage::FillTokens(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find('{', i);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find('}', open + 1);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(i, open - i));
+        const auto token = _tokens.find(text.substr(open + 1, close - open - 1));
+        if (token != _tokens.end()) {
+            out.append(token->second);
+        } else {
+            out.append(text.substr(open, close - open + 1));
+        }
+        i = close + 1;
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
+}  // namespace sg::platform

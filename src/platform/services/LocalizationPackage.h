@@ -1,0 +1,66 @@
+// The localisation package: translation tables by language, the current language, named tokens.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Notification.h"
+
+namespace sg::platform {
+
+/// A language is a table of translation name -> text, read from one JSON object per language
+/// (content/translations/English.json, ...). Languages are known by name ("English",
+/// "Russian", "Chinese", "Spanish"); the game decides which one is current.
+///
+/// Texts may hold named tokens, written {NAME}; GetText replaces each with the value last given
+/// to SetToken(NAME, ...), so a text such as "Next reward in {TIME_DUE}" follows the token.
+/// A token without a value stays as written, braces included, which makes it easy to spot.
+///
+/// A translation name missing from the current language falls back to the first language loaded
+/// (the reference language), and failing that answers the name itself; each missing name is
+/// written once to the platform's error log, not on every frame that asks for it.
+class LocalizationPackage {
+public:
+    /// Reads <directory>/<language>.json for every language; answers one line per problem.
+    /// A language whose file is missing or damaged is left out.
+    std::vector<std::string> LoadDirectory(const std::filesystem::path& directory,
+                                           const std::vector<std::string>& languages);
+    /// Adds (or replaces) a language from its JSON text; false with a one-line reason.
+    bool LoadLanguage(const std::string& language, std::string_view jsonText, std::string* error);
+
+    /// Makes `language` current; false, and nothing changes, when it was never loaded.
+    /// Raises LanguageChanged on every successful call.
+    bool SetCurrentLanguage(std::string_view language);
+    [[nodiscard]] const std::string& CurrentLanguage() const { return _current; }
+    [[nodiscard]] bool HasLanguage(std::string_view language) const;
+    [[nodiscard]] std::vector<std::string> Languages() const { return _order; }
+    /// Whether `language` has its own text for `translationName`.
+    [[nodiscard]] bool HasText(std::string_view language, std::string_view translationName) const;
+
+    /// The current language's text of `translationName`, tokens filled in.
+    [[nodiscard]] std::string GetText(std::string_view translationName);
+
+    void SetToken(std::string name, std::string value);
+
+    /// Raised after the current language changed, so shown texts can be looked up again.
+    Notification<> LanguageChanged;
+
+private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    [[nodiscard]] const std::string* Find(std::string_view language,
+                                          std::string_view translationName) const;
+    [[nodiscard]] std::string FillTokens(std::string_view text) const;
+
+    std::map<std::string, Table, std::less<>> _languages;
+    std::vector<std::string> _order;
+    std::string _current;
+    std::map<std::string, std::string, std::less<>> _tokens;
+    std::set<std::pair<std::string, std::string>> _reportedMissing;
+};
+
+}  // namespace sg::platform

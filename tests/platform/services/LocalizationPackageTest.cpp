@@ -1,0 +1,80 @@
+// The localisation package: languages by name, texts by translation name, tokens, missing texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
+#include "platform/services/LocalizationPackage.h"
+
+using namespace sg::platform;
+
+namespace {
+
+const std::vector<std::string> LANGUAGES = {"English", "Russian", "Chinese", "Spanish"};
+
+TEST(LocalizationPackage, SwitchesLanguageFillsTokensAndFallsBack) {
+    MemoryLogSink sink;
+    ScopedLogSink scoped{sink};
+    LocalizationPackage package;
+    ASSERT_TRUE(package.LoadLanguage("English", R"({"HI":"Hello","DUE":"Next in {TIME_DUE} {X}"})",
+                                     nullptr));
+    ASSERT_TRUE(package.LoadLanguage("Russian", R"({"HI":"Привет"})", nullptr));
+    int changes = 0;
+    package.LanguageChanged.Add(&changes, &changes, [&] { ++changes; });
+
+    EXPECT_EQ(package.CurrentLanguage(), "English");
+    EXPECT_EQ(package.GetText("HI"), "Hello");
+    package.SetToken("TIME_DUE", "5:00");
+    EXPECT_EQ(package.GetText("DUE"), "Next in 5:00 {X}");
+    package.SetToken("TIME_DUE", "4:59");
+    EXPECT_EQ(package.GetText("DUE"), "Next in 4:59 {X}");
+
+    EXPECT_TRUE(package.SetCurrentLanguage("Russian"));
+    EXPECT_EQ(package.GetText("HI"), "Привет");
+    EXPECT_FALSE(package.SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(package.CurrentLanguage(), "Russian");
+    EXPECT_EQ(changes, 1);
+
+    sink.Clear();
+    EXPECT_EQ(package.GetText("DUE"), "Next in 4:59 {X}");  // from the reference language
+    EXPECT_EQ(package.GetText("NOWHERE"), "NOWHERE");
+    EXPECT_EQ(package.GetText("NOWHERE"), "NOWHERE");
+    EXPECT_EQ(sink.Lines().size(), 2u);  // one line per missing name, not per look-up
+    EXPECT_TRUE(sink.Contains("No Russian text for \"NOWHERE\""));
+}
+
+TEST(LocalizationPackage, DamagedTablesAreRefused) {
+    LocalizationPackage package;
+    std::string error;
+    EXPECT_FALSE(package.LoadLanguage("English", "{\"A\":", &error));
+    EXPECT_EQ(error, "malformed JSON");
+    EXPECT_FALSE(package.LoadLanguage("English", R"({"A":1})", &error));
+    EXPECT_EQ(error, "A: expected a text");
+    EXPECT_FALSE(package.HasLanguage("English"));
+    MemoryLogSink sink;
+    ScopedLogSink scoped{sink};
+    const auto problems = package.LoadDirectory("/nonexistent", {"English"});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("English.json: missing or unreadable"), std::string::npos);
+}
+
+TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {
+    LocalizationPackage package;
+    EXPECT_TRUE(
+        package.LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "translations", LANGUAGES)
+            .empty());
+    ASSERT_EQ(package.Languages(), LANGUAGES);
+    for (const char* name : {"LAUNCH.LOADING", "LAUNCH.TAP_TO_START", "LAUNCH.VERSION"}) {
+        for (const auto& language : LANGUAGES) EXPECT_TRUE(package.HasText(language, name));
+    }
+    package.SetToken("VERSION", "0.1.0");
+    EXPECT_EQ(package.GetText("LAUNCH.LOADING"), "Loading…");
+    EXPECT_EQ(package.GetText("LAUNCH.VERSION"), "v0.1.0");
+    ASSERT_TRUE(package.SetCurrentLanguage("Spanish"));
+    EXPECT_EQ(package.GetText("LAUNCH.TAP_TO_START"), "Toca para empezar");
+}
+
+}  // namespace
