@@ -37,7 +37,15 @@ Rect Camera::Viewport() const {
                                      RenderSystem::kReferenceAspect);
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreen(world.xy(), Viewport()); }
+Vec2 Camera::ScreenSize() const {
+    if (auto* rs = GetWorld().FindSystem<RenderSystem>()) return rs->ScreenSize();
+    return {static_cast<float>(RenderSystem::kReferenceWidth),
+            static_cast<float>(RenderSystem::kReferenceHeight)};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    return WorldToScreen(world.xy(), Viewport());
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     return Vec3(ScreenToWorld(screen, Viewport()));
@@ -49,16 +57,22 @@ Vec2 Camera::WorldToViewportPoint(Vec3 world) const {
     return {(s.x - vp.x) / vp.w, 1 - (s.y - vp.y) / vp.h};
 }
 
-Rect Camera::VisibleRect() const { return VisibleRect(Viewport()); }
+Rect Camera::VisibleRect() const {
+    return VisibleRect(Viewport());
+}
 
-bool Camera::IsOnScreen(Vec3 world) const { return VisibleRect().Contains(world.xy()); }
+bool Camera::IsOnScreen(Vec3 world) const {
+    return VisibleRect().Contains(world.xy());
+}
 
 Camera* Camera::Main(World& world) {
     auto* rs = world.FindSystem<RenderSystem>();
     return rs ? rs->MainCamera() : nullptr;
 }
 
-void Camera::OnEnable() { GetWorld().System<RenderSystem>().AddCamera(this); }
+void Camera::OnEnable() {
+    GetWorld().System<RenderSystem>().AddCamera(this);
+}
 
 void Camera::OnDisable() {
     if (auto* rs = GetWorld().FindSystem<RenderSystem>()) rs->RemoveCamera(this);

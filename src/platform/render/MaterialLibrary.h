@@ -3,7 +3,10 @@
 // Built in (a designer adds more with Add):
 //   "Default"  alpha blending, darkened by the global value "_GlobalDarkness"
 //   "Additive" additive blending (glows, sparks); not darkened, so lights stay lit at night
-//   "Flash"    the picture's shape in the renderer's flat colour, for hit flashes
+//   "Flash"    the picture's shape in the renderer's flat colour (coloured flashes)
+//   "Hit"      the shape in flat white whatever the renderer's colour (its opacity is kept):
+//              the white flash of a unit that takes a hit
+//   "Silhouette" the shape in flat black, kept opacity (locked heroes, cut-outs)
 //   "Shadow"   the shape in translucent black (tint 0, 0, 0, 0.35)
 //   "Tint"     a cold blue tint (0.55, 0.75, 1), e.g. for slowed or frozen mobs while an
 //              ability runs; darkened like "Default"
@@ -12,7 +15,9 @@
 // Materials live as long as the library, so a `const Material*` stays valid for that long.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,11 +46,23 @@ public:
     void SetGlobalShaderValue(std::string_view name, float value);
     float GlobalShaderValue(std::string_view name) const;
 
+    /// Changes whenever a global value or a material changes (shading caches compare it).
+    uint64_t Version() const { return _version; }
+
 private:
+    // Look-ups by string_view without building a std::string: they run for every picture.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
     std::deque<Material> _materials;  // stable addresses
-    std::unordered_map<std::string, Material*> _byName;
-    std::unordered_map<std::string, float> _globals;
+    NameMap<Material*> _byName;
+    NameMap<float> _globals;
     const Material* _default = nullptr;
+    uint64_t _version;
 };
 
 }  // namespace sg::platform

@@ -32,6 +32,8 @@ void NullRenderDevice::BeginFrame(Color) {
 }
 
 void NullRenderDevice::Draw(const Quad& quad) {
+    // Like a real device: a texture that is gone draws nothing.
+    if (quad.texture && !_sizes.count(quad.texture.id)) return;
     ++_count;
     if (_recording) _current.push_back(quad);
 }

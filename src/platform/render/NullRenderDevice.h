@@ -37,6 +37,13 @@ public:
     /// Keeping quads costs a copy per draw; benchmarks switch it off.
     void SetRecording(bool on) { _recording = on; }
 
+    uint64_t Generation() const override { return _generation; }
+    /// Acts out a graphics driver reset: every texture is gone and the generation goes up.
+    void LoseTextures() {
+        _sizes.clear();
+        ++_generation;
+    }
+
 private:
     TextureId Add(int w, int h);
 
@@ -47,6 +54,7 @@ private:
     int _count = 0, _lastCount = 0;
     Rect _clip{};
     bool _recording = true;
+    uint64_t _generation = 0;
 };
 
 }  // namespace sg::platform

@@ -11,7 +11,11 @@
 namespace sg::platform {
 
 void ParticleSystem::SetSettings(ParticleSettings settings) {
+    const bool resort = settings.sortingLayer != _settings.sortingLayer ||
+                        settings.sortingOrder != _settings.sortingOrder;
     _settings = std::move(settings);
+    if (resort && _slot >= 0)
+        if (auto* rs = GetWorld().FindSystem<RenderSystem>()) rs->SortingChanged();
     std::sort(_settings.bursts.begin(), _settings.bursts.end(),
               [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     _settings.maxParticles = std::max(0, _settings.maxParticles);
@@ -33,13 +37,17 @@ void ParticleSystem::Awake() {
     if (_settings.playOnAwake) Play();
 }
 
-void ParticleSystem::OnEnable() { GetWorld().System<RenderSystem>().AddParticles(this); }
+void ParticleSystem::OnEnable() {
+    GetWorld().System<RenderSystem>().AddParticles(this);
+}
 
 void ParticleSystem::OnDisable() {
     if (auto* rs = GetWorld().FindSystem<RenderSystem>()) rs->RemoveParticles(this);
 }
 
-void ParticleSystem::Update() { Simulate(GetWorld().GetTime().deltaTime); }
+void ParticleSystem::Update() {
+    Simulate(GetWorld().GetTime().deltaTime);
+}
 
 void ParticleSystem::Play() {
     _finished = false;
@@ -66,7 +74,8 @@ Vec2 ParticleSystem::WorldPosition(const Particle& p) const {
 
 void ParticleSystem::Spawn() {
     const auto& s = _settings;
-    const Vec2 offset{(_rng.Value() - 0.5f) * s.emitterSize.x, (_rng.Value() - 0.5f) * s.emitterSize.y};
+    const Vec2 offset{(_rng.Value() - 0.5f) * s.emitterSize.x,
+                      (_rng.Value() - 0.5f) * s.emitterSize.y};
     float angle = s.direction + (_rng.Value() - 0.5f) * s.spread;
     Vec2 origin = offset;
     if (s.space == ParticleSpace::World) {
@@ -108,7 +117,8 @@ void ParticleSystem::Simulate(float dt) {
             Emit(n);
             _time += step;
             remaining -= step;
-            while (_nextBurst < _settings.bursts.size() && _settings.bursts[_nextBurst].time <= _time) {
+            while (_nextBurst < _settings.bursts.size() &&
+                   _settings.bursts[_nextBurst].time <= _time) {
                 Emit(_settings.bursts[_nextBurst].count);
                 ++_nextBurst;
             }

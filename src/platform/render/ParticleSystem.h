@@ -51,7 +51,7 @@ struct ParticleSettings {
     Color endColor = Color::White();
     float startSize = 0.1f;  // world units (the picture's height)
     float endSize = 0.1f;
-    const Sprite* sprite = nullptr;  // nullptr: plain squares
+    const Sprite* sprite = nullptr;      // nullptr: plain squares
     const Material* material = nullptr;  // nullptr: "Default"
     ParticleSpace space = ParticleSpace::World;
     int maxParticles = 256;
@@ -112,9 +112,9 @@ private:
     ParticleSettings _settings;
     std::vector<Particle> _particles;
     Random _rng;
-    float _time = 0;         // seconds into the current cycle
-    float _emitCarry = 0;    // fractional particles owed by the emission rate
-    size_t _nextBurst = 0;   // first burst of this cycle not yet fired
+    float _time = 0;        // seconds into the current cycle
+    float _emitCarry = 0;   // fractional particles owed by the emission rate
+    size_t _nextBurst = 0;  // first burst of this cycle not yet fired
     bool _emitting = false;
     bool _finished = false;  // destroy already requested
     uint64_t _serial = 0;

@@ -21,7 +21,8 @@ namespace sg::platform {
 /// a one-line reason when not.
 bool DisplayAvailable(std::string* why = nullptr);
 /// nullptr (with the reason in `error`) when there is no display or the window fails.
-std::unique_ptr<IWindow> CreateSdlWindow(const WindowOptions& options, std::string* error = nullptr);
+std::unique_ptr<IWindow> CreateSdlWindow(const WindowOptions& options,
+                                         std::string* error = nullptr);
 /// nullptr for a non-positive size or when SDL cannot make the surface.
 std::unique_ptr<IRenderDevice> CreateSoftwareRenderDevice(int width, int height);
 std::unique_ptr<IRenderDevice> CreateNullRenderDevice(int width = 1920, int height = 1080);

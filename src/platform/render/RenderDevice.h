@@ -23,11 +23,11 @@ enum class BlendMode { Alpha, Additive, Multiply };
 /// One textured (or plain, when `texture` is empty) quad in screen pixels, y down.
 struct Quad {
     TextureId texture;
-    Rect source{};          // texel rectangle; w == 0 means the whole texture
-    Vec2 center{};          // screen position of the quad's centre
-    Vec2 size{};            // on-screen size in pixels
-    float rotation = 0;     // degrees, clockwise on screen
-    Color color{};          // multiplied with the texture
+    Rect source{};       // texel rectangle; w == 0 means the whole texture
+    Vec2 center{};       // screen position of the quad's centre
+    Vec2 size{};         // on-screen size in pixels
+    float rotation = 0;  // degrees, clockwise on screen
+    Color color{};       // multiplied with the texture
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;
@@ -70,6 +70,9 @@ public:
     virtual int LastFrameDrawCalls() const { return 0; }
     /// Number of quads drawn in the last finished frame.
     virtual int LastFrameQuads() const { return 0; }
+    /// Goes up whenever the device lost every texture (a graphics driver reset): ids made
+    /// before are dead then and whoever holds one makes its texture again.
+    virtual uint64_t Generation() const { return 0; }
 };
 
 }  // namespace sg::platform

@@ -27,7 +27,8 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 Vec2 RenderSystem::ScreenSize() const {
-    if (!_device) return {static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};
+    if (!_device)
+        return {static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};
     return {static_cast<float>(_device->Width()), static_cast<float>(_device->Height())};
 }
 
@@ -52,14 +53,42 @@ Rect RenderSystem::Viewport() const {
 int RenderSystem::AddOverlay(int order, OverlayDrawer draw) {
     const int handle = _nextOverlay++;
     Overlay o{order, handle, std::move(draw)};
-    auto at = std::upper_bound(_overlays.begin(), _overlays.end(), o,
-                               [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
-    _overlays.insert(at, std::move(o));
+    // The list cannot change under a running drawer: new ones wait for the end of the pass.
+    if (_drawingOverlays)
+        _addedWhileDrawing.push_back(std::move(o));
+    else
+        InsertOverlay(std::move(o));
     return handle;
 }
 
+void RenderSystem::InsertOverlay(Overlay o) {
+    auto at =
+        std::upper_bound(_overlays.begin(), _overlays.end(), o,
+                         [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    _overlays.insert(at, std::move(o));
+}
+
 void RenderSystem::RemoveOverlay(int handle) {
-    std::erase_if(_overlays, [&](const Overlay& o) { return o.handle == handle; });
+    if (!_drawingOverlays) {
+        std::erase_if(_overlays, [&](const Overlay& o) { return o.handle == handle; });
+        return;
+    }
+    // A drawer may be running (even the one removed): mark now, erase after the pass.
+    for (auto& o : _overlays)
+        if (o.handle == handle) o.removed = true;
+    for (auto& o : _addedWhileDrawing)
+        if (o.handle == handle) o.removed = true;
+}
+
+void RenderSystem::DrawOverlays() {
+    _drawingOverlays = true;
+    for (size_t i = 0; i < _overlays.size(); ++i)
+        if (!_overlays[i].removed && _overlays[i].draw) _overlays[i].draw(*_device);
+    _drawingOverlays = false;
+    std::erase_if(_overlays, [](const Overlay& o) { return o.removed; });
+    for (auto& o : _addedWhileDrawing)
+        if (!o.removed) InsertOverlay(std::move(o));
+    _addedWhileDrawing.clear();
 }
 
 // --- registration -----------------------------------------------------------------------------
@@ -83,19 +112,49 @@ void RenderSystem::Unlink(std::vector<T*>& list, T* item) {
 void RenderSystem::AddRenderer(SpriteRenderer* r) {
     if (r->_serial == 0) r->_serial = _nextSerial++;
     Link(_renderers, r);
+    r->_system = this;
+    _itemsDirty = true;
 }
-void RenderSystem::RemoveRenderer(SpriteRenderer* r) { Unlink(_renderers, r); }
+void RenderSystem::RemoveRenderer(SpriteRenderer* r) {
+    Unlink(_renderers, r);
+    r->_system = nullptr;
+    _itemsDirty = true;
+}
 
 void RenderSystem::AddParticles(ParticleSystem* p) {
     if (p->_serial == 0) p->_serial = _nextSerial++;
     Link(_particleSystems, p);
+    _itemsDirty = true;
 }
-void RenderSystem::RemoveParticles(ParticleSystem* p) { Unlink(_particleSystems, p); }
+void RenderSystem::RemoveParticles(ParticleSystem* p) {
+    Unlink(_particleSystems, p);
+    _itemsDirty = true;
+}
+
+void RenderSystem::SortIfNeeded() {
+    if (!_itemsDirty) return;
+    _itemsDirty = false;
+    _items.clear();
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        const SpriteRenderer* r = _renderers[i];
+        _items.push_back({SortKey(r->_sortingLayer, r->_sortingOrder),
+                          static_cast<uint32_t>(r->_serial), static_cast<int32_t>(i)});
+    }
+    for (size_t i = 0; i < _particleSystems.size(); ++i) {
+        const ParticleSystem* p = _particleSystems[i];
+        _items.push_back({SortKey(p->_settings.sortingLayer, p->_settings.sortingOrder),
+                          static_cast<uint32_t>(p->_serial), -static_cast<int32_t>(i) - 1});
+    }
+    // The serial makes every key unique, so equal keys keep their creation order.
+    std::sort(_items.begin(), _items.end());
+}
 
 void RenderSystem::AddCamera(Camera* c) {
     if (std::find(_cameras.begin(), _cameras.end(), c) == _cameras.end()) _cameras.push_back(c);
 }
-void RenderSystem::RemoveCamera(Camera* c) { std::erase(_cameras, c); }
+void RenderSystem::RemoveCamera(Camera* c) {
+    std::erase(_cameras, c);
+}
 
 // --- drawing ----------------------------------------------------------------------------------
 
@@ -106,6 +165,7 @@ void RenderSystem::OnPhase(World&, FramePhase phase) {
 void RenderSystem::Render() {
     _stats = {};
     if (!_device) return;
+    _sprites.BeginFrame();
     const Rect vp = Viewport();
     _device->BeginFrame(_bars);
     Camera* cam = MainCamera();
@@ -119,61 +179,49 @@ void RenderSystem::Render() {
         // No clip for the world: culling keeps the work down and the bars, drawn last, cover
         // whatever reaches past the viewport.
         const Rect view = cam->VisibleRect(vp);
-        _items.clear();
-        for (size_t i = 0; i < _renderers.size(); ++i) {
-            const SpriteRenderer* r = _renderers[i];
-            if (!r->_sprite) continue;
-            if (!r->WorldBounds().Overlaps(view)) {
+        SortIfNeeded();
+        SpriteRenderer::Placement p;
+        for (const Item& it : _items) {
+            if (it.index < 0) {
+                const ParticleSystem& ps = *_particleSystems[static_cast<size_t>(-it.index - 1)];
+                if (!ps._particles.empty()) DrawParticles(ps, *cam, vp, view);
+                continue;
+            }
+            const SpriteRenderer& r = *_renderers[static_cast<size_t>(it.index)];
+            if (!r.Place(p)) continue;
+            if (!SpriteRenderer::BoundsOf(p).Overlaps(view)) {
                 ++_stats.culled;
                 continue;
             }
-            _items.push_back({r->_sortingLayer, r->_sortingOrder, r->_serial, static_cast<int>(i)});
-        }
-        for (size_t i = 0; i < _particleSystems.size(); ++i) {
-            const ParticleSystem* p = _particleSystems[i];
-            if (p->_particles.empty()) continue;
-            _items.push_back({p->_settings.sortingLayer, p->_settings.sortingOrder, p->_serial,
-                              -static_cast<int>(i) - 1});
-        }
-        std::sort(_items.begin(), _items.end());
-        for (const Item& it : _items) {
-            if (it.index >= 0)
-                DrawRenderer(*_renderers[static_cast<size_t>(it.index)], *cam, vp, view);
-            else
-                DrawParticles(*_particleSystems[static_cast<size_t>(-it.index - 1)], *cam, vp, view);
+            DrawRenderer(r, p, *cam, vp);
         }
     }
 
-    // Overlays may add or remove overlays while drawing; walk a snapshot of the handles.
-    _overlayHandles.clear();
-    for (auto& o : _overlays) _overlayHandles.push_back(o.handle);
-    for (int h : _overlayHandles) {
-        auto it = std::find_if(_overlays.begin(), _overlays.end(),
-                               [&](const Overlay& o) { return o.handle == h; });
-        if (it == _overlays.end()) continue;
-        OverlayDrawer draw = it->draw;  // the drawer may remove itself
-        if (draw) draw(*_device);
-    }
+    DrawOverlays();
     _device->SetClip({});
     DrawBars(vp);
     _device->EndFrame();
 }
 
-void RenderSystem::DrawRenderer(const SpriteRenderer& r, const Camera& cam, const Rect& vp,
-                                const Rect&) {
-    SpriteRenderer::Placement p;
-    if (!r.Place(p)) return;
+void RenderSystem::DrawRenderer(const SpriteRenderer& r, const SpriteRenderer::Placement& p,
+                                const Camera& cam, const Rect& vp) {
     const Material& m = r._material ? *r._material : _materials.Default();
+    const float ppu = cam.PixelsPerUnit(vp);
     Quad q;
-    q.texture = _sprites.Texture(*r._sprite, m.flat);
     q.center = cam.WorldToScreen(p.center, vp);
-    q.size = p.size * cam.PixelsPerUnit(vp);
+    q.size = p.size * ppu;
     q.rotation = -p.rotation;  // counter-clockwise in a y-up world is clockwise-negative on screen
-    q.color = m.Shade(r._color, _materials);
     q.flipX = p.flipX;
     q.flipY = p.flipY;
-    q.blend = m.blend;
-    if (!q.texture) return;
+    const Vec2 unscaled = r._size.value_or(r._sprite->WorldSize()) * ppu;
+    q.texture = _sprites.TextureFor(
+        *r._sprite, {std::max(q.size.x, unscaled.x), std::max(q.size.y, unscaled.y)}, m.flat);
+    if (q.texture) {
+        q.color = m.Shade(r._color, _materials);
+        q.blend = m.blend;
+    } else {
+        q.color = kMissingColor;
+    }
     _device->Draw(q);
     ++_stats.sprites;
 }
@@ -185,13 +233,15 @@ void RenderSystem::DrawParticles(const ParticleSystem& ps, const Camera& cam, co
     Quad q;
     q.blend = m.blend;
     float aspect = 1;
+    const float ppu = cam.PixelsPerUnit(vp);
     if (s.sprite) {
-        q.texture = _sprites.Texture(*s.sprite, m.flat);
-        if (!q.texture) return;
         const Vec2 px = s.sprite->PixelSize();
         aspect = px.x / px.y;
+        // One raster for the whole effect, at the largest size a particle reaches.
+        const float biggest = std::max(s.startSize, s.endSize) * ppu;
+        q.texture = _sprites.TextureFor(*s.sprite, {biggest * aspect, biggest}, m.flat);
+        // Art that cannot be rasterised leaves plain squares, still visible.
     }
-    const float ppu = cam.PixelsPerUnit(vp);
     for (const auto& p : ps._particles) {
         const float t = std::clamp(p.age / p.lifetime, 0.f, 1.f);
         const float size = s.startSize + (s.endSize - s.startSize) * t;
@@ -219,10 +269,10 @@ void RenderSystem::DrawBars(const Rect& vp) {
         bar.size = {w, h};
         _device->Draw(bar);
     };
-    fill(0, 0, vp.x, s.y);                                  // left
-    fill(vp.x + vp.w, 0, s.x - vp.x - vp.w, s.y);           // right
-    fill(vp.x, 0, vp.w, vp.y);                              // top
-    fill(vp.x, vp.y + vp.h, vp.w, s.y - vp.y - vp.h);       // bottom
+    fill(0, 0, vp.x, s.y);                             // left
+    fill(vp.x + vp.w, 0, s.x - vp.x - vp.w, s.y);      // right
+    fill(vp.x, 0, vp.w, vp.y);                         // top
+    fill(vp.x, vp.y + vp.h, vp.w, s.y - vp.y - vp.h);  // bottom
 }
 
 }  // namespace sg::platform

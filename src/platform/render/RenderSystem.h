@@ -16,6 +16,11 @@
 // (sorting layer, order in layer, creation order) -> overlays by ascending order (equal orders
 // in the order they were added; the clip is lifted when each is called and reset after the
 // last) -> bars -> EndFrame.
+//
+// Pictures are rasterised at their on-screen size (see SpriteLibrary), but never below their
+// size at the object's scale 1, so a picture that pops in with a growing scale is rasterised
+// once rather than at every size on the way. A picture the device cannot rasterise is drawn as
+// a kMissingColor box in its place.
 #pragma once
 
 #include <functional>
@@ -55,7 +60,9 @@ public:
     void SetGlobalShaderValue(std::string_view name, float value) {
         _materials.SetGlobalShaderValue(name, value);
     }
-    float GlobalShaderValue(std::string_view name) const { return _materials.GlobalShaderValue(name); }
+    float GlobalShaderValue(std::string_view name) const {
+        return _materials.GlobalShaderValue(name);
+    }
 
     /// The first enabled camera marked main, else the first enabled camera, else nullptr.
     Camera* MainCamera() const;
@@ -76,9 +83,14 @@ public:
     static Rect ViewportFor(int width, int height, float aspect);
 
     using OverlayDrawer = std::function<void(IRenderDevice&)>;
-    /// Registers a drawer called after the world, lower orders first; returns a handle.
+    /// Registers a drawer called after the world, lower orders first; returns a handle. A
+    /// drawer may add and remove overlays (itself included) while it draws: removed ones are
+    /// not called again, added ones start with the next frame.
     int AddOverlay(int order, OverlayDrawer draw);
     void RemoveOverlay(int handle);
+
+    /// Colour of the box drawn for a picture the device could not rasterise.
+    static constexpr Color kMissingColor{1, 0, 1, 1};
 
     /// Draws one frame now (the Draw phase calls this; a screenshot calls it after SetDevice).
     void Render();
@@ -100,27 +112,38 @@ public:
     void RemoveParticles(ParticleSystem* p);
     void AddCamera(Camera* c);
     void RemoveCamera(Camera* c);
+    /// A registered renderer or particle system changed its sorting layer or order.
+    void SortingChanged() { _itemsDirty = true; }
 
 private:
+    /// One picture to draw, kept small so sorting thousands of them stays cheap.
     struct Item {
-        int layer;
-        int order;
-        uint64_t serial;
-        int index;  // >= 0: renderer slot; < 0: particle slot -(i + 1)
+        uint64_t key;     // sorting layer, then order in layer, as one unsigned number
+        uint32_t serial;  // creation order (wraps after four billion renderers, far past a session)
+        int32_t index;    // >= 0: renderer slot; < 0: particle slot -(i + 1)
         bool operator<(const Item& o) const {
-            if (layer != o.layer) return layer < o.layer;
-            if (order != o.order) return order < o.order;
-            return serial < o.serial;
+            return key != o.key ? key < o.key : serial < o.serial;
         }
     };
+    static uint64_t SortKey(int layer, int order) {
+        // Flipping the sign bits makes signed order match unsigned order.
+        return (static_cast<uint64_t>(static_cast<uint32_t>(layer) ^ 0x80000000u) << 32) |
+               (static_cast<uint32_t>(order) ^ 0x80000000u);
+    }
     struct Overlay {
         int order;
         int handle;
         OverlayDrawer draw;
+        bool removed = false;
     };
 
-    void DrawRenderer(const SpriteRenderer& r, const Camera& cam, const Rect& vp, const Rect& view);
-    void DrawParticles(const ParticleSystem& p, const Camera& cam, const Rect& vp, const Rect& view);
+    void DrawRenderer(const SpriteRenderer& r, const SpriteRenderer::Placement& p,
+                      const Camera& cam, const Rect& vp);
+    void SortIfNeeded();
+    void InsertOverlay(Overlay o);
+    void DrawOverlays();
+    void DrawParticles(const ParticleSystem& p, const Camera& cam, const Rect& vp,
+                       const Rect& view);
     void DrawBars(const Rect& vp);
     template <class T>
     static void Link(std::vector<T*>& list, T* item);
@@ -133,9 +156,14 @@ private:
     std::vector<SpriteRenderer*> _renderers;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<Camera*> _cameras;
-    std::vector<Item> _items;  // reused every frame
+    // Every registered renderer and particle system in drawing order. Sorted again only when
+    // one is added or removed or changes its sorting keys, so a steady scene sorts nothing and
+    // a frame allocates nothing.
+    std::vector<Item> _items;
+    bool _itemsDirty = false;
     std::vector<Overlay> _overlays;
-    std::vector<int> _overlayHandles;  // reused every frame
+    std::vector<Overlay> _addedWhileDrawing;
+    bool _drawingOverlays = false;
     int _nextOverlay = 1;
     uint64_t _nextSerial = 1;
     Color _clear{0.1f, 0.12f, 0.1f, 1};

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/log/PlatformLog.h"
 #include "platform/render/SvgInfo.h"
 
 namespace sg::platform {
@@ -40,9 +40,25 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return ss.str();
 }
 
+/// The stand-in for missing art: loud on purpose, so nobody mistakes it for a real picture.
+constexpr const char* kFallbackSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+    R"(<rect width="100" height="100" fill="#ff00ff"/>)"
+    R"(<path d="M0 0L100 100M100 0L0 100" stroke="#200020" stroke-width="10"/></svg>)";
+
+void Report(const std::string& name, const std::string& problem) {
+    PlatformLog::Error("sprite '" + name + "': " + problem);
+}
+
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(std::string spritesDirectory) : _directory(std::move(spritesDirectory)) {}
+SpriteLibrary::SpriteLibrary(std::string spritesDirectory)
+    : _directory(std::move(spritesDirectory)) {
+    _fallback = std::unique_ptr<Sprite>(new Sprite());
+    _fallback->_name = "missing";
+    _fallback->_fallback = true;
+    Fill(*_fallback, kFallbackSvg, {});
+}
 
 // Textures are not freed here: the device frees its own, and it may already be gone when the
 // world that owns this library is torn down.
@@ -56,51 +72,76 @@ std::string SpriteLibrary::DefaultDirectory() {
 #endif
 }
 
+template <class F>
+void SpriteLibrary::ForEachSprite(F&& f) {
+    for (auto& [name, sprite] : _sprites) f(*sprite);
+    f(*_fallback);
+}
+
 void SpriteLibrary::SetDevice(IRenderDevice* device) {
     if (device == _device) return;
-    DropTextures();
+    DropTextures(true);
     _device = device;
+    _deviceGeneration = device ? device->Generation() : 0;
 }
 
 void SpriteLibrary::SetQualityScale(float scale) {
     scale = std::clamp(std::isfinite(scale) ? scale : 1.f, 0.1f, 8.f);
     if (scale == _quality) return;
-    DropTextures();
+    DropTextures(true);
     _quality = scale;
 }
 
-void SpriteLibrary::DropTextures() {
-    for (auto& [name, sprite] : _sprites) {
-        if (_device) {
-            if (sprite->_texture) _device->DestroyTexture(sprite->_texture);
-            if (sprite->_silhouette) _device->DestroyTexture(sprite->_silhouette);
-        }
-        sprite->_texture = {};
-        sprite->_silhouette = {};
-        sprite->_textureFailed = sprite->_silhouetteFailed = false;
+void SpriteLibrary::DropRasters(Sprite& sprite, bool destroy) {
+    for (auto& r : sprite._rasters) {
+        if (r.id && destroy && _device) _device->DestroyTexture(r.id);
+        r = {};
     }
+    sprite._textureFailed = sprite._silhouetteFailed = false;
+}
+
+void SpriteLibrary::DropTextures(bool destroy) {
+    ForEachSprite([&](Sprite& s) { DropRasters(s, destroy); });
+}
+
+void SpriteLibrary::BeginFrame() {
+    ++_frame;
+    if (!_device) return;
+    if (const uint64_t g = _device->Generation(); g != _deviceGeneration) {
+        // The device already threw its textures away; only our ids are left to forget.
+        _deviceGeneration = g;
+        DropTextures(false);
+    }
+    if (_frame % 256 != 0) return;
+    ForEachSprite([&](Sprite& s) {
+        for (auto& r : s._rasters) {
+            if (r.id && _frame - r.lastUsed > kTrimAfterFrames) {
+                _device->DestroyTexture(r.id);
+                r = {};
+            }
+        }
+    });
 }
 
 void SpriteLibrary::Fill(Sprite& sprite, std::string svg, const SpriteOptions& options) {
     const auto info = ParseSvgInfo(svg);
-    if (!info) throw std::invalid_argument("sprite '" + sprite._name + "' is not an SVG with a size");
-    if (_device) {
-        if (sprite._texture) _device->DestroyTexture(sprite._texture);
-        if (sprite._silhouette) _device->DestroyTexture(sprite._silhouette);
-    }
-    sprite._texture = sprite._silhouette = {};
-    sprite._textureFailed = sprite._silhouetteFailed = false;
+    if (!info)
+        throw std::invalid_argument("sprite '" + sprite._name + "' is not an SVG with a size");
+    DropRasters(sprite, true);
     sprite._svg = std::move(svg);
     sprite._pixelSize = info->size;
-    sprite._pixelsPerUnit = options.pixelsPerUnit.value_or(info->pixelsPerUnit.value_or(_defaultPpu));
+    sprite._pixelsPerUnit =
+        options.pixelsPerUnit.value_or(info->pixelsPerUnit.value_or(_defaultPpu));
     if (!(sprite._pixelsPerUnit > 0)) sprite._pixelsPerUnit = _defaultPpu;
     sprite._pivot = options.pivot.value_or(info->pivot.value_or(Vec2{0.5f, 0.5f}));
 }
 
-const Sprite* SpriteLibrary::Register(std::string name, std::string svg, const SpriteOptions& options) {
+const Sprite* SpriteLibrary::Register(std::string name, std::string svg,
+                                      const SpriteOptions& options) {
     auto it = _sprites.find(name);
     if (it != _sprites.end()) {
         Fill(*it->second, std::move(svg), options);
+        it->second->_path.clear();
         return it->second.get();
     }
     auto sprite = std::unique_ptr<Sprite>(new Sprite());
@@ -114,19 +155,30 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
     std::string key(name);
     if (auto it = _sprites.find(key); it != _sprites.end()) return it->second.get();
     if (_missing.count(key)) return nullptr;
-    auto fail = [&](const char* why) -> const Sprite* {
-        std::fprintf(stderr, "sprite '%s': %s\n", key.c_str(), why);
+    auto fail = [&](const std::string& why) -> const Sprite* {
+        Report(key, why);
         _missing[key] = true;
         return nullptr;
     };
-    if (!IsSafeName(name)) return fail("not a valid sprite name");
-    auto text = ReadFile(fs::path(_directory) / (key + ".svg"));
-    if (!text) return fail(("no file " + (fs::path(_directory) / (key + ".svg")).string()).c_str());
+    if (!IsSafeName(name))
+        return fail("not a sprite name (a path under " + _directory + " without \".svg\")");
+    const fs::path path = fs::path(_directory) / (key + ".svg");
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return fail("file " + path.string() + " not found");
+    auto text = ReadFile(path);
+    if (!text) return fail("file " + path.string() + " could not be read");
     try {
-        return Register(key, std::move(*text));
+        const Sprite* s = Register(key, std::move(*text));
+        _sprites.at(key)->_path = path.string();
+        return s;
     } catch (const std::invalid_argument&) {
-        return fail("the file is not an SVG with a width, height or viewBox");
+        return fail("file " + path.string() + " is not an SVG with a width, height or viewBox");
     }
+}
+
+const Sprite& SpriteLibrary::GetOrFallback(std::string_view name) {
+    const Sprite* s = Get(name);
+    return s ? *s : *_fallback;
 }
 
 bool SpriteLibrary::Has(std::string_view name) {
@@ -159,27 +211,100 @@ std::vector<std::string> SpriteLibrary::LoadAll() {
     return failed;
 }
 
-TextureId SpriteLibrary::Texture(const Sprite& constSprite, bool silhouette) {
+int SpriteLibrary::BucketFor(float scale) {
+    if (!(scale > 0)) return kMinBucket;
+    if (!std::isfinite(scale)) return kMaxBucket;
+    // Half-octave steps; the small slack keeps exact steps (x1, x2) on themselves.
+    const float b = std::ceil(std::log2(scale) * 2 - 1e-3f);
+    return static_cast<int>(
+        std::clamp(b, static_cast<float>(kMinBucket), static_cast<float>(kMaxBucket)));
+}
+
+float SpriteLibrary::BucketScale(int bucket) {
+    return std::exp2(static_cast<float>(bucket) / 2);
+}
+
+TextureId SpriteLibrary::TextureFor(const Sprite& constSprite, Vec2 screenPixels, bool silhouette) {
     if (!_device) return {};
     // Textures are a cache of the sprite, which the library owns.
     auto& sprite = const_cast<Sprite&>(constSprite);
-    TextureId& id = silhouette ? sprite._silhouette : sprite._texture;
+    const Vec2 px = sprite._pixelSize;
+    const float scale = std::max(screenPixels.x / px.x, screenPixels.y / px.y) * _quality;
+    // Steady state: a raster at least as big and less than twice as big as needed lies within
+    // the reuse range whatever the step, so the step arithmetic below can be skipped.
+    Sprite::Raster* fit = nullptr;
+    for (auto& r : sprite._rasters) {
+        if (!r.id || r.silhouette != silhouette || !(r.scale >= scale * 0.999f) ||
+            !(r.scale < scale * 2))
+            continue;
+        if (!fit || r.scale < fit->scale) fit = &r;
+    }
+    if (fit) {
+        fit->lastUsed = _frame;
+        return fit->id;
+    }
+    int bucket = BucketFor(scale);
+    // However large the picture is drawn, its bitmap stays within the side limit.
+    const float side = std::max(px.x, px.y);
+    if (side * BucketScale(bucket) > kMaxRasterSide)
+        bucket = std::max(kMinBucket,
+                          static_cast<int>(std::floor(std::log2(kMaxRasterSide / side) * 2)));
+    while (bucket > kMinBucket && side * BucketScale(bucket) > kMaxRasterSide) --bucket;
+    return FindOrMake(sprite, bucket, silhouette);
+}
+
+TextureId SpriteLibrary::Texture(const Sprite& sprite, bool silhouette) {
+    return TextureFor(sprite, sprite._pixelSize, silhouette);
+}
+
+TextureId SpriteLibrary::FindOrMake(Sprite& sprite, int bucket, bool silhouette) {
+    Sprite::Raster* best = nullptr;
+    for (auto& r : sprite._rasters) {
+        // Any raster from this step up to two steps bigger (under 3x shrinking) will do.
+        if (!r.id || r.silhouette != silhouette || r.bucket < bucket || r.bucket > bucket + 2)
+            continue;
+        if (!best || r.bucket < best->bucket) best = &r;
+    }
+    if (best) {
+        best->lastUsed = _frame;
+        return best->id;
+    }
     bool& failed = silhouette ? sprite._silhouetteFailed : sprite._textureFailed;
-    if (id || failed) return id;
-    const int w = std::max(1, static_cast<int>(std::ceil(sprite._pixelSize.x * _quality - 1e-3f)));
-    const int h = std::max(1, static_cast<int>(std::ceil(sprite._pixelSize.y * _quality - 1e-3f)));
-    id = silhouette ? _device->CreateSilhouetteFromSvg(sprite._svg, w, h)
-                    : _device->CreateTextureFromSvg(sprite._svg, w, h);
+    if (failed) return {};
+
+    const float k = BucketScale(bucket);
+    const int w = std::max(1, static_cast<int>(std::ceil(sprite._pixelSize.x * k - 1e-3f)));
+    const int h = std::max(1, static_cast<int>(std::ceil(sprite._pixelSize.y * k - 1e-3f)));
+    const TextureId id = silhouette ? _device->CreateSilhouetteFromSvg(sprite._svg, w, h)
+                                    : _device->CreateTextureFromSvg(sprite._svg, w, h);
     if (!id) {
         failed = true;  // report once, not every frame
-        std::fprintf(stderr, "sprite '%s': the SVG could not be rasterised\n", sprite._name.c_str());
+        Report(sprite._name,
+               (sprite._path.empty() ? std::string("the SVG") : "file " + sprite._path) +
+                   " could not be rasterised; drawing a magenta box instead");
+        return {};
     }
+    // An empty slot, else the one drawn longest ago.
+    Sprite::Raster* slot = &sprite._rasters[0];
+    for (auto& r : sprite._rasters) {
+        if (!r.id) {
+            slot = &r;
+            break;
+        }
+        if (r.lastUsed < slot->lastUsed) slot = &r;
+    }
+    if (slot->id) _device->DestroyTexture(slot->id);
+    *slot = {id, bucket, k, silhouette, _frame};
     return id;
 }
 
 int SpriteLibrary::TextureCount() const {
     int n = 0;
-    for (auto& [name, sprite] : _sprites) n += static_cast<bool>(sprite->_texture) + static_cast<bool>(sprite->_silhouette);
+    auto count = [&](const Sprite& s) {
+        for (auto& r : s._rasters) n += static_cast<bool>(r.id);
+    };
+    for (auto& [name, sprite] : _sprites) count(*sprite);
+    count(*_fallback);
     return n;
 }
 

@@ -10,7 +10,23 @@
 namespace sg::platform {
 
 void SpriteRenderer::SetSpriteName(std::string_view name) {
-    _sprite = GetWorld().System<RenderSystem>().Sprites().Get(name);
+    if (name.empty()) {
+        _sprite = nullptr;
+        return;
+    }
+    _sprite = &GetWorld().System<RenderSystem>().Sprites().GetOrFallback(name);
+}
+
+void SpriteRenderer::SetSortingLayer(int layer) {
+    if (layer == _sortingLayer) return;
+    _sortingLayer = layer;
+    if (_system) _system->SortingChanged();
+}
+
+void SpriteRenderer::SetSortingOrder(int order) {
+    if (order == _sortingOrder) return;
+    _sortingOrder = order;
+    if (_system) _system->SortingChanged();
 }
 
 void SpriteRenderer::SetMaterial(std::string_view name) {
@@ -32,9 +48,16 @@ bool SpriteRenderer::Place(Placement& out) const {
     Vec2 off{(0.5f - pivot.x) * out.size.x, (0.5f - pivot.y) * out.size.y};
     if (out.flipX) off.x = -off.x;
     if (out.flipY) off.y = -off.y;
-    const float c = std::cos(out.rotation * kDegToRad), s = std::sin(out.rotation * kDegToRad);
-    out.center = t.Position().xy() + Vec2{off.x * c - off.y * s, off.x * s + off.y * c};
-    return true;
+    out.center = t.Position().xy();
+    if (out.rotation == 0) {
+        out.center += off;  // most pictures stand upright: no trigonometry
+    } else {
+        const float c = std::cos(out.rotation * kDegToRad), s = std::sin(out.rotation * kDegToRad);
+        out.center += Vec2{off.x * c - off.y * s, off.x * s + off.y * c};
+    }
+    // A runaway scale or position (inf, NaN) would poison culling and the vertex buffer.
+    return std::isfinite(out.size.x) && std::isfinite(out.size.y) && std::isfinite(out.center.x) &&
+           std::isfinite(out.center.y) && std::isfinite(out.rotation);
 }
 
 Vec2 SpriteRenderer::WorldSize() const {
@@ -48,13 +71,21 @@ Rect SpriteRenderer::WorldBounds() const {
         const Vec2 at = GetTransform().Position().xy();
         return {at.x, at.y, 0, 0};
     }
+    return BoundsOf(p);
+}
+
+Rect SpriteRenderer::BoundsOf(const Placement& p) {
+    if (p.rotation == 0)
+        return {p.center.x - p.size.x / 2, p.center.y - p.size.y / 2, p.size.x, p.size.y};
     const float c = std::abs(std::cos(p.rotation * kDegToRad));
     const float s = std::abs(std::sin(p.rotation * kDegToRad));
     const Vec2 half{(c * p.size.x + s * p.size.y) / 2, (s * p.size.x + c * p.size.y) / 2};
     return {p.center.x - half.x, p.center.y - half.y, 2 * half.x, 2 * half.y};
 }
 
-void SpriteRenderer::OnEnable() { GetWorld().System<RenderSystem>().AddRenderer(this); }
+void SpriteRenderer::OnEnable() {
+    GetWorld().System<RenderSystem>().AddRenderer(this);
+}
 
 void SpriteRenderer::OnDisable() {
     if (auto* rs = GetWorld().FindSystem<RenderSystem>()) rs->RemoveRenderer(this);

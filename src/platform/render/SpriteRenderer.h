@@ -27,7 +27,9 @@ public:
     const Sprite* GetSprite() const { return _sprite; }
     /// nullptr shows nothing.
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
-    /// Looks the name up in the render system's sprite library; an unknown name shows nothing.
+    /// Looks the name up in the render system's sprite library. A picture that cannot be
+    /// loaded shows the library's magenta fallback box (and is logged once); an empty name
+    /// shows nothing.
     void SetSpriteName(std::string_view name) override;
 
     Color GetColor() const { return _color; }
@@ -38,9 +40,9 @@ public:
     void SetFlipY(bool f) { _flipY = f; }
 
     int SortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(int layer) { _sortingLayer = layer; }
+    void SetSortingLayer(int layer);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     /// The material, or nullptr for the render system's "Default".
     const Material* GetMaterial() const { return _material; }
@@ -67,8 +69,10 @@ public:
         bool flipX = false;
         bool flipY = false;
     };
-    /// False when there is nothing to draw (no sprite, zero size).
+    /// False when there is nothing to draw (no sprite, zero or non-finite size or position).
     bool Place(Placement& out) const;
+    /// World-space box around a placed picture (rotation included).
+    static Rect BoundsOf(const Placement& p);
 
 protected:
     void OnEnable() override;
@@ -85,7 +89,8 @@ private:
     int _sortingOrder = 0;
     std::optional<Vec2> _size;
     uint64_t _serial = 0;
-    int _slot = -1;  // index in the render system's list while registered
+    int _slot = -1;                   // index in the render system's list while registered
+    RenderSystem* _system = nullptr;  // while registered: told when the sorting keys change
 };
 
 }  // namespace sg::platform

@@ -9,7 +9,9 @@ namespace sg::platform {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 /// Finds the start of the root element's attributes, skipping the prolog, comments and the
 /// doctype. Returns npos when there is no <svg> element.

@@ -23,10 +23,10 @@ TEST(Camera, WorldAndScreenConvertBothWays) {
     struct Case {
         Vec2 world, screen;
     } cases[] = {
-        {{2, 1}, {900, 500}},          // the camera's position is the viewport centre
-        {{3, 1}, {990, 500}},          // +x goes right
-        {{2, 2}, {900, 410}},          // +y goes up, screen y goes down
-        {{2, 6}, {900, 50}},           // top edge
+        {{2, 1}, {900, 500}},              // the camera's position is the viewport centre
+        {{3, 1}, {990, 500}},              // +x goes right
+        {{2, 2}, {900, 410}},              // +y goes up, screen y goes down
+        {{2, 6}, {900, 50}},               // top edge
         {{2 - 80.f / 9, -4}, {100, 950}},  // bottom-left corner
     };
     for (const auto& c : cases) {
@@ -46,7 +46,7 @@ TEST(Camera, ViewportKeepsTheReferenceAspectWithBars) {
     } cases[] = {
         {1920, 1080, {0, 0, 1920, 1080}},
         {1280, 720, {0, 0, 1280, 720}},
-        {1000, 1000, {0, 218, 1000, 563}},  // bars above and below
+        {1000, 1000, {0, 218, 1000, 563}},   // bars above and below
         {2560, 1080, {320, 0, 1920, 1080}},  // bars left and right
     };
     for (const auto& c : cases) {
@@ -66,12 +66,20 @@ TEST(Camera, ScreenPointsUseTheRenderSystemsViewport) {
     NullRenderDevice dev(2560, 1080);
     w.AddSystem<RenderSystem>(&dev);
     auto& cam = w.CreateObject("Camera").AddComponent<Camera>();
-    // The viewport is 1920x1080 starting at x = 320; the world origin is its centre.
+    // The viewport is 1920x1080 starting at x = 320; the world origin is its centre and the
+    // default camera shows 19.2 x 10.8 units, 100 px each.
+    EXPECT_EQ(cam.ScreenSize(), (Vec2{2560, 1080}));
     ExpectNear(cam.WorldToScreenPoint({0, 0, 0}), {1280, 540});
-    ExpectNear(cam.WorldToViewportPoint({0, 5, 0}), {0.5f, 1});
-    ExpectNear(cam.ScreenToWorldPoint({320, 1080}).xy(), {-80.f / 9, -5});
-    EXPECT_TRUE(cam.IsOnScreen({8.8f, 0, 0}));
-    EXPECT_FALSE(cam.IsOnScreen({9, 0, 0}));  // would be in the bar
+    ExpectNear(cam.WorldToScreenPoint({1, 1, 0}), {1380, 440});
+    ExpectNear(cam.WorldToViewportPoint({0, 5.4f, 0}), {0.5f, 1});
+    ExpectNear(cam.ScreenToWorldPoint({320, 1080}).xy(), {-9.6f, -5.4f});
+    EXPECT_TRUE(cam.IsOnScreen({9.5f, 0, 0}));
+    EXPECT_FALSE(cam.IsOnScreen({9.7f, 0, 0}));  // would be in the bar
+
+    // A 4:3 window keeps the whole 16:9 picture: bars above and below, 800 / 19.2 px per unit.
+    dev.Resize(800, 600);
+    EXPECT_NEAR(cam.PixelsPerUnit(cam.Viewport()), 800 / 19.2f, 1e-3f);
+    ExpectNear(cam.WorldToScreenPoint({-9.6f, 5.4f, 0}), {0, 75});
 }
 
 TEST(Camera, MainCameraIsTheFirstMarkedMainAndFollowsActivation) {

@@ -110,8 +110,8 @@ TEST(ParticleSystem, MovesUnderGravityInWorldOrLocalSpace) {
     w.Step(0.5f);  // emitted at the origin this frame
     w.Step(0.5f);
     const Vec2 p = inWorld.WorldPosition(inWorld.Particles().at(0));
-    EXPECT_NEAR(p.x, 1, 1e-4f);                      // 2 units/s for 0.5 s
-    EXPECT_NEAR(p.y, -2.5f, 1e-4f);                  // v = -5 after gravity, 0.5 s
+    EXPECT_NEAR(p.x, 1, 1e-4f);      // 2 units/s for 0.5 s
+    EXPECT_NEAR(p.y, -2.5f, 1e-4f);  // v = -5 after gravity, 0.5 s
     worldObj.GetTransform().localPosition = {3, 0, 0};
     localObj.GetTransform().localPosition = {3, 0, 0};
     EXPECT_NEAR(inWorld.WorldPosition(inWorld.Particles()[0]).x, 1, 1e-4f);  // stays behind
@@ -120,7 +120,7 @@ TEST(ParticleSystem, MovesUnderGravityInWorldOrLocalSpace) {
     w.Step(0);
     EXPECT_EQ(rs.LastFrameStats().particles, 2);
     const Quad& q = dev.LastFrame().back();
-    EXPECT_NEAR(q.size.y, (1 + 2 * 0.05f) * 108, 1e-2f);  // 0.5 s of a 10 s life: size 1.1
+    EXPECT_NEAR(q.size.y, (1 + 2 * 0.05f) * 100, 1e-2f);  // 0.5 s of a 10 s life: size 1.1
     EXPECT_NEAR(q.color.r, 0.95f, 1e-4f);
     EXPECT_NEAR(q.color.a, 0.95f, 1e-4f);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 
 using namespace sg::platform;
 
@@ -78,7 +79,7 @@ TEST(SoftwareDevice, RendersSvgSpritesThroughTheRenderSystemIntoAPng) {
     auto& rs = w.AddSystem<RenderSystem>(dev.get(), "/nonexistent");
     auto& cam = w.CreateObject("Camera").AddComponent<Camera>();
     cam.SetBackgroundColor({1, 1, 1, 1});
-    cam.SetOrthographicSize(5);  // 18 px per unit
+    cam.SetOrthographicSize(5);                                                    // 18 px per unit
     const Sprite* halves = rs.Sprites().Register("halves", kHalves, PerUnit(10));  // 4 x 2
     auto& left = w.CreateObject("left");
     left.GetTransform().localPosition = {-4, 0, 0};
@@ -94,7 +95,8 @@ TEST(SoftwareDevice, RendersSvgSpritesThroughTheRenderSystemIntoAPng) {
     f.SetColor({0, 1, 0, 1});
     w.Step();
 
-    const auto path = std::filesystem::temp_directory_path() / ("sg_render_" + std::to_string(::getpid()) + ".png");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("sg_render_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(dev->SavePng(path.string()));
     Image img;
     ASSERT_TRUE(LoadPngFile(path.string(), img));
@@ -139,6 +141,41 @@ TEST(SoftwareDevice, BatchesConsecutiveQuadsOfOneTextureAndBlend) {
                   q.blend = i < 30 ? BlendMode::Alpha : BlendMode::Additive;
               }),
               2);
+}
+
+TEST(SoftwareDevice, SpritesOfOneTextureShareDrawCallsAndSurviveADeviceReset) {
+    auto dev = CreateSoftwareRenderDevice(320, 180);
+    ASSERT_TRUE(dev);
+    World w;
+    auto& rs = w.AddSystem<RenderSystem>(dev.get(), "/nonexistent");
+    w.CreateObject("Camera").AddComponent<Camera>().SetBackgroundColor({1, 1, 1, 1});
+    const Sprite* halves = rs.Sprites().Register("halves", kHalves);
+    const Sprite* box = rs.Sprites().Register(
+        "box",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill="#00ff00"/></svg>)");
+    for (int i = 0; i < 40; ++i) {
+        // Created interleaved, but sorted into one run per layer and so one run per texture.
+        auto& o = w.CreateObject("s");
+        o.GetTransform().localPosition = {-8 + 0.4f * i, i % 2 ? 2.f : -2.f, 0};
+        auto& r = o.AddComponent<SpriteRenderer>(i % 2 ? box : halves);
+        r.SetSortingLayer(i % 2);
+    }
+    w.Step();
+    EXPECT_EQ(dev->LastFrameQuads(), 41);     // the background and the sprites
+    EXPECT_EQ(dev->LastFrameDrawCalls(), 3);  // background, the halves, the boxes
+
+    // A graphics reset throws every texture away; the next frame makes them again.
+    auto* sdl = dynamic_cast<SdlRenderDevice*>(dev.get());
+    ASSERT_NE(sdl, nullptr);
+    const uint64_t before = dev->Generation();
+    sdl->NotifyDeviceReset();
+    EXPECT_GT(dev->Generation(), before);
+    w.Step();
+    EXPECT_EQ(dev->LastFrameQuads(), 41);
+    const Image img = Read(*dev);
+    // The last box (i = 39) sits at x = 7.6, y = 2: 160 + 7.6 * 16.7, 90 - 2 * 16.7.
+    ExpectPixel(img, 160 + static_cast<int>(7.6f * 180 / 10.8f),
+                90 - static_cast<int>(2 * 180 / 10.8f), {0, 1, 0});
 }
 
 TEST(SoftwareDevice, RejectsBadInput) {

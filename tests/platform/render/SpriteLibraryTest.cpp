@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SvgInfo.h"
@@ -26,14 +29,16 @@ TEST(SvgInfo, SizeFollowsWidthHeightAndViewBox) {
         float w, h;
     } cases[] = {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"/>)", 64, 32},
-        {R"(<?xml version="1.0"?><!-- art --><!DOCTYPE svg><svg width='10px' height='20px'></svg>)", 10, 20},
+        {R"(<?xml version="1.0"?><!-- art --><!DOCTYPE svg><svg width='10px' height='20px'></svg>)",
+         10, 20},
         {R"(<svg viewBox="0 0 120 80"></svg>)", 120, 80},
-        {R"(<svg viewBox="0,0,120,80" width="60"></svg>)", 60, 40},      // height from the aspect
-        {R"(<svg viewBox="0 0 120 80" height="40"></svg>)", 60, 40},     // width from the aspect
+        {R"(<svg viewBox="0,0,120,80" width="60"></svg>)", 60, 40},   // height from the aspect
+        {R"(<svg viewBox="0 0 120 80" height="40"></svg>)", 60, 40},  // width from the aspect
         {R"(<svg width="100%" height="50%" viewBox="0 0 200 100"></svg>)", 200, 50},
         {R"(<svg width="1in" height="72pt"></svg>)", 96, 96},
         {R"(<svg
-              width = "8" height="4" data-note="a > b"></svg>)", 8, 4},
+              width = "8" height="4" data-note="a > b"></svg>)",
+         8, 4},
     };
     for (const auto& c : cases) {
         auto info = ParseSvgInfo(c.svg);
@@ -52,7 +57,8 @@ TEST(SvgInfo, RejectsTextWithoutAnSvgRootOrSize) {
 }
 
 TEST(SvgInfo, ReadsOurSpriteAttributes) {
-    auto info = ParseSvgInfo(R"(<svg width="50" height="100" data-pivot="0.5 0.1" data-ppu="50"/>)");
+    auto info =
+        ParseSvgInfo(R"(<svg width="50" height="100" data-pivot="0.5 0.1" data-ppu="50"/>)");
     ASSERT_TRUE(info);
     ASSERT_TRUE(info->pivot);
     EXPECT_FLOAT_EQ(info->pivot->y, 0.1f);
@@ -91,13 +97,35 @@ TEST(SpriteLibrary, LoadsFilesByNameAndKnowsSizesWithoutRasterising) {
     EXPECT_EQ(lib.Get("heroes/ashmo_idle"), s);  // cached
     EXPECT_EQ(lib.Texture(*s), TextureId{});     // no device: no texture, sizes still known
 
-    EXPECT_EQ(lib.Get("missing"), nullptr);
-    EXPECT_EQ(lib.Get("broken"), nullptr);
-    EXPECT_EQ(lib.Get("../outside"), nullptr);
-    EXPECT_EQ(lib.Get("/etc/passwd"), nullptr);
+    MemoryLogSink log;
+    {
+        ScopedLogSink scope(log);
+        struct Bad {
+            const char* name;
+            std::string problem;  // what its one log line says
+        } bad[] = {
+            {"missing", (files.dir / "missing.svg").string() + " not found"},
+            {"broken", (files.dir / "broken.svg").string() + " is not an SVG"},
+            {"../outside", "not a sprite name"},
+            {"/etc/passwd", "not a sprite name"},
+        };
+        for (const auto& b : bad) {
+            log.Clear();
+            EXPECT_EQ(lib.Get(b.name), nullptr) << b.name;
+            EXPECT_EQ(lib.Get(b.name), nullptr) << b.name;
+            ASSERT_EQ(log.Lines().size(), 1u) << b.name;  // once per name, not per look-up
+            EXPECT_NE(log.Lines()[0].text.find(b.problem), std::string::npos)
+                << log.Lines()[0].text;
+        }
+        EXPECT_TRUE(lib.GetOrFallback("missing").IsFallback());
+    }
 
-    EXPECT_EQ(lib.AvailableNames(), (std::vector<std::string>{"broken", "fx/spark", "heroes/ashmo_idle"}));
-    EXPECT_EQ(lib.LoadAll(), (std::vector<std::string>{"broken"}));
+    EXPECT_EQ(lib.AvailableNames(),
+              (std::vector<std::string>{"broken", "fx/spark", "heroes/ashmo_idle"}));
+    {
+        ScopedLogSink quiet(log);
+        EXPECT_EQ(lib.LoadAll(), (std::vector<std::string>{"broken"}));
+    }
 }
 
 TEST(SpriteLibrary, TexturesAreMadeOnceAtTheQualitySizeAndRemadeForANewDevice) {
@@ -117,6 +145,78 @@ TEST(SpriteLibrary, TexturesAreMadeOnceAtTheQualitySizeAndRemadeForANewDevice) {
     EXPECT_EQ(a.TextureCount(), 0);  // the old device's textures were freed
     EXPECT_TRUE(lib.Texture(*s));
     EXPECT_EQ(b.TextureCount(), 1);
+}
+
+TEST(SpriteLibrary, RasterSizeStepsCoverTheScreenSizeWithinLimits) {
+    SpriteLibrary lib("/nonexistent");
+    NullRenderDevice dev;
+    lib.SetDevice(&dev);
+    const Sprite* s = lib.Register("gen/s", R"(<svg width="100" height="50"/>)");
+    const Sprite* big = lib.Register("gen/big", R"(<svg width="1000" height="500"/>)");
+    struct Case {
+        const Sprite* sprite;
+        Vec2 screen, raster;
+    } cases[] = {
+        {s, {100, 50}, {100, 50}},          // natural size
+        {s, {101, 50}, {142, 71}},          // a hair bigger: the next half octave
+        {s, {60, 30}, {71, 36}},            // smaller: the step below
+        {s, {150, 10}, {200, 100}},         // the longer side decides, the aspect stays
+        {s, {0, 0}, {2, 1}},                // nothing on screen: the smallest step
+        {big, {1e9f, 1e9f}, {4000, 2000}},  // huge: held under the side limit
+        {big, {std::numeric_limits<float>::infinity(), 1}, {4000, 2000}},
+    };
+    for (const auto& c : cases) {
+        SpriteLibrary fresh("/nonexistent");  // no cached raster to reuse
+        fresh.SetDevice(&dev);
+        const Sprite* sprite = fresh.Register("x", c.sprite->Svg());
+        EXPECT_EQ(dev.TextureSize(fresh.TextureFor(*sprite, c.screen)), c.raster)
+            << c.screen.x << "x" << c.screen.y;
+        fresh.SetDevice(nullptr);
+    }
+
+    // A raster serves screen sizes up to two steps below its own; below that a new one is made.
+    const TextureId t2 = lib.TextureFor(*s, {200, 100});
+    EXPECT_EQ(lib.TextureFor(*s, {110, 55}), t2);
+    EXPECT_EQ(lib.TextureFor(*s, {75, 37}), t2);
+    const TextureId small = lib.TextureFor(*s, {60, 30});
+    EXPECT_NE(small, t2);
+    EXPECT_EQ(lib.TextureFor(*s, {70, 35}), small);  // the closest fit wins
+}
+
+TEST(SpriteLibrary, KeepsFewRastersPerPictureAndGivesBackUnusedOnes) {
+    SpriteLibrary lib("/nonexistent");
+    NullRenderDevice dev;
+    lib.SetDevice(&dev);
+    const Sprite* s = lib.Register("gen/s", R"(<svg width="100" height="100"/>)");
+    std::vector<TextureId> made;
+    for (float px : {25.f, 50.f, 100.f, 200.f, 400.f}) {
+        made.push_back(lib.TextureFor(*s, {px, px}));
+        lib.BeginFrame();
+    }
+    EXPECT_EQ(lib.TextureCount(), 4);
+    EXPECT_EQ(dev.TextureCount(), 4);
+    EXPECT_EQ(dev.TextureSize(made[0]), Vec2{});  // the least recently drawn went first
+
+    const Sprite* kept = lib.Register("gen/kept", R"(<svg width="10" height="10"/>)");
+    for (uint64_t f = 0; f <= SpriteLibrary::kTrimAfterFrames + 256; ++f) {
+        lib.Texture(*kept);
+        lib.BeginFrame();
+    }
+    EXPECT_EQ(lib.TextureCount(), 1);  // only the picture drawn all along keeps its texture
+    EXPECT_EQ(dev.TextureCount(), 1);
+}
+
+TEST(SpriteLibrary, RasterisesAgainAfterTheDeviceLostItsTextures) {
+    SpriteLibrary lib("/nonexistent");
+    NullRenderDevice dev;
+    lib.SetDevice(&dev);
+    const Sprite* s = lib.Register("gen/s", R"(<svg width="10" height="10"/>)");
+    ASSERT_TRUE(lib.Texture(*s));
+    dev.LoseTextures();
+    lib.BeginFrame();
+    EXPECT_EQ(lib.TextureCount(), 0);
+    const TextureId again = lib.Texture(*s);
+    EXPECT_EQ(dev.TextureSize(again), (Vec2{10, 10}));  // a live texture of the new generation
 }
 
 TEST(SpriteLibrary, RegisteringAgainReplacesInPlaceAndBadTextThrows) {

@@ -10,23 +10,32 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/SvgInfo.h"
+
 namespace sg::platform {
 
 namespace {
 
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
-        case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        case BlendMode::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MOD;
     }
     return SDL_BLENDMODE_BLEND;
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 /// Rasterises SVG text into an RGBA32 surface of (about) the requested size.
 SDL_Surface* RasteriseSvg(std::string_view svg, int width, int height) {
+    // Text that is not an SVG with a size never reaches SDL_image, which would guess at it.
+    if (!ParseSvgInfo(svg)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
@@ -55,6 +64,8 @@ struct SdlRenderDevice::State {
     SDL_Texture* batchTexture = nullptr;
     BlendMode batchBlend = BlendMode::Alpha;
 
+    uint64_t generation = 0;
+
     bool clipped = false;
     Rect clip{};
     int drawCalls = 0, quads = 0;
@@ -64,8 +75,9 @@ struct SdlRenderDevice::State {
         if (indices.empty()) return;
         const SDL_BlendMode mode = ToSdl(batchBlend);
         SDL_SetTextureBlendMode(batchTexture, mode);
-        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
         ++drawCalls;
         vertices.clear();
         indices.clear();
@@ -74,7 +86,8 @@ struct SdlRenderDevice::State {
     SDL_Texture* white = nullptr;
     SDL_Texture* White() {
         if (!white) {
-            white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            white =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
             const Uint32 px = 0xFFFFFFFF;
             if (white) SDL_UpdateTexture(white, nullptr, &px, 4);
         }
@@ -94,13 +107,34 @@ struct SdlRenderDevice::State {
     }
 };
 
+namespace {
+int WatchDeviceReset(void* userdata, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<SdlRenderDevice*>(userdata)->NotifyDeviceReset();
+    return 0;
+}
+}  // namespace
+
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _s(std::make_unique<State>()) {
     _s->renderer = renderer;
     _s->vertices.reserve(4 * 1024);
     _s->indices.reserve(6 * 1024);
+    SDL_AddEventWatch(WatchDeviceReset, this);
 }
 
-SdlRenderDevice::~SdlRenderDevice() { ReleaseTextures(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    SDL_DelEventWatch(WatchDeviceReset, this);
+    ReleaseTextures();
+}
+
+void SdlRenderDevice::NotifyDeviceReset() {
+    ReleaseTextures();
+    ++_s->generation;
+}
+
+uint64_t SdlRenderDevice::Generation() const {
+    return _s->generation;
+}
 
 void SdlRenderDevice::ReleaseTextures() {
     for (auto& [id, t] : _s->textures) SDL_DestroyTexture(t.texture);
@@ -112,8 +146,12 @@ void SdlRenderDevice::ReleaseTextures() {
     _s->batchTexture = nullptr;
 }
 
-SDL_Renderer* SdlRenderDevice::Renderer() const { return _s->renderer; }
-void SdlRenderDevice::SetPresents(bool presents) { _s->presents = presents; }
+SDL_Renderer* SdlRenderDevice::Renderer() const {
+    return _s->renderer;
+}
+void SdlRenderDevice::SetPresents(bool presents) {
+    _s->presents = presents;
+}
 
 int SdlRenderDevice::Width() const {
     int w = 0, h = 0;
@@ -129,8 +167,8 @@ int SdlRenderDevice::Height() const {
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return {};
-    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height,
-                                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!view) return {};
     // A copy, since the view borrows the caller's pixels and Add frees the surface.
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_RGBA32, 0);
@@ -231,7 +269,8 @@ void SdlRenderDevice::Draw(const Quad& q) {
     }
     const float rad = q.rotation * 0.017453292519943295f;
     const float c = std::cos(rad), s = std::sin(rad);
-    const SDL_Color col{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a)};
+    const SDL_Color col{Channel(q.color.r), Channel(q.color.g), Channel(q.color.b),
+                        Channel(q.color.a)};
     const float lx[4] = {-hx, hx, hx, -hx};
     const float ly[4] = {-hy, -hy, hy, hy};
     const float us[4] = {u0, u1, u1, u0};
@@ -273,7 +312,11 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderFlush(_s->renderer);
 }
 
-int SdlRenderDevice::LastFrameDrawCalls() const { return _s->lastDrawCalls; }
-int SdlRenderDevice::LastFrameQuads() const { return _s->lastQuads; }
+int SdlRenderDevice::LastFrameDrawCalls() const {
+    return _s->lastDrawCalls;
+}
+int SdlRenderDevice::LastFrameQuads() const {
+    return _s->lastQuads;
+}
 
 }  // namespace sg::platform

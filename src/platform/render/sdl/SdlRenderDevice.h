@@ -1,6 +1,8 @@
 // Render device on an SDL_Renderer (a window's, or a software renderer on a surface).
 // Consecutive quads with the same texture and blend mode are sent as one SDL_RenderGeometry
 // call; LastFrameDrawCalls counts those calls. No SDL header here: the SDL types are opaque.
+// Drawing reuses its vertex and index buffers, so a frame allocates nothing once they have
+// grown to the busiest frame's size.
 #pragma once
 
 #include <memory>
@@ -33,6 +35,11 @@ public:
 
     int LastFrameDrawCalls() const override;
     int LastFrameQuads() const override;
+    uint64_t Generation() const override;
+
+    /// The renderer lost its textures (SDL_RENDER_DEVICE_RESET; an SDL event watch calls
+    /// this): every texture is freed and the generation goes up, so owners make theirs again.
+    void NotifyDeviceReset();
 
 protected:
     SDL_Renderer* Renderer() const;

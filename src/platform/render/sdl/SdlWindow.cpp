@@ -26,7 +26,8 @@ bool DisplayAvailable(std::string* why) {
         return false;
     };
     if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER")))
-        return fail(std::string("no display: SDL_VIDEODRIVER is ") + std::getenv("SDL_VIDEODRIVER"));
+        return fail(std::string("no display: SDL_VIDEODRIVER is ") +
+                    std::getenv("SDL_VIDEODRIVER"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no display: ") + SDL_GetError());
     const bool headless = IsHeadlessDriver(SDL_GetCurrentVideoDriver());
@@ -42,8 +43,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         throw std::runtime_error(std::string("video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!_window) {
         const std::string err = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,7 +70,9 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-IRenderDevice& SdlWindow::Device() { return *_device; }
+IRenderDevice& SdlWindow::Device() {
+    return *_device;
+}
 
 int SdlWindow::Width() const {
     int w = 0, h = 0;
@@ -83,19 +86,26 @@ int SdlWindow::Height() const {
     return h;
 }
 
-std::string SdlWindow::Title() const { return SDL_GetWindowTitle(_window); }
+std::string SdlWindow::Title() const {
+    return SDL_GetWindowTitle(_window);
+}
 
-void SdlWindow::SetTitle(std::string_view title) { SDL_SetWindowTitle(_window, std::string(title).c_str()); }
+void SdlWindow::SetTitle(std::string_view title) {
+    SDL_SetWindowTitle(_window, std::string(title).c_str());
+}
 
 bool SdlWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-uint32_t SdlWindow::WindowId() const { return SDL_GetWindowID(_window); }
+uint32_t SdlWindow::WindowId() const {
+    return SDL_GetWindowID(_window);
+}
 
 std::unique_ptr<IWindow> CreateSdlWindow(const WindowOptions& options, std::string* error) {
     std::string why;

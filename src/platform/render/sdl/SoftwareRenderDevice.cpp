@@ -32,7 +32,8 @@ bool SoftwareRenderDevice::ReadPixels(std::vector<uint8_t>& rgba) {
     if (SDL_LockSurface(_surface) != 0) return false;
     for (int y = 0; y < h; ++y)
         std::memcpy(&rgba[static_cast<size_t>(y) * w * 4],
-                    static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
+                    static_cast<const uint8_t*>(_surface->pixels) +
+                        static_cast<size_t>(y) * _surface->pitch,
                     static_cast<size_t>(w) * 4);
     SDL_UnlockSurface(_surface);
     return true;
@@ -44,7 +45,8 @@ namespace sg::platform {
 
 std::unique_ptr<IRenderDevice> CreateSoftwareRenderDevice(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
