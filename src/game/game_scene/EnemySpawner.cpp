@@ -1,0 +1,284 @@
+// The enemy spawner: loops, draws, spawning and the wipe at the hero's death.
+#include "game_scene/EnemySpawner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DebugService.h"
+#include "core/GameSceneEvents.h"
+#include "core/GlobalEventService.h"
+#include "data/EnemyData.h"
+#include "data/LocationData.h"
+#include "game_scene/GameState.h"
+#include "platform/engine/World.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "units/UnitState.h"
+#include "units/hero/HeroState.h"
+#include "units/hero/IHero.h"
+#include "units/movement/MobMover.h"
+
+namespace sg {
+namespace {
+
+std::vector<platform::Ref<SpawnPoint>> Refs(const std::vector<SpawnPoint*>& points) {
+    std::vector<platform::Ref<SpawnPoint>> out;
+    for (SpawnPoint* p : points)
+        if (p) out.emplace_back(p);
+    return out;
+}
+
+void LogError(const std::string& text) { DebugService::LogMessage(text, LogMessageType::ERROR); }
+
+}  // namespace
+
+void EnemySpawner::Construct(IHero* hero, SpawnerMobFactory enemyFactory, ISaveService* saveService,
+                             platform::IPreferenceStore* preferences) {
+    _hero = hero;
+    _enemyFactory = std::move(enemyFactory);
+    _saveService = saveService;
+    _preferences = preferences;
+}
+
+void EnemySpawner::SetSettings(const EnemySpawnerSettings& s) {
+    _spawnDelay = s.spawnDelay;
+    _spawnDelayModifierValue = s.spawnDelayModifierValue;
+    _mobSpeedModifier = s.mobSpeedModifier;
+    _mobSpeedModifierFrequency = s.mobSpeedModifierFrequency;
+    _mobSpeedModifierValue = s.mobSpeedModifierValue;
+    _minTimeExtraSpawnActiveValue = s.minTimeExtraSpawnActiveValue;
+    _maxTimeExtraSpawnActiveValue = s.maxTimeExtraSpawnActiveValue;
+}
+
+void EnemySpawner::SetSpawnPoints(std::vector<SpawnPoint*> leftEdge,
+                                  std::vector<SpawnPoint*> rightEdge,
+                                  std::vector<SpawnPoint*> ground,
+                                  std::vector<SpawnPoint*> staticGround,
+                                  std::vector<SpawnPoint*> top, std::vector<SpawnPoint*> bottom) {
+    _leftEdgeSpawnPoint = Refs(leftEdge);
+    _rightEdgeSpawnPoint = Refs(rightEdge);
+    _groundSpawnPoints = Refs(ground);
+    _staticGroundSpawnPoints = Refs(staticGround);
+    _topSpawnPoints = Refs(top);
+    _bottomSpawnPoints = Refs(bottom);
+}
+
+void EnemySpawner::Awake() {
+    if (!s_instance) s_instance = this;
+    GlobalEventService::AddListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
+    _listening = true;
+}
+
+void EnemySpawner::OnDisable() {
+    if (_listening) GlobalEventService::RemoveListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
+    _listening = false;
+}
+
+void EnemySpawner::OnDestroy() { OnDisable(); }
+
+std::int32_t EnemySpawner::KillCount() const {
+    if (_killCount) return _killCount();
+    if (_hero && _hero->HeroState()) return _hero->HeroState()->GetMobKillCount();
+    return 0;
+}
+
+void EnemySpawner::OnCurrentLocationChanged(const LocationData& location) {
+    _enemySpawnParameters = location.EnemySpawnParameters();
+}
+
+void EnemySpawner::OnDefaultLocationInitialized() {
+    const bool launchedBefore =
+        _preferences && _preferences->GetInt(GameState::IS_FIRST_ENTER_THE_GAME_PREFS, 0) != 0;
+    StartRoutine(StartAfter(launchedBefore ? 2.f : 4.f));
+}
+
+platform::Routine EnemySpawner::StartAfter(float seconds) {
+    co_await platform::WaitSeconds{seconds};
+    StartSpawn();
+}
+
+void EnemySpawner::StartSpawn() {
+    // A scene run without the game flow (no game state) counts as being played.
+    const GameState* state = GameState::Instance();
+    if (_isHeroDead || (state && state->GetGamePlayStatus() != GamePlayStatus::Play)) return;
+    StartRoutine(SpawnLoop());
+    StartRoutine(ExtraSpawnerLoop());
+    DebugService::LogMessage("Start Enemy Spawn", LogMessageType::MOB);
+}
+
+platform::Routine EnemySpawner::SpawnLoop() {
+    for (;;) {
+        if (!SpawnMob(nullptr)) co_return;
+        co_await platform::WaitSeconds{_spawnDelay};
+        _spawnDelay = std::max(GetSpawnDelayModifier(), SPAWN_DELAY_LIMIT);
+    }
+}
+
+platform::Routine EnemySpawner::ExtraSpawnerLoop() {
+    for (;;) {
+        co_await platform::WaitSeconds{GetWorld().Rng().Range(_minTimeExtraSpawnActiveValue,
+                                                              _maxTimeExtraSpawnActiveValue)};
+        // The bonus of extra-spawner mobs applies only to mobs spawned by these handlers.
+        _isExtraSpawnerActive = true;
+        ExtraSpawnerActivated.Raise();
+        _isExtraSpawnerActive = false;
+    }
+}
+
+platform::Routine EnemySpawner::SpawnEnemyAfterDelay(std::shared_ptr<EnemyData> enemyData,
+                                                     float delay) {
+    co_await platform::WaitSeconds{delay};
+    SpawnMob(std::move(enemyData));
+}
+
+float EnemySpawner::GetSpawnDelayModifier() {
+    _spawnDelayModifier = static_cast<float>(KillCount()) / _spawnDelayModifierValue;
+    return _spawnDelay - _spawnDelayModifier;
+}
+
+float EnemySpawner::GetMobSpeedModifier() {
+    const std::int32_t kills = KillCount();
+    if (kills != 0 && std::fmod(static_cast<float>(kills), _mobSpeedModifierFrequency) == 0)
+        _mobSpeedModifier += _mobSpeedModifierValue;
+    return _mobSpeedModifier;
+}
+
+std::shared_ptr<EnemyData> EnemySpawner::GetRandomAvailableEnemyData() {
+    const std::int32_t kills = KillCount();
+    _availableEnemySpawnParameters.clear();
+    for (const auto& entry : _enemySpawnParameters)
+        if (entry.firstEnter <= kills) _availableEnemySpawnParameters.push_back(entry);
+    std::int64_t total = 0;
+    for (const auto& entry : _availableEnemySpawnParameters)
+        total += std::max<std::int64_t>(0, static_cast<std::int64_t>(entry.spawnChance));
+    if (total <= 0) return nullptr;
+    const int r = GetWorld().Rng().Range(0, static_cast<int>(total));
+    std::int64_t sum = 0;
+    for (const auto& entry : _availableEnemySpawnParameters) {
+        sum += std::max<std::int64_t>(0, static_cast<std::int64_t>(entry.spawnChance));
+        if (sum > r) return entry.mobsAsset;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<EnemyData> EnemySpawner::GetRandomMobAsset() {
+    if (_enemySpawnParameters.empty()) return nullptr;
+    const int i = GetWorld().Rng().Range(0, static_cast<int>(_enemySpawnParameters.size()));
+    return _enemySpawnParameters[static_cast<size_t>(i)].mobsAsset;
+}
+
+SpawnPoint* EnemySpawner::Draw(const std::vector<platform::Ref<SpawnPoint>>& group) {
+    if (group.empty()) return nullptr;
+    const int i = GetWorld().Rng().Range(0, static_cast<int>(group.size()));
+    return group[static_cast<size_t>(i)].Get();
+}
+
+SpawnPoint* EnemySpawner::GetRandomEdgeSpawnPoint() {
+    return GetWorld().Rng().Value() != 0.f ? GetRandomRightEdgeSpawnPoint()
+                                           : GetRandomLeftEdgeSpawnPoint();
+}
+
+SpawnPoint* EnemySpawner::GetRandomSpawnPoint(const SpawnPointPosition& where) {
+    std::vector<SpawnPoint*> candidates;
+    auto add = [&candidates](const std::vector<platform::Ref<SpawnPoint>>& group) {
+        for (const auto& p : group)
+            if (p) candidates.push_back(p.Get());
+    };
+    if (where.IsSpawnToEdge) {
+        add(_leftEdgeSpawnPoint);
+        add(_rightEdgeSpawnPoint);
+    }
+    if (where.IsSpawnToDown) add(_groundSpawnPoints);
+    if (where.IsSpawnToTop) add(_topSpawnPoints);
+    if (where.IsStaticGround) add(_staticGroundSpawnPoints);
+    // Drawing among the candidates other than the last point is what redrawing until the draw
+    // differs amounts to, but it always ends; with no other candidate the last one is reused.
+    std::vector<SpawnPoint*> others;
+    for (SpawnPoint* p : candidates)
+        if (p != _previousSpawnPoint.Get()) others.push_back(p);
+    const std::vector<SpawnPoint*>& pool = others.empty() ? candidates : others;
+    if (pool.empty()) return nullptr;
+    SpawnPoint* drawn = pool[static_cast<size_t>(
+        GetWorld().Rng().Range(0, static_cast<int>(pool.size())))];
+    _previousSpawnPoint = drawn;
+    return drawn;
+}
+
+platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyData) {
+    if (_isHeroDead) return nullptr;
+    if (!enemyData) enemyData = GetRandomAvailableEnemyData();
+    if (!enemyData) {
+        LogError("CurrentEnemyData equals NULL");
+        return nullptr;
+    }
+    enemyData->Construct(_saveService);
+    if (!_mobTemplate.Valid() || !_enemyFactory.create) {
+        LogError("Mob Prefab empty");
+        return nullptr;
+    }
+    const SpawnPoint* top = GetRandomTopSpawnPoint();
+    const platform::Vec3 start =
+        top ? top->Object().GetTransform().Position()
+            : (_mobContent ? _mobContent->GetTransform().Position() : platform::Vec3{});
+    platform::SceneObject* mob = _enemyFactory.create(_mobTemplate, start, _mobContent.Get());
+    if (!mob) {
+        LogError("Mob Prefab empty");
+        return nullptr;
+    }
+    auto* unitState = mob->GetComponent<UnitState>();
+    auto* mover = mob->GetComponent<MobMover>();
+    if (!_enemyFactory.load || !unitState || !mover || !_enemyFactory.load(*mob, enemyData)) {
+        LogError("Mob Prefab dont containt Enemy component");
+        GetWorld().Destroy(mob);
+        return nullptr;
+    }
+    SpawnPoint* point = GetRandomSpawnPoint(enemyData->SpawnPointPosition());
+    if (!point) {
+        LogError(fmt::format("{} has no spawn point to enter by", enemyData->MobName()));
+        GetWorld().Destroy(mob);
+        return nullptr;
+    }
+    MobPathShape path = point->GetRandomSpawnMobPath();
+    mob->GetTransform().SetPosition(point->Object().GetTransform().Position());
+
+    _spawnedMobs.emplace_back(mob);
+    unitState->KilledSuccessfully.Add(this, &EnemySpawner::RemoveSpawnedMob);
+    unitState->DeadSuccessfully.Add(this, &EnemySpawner::RemoveSpawnedMob);
+
+    mover->SetSpawnPoint(point);
+    mover->SetPath(std::move(path));
+    const float a = GetMobSpeedModifier();
+    const float b = GetMobSpeedModifier();
+    mover->SetMoveSpeed(mover->DefaultMoveSpeed() + a + (_isExtraSpawnerActive ? 0.5f * b : 0.f));
+    mover->SetIsMoveable(true);
+
+    GameSceneEvents::EnemySpawnEvent.SpawnedEnemyUnitState = unitState;
+    GlobalEventService::Broadcast(GameSceneEvents::EnemySpawnEvent);
+    return mob;
+}
+
+void EnemySpawner::RemoveSpawnedMob(UnitState& unitState) {
+    const platform::SceneObject* mob = &unitState.Object();
+    std::erase_if(_spawnedMobs, [mob](const platform::Ref<platform::SceneObject>& m) {
+        return !m || m.Get() == mob;
+    });
+}
+
+std::vector<platform::SceneObject*> EnemySpawner::SpawnedMobs() const {
+    std::vector<platform::SceneObject*> out;
+    for (const auto& m : _spawnedMobs)
+        if (m) out.push_back(m.Get());
+    return out;
+}
+
+void EnemySpawner::OnHeroKilled(HeroKilledEvent&) {
+    _isHeroDead = true;
+    // A copy: every death takes its mob out of the list while we walk it.
+    for (platform::SceneObject* mob : SpawnedMobs())
+        if (auto* state = mob->GetComponent<UnitState>())
+            state->TakeDamage(999, &Object(), std::nullopt, false);
+    StopAllRoutines();
+}
+
+}  // namespace sg

@@ -1,0 +1,150 @@
+// The game scene's single source of mobs: the spawn loop, the choice of kind, spawn point and
+// path, the pace that follows the hero's kills, the list of living mobs, and the wipe at the
+// hero's death.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Notification.h"
+#include "core/events/HeroKilledEvent.h"
+#include "data/EnemySpawnParameters.h"
+#include "data/SpawnPointPosition.h"
+#include "game_scene/EnemySpawnerSettings.h"
+#include "game_scene/SpawnerMobFactory.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "units/movement/SpawnPoint.h"
+
+namespace sg::platform {
+class IPreferenceStore;
+}
+
+namespace sg {
+
+class EnemyData;
+class IHero;
+class ISaveService;
+class LocationData;
+class UnitState;
+
+/// Pace: after each spawn the spawner waits `_spawnDelay`, then takes kills / divisor off it
+/// again, never below SPAWN_DELAY_LIMIT, so the reduction piles up cycle after cycle.
+///
+/// Spawn points: a kind's allowed groups are the candidates; the point used last is never used
+/// twice in a row. When it is the only candidate there is no other choice, and it is used again
+/// rather than drawing for ever.
+///
+/// After the hero's death every spawned mob takes 999 damage from the spawner (bosses and
+/// don't-explode mobs too), every routine stops, and no spawn request is served any more, from
+/// the boss spawner or from mobs calling for help alike.
+///
+/// Failures (no kind to draw, no template, a mob without a root, a kind with no spawn point to
+/// go to) are logged and make the attempt return nothing; a failing cycle ends the spawn loop.
+class EnemySpawner : public platform::Component {
+public:
+    static constexpr float SPAWN_DELAY_LIMIT = 1.0f;
+
+    static EnemySpawner* Instance() { return s_instance.Get(); }
+
+    /// Raised by the extra-spawner loop (the weather answers with a storm).
+    Notification<> ExtraSpawnerActivated;
+
+    void Construct(IHero* hero, SpawnerMobFactory enemyFactory, ISaveService* saveService,
+                   platform::IPreferenceStore* preferences);
+
+    // --- scene set-up -----------------------------------------------------------------------
+    void SetSettings(const EnemySpawnerSettings& settings);
+    void SetMobTemplate(platform::ObjectTemplate mobTemplate) { _mobTemplate = std::move(mobTemplate); }
+    void SetMobContent(platform::SceneObject* content) { _mobContent = content; }
+    void SetSpawnPoints(std::vector<SpawnPoint*> leftEdge, std::vector<SpawnPoint*> rightEdge,
+                        std::vector<SpawnPoint*> ground, std::vector<SpawnPoint*> staticGround,
+                        std::vector<SpawnPoint*> top, std::vector<SpawnPoint*> bottom);
+    /// The run score the pace follows; the hero's kill count when not set.
+    void SetKillCountSource(std::function<std::int32_t()> source) { _killCount = std::move(source); }
+
+    // --- location ---------------------------------------------------------------------------
+    /// The location service entered its default location: spawning starts 2 s later (4 s on
+    /// the very first launch), in game time.
+    void OnDefaultLocationInitialized();
+    /// The current location changed: its mob list becomes the spawner's.
+    void OnCurrentLocationChanged(const LocationData& location);
+    std::vector<sg::EnemySpawnParameters>& EnemySpawnParameters() { return _enemySpawnParameters; }
+    void SetEnemySpawnParameters(std::vector<sg::EnemySpawnParameters> list) {
+        _enemySpawnParameters = std::move(list);
+    }
+
+    // --- spawning ---------------------------------------------------------------------------
+    /// Starts the spawn and extra-spawner loops, only while the game is being played.
+    void StartSpawn();
+    /// A mob of `enemyData` (drawn from the location's list when null), or nullptr.
+    platform::SceneObject* SpawnMob(std::shared_ptr<EnemyData> enemyData);
+    platform::Routine SpawnEnemyAfterDelay(std::shared_ptr<EnemyData> enemyData, float delay);
+    void RemoveSpawnedMob(UnitState& unitState);
+
+    std::shared_ptr<EnemyData> GetRandomAvailableEnemyData();
+    std::shared_ptr<EnemyData> GetRandomMobAsset();
+    SpawnPoint* GetRandomSpawnPoint(const SpawnPointPosition& spawnPointPosition);
+    float GetMobSpeedModifier();
+    float GetSpawnDelayModifier();
+    SpawnPoint* GetRandomTopSpawnPoint() { return Draw(_topSpawnPoints); }
+    SpawnPoint* GetRandomLeftEdgeSpawnPoint() { return Draw(_leftEdgeSpawnPoint); }
+    SpawnPoint* GetRandomRightEdgeSpawnPoint() { return Draw(_rightEdgeSpawnPoint); }
+    SpawnPoint* GetRandomGroundSpawnPoint() { return Draw(_groundSpawnPoints); }
+    SpawnPoint* GetRandomStaticGroundSpawnPoint() { return Draw(_staticGroundSpawnPoints); }
+    SpawnPoint* GetRandomBottomSpawnPoint() { return Draw(_bottomSpawnPoints); }
+    SpawnPoint* GetRandomEdgeSpawnPoint();
+
+    /// The living mobs, in spawn order.
+    std::vector<platform::SceneObject*> SpawnedMobs() const;
+    float SpawnDelay() const { return _spawnDelay; }
+    float MobSpeedModifier() const { return _mobSpeedModifier; }
+    bool IsSpawnStopped() const { return _isHeroDead; }
+
+    void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    SpawnPoint* Draw(const std::vector<platform::Ref<SpawnPoint>>& group);
+    platform::Routine StartAfter(float seconds);
+    platform::Routine SpawnLoop();
+    platform::Routine ExtraSpawnerLoop();
+    std::int32_t KillCount() const;
+
+    static inline platform::Ref<EnemySpawner> s_instance;
+
+    std::vector<sg::EnemySpawnParameters> _availableEnemySpawnParameters;
+    platform::ObjectTemplate _mobTemplate;
+    std::vector<platform::Ref<SpawnPoint>> _leftEdgeSpawnPoint, _rightEdgeSpawnPoint,
+        _groundSpawnPoints, _staticGroundSpawnPoints, _topSpawnPoints, _bottomSpawnPoints;
+    platform::Ref<platform::SceneObject> _mobContent;
+    std::vector<platform::Ref<platform::SceneObject>> _spawnedMobs;
+    platform::Ref<SpawnPoint> _previousSpawnPoint;
+    float _minTimeExtraSpawnActiveValue = 25.f;
+    float _maxTimeExtraSpawnActiveValue = 45.f;
+    bool _isExtraSpawnerActive = false;
+    float _spawnDelay = 3.f;
+    float _spawnDelayModifier = 0;
+    float _spawnDelayModifierValue = 50.f;
+    float _mobSpeedModifier = 0;
+    float _mobSpeedModifierFrequency = 10.f;
+    float _mobSpeedModifierValue = 0.1f;
+    IHero* _hero = nullptr;
+    SpawnerMobFactory _enemyFactory;
+    ISaveService* _saveService = nullptr;
+    platform::IPreferenceStore* _preferences = nullptr;
+    std::vector<sg::EnemySpawnParameters> _enemySpawnParameters;
+    std::function<std::int32_t()> _killCount;
+    bool _isHeroDead = false;
+    bool _listening = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,53 @@
+// A place at the screen's edge, top, bottom or ground where mobs enter, with the paths they ride.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/services/paths/VertexPath.h"
+#include "units/AttackDirection.h"
+
+namespace sg {
+
+/// Paths are shared, immutable values: a mob keeps riding its path even if the spawn point
+/// goes away first.
+using MobPathShape = std::shared_ptr<const platform::VertexPath>;
+
+/// Placed by the game scene's authoring from the spawn-point layout (content/paths). The object's
+/// position is where mobs appear; every path of the point starts there and ends at the hero.
+class SpawnPoint : public platform::Component {
+public:
+    sg::AttackDirection AttackDirection() const { return _attackDirection; }
+    const MobPathShape& TargetPath() const { return _targetPath; }
+    const std::vector<MobPathShape>& SpawnMobPaths() const { return _spawnMobPaths; }
+    const std::vector<MobPathShape>& EducationMobPaths() const { return _educationMobPaths; }
+
+    /// Scene set-up.
+    void SetAttackDirection(sg::AttackDirection value) { _attackDirection = value; }
+    void SetSpawnMobPaths(std::vector<MobPathShape> paths) { _spawnMobPaths = std::move(paths); }
+    void SetTargetPath(MobPathShape path) { _targetPath = std::move(path); }
+    /// Kept for the tutorial's authoring; the game itself never reads them.
+    void SetEducationMobPaths(std::vector<MobPathShape> paths) {
+        _educationMobPaths = std::move(paths);
+    }
+
+    /// A uniformly drawn path of this point; empty when the point has none.
+    MobPathShape GetRandomSpawnMobPath();
+    /// The last vertex of the target path: where projectiles shot from this point fly (the zero
+    /// point without a target path).
+    platform::Vec3 TargetPathEndPoint() const;
+    /// Of the last vertices of the spawn paths, the one nearest `holder` (squared distance; the
+    /// first of equal ones wins); the zero point when the point has no paths.
+    platform::Vec3 GetNearestEndPoint(const platform::Transform& holder) const;
+
+private:
+    sg::AttackDirection _attackDirection = sg::AttackDirection::RightDown;
+    std::vector<MobPathShape> _spawnMobPaths;
+    MobPathShape _targetPath;
+    std::vector<MobPathShape> _educationMobPaths;
+};
+
+}  // namespace sg

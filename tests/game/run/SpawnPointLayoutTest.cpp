@@ -1,0 +1,100 @@
+// The shipped spawn-point layout and the checks that refuse broken layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_scene/SpawnPointLayout.h"
+#include "RunFixture.h"
+
+namespace sg::test {
+namespace {
+
+TEST(SpawnPointLayout, TheShippedLayoutHasEveryGroupAndItsPathsStayOnTheWayToTheHero) {
+    std::string error;
+    const auto layout = SpawnPointLayout::Load(SG_CONTENT_DIR, &error);
+    ASSERT_TRUE(layout) << error;
+    const std::vector<SpawnPointLayout::Point>* groups[] = {
+        &layout->leftEdgeSpawnPoint, &layout->rightEdgeSpawnPoint, &layout->groundSpawnPoints,
+        &layout->staticGroundSpawnPoints, &layout->topSpawnPoints, &layout->bottomSpawnPoints};
+    for (const auto* group : groups) {
+        ASSERT_FALSE(group->empty());
+        for (const auto& point : *group)
+            for (const auto& path : point.spawnMobPaths)
+                for (const auto& v : path->Vertices()) {
+                    // Inside the world, with a margin for entering from off screen.
+                    EXPECT_LE(std::abs(v.x), 9.6f + 1.f) << point.name;
+                    EXPECT_LE(std::abs(v.y), 5.4f + 1.f) << point.name;
+                }
+    }
+    // Mobs from the left come at the hero's left side, and so on.
+    EXPECT_LT(layout->leftEdgeSpawnPoint[0].spawnMobPaths[0]->LastPoint().x, 0.f);
+    EXPECT_GT(layout->rightEdgeSpawnPoint[0].spawnMobPaths[0]->LastPoint().x, 0.f);
+}
+
+TEST(SpawnPointLayout, BrokenLayoutsAreRefusedWithTheFieldAndTheProblem) {
+    const std::string points =
+        R"("rightEdgeSpawnPoint": [{"name": "R", "position": [9, 0], "attackDirection": "RightDown",
+             "spawnMobPaths": [[[9, 0], [0.5, -3]]], "targetPath": [[9, 0], [0, -3]]}],
+           "groundSpawnPoints": [], "staticGroundSpawnPoints": [], "topSpawnPoints": [],
+           "bottomSpawnPoints": [])";
+    auto layoutWithLeft = [&](const std::string& left) {
+        return R"({"heroPosition": [0, -3], "leftEdgeSpawnPoint": [)" + left + "], " + points + "}";
+    };
+    const std::string good =
+        R"({"name": "L", "position": [-9, 0], "attackDirection": "LeftDown",
+            "spawnMobPaths": [[[-9, 0], [-0.5, -3]]], "targetPath": [[-9, 0], [0, -3]]})";
+    std::string error;
+    ASSERT_TRUE(SpawnPointLayout::Parse(layoutWithLeft(good), "S.json", &error)) << error;
+
+    struct Case {
+        std::string left;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "L", "position": [-9, 0], "attackDirection": "LeftDown",
+             "spawnMobPaths": [[[-8, 0], [-0.5, -3]]], "targetPath": [[-9, 0], [0, -3]]})",
+         "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: the path must start at its spawn point"},
+        {R"({"name": "L", "position": [-9, 0], "attackDirection": "LeftDown",
+             "spawnMobPaths": [[[-9, 0], [-5, 2]]], "targetPath": [[-9, 0], [0, -3]]})",
+         "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: the path must end at the hero"},
+        {R"({"name": "L", "position": [-9, 0], "attackDirection": "LeftDown",
+             "spawnMobPaths": [[[-9, 0]]], "targetPath": [[-9, 0], [0, -3]]})",
+         "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: a path needs at least two vertices"},
+        {R"({"name": "L", "position": [-9, 0], "attackDirection": "All",
+             "spawnMobPaths": [[[-9, 0], [-0.5, -3]]], "targetPath": [[-9, 0], [0, -3]]})",
+         "S.json: leftEdgeSpawnPoint[0].attackDirection: \"All\" is not a single AttackDirection"},
+        {"", "S.json: leftEdgeSpawnPoint: needs a spawn point"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(SpawnPointLayout::Parse(layoutWithLeft(c.left), "S.json", &error));
+        EXPECT_EQ(error, c.expected);
+    }
+    EXPECT_FALSE(SpawnPointLayout::Parse("{", "S.json", &error));
+    EXPECT_EQ(error.rfind("S.json: (root): not valid JSON", 0), 0u) << error;
+}
+
+class SpawnPointLayoutScene : public RunFixture {};
+
+TEST_F(SpawnPointLayoutScene, AMobRidingAnyShippedPathEndsUpAtTheHero) {
+    const auto layout = SpawnPointLayout::Load(SG_CONTENT_DIR);
+    ASSERT_TRUE(layout);
+    heroObject->GetTransform().localPosition = layout->heroPosition;
+    auto& holder = world.CreateObject("SpawnPoints");
+    const auto points = SpawnPointLayout::CreateSpawnPoints(layout->topSpawnPoints, holder);
+    ASSERT_EQ(points.size(), layout->topSpawnPoints.size());
+    EXPECT_EQ(points[0]->Object().GetTransform().Position(), layout->topSpawnPoints[0].position);
+    for (SpawnPoint* point : points)
+        for (const auto& path : point->SpawnMobPaths()) {
+            MobMover& mover = MakeMob(path, 3.f);
+            mover.SetSpawnPoint(point);
+            RunFrames(60 * 6);
+            EXPECT_LE(platform::Vec3::Distance(mover.Object().GetTransform().Position(),
+                                               layout->heroPosition),
+                      SpawnPointLayout::ARRIVAL_RADIUS);
+            world.Destroy(&mover.Object());
+        }
+}
+
+}  // namespace
+}  // namespace sg::test

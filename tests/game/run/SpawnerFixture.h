@@ -1,0 +1,94 @@
+// The game scene's spawners with light mobs (a unit state and a mover) made by a stand-in
+// enemy factory, spawn points from the shipped layout, and a kill count the test sets.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/GameSceneEvents.h"
+#include "data/BossEnemyData.h"
+#include "data/OrdinaryEnemyData.h"
+#include "game_scene/EnemySpawner.h"
+#include "game_scene/SpawnPointLayout.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+#include "RunFixture.h"
+#include "units/UnitState.h"
+
+namespace sg::test {
+
+inline EnemyDataContent MobContent(std::string name, SpawnPointPosition where, float speed = 1.f) {
+    EnemyDataContent c;
+    c.mobName = std::move(name);
+    c.defaultMoveSpeed = speed;
+    c.spawnPointPosition = where;
+    c.stats = StatsValues{10.f, 1};
+    return c;
+}
+
+class SpawnerFixture : public RunFixture {
+protected:
+    SpawnerFixture() {
+        layout = *SpawnPointLayout::Load(SG_CONTENT_DIR);
+        heroObject->GetTransform().localPosition = layout.heroPosition;
+        auto& points = world.CreateObject("SpawnPoints");
+        auto make = [&](const std::vector<SpawnPointLayout::Point>& g) {
+            return SpawnPointLayout::CreateSpawnPoints(g, points);
+        };
+        left = make(layout.leftEdgeSpawnPoint);
+        right = make(layout.rightEdgeSpawnPoint);
+        ground = make(layout.groundSpawnPoints);
+        staticGround = make(layout.staticGroundSpawnPoints);
+        top = make(layout.topSpawnPoints);
+        bottom = make(layout.bottomSpawnPoints);
+        mobContent = &world.CreateObject("MobContent");
+
+        SpawnerMobFactory factory;
+        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
+                                platform::SceneObject* parent) {
+            return &world.Instantiate(t, at, 0, parent);
+        };
+        factory.load = [this](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
+            mob.SetName(data->MobName());
+            mob.GetComponent<UnitState>()->SetStats(data->Stats());
+            mob.GetComponent<MobMover>()->SetDefaultMoveSpeed(data->DefaultMoveSpeed());
+            ++loads;
+            return true;
+        };
+        auto& object = world.CreateObject("EnemySpawner");
+        spawner = &object.AddComponent<EnemySpawner>();
+        spawner->Construct(hero.get(), factory, nullptr, &preferences);
+        spawner->SetMobTemplate(platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
+            root.AddComponent<UnitState>();
+            root.AddComponent<MobMover>().Construct(hero.get());
+        }));
+        spawner->SetMobContent(mobContent);
+        spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
+        spawner->SetKillCountSource([this] { return kills; });
+        world.Step();
+    }
+
+    /// One ordinary kind spawned from the given groups, unlocked from the start.
+    std::shared_ptr<EnemyData> Kind(std::string name, SpawnPointPosition where,
+                                    int firstEnter = 0, float chance = 10.f) {
+        auto data = std::make_shared<OrdinaryEnemyData>(MobContent(std::move(name), where));
+        std::vector<EnemySpawnParameters> list = spawner->EnemySpawnParameters();
+        list.push_back({data, firstEnter, chance});
+        spawner->SetEnemySpawnParameters(list);
+        return data;
+    }
+    SpawnPoint* PointOf(platform::SceneObject* mob) const {
+        return mob->GetComponent<MobMover>()->SpawnPoint();
+    }
+
+    static constexpr SpawnPointPosition kEdges{true, false, false, false};
+
+    SpawnPointLayout layout;
+    std::vector<SpawnPoint*> left, right, ground, staticGround, top, bottom;
+    platform::SceneObject* mobContent = nullptr;
+    platform::MemoryPreferenceStore preferences;
+    EnemySpawner* spawner = nullptr;
+    int kills = 0;
+    int loads = 0;
+};
+
+}  // namespace sg::test
