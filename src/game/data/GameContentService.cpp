@@ -1,0 +1,90 @@
+// The content service: hero look-ups, shop order, purchases and the current hero.
+#include "data/GameContentService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "core/DebugService.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+
+namespace sg {
+
+namespace {
+
+/// Free items sort before every priced one.
+int PriceKey(std::int32_t price) { return price == 0 ? INT_MIN : price; }
+
+}  // namespace
+
+void GameContentService::SetHeroAssets(std::vector<std::shared_ptr<HeroAsset>> heroAssets) {
+    _heroAssets = std::move(heroAssets);
+    for (size_t i = 0; i < _heroAssets.size(); ++i) {
+        _heroAssets[i]->SetIndex(static_cast<std::int32_t>(i));
+        if (_hooks) _heroAssets[i]->SetHooks(_hooks);
+    }
+}
+
+void GameContentService::SetHooks(std::shared_ptr<const HeroAssetHooks> hooks) {
+    _hooks = std::move(hooks);
+    for (const auto& hero : _heroAssets) hero->SetHooks(_hooks);
+}
+
+void GameContentService::ActivateAndSortingLists() {
+    if (!Object().ActiveSelf()) Object().SetActive(true);
+    HeroSorting();
+}
+
+void GameContentService::HeroSorting() {
+    // Two stable passes: the second keeps the price order inside each purchase group.
+    std::stable_sort(_heroAssets.begin(), _heroAssets.end(), [](const auto& a, const auto& b) {
+        return PriceKey(a->StorePrice()) < PriceKey(b->StorePrice());
+    });
+    std::stable_sort(_heroAssets.begin(), _heroAssets.end(), [](const auto& a, const auto& b) {
+        return a->IsPurchased() && !b->IsPurchased();
+    });
+    for (size_t i = 0; i < _heroAssets.size(); ++i)
+        _heroAssets[i]->SetIndex(static_cast<std::int32_t>(i));
+}
+
+std::shared_ptr<HeroAsset> GameContentService::GetAssetHeroByTypeName(
+    std::string_view heroType) const {
+    for (const auto& hero : _heroAssets)
+        if (hero->TypeName() == heroType) return hero;
+    return nullptr;
+}
+
+std::shared_ptr<HeroAsset> GameContentService::GetAssetHero(int index) const {
+    if (index < 0 || index >= static_cast<int>(_heroAssets.size())) return nullptr;
+    return _heroAssets[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<HeroAsset> GameContentService::GetRandomAssetHero() {
+    if (_heroAssets.empty()) return nullptr;
+    return _heroAssets[static_cast<size_t>(
+        GetWorld().Rng().Range(0, static_cast<int>(_heroAssets.size())))];
+}
+
+bool GameContentService::CheckIndex(int index, std::string_view operation) const {
+    if (index >= 0 && index < static_cast<int>(_heroAssets.size())) return true;
+    DebugService::LogMessage(fmt::format("{}: there is no hero at index {} (of {})", operation,
+                                         index, _heroAssets.size()),
+                             LogMessageType::ERROR);
+    return false;
+}
+
+void GameContentService::PurchaseHero(int index) {
+    if (!CheckIndex(index, "PurchaseHero")) return;
+    _heroAssets[static_cast<size_t>(index)]->SetPurchased(true);
+    HeroSorting();
+}
+
+void GameContentService::SetCurrentHero(int index) {
+    if (!CheckIndex(index, "SetCurrentHero")) return;
+    _heroAssets[static_cast<size_t>(index)]->SetCurrent();
+    if (_hooks && _hooks->SetCurrentPlayerIndex) _hooks->SetCurrentPlayerIndex(index);
+}
+
+}  // namespace sg

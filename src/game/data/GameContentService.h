@@ -1,0 +1,52 @@
+// The single place the game finds its content assets (for now the heroes), kept in shop order.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "data/IGameContentService.h"
+#include "platform/engine/Component.h"
+
+namespace sg {
+
+/// A component on its own object template; the project installer binds it as the process-wide
+/// IGameContentService and keeps its object alive across scene loads. The hero list is
+/// authored on the template (read from content/heroes by HeroContentLoader) and stays in
+/// authored order until the first ActivateAndSortingLists, which the save service calls each
+/// time the player's data has loaded.
+///
+/// Hero order: purchased heroes first, then the others; each group by store price with free
+/// heroes first, equal prices in authored order. Every hero's Index is its position.
+///
+/// Indexes that are out of the list are logged and change nothing.
+class GameContentService : public platform::Component, public IGameContentService {
+public:
+    void SetHeroAssets(std::vector<std::shared_ptr<HeroAsset>> heroAssets);
+    /// Hooks to the statistics and the player data, handed to every hero; SetCurrentHero also
+    /// stores the new current index through them.
+    void SetHooks(std::shared_ptr<const HeroAssetHooks> hooks);
+
+    [[nodiscard]] const std::vector<std::shared_ptr<HeroAsset>>& HeroAssets() const override {
+        return _heroAssets;
+    }
+    void ActivateAndSortingLists() override;
+    [[nodiscard]] std::shared_ptr<HeroAsset> GetAssetHeroByTypeName(
+        std::string_view heroType) const override;
+    /// The hero at `index` of the current order, or nullptr.
+    [[nodiscard]] std::shared_ptr<HeroAsset> GetAssetHero(int index) const;
+    /// A hero at a random index in [0, count), or nullptr when there is none.
+    [[nodiscard]] std::shared_ptr<HeroAsset> GetRandomAssetHero();
+    void PurchaseHero(int index) override;
+    void SetCurrentHero(int index) override;
+
+    void HeroSorting();
+
+private:
+    bool CheckIndex(int index, std::string_view operation) const;
+
+    std::vector<std::shared_ptr<HeroAsset>> _heroAssets;
+    std::shared_ptr<const HeroAssetHooks> _hooks;
+};
+
+}  // namespace sg

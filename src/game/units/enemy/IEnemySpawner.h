@@ -1,0 +1,31 @@
+// The scene's source of mobs, as mobs that call for help see it.
+#pragma once
+
+#include <memory>
+
+namespace sg {
+
+class Enemy;
+class EnemyData;
+
+/// Implemented by the game scene's enemy spawner, which registers itself with SetInstance when
+/// it is created and calls ResetInstance when it goes. Without one, calls for help are logged
+/// and nothing comes.
+class IEnemySpawner {
+public:
+    virtual ~IEnemySpawner() = default;
+    /// Spawns a mob of this kind at once, at a spawn point chosen as for any mob (a random kind
+    /// when `enemyData` is null); returns its Enemy, or nullptr when nothing could be spawned.
+    virtual Enemy* SpawnEnemy(std::shared_ptr<EnemyData> enemyData) = 0;
+
+    static IEnemySpawner* Instance() { return s_instance; }
+    static void SetInstance(IEnemySpawner* spawner) { s_instance = spawner; }
+    static void ResetInstance(IEnemySpawner* spawner) {
+        if (s_instance == spawner) s_instance = nullptr;
+    }
+
+private:
+    static inline IEnemySpawner* s_instance = nullptr;
+};
+
+}  // namespace sg
