@@ -59,8 +59,9 @@ def make_pose(kind, direction, phase):
     p["brows"] = "angry"
     if melee:
         if direction == "down":
-            start_a, end_a = 128.0, -38.0
-            p["hand_f"] = _off(SHOULDER_F, 33, 112 if phase == "start" else -32)
+            # The end stops short of straight down so long blades stay inside the picture.
+            start_a, end_a = 128.0, -26.0
+            p["hand_f"] = _off(SHOULDER_F, 33, 112 if phase == "start" else -24)
         else:
             start_a, end_a = -152.0, 56.0
             p["hand_f"] = _off(SHOULDER_F, 31, -136 if phase == "start" else 48)
@@ -70,11 +71,12 @@ def make_pose(kind, direction, phase):
                      hand_b=(-46, -52) if direction == "down" else (-44, -70), feet=(-21, 16, 0),
                      look=1.5)
         else:
-            p.update(wpn=end_a, lean=11.0 if direction == "down" else 7.0,
+            p.update(wpn=end_a, lean=8.0 if direction == "down" else 7.0,
                      sy=0.98 if direction == "down" else 1.03, mouth="shout",
                      hand_b=(-48, -36) if direction == "down" else (-46, -46), feet=(-22, 30, 0),
                      look=5.0)
-            p["fx"].append(("swoosh", start_a, end_a))
+            # An upward swing's trail starts below the shoulder, not at the feet.
+            p["fx"].append(("swoosh", max(start_a, -70.0) if direction == "up" else start_a, end_a))
     elif kind in ("gun", "wand"):
         p["back_on_weapon"] = kind == "gun"
         if phase == "start":
@@ -84,7 +86,8 @@ def make_pose(kind, direction, phase):
                          lean=-7.0, mouth="grit", hand_b=(-46, -54), look=1.5)
                 p["fx"].append(("charge",))
             else:
-                p.update(wpn=a + 6, hand_f=_off(SHOULDER_F, 16, a - 35), lean=6.0, mouth="grit",
+                # Aim with the arm held out, so the gun clears the face.
+                p.update(wpn=a, hand_f=_off(SHOULDER_F, 32, a - 22), lean=-3.0, mouth="grit",
                          look=4.5, feet=(-20, 20, 0))
         else:
             if kind == "wand":
@@ -92,9 +95,9 @@ def make_pose(kind, direction, phase):
                          hand_b=(-48, -40), feet=(-22, 28, 0), look=5.0)
                 p["fx"].append(("magic", a))
             else:
-                p.update(wpn=a + 14, hand_f=_off(SHOULDER_F, 24, a - 25), lean=-7.0,
+                p.update(wpn=a + 10, hand_f=_off(SHOULDER_F, 28, a - 20), lean=-7.0,
                          mouth="shout", look=4.0, feet=(-24, 22, 0))
-                p["fx"].append(("flash", a + 14))
+                p["fx"].append(("flash", a + 10))
     elif kind in ("throw", "flask"):
         if phase == "start":
             p.update(wpn=0, hand_f=_off(SHOULDER_F, 33, 140 if direction == "down" else -150),
@@ -124,6 +127,32 @@ def weapon_kind(style):
     return style["weapon"][0]
 
 
+def weapon_for(style, direction, facing):
+    """The weapon a hero strikes with toward a direction: `weapons` in the style may name one
+    per "right_up", "up", "left" and so on (most precise first), else the main `weapon`."""
+    side = "right" if facing > 0 else "left"
+    table = style.get("weapons", {})
+    for key in (f"{side}_{direction}", direction, side):
+        if key in table:
+            return table[key]
+    return style["weapon"]
+
+
+def weapon_opts(w):
+    return w[3] if len(w) > 3 else {}
+
+
+# Muzzle effects by weapon: glow colours (inner, middle, outer) and whether shells fly out.
+SHOTS = {
+    "fire": ("#fff6c8", "#ffb43a", "#ff7a1a", True),
+    "plasma": ("#ffffff", "#7af4ff", "#1aa8e0", False),
+    "flux": ("#ffffff", "#9fd4ff", "#3a6aff", False),
+    "pink": ("#ffffff", "#ffb0e0", "#ff4aa8", False),
+    "rocket": ("#fff6c8", "#ffb43a", "#9a9a9a", False),
+    "arrow": None,
+}
+
+
 # ---------------------------------------------------------------- body parts
 
 STALK = [(0, -11), (30, -15), (43, -42), (42, -80), (36, -112), (0, -121), (-36, -112),
@@ -139,7 +168,8 @@ def stalk(c):
     s = c.style
     base = s.get("skin", "#f4e3c4")
     pts = stalk_points(s)
-    fill = s.get("skin_paint") or c.doc.rad(
+    paint = s.get("skin_paint")
+    fill = paint(c.doc) if callable(paint) else paint or c.doc.rad(
         [(0, lighten(base, 0.5)), (0.5, base), (1, darken(base, 0.22))],
         cx=0.34, cy=0.3, r=0.85, fx=0.28, fy=0.2)
     parts = [path(smooth_closed(pts), fill=fill, stroke=OUTLINE, stroke_width=OW,
@@ -191,7 +221,7 @@ def hand(c, pos, r=9.5):
 # ---------------------------------------------------------------- face
 
 
-def eyes(c, y=-90, kind=None, colour="#2a1a14"):
+def eyes(c, y=-87, kind=None, colour="#2a1a14"):
     kind = kind or c.style.get("eyes", "round")
     p = c.pose
     fx = p["look"]
@@ -217,7 +247,7 @@ def eyes(c, y=-90, kind=None, colour="#2a1a14"):
     return "".join(out)
 
 
-def brows(c, y=-105, colour=None, thick=4.5):
+def brows(c, y=-99, colour=None, thick=4.5):
     colour = colour or OUTLINE
     fx = c.pose["look"]
     mood = c.pose["brows"]
@@ -233,7 +263,7 @@ def brows(c, y=-105, colour=None, thick=4.5):
     return "".join(out)
 
 
-def mouth(c, y=-70, kind=None):
+def mouth(c, y=-66, kind=None):
     kind = kind or c.pose["mouth"]
     x = c.pose["look"] * 0.8
     if kind == "smile":
@@ -256,7 +286,7 @@ def mouth(c, y=-70, kind=None):
              fill="#ffffff")])
 
 
-def cheeks(c, y=-78, colour="#ff8a8a", opacity=0.45):
+def cheeks(c, y=-75, colour="#ff8a8a", opacity=0.45):
     fx = c.pose["look"]
     return "".join(ellipse(fx + ex, y, 7, 4.2, fill=colour, opacity=opacity) for ex in (-24, 25))
 
@@ -304,37 +334,49 @@ def spot(c, x, y, rx, ry, colour="#fff8ee", tilt=0):
 
 
 def swoosh(c, a0, a1, colour):
-    """A crescent trail of the weapon tip around the front shoulder, thick at the end."""
+    """A crescent trail of the weapon tip around the front shoulder, thick at the end: a
+    coloured body, a white core and a fine dark edge so it reads on light and dark ground."""
     sx, sy = SHOULDER_F
-    reach = 26 + c.style["weapon"][1] * 0.9
-    n = 22
-    outer, inner = [], []
-    for i in range(n + 1):
-        t = i / n
-        a = a0 + (a1 - a0) * t
-        outer.append(polar(sx, sy, reach + 4, a))
-        inner.append(polar(sx, sy, reach + 4 - 26 * (t ** 1.4), a))
-    pts = outer + inner[::-1]
+    reach = 24 + c.pose["weapon"][1] * 0.86
+
+    def crescent(r_out, thick, t0=0.0):
+        n = 24
+        outer, inner = [], []
+        for i in range(n + 1):
+            t = t0 + (1 - t0) * i / n
+            a = a0 + (a1 - a0) * t
+            outer.append(polar(sx, sy, r_out, a))
+            inner.append(polar(sx, sy, r_out - thick * (t ** 1.3), a))
+        return outer + inner[::-1]
+
     p0, p1 = polar(sx, sy, reach, a0), polar(sx, sy, reach, a1)
-    paint = c.doc.lin([(0, colour, 0), (0.7, colour, 0.55), (1, "#ffffff", 0.95)],
-                      x1=p0[0], y1=p0[1], x2=p1[0], y2=p1[1], user=True)
-    return polygon(pts, fill=paint)
+    body = c.doc.lin([(0, colour, 0), (0.6, colour, 0.6), (1, colour, 0.95)],
+                     x1=p0[0], y1=p0[1], x2=p1[0], y2=p1[1], user=True)
+    core = c.doc.lin([(0, "#ffffff", 0), (0.7, "#ffffff", 0.7), (1, "#ffffff", 1)],
+                     x1=p0[0], y1=p0[1], x2=p1[0], y2=p1[1], user=True)
+    edge = c.doc.lin([(0, OUTLINE, 0), (1, OUTLINE, 0.45)],
+                     x1=p0[0], y1=p0[1], x2=p1[0], y2=p1[1], user=True)
+    return "".join([
+        polygon(crescent(reach + 8, 34), fill=body, stroke=edge, stroke_width=1.5),
+        polygon(crescent(reach + 4, 16, 0.25), fill=core),
+    ])
 
 
-def flash(c, tip, deg):
+def flash(c, tip, deg, shot="fire"):
     x, y = tip
+    inner, mid, outer, _ = SHOTS[shot]
     pts = []
     for i in range(14):
         r = (24 if i % 4 == 0 else 15) if i % 2 == 0 else 7
         a = math.radians(i * 360 / 14)
         pts.append((r * math.cos(a), r * math.sin(a)))
-    glow = c.doc.rad([(0, "#fff6c8", 0.9), (0.5, "#ffb43a", 0.5), (1, "#ff7a1a", 0)])
+    glow = c.doc.rad([(0, inner, 0.9), (0.5, mid, 0.5), (1, outer, 0)])
     tracer_end = polar(x, y, 80, deg)
     return "".join([
         circle(x, y, 30, fill=glow),
-        path(f"M{x} {y - 2}L{tracer_end[0]} {tracer_end[1]}L{x} {y + 2}Z", fill="#fff3b0",
+        path(f"M{x} {y - 2}L{tracer_end[0]} {tracer_end[1]}L{x} {y + 2}Z", fill=lighten(mid, 0.5),
              opacity=0.8, transform=None),
-        g(polygon(pts, fill="#ffcf4a", stroke="#ff8a1e", stroke_width=2),
+        g(polygon(pts, fill=lighten(mid, 0.2), stroke=outer, stroke_width=2),
           transform=f"{tr(x, y)} rotate({-deg}) scale(1.3 0.8)"),
         circle(x, y, 7, fill="#ffffff"),
     ])
@@ -374,9 +416,11 @@ def draw_hero(doc, style, pose, facing=1, true_side=False):
     """One picture of a hero as a group at the origin (the pivot between the feet)."""
     doc.flip = facing < 0 and true_side
     c = Ctx(doc, style, pose, facing, true_side)
-    kind, length = style["weapon"][0], style["weapon"][1]
+    wpn = pose.setdefault("weapon", style["weapon"])
+    kind, length = wpn[0], wpn[1]
+    opts = weapon_opts(wpn)
     sleeve = style.get("sleeve", style.get("skin", "#f4e3c4"))
-    wpn_draw = getattr(weapons, style["weapon"][2])
+    wpn_draw = getattr(weapons, wpn[2])
     accent = style.get("accent", "#ffe27a")
 
     upper = []
@@ -389,7 +433,7 @@ def draw_hero(doc, style, pose, facing=1, true_side=False):
     ang = pose["wpn"]
     grip_b = None
     if pose["back_on_weapon"] and ang is not None:
-        fore = style.get("foregrip", 34)
+        fore = opts.get("foregrip", style.get("foregrip", 34))
         grip_b = polar(hf[0], hf[1], fore, ang)
         hb = grip_b
     upper.append(arm(c, SHOULDER_B, hb, darken(sleeve, 0.12)))
@@ -423,9 +467,23 @@ def draw_hero(doc, style, pose, facing=1, true_side=False):
     for fx in pose["fx"]:
         if fx[0] == "flash":
             tip = polar(hf[0], hf[1], length, fx[1])
-            upper.append(flash(c, tip, fx[1]))
-            upper.append(casing(hf[0] - 8, hf[1] - 30, 40))
-            upper.append(casing(hf[0] - 20, hf[1] - 44, -20))
+            shot = opts.get("shot", "fire")
+            if shot == "arrow":
+                at = polar(tip[0], tip[1], 34, fx[1])
+                upper.append(speed_lines(c, at, fx[1], "#ffffff"))
+                upper.append(g(weapons.arrow(c, pose), transform=f"{tr(*at)} rotate({-fx[1]:.1f})"))
+                continue
+            if shot == "rocket":
+                back = polar(hf[0], hf[1], -56, fx[1])
+                upper.append(circle(back[0], back[1], 22, fill=doc.rad([(0, "#e8e8e8", 0.85),
+                                                                       (1, "#9a9a9a", 0)])))
+                at = polar(tip[0], tip[1], 6, fx[1])
+                upper.append(g(weapons.rocket(c, pose),
+                               transform=f"{tr(*at)} rotate({-fx[1]:.1f}) scale(1.25)"))
+            upper.append(flash(c, tip, fx[1], shot))
+            if SHOTS[shot][3]:
+                upper.append(casing(hf[0] - 8, hf[1] - 30, 40))
+                upper.append(casing(hf[0] - 20, hf[1] - 44, -20))
         elif fx[0] == "thrown":
             at = polar(SHOULDER_F[0], SHOULDER_F[1], 98, fx[1])
             upper.append(speed_lines(c, at, fx[1], "#ffffff"))

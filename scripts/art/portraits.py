@@ -1,5 +1,7 @@
 """Shop card portraits: the hero's idle picture, large, on a rounded card in its colour."""
 
+import math
+
 from svgkit import Doc, g, lighten, darken, rect, circle, polygon, tr
 import hero_body
 
@@ -15,7 +17,6 @@ def portrait(style):
                  stroke=darken(theme, 0.65), stroke_width=6))
     rays = []
     for i in range(12):
-        import math
         a0, a1 = math.radians(i * 30), math.radians(i * 30 + 12)
         cx, cy, r = 128, 110, 190
         rays.append(polygon([(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)),
@@ -24,7 +25,14 @@ def portrait(style):
     doc.add(*rays)
     doc.add(circle(128, 120, 96, fill=doc.rad([(0, "#ffffff", 0.45), (1, "#ffffff", 0)])))
     pose = hero_body.make_pose(hero_body.weapon_kind(style), "down", "idle")
-    doc.add(g(hero_body.draw_hero(doc, style, pose), transform=f"{tr(124, 290)} scale(1.3)"))
+    pose["portrait"] = True
+    # Wide hats and wild hair get a smaller scale so nothing sticks out of the card.
+    k = style.get("portrait_scale", 1.24)
+    x = 126
+    if style["weapon"][0] == "gun":
+        k, x = min(k, 1.12), 112  # long guns held level need the room on the right
+    doc.add(g(hero_body.draw_hero(doc, style, pose),
+              transform=f"{tr(x, 268 + (k - 1) * 90)} scale({k})"))
     doc.add(rect(4, 4, SIZE - 8, SIZE - 8, rx=30, fill="none", stroke=darken(theme, 0.65),
                  stroke_width=6))
     doc.add(rect(12, 12, SIZE - 24, SIZE - 24, rx=24, fill="none", stroke="#ffffff",

@@ -67,6 +67,13 @@ def polygon(points, **kw):
     return el("polygon", points=" ".join(f"{fmt(float(x))},{fmt(float(y))}" for x, y in points), **kw)
 
 
+def glow(doc, cx, cy, rx, ry, stops):
+    """An elliptical soft glow. The rasteriser draws radial gradients as circles whatever the
+    shape's box, so the glow is a circle squashed by a transform."""
+    return el("circle", cx=0.0, cy=0.0, r=float(rx), fill=doc.rad(stops),
+              transform=f"translate({fmt(float(cx))} {fmt(float(cy))}) scale(1 {fmt(ry / rx)})")
+
+
 def rot(deg, cx=0, cy=0):
     return f"rotate({fmt(float(deg))} {fmt(float(cx))} {fmt(float(cy))})"
 

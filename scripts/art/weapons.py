@@ -209,3 +209,194 @@ def wand(c, pose):
         g(star, transform=f"rotate(18 62 0)"),
         circle(58, -4, 2.5, fill="#ffffff"),
     ])
+
+
+def knife(c, pose):
+    """A commando's combat knife with a serrated back."""
+    blade = _metal(c, "#cfd6dd")
+    teeth = "".join(f"L{x} -6L{x + 3} -8.5" for x in range(14, 36, 6))
+    return "".join([
+        rect(-14, -5, 20, 10, rx=4, fill=c.doc.lin([(0, "#4a4f38"), (1, "#23261a")]), stroke=OUTLINE,
+             stroke_width=OW),
+        path("M-10 -5V5M-4 -5V5M2 -5V5", stroke="#14160e", stroke_width=1.5, fill="none"),
+        path(f"M8 -6{teeth}L40 -6L58 0Q46 7 8 6Z", fill=blade, stroke=OUTLINE, stroke_width=OW,
+             stroke_linejoin="round"),
+        path("M12 1.5L50 1.5", stroke="#ffffff", stroke_width=1.6, stroke_opacity=0.8, fill="none"),
+        rect(4, -11, 6, 22, rx=2.5, fill="#3a3f44", stroke=OUTLINE, stroke_width=2.4),
+    ])
+
+
+def machete(c, pose):
+    """Mushembo's huge survival blade."""
+    blade = _metal(c, "#c3ccd4")
+    return "".join([
+        rect(-20, -6, 28, 12, rx=5, fill=_wood(c, "#3b2a20"), stroke=OUTLINE, stroke_width=OW),
+        path("M-16 -6V6M-9 -6V6M-2 -6V6", stroke="#1c130e", stroke_width=1.6, fill="none"),
+        path("M10 -7L74 -12Q94 -12 96 -2Q90 10 70 11L10 7Z", fill=blade, stroke=OUTLINE,
+             stroke_width=OW, stroke_linejoin="round"),
+        path("M14 -4L78 -8", stroke="#ffffff", stroke_width=2, stroke_opacity=0.8, fill="none"),
+        path("M30 5L70 7", stroke="#6f7a84", stroke_width=1.6, fill="none"),
+        rect(5, -14, 8, 28, rx=3, fill="#5a6068", stroke=OUTLINE, stroke_width=OW),
+    ])
+
+
+def sledgehammer(c, pose):
+    """The T800's heavy steel hammer."""
+    head = c.doc.lin([(0, "#aab3bc"), (0.5, "#59626c"), (1, "#2c3238")])
+    return "".join([
+        rect(-16, -4.5, 88, 9, rx=4, fill=_wood(c, "#6a4a2a"), stroke=OUTLINE, stroke_width=OW),
+        rect(-16, -6, 18, 12, rx=4, fill="#2c2c2c", stroke=OUTLINE, stroke_width=2.4),
+        rect(66, -26, 30, 52, rx=5, fill=head, stroke=OUTLINE, stroke_width=OW),
+        rect(62, -28, 38, 8, rx=3, fill="#3b4148", stroke=OUTLINE, stroke_width=2.4),
+        rect(62, 20, 38, 8, rx=3, fill="#3b4148", stroke=OUTLINE, stroke_width=2.4),
+        path("M72 -16V16", stroke="#ffffff", stroke_width=3, stroke_opacity=0.45,
+             stroke_linecap="round", fill="none"),
+    ])
+
+
+def wrench(c, pose):
+    """Doc's giant adjustable wrench."""
+    steel = _metal(c, "#b8c2cc")
+    return "".join([
+        rect(-14, -6, 70, 12, rx=6, fill=steel, stroke=OUTLINE, stroke_width=OW),
+        rect(-14, -6, 30, 12, rx=6, fill="#c0392b", stroke=OUTLINE, stroke_width=OW),
+        path("M54 -10H70L86 -22L92 -14L80 -4H92V6H80L92 16L86 24L70 12H54Z", fill=steel,
+             stroke=OUTLINE, stroke_width=OW, stroke_linejoin="round"),
+        circle(62, 1, 4, fill="#7a848e", stroke=OUTLINE, stroke_width=1.8),
+        path("M20 -2.5H50", stroke="#ffffff", stroke_width=2, stroke_opacity=0.7, fill="none"),
+    ])
+
+
+def bow(c, pose):
+    """A carved folk bow held at the grip; the string is drawn back in the start picture."""
+    drawn = pose["phase"] == "start"
+    sx = -34 if drawn else 6
+    limbs = c.doc.lin([(0, "#e0a060"), (1, "#8a4f22")], x1=0, y1=0, x2=1, y2=0)
+    parts = [
+        path(f"M10 -58L{sx} 0L10 58", fill="none", stroke="#f4efe2", stroke_width=1.8),
+        path("M10 -58Q-16 -30 -2 0Q-16 30 10 58", fill="none", stroke=OUTLINE, stroke_width=12,
+             stroke_linecap="round"),
+        path("M10 -58Q-16 -30 -2 0Q-16 30 10 58", fill="none", stroke=limbs, stroke_width=6,
+             stroke_linecap="round"),
+        path("M6 -44Q-6 -30 -4 -16M6 44Q-6 30 -4 16", fill="none", stroke="#c0392b", stroke_width=2.4),
+        rect(-7, -9, 10, 18, rx=3, fill="#c0392b", stroke=OUTLINE, stroke_width=2.2),
+    ]
+    if drawn:
+        parts += [
+            path(f"M{sx} 0H62", stroke=OUTLINE, stroke_width=5, stroke_linecap="round", fill="none"),
+            path(f"M{sx} 0H62", stroke="#c98a4a", stroke_width=2.4, stroke_linecap="round", fill="none"),
+            polygon([(60, -6), (74, 0), (60, 6)], fill="#c9d3dc", stroke=OUTLINE, stroke_width=2),
+            polygon([(sx + 2, 0), (sx - 8, -7), (sx + 6, -7), (sx + 14, 0), (sx + 6, 7), (sx - 8, 7)],
+                    fill="#ffffff", stroke=OUTLINE, stroke_width=1.6),
+        ]
+    return "".join(parts)
+
+
+def arrow(c, pose):
+    """A flying arrow, drawn centred."""
+    return "".join([
+        path("M-34 0H26", stroke=OUTLINE, stroke_width=5, stroke_linecap="round", fill="none"),
+        path("M-34 0H26", stroke="#c98a4a", stroke_width=2.4, stroke_linecap="round", fill="none"),
+        polygon([(24, -6), (38, 0), (24, 6)], fill="#c9d3dc", stroke=OUTLINE, stroke_width=2),
+        polygon([(-32, 0), (-42, -7), (-28, -7), (-20, 0), (-28, 7), (-42, 7)], fill="#ffffff",
+                stroke=OUTLINE, stroke_width=1.6),
+    ])
+
+
+def flux_gun(c, pose):
+    """Doc's flux blaster: a brass ray gun with glowing coils."""
+    brass = c.doc.lin([(0, "#ffe08a"), (0.5, "#d39a2a"), (1, "#7a5012")])
+    return "".join([
+        path("M-8 -4L-16 20Q-12 26 -4 24L6 6Z", fill=_wood(c, "#7a3f1c"), stroke=OUTLINE,
+             stroke_width=OW, stroke_linejoin="round"),
+        path("M-14 -12H34Q44 -12 44 0Q44 10 34 10H-14Z", fill=brass, stroke=OUTLINE, stroke_width=OW),
+        rect(10, -18, 6, 34, rx=3, fill="#5aa8ff", stroke=OUTLINE, stroke_width=2.2),
+        rect(20, -16, 6, 30, rx=3, fill="#5aa8ff", stroke=OUTLINE, stroke_width=2.2),
+        path("M44 -6L70 -4V4L44 6Z", fill="#c9d3dc", stroke=OUTLINE, stroke_width=2.4),
+        circle(72, 0, 7, fill=c.doc.rad([(0, "#ffffff"), (0.5, "#9fe0ff"), (1, "#2a7adf")]),
+               stroke=OUTLINE, stroke_width=2.2),
+        path("M-10 -8H32", stroke="#ffffff", stroke_width=1.8, stroke_opacity=0.55, fill="none"),
+    ])
+
+
+def plasma_caster(c, pose):
+    """The hunter's plasma gun: a ridged bone-and-metal casing with a cyan core."""
+    shell = c.doc.lin([(0, "#9a8f6a"), (1, "#4a432e")])
+    return "".join([
+        path("M-26 -8H-4V10H-20Q-26 10 -26 2Z", fill="#4a432e", stroke=OUTLINE, stroke_width=OW),
+        path("M-6 -14H50L66 -6V8L50 14H-6Z", fill=shell, stroke=OUTLINE, stroke_width=OW,
+             stroke_linejoin="round"),
+        path("M6 -14L12 -20H40L46 -14", fill="#6a6142", stroke=OUTLINE, stroke_width=2.4),
+        rect(10, -6, 34, 10, rx=4, fill=c.doc.lin([(0, "#d8ffff"), (1, "#22c8e8")]), stroke=OUTLINE,
+             stroke_width=2),
+        circle(66, 1, 6, fill="#8af4ff", stroke=OUTLINE, stroke_width=2),
+        path("M0 10L-4 22H6L10 10Z", fill="#3a3424", stroke=OUTLINE, stroke_width=2),
+    ])
+
+
+def rocket_launcher(c, pose):
+    """A shoulder tube with the warhead poking out of its mouth."""
+    tube = c.doc.lin([(0, "#8a9a6a"), (0.5, "#5a6a3e"), (1, "#2e3820")])
+    parts = [
+        rect(-46, -13, 118, 26, rx=6, fill=tube, stroke=OUTLINE, stroke_width=OW),
+        rect(-50, -15, 12, 30, rx=3, fill="#3a3f2c", stroke=OUTLINE, stroke_width=2.4),
+        rect(64, -15, 12, 30, rx=3, fill="#3a3f2c", stroke=OUTLINE, stroke_width=2.4),
+        rect(6, -22, 18, 10, rx=2, fill="#2a2e22", stroke=OUTLINE, stroke_width=2.2),
+        circle(11, -17, 3, fill="#ff5a3a"),
+        path("M-4 12L-8 26H4L8 12Z", fill="#2a2e22", stroke=OUTLINE, stroke_width=2.2),
+        path("M-40 -8H60", stroke="#ffffff", stroke_width=2, stroke_opacity=0.4, fill="none"),
+        path("M30 -13V13", stroke="#ffd23a", stroke_width=4, fill="none"),
+    ]
+    if pose["phase"] != "end":
+        parts.append(path("M76 -9H84Q96 0 84 9H76Z", fill="#e0302a", stroke=OUTLINE, stroke_width=2.4))
+    return "".join(parts)
+
+
+def rocket(c, pose):
+    """A rocket in flight, drawn centred, pointing along +x."""
+    flame = c.doc.rad([(0, "#ffffff"), (0.4, "#ffd23a"), (1, "#ff5a1a", 0)])
+    return "".join([
+        ellipse(-30, 0, 22, 11, fill=flame),
+        path("M-18 -8H14Q30 -6 34 0Q30 6 14 8H-18Z", fill=c.doc.lin([(0, "#f4f4f4"), (1, "#9aa3ad")]),
+             stroke=OUTLINE, stroke_width=2.4),
+        path("M14 -8Q30 -6 34 0Q30 6 14 8Z", fill="#e0302a", stroke=OUTLINE, stroke_width=2.4),
+        polygon([(-18, -8), (-26, -16), (-10, -8)], fill="#e0302a", stroke=OUTLINE, stroke_width=2),
+        polygon([(-18, 8), (-26, 16), (-10, 8)], fill="#e0302a", stroke=OUTLINE, stroke_width=2),
+    ])
+
+
+def alien_tail(c, pose):
+    """A trophy tail used as a whip: glossy black segments ending in a blade."""
+    shell = c.doc.lin([(0, "#6a7288"), (0.5, "#23262f"), (1, "#0c0d12")])
+    segs = []
+    for i, x in enumerate(range(6, 78, 12)):
+        w = 9 - i * 0.8
+        segs.append(ellipse(x, 0, 8, w, fill=shell, stroke=OUTLINE, stroke_width=2.2))
+    return "".join([
+        rect(-14, -6, 24, 12, rx=5, fill="#3a3428", stroke=OUTLINE, stroke_width=OW),
+        *segs,
+        path("M76 -3L100 -14L92 0L100 14L76 3Z", fill=shell, stroke=OUTLINE, stroke_width=2.4,
+             stroke_linejoin="round"),
+        path("M8 -4H72", stroke="#9aa6c8", stroke_width=1.6, stroke_opacity=0.6, fill="none"),
+    ])
+
+
+def ray_blaster(c, pose):
+    """Mushliloo's toy plasma blaster: pink, round and shiny."""
+    shell = c.doc.lin([(0, "#ffd0ea"), (0.5, "#ff6fb8"), (1, "#c2287a")])
+    return "".join([
+        path("M-6 -2L-12 18Q-8 24 0 22L8 4Z", fill="#ff9fd0", stroke=OUTLINE, stroke_width=OW,
+             stroke_linejoin="round"),
+        path("M-14 -12H26Q40 -12 40 0Q40 10 26 10H-14Q-20 10 -20 0Q-20 -12 -14 -12Z", fill=shell,
+             stroke=OUTLINE, stroke_width=OW),
+        path("M40 -4H56V4H40Z", fill="#fff2a8", stroke=OUTLINE, stroke_width=2.4),
+        circle(60, 0, 8, fill=c.doc.rad([(0, "#ffffff"), (0.5, "#b6fff0"), (1, "#2ad8c0")]),
+               stroke=OUTLINE, stroke_width=2.4),
+        circle(6, -1, 5, fill="#ffe14a", stroke=OUTLINE, stroke_width=2),
+        path("M-12 -7H28", stroke="#ffffff", stroke_width=2.4, stroke_opacity=0.7, fill="none",
+             stroke_linecap="round"),
+    ])
+
+
+def cartoon_bomb(c, pose):
+    return bomb(c, pose)
