@@ -1,6 +1,7 @@
 // Recipe loading: the game's own recipes load cleanly; broken ones report file, field, problem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,12 @@ TEST(RecipeLoader, ContentRecipesLoadWithoutErrors) {
         EXPECT_GT(peak, 0.05f) << name;
         EXPECT_LT(longestRun, 64u) << name;
     }
-    EXPECT_EQ(lib.clips.size(), 24u);
+    // Every recipe file, sub-folders included, gives exactly one clip.
+    size_t files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(SG_CONTENT_DIR) / "audio"))
+        files += e.path().extension() == ".json";
+    EXPECT_EQ(lib.clips.size(), files);
     EXPECT_LT(lib.Find("Click")->Length(), 0.1f);
     // 4 patterns of 32 steps at 104 bpm, 4 steps a beat.
     EXPECT_NEAR(lib.Find("MenuLoop")->Length(), 4 * 32 * 60.0 / 104 / 4, 1e-3);
@@ -68,6 +74,17 @@ TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
         {R"({"sampleRate":44100.5,"layers":[{}]})", "sampleRate", "whole number"},
         {R"({"sampleRate":100,"layers":[{}]})", "sampleRate", "between 8000 and 96000"},
         {R"({"layers":[{}],"volume":1})", "volume", "unknown field"},
+        {R"({"layers":[{"formants":[]}]})", "layers[0].formants", "1 to 5 formants"},
+        {R"({"layers":[{"formants":[{"q":0}]}]})", "layers[0].formants[0].q", "between"},
+        {R"({"layers":[{"formants":[{"frequency":30000}]}]})", "layers[0].formants[0].frequency",
+         "between 20 and 22050"},
+        {R"({"layers":[{"ring":{"freq":30}}]})", "layers[0].ring.freq", "unknown field"},
+        {R"({"layers":[{"ring":{"mix":1.5}}]})", "layers[0].ring.mix", "between 0 and 1"},
+        {R"({"layers":[{"crush":{"bits":0}}]})", "layers[0].crush.bits", "between 1 and 16"},
+        {R"({"layers":[{"crush":{"bits":4.5}}]})", "layers[0].crush.bits", "whole number"},
+        {R"({"layers":[{"drive":-1}]})", "layers[0].drive", "between"},
+        {R"({"loop":1,"layers":[{}]})", "loop", "true or false"},
+        {R"({"normalize":3,"layers":[{}]})", "normalize", "between -60 and 0"},
         {R"({"type":"song"})", "instruments", "object of named instruments"},
         {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"b":"C4"}},"order":["P"]})",
          "patterns.P.b", "no instrument named 'b'"},
@@ -117,6 +134,10 @@ TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) 
     write("E.json",
           R"({"name":"D","layers":[{"duration":0.5}]})");  // a real "D" replaces D's stand-in
     write("notes.txt", "not a recipe");
+    // Sub-folders load too, and their problems name the file by its path in the folder.
+    std::filesystem::create_directories(dir / "sub");
+    write("sub/F.json", R"({"layers":[{"wave":"saw","formants":[{"frequency":700}]}]})");
+    write("sub/G.json", R"({"layers":[{"crush":{"bits":99}}]})");
 
     MemoryLogSink log;
     AudioLibrary lib;
@@ -124,23 +145,29 @@ TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) 
         ScopedLogSink scoped(log);
         lib = RecipeLoader::LoadDirectory(dir);
     }
-    EXPECT_EQ(lib.silentStandIns, std::vector<std::string>{"B"});
+    EXPECT_EQ(lib.silentStandIns, (std::vector<std::string>{"B", "G"}));
+    ASSERT_TRUE(lib.Find("F"));
+    EXPECT_GT(lib.Find("F")->Length(), 0.2f);
+    EXPECT_TRUE(std::any_of(lib.errors.begin(), lib.errors.end(),
+                            [](const RecipeError& e) { return e.file == "sub/G.json"; }));
     ASSERT_TRUE(lib.Find("B"));
     EXPECT_FLOAT_EQ(lib.Find("B")->Length(), kSilentStandInSeconds);
     for (size_t i = 0; i < lib.Find("B")->FrameCount(); ++i)
         ASSERT_EQ(lib.Find("B")->Sample(i), 0.f);
     ASSERT_TRUE(lib.Find("D"));
     EXPECT_GT(lib.Find("D")->Length(), kSilentStandInSeconds);
-    EXPECT_EQ(lib.clips.size(), 3u);
+    EXPECT_EQ(lib.clips.size(), 5u);
 
     // One error line per broken file, naming the file and every problem in it.
     const auto lines = log.Texts();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind((dir / "B.json").string() + ": layers[0].wave: unknown wave", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[0].find("; layers[0].duty: must be between"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], (dir / "C.json").string() + ": name: 'A' is used by another recipe");
     EXPECT_NE(lines[2].find("D.json: not valid JSON"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].rfind((dir / "sub" / "G.json").string() + ": layers[0].crush.bits", 0), 0u)
+        << lines[3];
     for (const auto& l : log.Lines()) EXPECT_EQ(l.level, LogLevel::Error);
 
     {
@@ -149,7 +176,7 @@ TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) 
         ASSERT_EQ(missing.errors.size(), 1u);
         EXPECT_NE(missing.errors[0].problem.find("not found"), std::string::npos);
     }
-    EXPECT_EQ(log.Texts().size(), 4u);
+    EXPECT_EQ(log.Texts().size(), 5u);
     std::filesystem::remove_all(dir);
 }
 

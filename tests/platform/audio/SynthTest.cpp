@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/audio/synth/Synthesizer.h"
 
@@ -54,6 +55,36 @@ TEST(Synthesizer, LengthIsLongestLayerAndOutputIsDeterministic) {
     for (float s : a->FloatSamples()) ASSERT_LE(std::abs(s), 1.f);
 }
 
+TEST(Synthesizer, ALoopEndsAtItsLastGateAndWrapsTheTailToItsStart) {
+    SoundRecipe r = OneLayer(Waveform::Square, 0.5f, {0, 0, 1, 0.1f});
+    r.layers[0].start = 0.2f;  // silent start, so only a wrapped tail can sound there
+    r.layers[0].duration = 0.3f;
+    const AudioClipPtr once = Synthesizer::Render(r);
+    r.loop = true;
+    const AudioClipPtr loop = Synthesizer::Render(r);
+    EXPECT_NEAR(once->Length(), 0.6f, 1e-3);
+    EXPECT_NEAR(loop->Length(), 0.5f, 1e-3);
+    EXPECT_EQ(once->Sample(80), 0.f);
+    EXPECT_GT(std::abs(loop->Sample(80)), 0.3f) << "the release rings on at the loop's start";
+    EXPECT_EQ(loop->Sample(1000), 0.f) << "after the 0.1 s tail";
+}
+
+TEST(Synthesizer, NormalizeScalesThePeakAndNeverClips) {
+    SoundRecipe r = OneLayer(Waveform::Saw, 0.2f, {0, 0, 1, 0});
+    r.layers.push_back(r.layers[0]);  // two in phase: a raw peak of 2 would clip
+    auto peak = [](const AudioClip& c) {
+        float p = 0;
+        for (float s : c.FloatSamples()) p = std::max(p, std::abs(s));
+        return p;
+    };
+    for (float db : {0.f, -6.f, -20.f}) {
+        r.normalize = db;
+        EXPECT_NEAR(peak(*Synthesizer::Render(r)), std::pow(10.f, db / 20), 1e-4) << db;
+    }
+    r.layers[0].volume = r.layers[1].volume = 0;
+    EXPECT_EQ(peak(*Synthesizer::Render(r)), 0.f) << "silence stays silent";
+}
+
 TEST(Synthesizer, EnvelopePeaksAtAttackEndThenSustainsThenReleases) {
     const Envelope env{0.05f, 0.05f, 0.5f, 0.1f};
     EXPECT_EQ(Synthesizer::EnvelopeAt(env, 0.3f, 0), 0);
@@ -101,6 +132,77 @@ TEST(Synthesizer, PitchSweepsAndFiltersShapeTheSignal) {
         return e;
     };
     EXPECT_LT(energy(*Synthesizer::Render(dark)), energy(*Synthesizer::Render(noisy)) * 0.3);
+}
+
+/// Magnitude of one frequency in samples [from, to) (Goertzel), per sample.
+double Level(const AudioClip& c, float hz, size_t from, size_t to) {
+    const double w = 2 * std::numbers::pi * hz / c.SampleRate();
+    double s1 = 0, s2 = 0;
+    for (size_t i = from; i < to; ++i) {
+        const double s = c.Sample(i) + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return std::sqrt(s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) / double(to - from);
+}
+
+TEST(Synthesizer, FormantsPickOutAVowelAndGlideToTheNext) {
+    // A 100 Hz saw has every harmonic; a formant at 500 Hz gliding to 2000 Hz lets the
+    // harmonics near the centre through and damps the rest.
+    SoundRecipe r = OneLayer(Waveform::Saw, 1.f, {0, 0, 1, 0});
+    r.sampleRate = 16000;
+    r.layers[0].frequency = 100;
+    const AudioClipPtr raw = Synthesizer::Render(r);
+    r.layers[0].formants = {{500, 2000, 10, 1}};
+    const AudioClipPtr vowel = Synthesizer::Render(r);
+    const size_t n = vowel->FrameCount();
+    auto ratio = [&](const AudioClip& c, size_t from, size_t to) {
+        return Level(c, 500, from, to) / Level(c, 2000, from, to);
+    };
+    // The raw saw's 5th harmonic is 4x its 20th; the vowel's start boosts that, its end flips it.
+    EXPECT_NEAR(ratio(*raw, 0, n / 10), 4, 0.5);
+    EXPECT_GT(ratio(*vowel, 0, n / 10), 20);
+    EXPECT_LT(ratio(*vowel, n * 9 / 10, n), 0.5);
+    // At its centre a fixed band passes the harmonic at about its own level.
+    r.layers[0].formants = {{500, 0, 10, 1}};
+    EXPECT_NEAR(Level(*Synthesizer::Render(r), 500, 0, n) / Level(*raw, 500, 0, n), 1, 0.1);
+    for (float s : vowel->FloatSamples()) ASSERT_LE(std::abs(s), 1.f);
+}
+
+TEST(Synthesizer, RingModulationDriveAndCrush) {
+    SoundRecipe r = OneLayer(Waveform::Sine, 0.5f, {0, 0, 1, 0});
+    r.layers[0].frequency = 1000;
+    r.layers[0].ringFrequency = 200;
+    AudioClipPtr ring = Synthesizer::Render(r);
+    const size_t n = ring->FrameCount();
+    // Full ring modulation moves the tone to the sum and difference and removes the carrier.
+    EXPECT_GT(Level(*ring, 800, 0, n), 0.2);
+    EXPECT_GT(Level(*ring, 1200, 0, n), 0.2);
+    EXPECT_LT(Level(*ring, 1000, 0, n), 0.01);
+    r.layers[0].ringMix = 0.5f;
+    EXPECT_NEAR(Level(*Synthesizer::Render(r), 1000, 0, n), 0.25, 0.03) << "half dry";
+
+    // Drive squares a sine off: more of its third harmonic, still within full scale.
+    SoundRecipe driven = OneLayer(Waveform::Sine, 0.5f, {0, 0, 1, 0});
+    const AudioClipPtr clean = Synthesizer::Render(driven);
+    driven.layers[0].drive = 6;
+    const AudioClipPtr hot = Synthesizer::Render(driven);
+    EXPECT_GT(Level(*hot, 600, 0, n), 10 * Level(*clean, 600, 0, n) + 0.05);
+    for (float s : hot->FloatSamples()) ASSERT_LE(std::abs(s), 1.f);
+
+    // 3 bits leave 9 levels (-4/4 .. 4/4); a 1 kHz hold repeats each value 8 samples at 8 kHz.
+    SoundRecipe crushed = OneLayer(Waveform::Sine, 0.5f, {0, 0, 1, 0});
+    crushed.layers[0].crushBits = 3;
+    crushed.layers[0].crushRate = 1000;
+    const AudioClipPtr lofi = Synthesizer::Render(crushed);
+    std::vector<float> levels = lofi->FloatSamples();
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    EXPECT_LE(levels.size(), 9u);
+    EXPECT_GE(levels.size(), 5u);
+    for (float v : levels) EXPECT_FLOAT_EQ(v * 4, std::round(v * 4));
+    for (size_t i = 0; i + 8 <= lofi->FrameCount(); i += 8)
+        for (size_t j = 1; j < 8; ++j) ASSERT_EQ(lofi->Sample(i + j), lofi->Sample(i)) << i;
 }
 
 TEST(Synthesizer, NoteNames) {

@@ -109,11 +109,13 @@ void ReadLayer(Reader& r, const json& obj, const std::string& path, int sampleRa
     if (instrument)
         r.Known(obj, path,
                 {"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "volume",
-                 "envelope", "vibrato", "lowPass", "highPass", "seed"});
+                 "envelope", "vibrato", "lowPass", "highPass", "seed", "drive", "formants", "ring",
+                 "crush"});
     else
         r.Known(obj, path,
                 {"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "start",
-                 "duration", "volume", "envelope", "vibrato", "lowPass", "highPass", "seed"});
+                 "duration", "volume", "envelope", "vibrato", "lowPass", "highPass", "seed",
+                 "drive", "formants", "ring", "crush"});
     const double nyquist = sampleRate / 2.0;
     std::string wave = "sine";
     r.String(obj, path, "wave", wave);
@@ -160,6 +162,43 @@ void ReadLayer(Reader& r, const json& obj, const std::string& path, int sampleRa
             r.Number(*it, p, "depth", l.vibratoDepth, -12, 12);
         }
     }
+    r.Number(obj, path, "drive", l.drive, 0, 50);
+    if (auto it = obj.find("formants"); it != obj.end()) {
+        const std::string p = Reader::Join(path, "formants");
+        if (!it->is_array() || it->empty() || it->size() > 5) {
+            r.Error(p, "must be a list of 1 to 5 formants");
+        } else {
+            for (size_t i = 0; i < it->size(); ++i) {
+                const std::string fp = p + "[" + std::to_string(i) + "]";
+                const json& fo = (*it)[i];
+                if (!r.IsObject(fo, fp)) continue;
+                r.Known(fo, fp, {"frequency", "sweepTo", "q", "gain"});
+                Formant f;
+                r.Number(fo, fp, "frequency", f.frequency, 20, nyquist);
+                r.Number(fo, fp, "sweepTo", f.sweepTo, 0, nyquist);
+                r.Number(fo, fp, "q", f.q, 0.3, 100);
+                r.Number(fo, fp, "gain", f.gain, 0, 8);
+                l.formants.push_back(f);
+            }
+        }
+    }
+    if (auto it = obj.find("ring"); it != obj.end()) {
+        const std::string p = Reader::Join(path, "ring");
+        if (r.IsObject(*it, p)) {
+            r.Known(*it, p, {"frequency", "mix"});
+            l.ringFrequency = 30;
+            r.Number(*it, p, "frequency", l.ringFrequency, 0.1, nyquist);
+            r.Number(*it, p, "mix", l.ringMix, 0, 1);
+        }
+    }
+    if (auto it = obj.find("crush"); it != obj.end()) {
+        const std::string p = Reader::Join(path, "crush");
+        if (r.IsObject(*it, p)) {
+            r.Known(*it, p, {"bits", "rate"});
+            r.Integer(*it, p, "bits", l.crushBits, 1, 16);
+            r.Number(*it, p, "rate", l.crushRate, 0, sampleRate);
+        }
+    }
     if (!instrument && Synthesizer::LayerEnd(l) > kMaxSoundSeconds)
         r.Error(path, "ends after " + std::to_string(static_cast<int>(kMaxSoundSeconds)) +
                           " s, too long for a sound");
@@ -204,9 +243,20 @@ std::optional<SoundRecipe> RecipeLoader::ParseSound(const json& doc, const std::
                                                     std::vector<RecipeError>& errors) {
     Reader r(file, errors);
     if (!r.IsObject(doc, "")) return std::nullopt;
-    r.Known(doc, "", {"type", "name", "sampleRate", "gain", "layers"});
+    r.Known(doc, "", {"type", "name", "sampleRate", "gain", "loop", "normalize", "layers"});
     SoundRecipe recipe;
     ReadCommon(r, doc, recipe.sampleRate, recipe.gain, recipe.name, std::move(defaultName));
+    if (auto it = doc.find("loop"); it != doc.end()) {
+        if (it->is_boolean())
+            recipe.loop = it->get<bool>();
+        else
+            r.Error("loop", "must be true or false");
+    }
+    if (doc.contains("normalize")) {
+        float db = 0;
+        r.Number(doc, "", "normalize", db, -60, 0);
+        recipe.normalize = db;
+    }
     auto it = doc.find("layers");
     if (it == doc.end()) {
         r.Error("layers", "missing");
@@ -369,12 +419,13 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
         return lib;
     }
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    // Sub-folders group recipes (content/audio/heroes/...); names stay one flat namespace.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        const std::string label = path.filename().string();
+        const std::string label = path.lexically_relative(dir).generic_string();
         const std::string stem = path.stem().string();
         const size_t firstError = lib.errors.size();
         AudioClipPtr clip;

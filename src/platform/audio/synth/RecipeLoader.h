@@ -3,17 +3,26 @@
 // what is wrong, and the broken recipe yields no clip.
 //
 // A sound effect:
-//   { "type": "sound", "name": "Click", "sampleRate": 44100, "gain": 0.8,
+//   { "type": "sound", "name": "Click", "sampleRate": 44100, "gain": 0.8, "loop": false,
+//     "normalize": -3,
 //     "layers": [ { "wave": "square", "frequency": 1800, "sweepTo": 600, "sweepTime": 0.03,
 //                   "sweepCurve": "exponential", "duty": 0.5, "start": 0, "duration": 0.02,
 //                   "volume": 0.5, "seed": 7, "lowPass": 6000, "highPass": 300,
 //                   "envelope": { "attack": 0.001, "decay": 0.02, "sustain": 0, "release": 0.01 },
-//                   "vibrato": { "rate": 6, "depth": 0.3 } } ] }
+//                   "vibrato": { "rate": 6, "depth": 0.3 }, "drive": 3,
+//                   "formants": [ { "frequency": 700, "sweepTo": 300, "q": 8, "gain": 1 } ],
+//                   "ring": { "frequency": 90, "mix": 1 }, "crush": { "bits": 5, "rate": 8000 }
+//                 } ] }
 // A song (one loop of music):
 //   { "type": "song", "name": "MenuLoop", "tempo": 110, "stepsPerBeat": 4, "gate": 0.9,
 //     "instruments": { "bass": { <layer fields without start/duration> } },
 //     "patterns": { "A": { "bass": "C2 - . C2 | G1 - . ." } },
 //     "order": ["A", "A"] }
+// "formants" are band-passes summed in place of the raw wave (a vowel; "sweepTo" glides to the
+// next one over the gate), "drive" saturates, "ring" multiplies by a sine (metallic, robotic),
+// "crush" quantises to "bits" and holds samples at "rate" Hz (lo-fi). A "loop" sound ends
+// where its last gate closes and wraps release tails to its start (seamless backgrounds).
+// "normalize" scales the finished sound to that peak in dBFS (-60 to 0) instead of "gain".
 // Every field but "layers" (sounds) and "instruments", "patterns", "order" (songs) is optional
 // and defaults as in SoundRecipe.h; "name" defaults to the file name without ".json"; "type"
 // defaults to "sound". Unknown fields are reported, so a typo does not go unnoticed.
@@ -69,7 +78,8 @@ public:
     /// Parses JSON text of either kind and renders it; nullptr (and errors) when it is broken.
     static AudioClipPtr BuildClip(std::string_view jsonText, const std::string& file,
                                   std::string defaultName, std::vector<RecipeError>& errors);
-    /// Every *.json in `dir`, in file-name order. A missing folder is one error; two recipes
+    /// Every *.json in `dir` and its sub-folders, in path order; errors name the file by its
+    /// path inside `dir` ("heroes/AshmoReplica.json"). A missing folder is one error; two recipes
     /// with the same name keep the first and report the second. Each broken file writes one
     /// line to the platform log and leaves a silent stand-in clip (see above).
     static AudioLibrary LoadDirectory(const std::filesystem::path& dir);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,17 @@ struct Envelope {
     float release = 0.05f;
 };
 
-/// One oscillator voice with its envelope and filters.
+/// A resonant band-pass, one resonance of a vocal tract. Two or three in parallel turn a buzzy
+/// wave into a vowel; sweeping them from one vowel to the next makes the voice "talk".
+struct Formant {
+    float frequency = 800;  // centre in Hz
+    float sweepTo = 0;      // centre at the end of the gate, gliding linearly; 0 = fixed
+    float q = 6;            // centre / bandwidth: higher rings narrower
+    float gain = 1;         // level at the centre
+};
+
+/// One oscillator voice with its envelope and filters. The signal runs oscillator -> drive ->
+/// formants -> low/high pass -> ring modulation -> envelope and volume -> bit crush.
 struct SynthLayer {
     Waveform wave = Waveform::Sine;
     float frequency = 440;  // Hz; for noise, the rate new random values are drawn at
@@ -33,17 +44,30 @@ struct SynthLayer {
     float duration = 0.2f;  // gate length in seconds (the release follows)
     float volume = 1;
     Envelope envelope;
-    float vibratoRate = 0;   // Hz
-    float vibratoDepth = 0;  // semitones
-    float lowPass = 0;       // one-pole cut-off in Hz; 0 = off
-    float highPass = 0;      // one-pole cut-off in Hz; 0 = off
-    uint32_t seed = 1;       // noise generator seed
+    float vibratoRate = 0;          // Hz
+    float vibratoDepth = 0;         // semitones
+    float lowPass = 0;              // one-pole cut-off in Hz; 0 = off
+    float highPass = 0;             // one-pole cut-off in Hz; 0 = off
+    uint32_t seed = 1;              // noise generator seed
+    float drive = 0;                // tanh saturation gain for grit; 0 = off
+    std::vector<Formant> formants;  // summed band-passes; empty = the raw wave
+    float ringFrequency = 0;        // Hz of the sine the signal is multiplied by; 0 = off
+    float ringMix = 1;              // 1 = full ring modulation, 0 = dry
+    int crushBits = 0;              // quantise to this many bits; 0 = off
+    float crushRate = 0;            // Hz the output is held at (sample-rate reduction); 0 = off
 };
 
 struct SoundRecipe {
     std::string name;
     int sampleRate = 44100;
     float gain = 1;
+    /// A loop (a background texture): the clip ends where the last gate closes and release
+    /// tails wrap to its start, so a bed that fades out at the end crossfades into its own
+    /// beginning and the loop point does not click.
+    bool loop = false;
+    /// Peak level in dBFS the finished clip is scaled to, in place of `gain`, so sets of
+    /// sounds (one hero's voice lines, every hero's replica) play at matched levels.
+    std::optional<float> normalize;
     std::vector<SynthLayer> layers;
 };
 

@@ -1,8 +1,10 @@
-// Synthesiser: oscillators, envelope, sweeps, vibrato, one-pole filters and the step sequencer.
+// Synthesiser: oscillators, envelope, sweeps, vibrato, one-pole and formant filters, drive,
+// ring modulation, bit crush and the step sequencer.
 #include "platform/audio/synth/Synthesizer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace sg::platform {
@@ -27,6 +29,43 @@ struct NoiseGen {
 float OnePole(float cutoff, int sampleRate) {
     return 1.f - std::exp(static_cast<float>(-kTwoPi * cutoff / sampleRate));
 }
+
+/// Band-pass of a formant: a trapezoidal state-variable filter, stable at any centre below
+/// Nyquist, normalised to `gain` at its centre.
+class FormantFilter {
+public:
+    FormantFilter(const Formant& f, int sampleRate) : _f(f), _sr(static_cast<float>(sampleRate)) {}
+
+    /// Sets the centre for the point `k` (0..1) through the gate.
+    void Tune(float k) {
+        float centre = _f.frequency;
+        if (_f.sweepTo > 0) centre += (_f.sweepTo - _f.frequency) * k;
+        centre = std::min(centre, 0.49f * _sr);
+        const float g = static_cast<float>(std::tan(std::numbers::pi * centre / _sr));
+        _k = 1.f / std::max(_f.q, 0.1f);
+        _a1 = 1.f / (1.f + g * (g + _k));
+        _a2 = g * _a1;
+        _a3 = g * _a2;
+    }
+    float Process(float in) {
+        const float v3 = in - _ic2;
+        const float v1 = _a1 * _ic1 + _a2 * v3;
+        const float v2 = _ic2 + _a2 * _ic1 + _a3 * v3;
+        _ic1 = 2.f * v1 - _ic1;
+        _ic2 = 2.f * v2 - _ic2;
+        return _k * v1 * _f.gain;
+    }
+
+private:
+    Formant _f;
+    float _sr;
+    float _k = 1, _a1 = 0, _a2 = 0, _a3 = 0;
+    float _ic1 = 0, _ic2 = 0;
+};
+
+/// Formant centres and vibrato move slowly, so they are refreshed every few samples only.
+constexpr size_t kFormantRetune = 16;
+constexpr size_t kVibratoRefresh = 8;
 
 void Finish(std::vector<float>& samples, float gain) {
     for (float& s : samples) s = std::clamp(s * gain, -1.f, 1.f);
@@ -65,22 +104,48 @@ void Synthesizer::RenderLayer(const SynthLayer& layer, int sampleRate, float pit
     float noiseValue = noise.Next();
     double phase = 0;
     float lp = 0, hpState = 0;
+    std::vector<FormantFilter> formants;
+    formants.reserve(layer.formants.size());
+    for (const Formant& f : layer.formants) formants.emplace_back(f, sampleRate);
+    const float crushSteps =
+        layer.crushBits > 0 ? static_cast<float>(1 << (std::min(layer.crushBits, 24) - 1)) : 0.f;
+    const float crushStep = layer.crushRate > 0 ? layer.crushRate / sr : 1.f;
+    float crushPhase = 1.f - crushStep, held = 0;  // the first sample is a fresh one
+    // Start-up synthesises every clip, so the costly per-sample maths is kept out of the loop:
+    // an exponential sweep advances by a constant ratio per sample, vibrato (at most 100 Hz) is
+    // refreshed every few samples and the ring modulator is a rotating phasor.
+    const bool exponential = layer.sweepTo > 0 && layer.sweepCurve == SweepCurve::Exponential;
+    const double sweepSamples = static_cast<double>(sweepTime) * sr;
+    const double sweepRatio =
+        exponential && sweepSamples > 0
+            ? std::pow(static_cast<double>(layer.sweepTo) / layer.frequency, 1.0 / sweepSamples)
+            : 1.0;
+    double swept = exponential && sweepSamples <= 0 ? layer.sweepTo : layer.frequency;
+    float vibrato = 1;
+    const std::complex<double> ringStep =
+        std::polar(1.0, kTwoPi * layer.ringFrequency / sampleRate);
+    std::complex<double> ring(0, 0), ringAt(1, 0);  // ring = sin of the phasor's angle
 
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / sr;
         const float env = EnvelopeAt(layer.envelope, layer.duration, t);
 
         float f = layer.frequency;
-        if (layer.sweepTo > 0) {
+        if (exponential) {
+            f = static_cast<float>(swept);
+            swept = static_cast<double>(i + 1) < sweepSamples ? swept * sweepRatio : layer.sweepTo;
+        } else if (layer.sweepTo > 0) {
             const float k = sweepTime > 0 ? std::min(t / sweepTime, 1.f) : 1.f;
-            f = layer.sweepCurve == SweepCurve::Linear
-                    ? layer.frequency + (layer.sweepTo - layer.frequency) * k
-                    : layer.frequency * std::pow(layer.sweepTo / layer.frequency, k);
+            f = layer.frequency + (layer.sweepTo - layer.frequency) * k;
         }
         f *= pitchRatio;
-        if (layer.vibratoRate > 0 && layer.vibratoDepth != 0)
-            f *= std::exp2(layer.vibratoDepth *
-                           static_cast<float>(std::sin(kTwoPi * layer.vibratoRate * t)) / 12.f);
+        if (layer.vibratoRate > 0 && layer.vibratoDepth != 0) {
+            if (i % kVibratoRefresh == 0)
+                vibrato =
+                    std::exp2(layer.vibratoDepth *
+                              static_cast<float>(std::sin(kTwoPi * layer.vibratoRate * t)) / 12.f);
+            f *= vibrato;
+        }
 
         const float p = static_cast<float>(phase);
         float v = 0;
@@ -108,10 +173,36 @@ void Synthesizer::RenderLayer(const SynthLayer& layer, int sampleRate, float pit
         }
         if (layer.wave == Waveform::Noise && f >= sr) noiseValue = noise.Next();  // white
 
+        if (layer.drive > 0) v = std::tanh(v * layer.drive);
+        if (!formants.empty()) {
+            if (i % kFormantRetune == 0) {
+                const float k = layer.duration > 0 ? std::min(t / layer.duration, 1.f) : 1.f;
+                for (auto& f : formants) f.Tune(k);
+            }
+            float sum = 0;
+            for (auto& f : formants) sum += f.Process(v);
+            v = sum;
+        }
         if (lpA > 0) v = lp += lpA * (v - lp);
         if (hpA > 0) {
             hpState += hpA * (v - hpState);
             v -= hpState;
+        }
+
+        if (layer.ringFrequency > 0) {
+            ring = ringAt;
+            ringAt *= ringStep;
+            if (i % 4096 == 4095) ringAt /= std::abs(ringAt);  // keep it on the unit circle
+            v *= 1.f - layer.ringMix + layer.ringMix * static_cast<float>(ring.imag());
+        }
+        v *= env * layer.volume;
+        if (crushSteps > 0 || layer.crushRate > 0) {
+            crushPhase += crushStep;
+            if (crushPhase >= 1.f) {  // take a fresh sample, then hold it
+                crushPhase -= std::floor(crushPhase);
+                held = crushSteps > 0 ? std::round(v * crushSteps) / crushSteps : v;
+            }
+            v = held;
         }
 
         size_t at = offset + i;
@@ -119,19 +210,26 @@ void Synthesizer::RenderLayer(const SynthLayer& layer, int sampleRate, float pit
             if (!wrap) break;
             at %= out.size();
         }
-        out[at] += v * env * layer.volume;
+        out[at] += v;
     }
 }
 
 AudioClipPtr Synthesizer::Render(const SoundRecipe& recipe) {
     float end = 0;
-    for (const auto& l : recipe.layers) end = std::max(end, LayerEnd(l));
+    for (const auto& l : recipe.layers)
+        end = std::max(end, recipe.loop ? l.start + l.duration : LayerEnd(l));
     std::vector<float> samples(static_cast<size_t>(std::ceil(end * recipe.sampleRate)));
     for (const auto& l : recipe.layers) {
         const auto offset = static_cast<size_t>(std::lround(l.start * recipe.sampleRate));
-        RenderLayer(l, recipe.sampleRate, 1.f, offset, samples, false);
+        RenderLayer(l, recipe.sampleRate, 1.f, offset, samples, recipe.loop);
     }
-    Finish(samples, recipe.gain);
+    float gain = recipe.gain;
+    if (recipe.normalize) {
+        float peak = 0;
+        for (float v : samples) peak = std::max(peak, std::abs(v));
+        gain = peak > 0 ? std::pow(10.f, *recipe.normalize / 20.f) / peak : 0.f;
+    }
+    Finish(samples, gain);
     return AudioClip::FromFloat(recipe.name, std::move(samples), 1, recipe.sampleRate);
 }
 

@@ -25,7 +25,7 @@ public:
     static void RenderLayer(const SynthLayer& layer, int sampleRate, float pitchRatio,
                             size_t offset, std::vector<float>& out, bool wrap);
 
-    /// Mono clip as long as the longest layer.
+    /// Mono clip as long as the longest layer (to its last gate end, tails wrapped, for loops).
     static AudioClipPtr Render(const SoundRecipe& recipe);
 
     /// The notes of a song in time order (ties by track order).
