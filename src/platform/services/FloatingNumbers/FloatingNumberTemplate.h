@@ -1,0 +1,46 @@
+// What one kind of floating text looks like and how it moves: the designer's recipe for damage,
+// heal, block, shot and notice numbers.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace sg::platform {
+
+/// Shown text = left text + number + right text. A side with a translation name shows the
+/// current language's text of that name (the package's localisation), otherwise its literal
+/// text. Spaces between the parts belong to the authored texts ("Level " + 4).
+///
+/// Motion over `lifetime` seconds (game time unless `realTime`): the text rises `riseDistance`
+/// world units with a gentle arrival, pops in from `punchScale` to 1 over the first
+/// `punchTime`, fades in over `fadeInTime` and out over the last `fadeOutTime`. Each spawn is
+/// nudged by a random offset within +-`spread` so numbers of a burst do not sit on each other.
+struct FloatingNumberTemplate {
+    std::string name;
+    std::string leftText;
+    std::string leftTranslationName;
+    std::string rightText;
+    std::string rightTranslationName;
+    /// False: the number is never shown (texts such as "BLOCK" or "BANG!").
+    bool enableNumber = true;
+    /// Decimal places at most; trailing zeros are dropped (3 -> "3", 2.5 -> "2.5").
+    int digits = 1;
+
+    Color color = Color::White();
+    int fontSize = 44;
+    bool bold = true;
+    Vec2 size{600, 120};  // canvas units of the text box
+
+    float lifetime = 0.9f;
+    float riseDistance = 0.8f;
+    float fadeInTime = 0.08f;
+    float fadeOutTime = 0.35f;
+    float punchScale = 1.4f;
+    float punchTime = 0.15f;
+    Vec2 offset{0, 0.4f};  // world units from the spawn point
+    Vec2 spread{0.15f, 0.08f};
+    bool realTime = false;
+};
+
+}  // namespace sg::platform
