@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "core/GameVersion.h"
+#include "data/HeroContentLoader.h"
+#include "services/SceneType.h"
 
 namespace sg::app {
 
@@ -36,6 +38,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--height", out.height,
                    "Window height (720), or screenshot height headless (1080)")
         ->check(CLI::Range(240, 4320));
+    cli.add_option("--scene", out.scene,
+                   "First scene: launch (the loading screen, then the game) or game (straight "
+                   "into a run; --frames then counts from the run's start)")
+        ->check(CLI::IsMember({"launch", "game"}));
+    std::vector<std::string> heroes;
+    for (const PlayerType type : HeroContentLoader::PlayableHeroes())
+        heroes.emplace_back(ToString(type));
+    cli.add_option("--hero", out.hero,
+                   "Play with this hero instead of the saved current one (Ashmo, Mushembo, ...)")
+        ->check(CLI::IsMember(heroes));
+    cli.add_flag("--demo-attack", out.demoAttack,
+                 "Headless: strike up-right, up-left, down-right and down-left in turn every half "
+                 "second, timed so the last frame (the screenshot) is in the middle of a strike");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -51,7 +66,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     }
     out.seedGiven = seed->count() > 0;
     if (out.autoplay) out.headless = true;
+    if (out.demoAttack && !out.headless) {
+        std::fprintf(stderr,
+                     "sporeguard: --demo-attack needs --headless\nTry 'sporeguard --help' for the "
+                     "list of options.\n");
+        return 2;
+    }
     return std::nullopt;
+}
+
+int FirstSceneIndex(const Options& options) {
+    return static_cast<int>(options.scene == "game" ? SceneType::Game : SceneType::Launch);
 }
 
 }  // namespace sg::app

@@ -20,7 +20,13 @@ struct Options {
     std::string contentDir;  // overrides the built-in content directory
     bool fullscreen = false;
     std::optional<int> width, height;  // window size (1280x720) or screenshot size (1920x1080)
+    std::string scene = "launch";      // first scene: "launch" or "game"
+    std::string hero;                  // play with this hero (a PlayerType name) instead of the saved one
+    bool demoAttack = false;           // headless: strike on a timer so screenshots show an attack
 };
+
+/// Scene-list position of the scene `--scene` names (0 for "launch", 2 for "game").
+int FirstSceneIndex(const Options& options);
 
 /// Parses argv. Returns an exit code when the program should stop at once (--help, --version:
 /// 0; a bad flag: 2, after printing why), or nothing to go on.

@@ -83,6 +83,13 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     // Broken art is reported now, one line per picture, rather than when it first shows.
     p->_render->Sprites().LoadAll();
 
+    p->_project = std::make_unique<authoring::ProjectInstaller>(
+        world, *p->_preferences, authoring::ProjectSettings{p->_contentDirectory, options.hero});
+    p->_project->Install();
+    p->_context.services = &p->_project->Container();
+    p->_context.dataDirectory = p->_dataDirectory;
+    p->_firstScene = FirstSceneIndex(options);
+
     world.SetSceneList(authoring::MakeSceneList(p->_context));
     return p;
 }
@@ -90,11 +97,12 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
 Platform::~Platform() {
     // The world's components may still use the preference store while they are destroyed.
     _world.reset();
+    _project.reset();
     if (_preferences) _preferences->Save();
 }
 
 void Platform::Start() {
-    _world->LoadSceneNow(0);
+    _world->LoadSceneNow(_firstScene);
 }
 
 void Platform::SetApplicationPaused(bool paused) {

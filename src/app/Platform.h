@@ -12,6 +12,8 @@
 //   preference store   preferences.sqlite in the data directory (a damaged file is set aside
 //                      and the store starts empty; an unusable one keeps settings in memory)
 //   content directory  --content-dir, else the directory this build was made from
+//   project services   made once the world exists (authoring/ProjectInstaller.h): content,
+//                      save and debug services, the player's data loaded before the first scene
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "authoring/ProjectInstaller.h"
 #include "authoring/SceneContext.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/engine/Notification.h"
@@ -56,7 +59,8 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    /// Enters the launch scene (scene-list position 0).
+    /// Enters the first scene: the launch scene (scene-list position 0), or the one --scene
+    /// names.
     void Start();
 
     platform::World& GetWorld() { return *_world; }
@@ -65,6 +69,8 @@ public:
     platform::CanvasSystem& Canvases() { return *_canvases; }
     platform::AudioSystem& Audio() { return *_audio; }
     platform::IPreferenceStore& Preferences() { return *_preferences; }
+    /// The project-wide services (content, save, debug) and their container.
+    authoring::ProjectInstaller& Project() { return *_project; }
     const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
     const std::filesystem::path& ContentDirectory() const { return _contentDirectory; }
 
@@ -81,7 +87,9 @@ private:
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;
+    std::unique_ptr<authoring::ProjectInstaller> _project;
     authoring::SceneContext _context;
+    int _firstScene = 0;
     std::unique_ptr<platform::World> _world;
     platform::InputSystem* _input = nullptr;
     platform::RenderSystem* _render = nullptr;

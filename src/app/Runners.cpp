@@ -18,8 +18,12 @@
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/sdl/SdlTextRasterizer.h"
+#include "units/hero/KeyboardInput.h"
 
 namespace sg::app {
+
+using sg::InputBinding;
+using sg::KeyboardInput;
 
 namespace {
 
@@ -27,6 +31,10 @@ constexpr float kFixedStep = 1.f / 60.f;
 constexpr int kDefaultHeadlessFrames = 600;
 // Without vsync (software renderers) the loop still leaves the other programs some time.
 constexpr double kMinFrameSeconds = 1.0 / 240.0;
+// The demo strike: a key press every kDemoStrikeEvery frames, the last one kDemoStrikeLead
+// frames before the end, which is when the swing (or the shot) has just come out.
+constexpr int kDemoStrikeEvery = 30;
+constexpr int kDemoStrikeLead = 8;
 
 void ErrorLine(const std::string& text) {
     std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
@@ -49,6 +57,18 @@ std::string ScreenshotProblem(const std::string& path) {
 }
 
 }  // namespace
+
+void PressDemoAttack(platform::InputSystem& input, int framesLeft) {
+    if (framesLeft < kDemoStrikeLead || (framesLeft - kDemoStrikeLead) % kDemoStrikeEvery != 0)
+        return;
+    const KeyboardInput* keys = KeyboardInput::Instance();
+    if (!keys) return;
+    const InputBinding* order[4] = {&keys->Attack2(), &keys->Attack1(), &keys->Attack4(),
+                                    &keys->Attack3()};
+    const InputBinding& binding =
+        *order[((framesLeft - kDemoStrikeLead) / kDemoStrikeEvery) % 4];
+    if (!binding.keys.empty()) input.PressKey(binding.keys.front());
+}
 
 int RunHeadless(const Options& options) {
     const int frames = HeadlessFrames(options);
@@ -87,7 +107,10 @@ int RunHeadless(const Options& options) {
     }
     game->Start();
     auto& world = game->GetWorld();
-    for (int i = 1; i < frames; ++i) world.Step(kFixedStep);
+    for (int i = 1; i < frames; ++i) {
+        if (options.demoAttack) PressDemoAttack(game->Input(), frames - i);
+        world.Step(kFixedStep);
+    }
     if (shotDevice) game->Render().SetDevice(shotDevice.get());
     world.Step(kFixedStep);
 

@@ -3,12 +3,23 @@
 
 #include "app/Options.h"
 
+namespace sg::platform {
+class InputSystem;
+}
+
 namespace sg::app {
+
+/// --demo-attack: presses the attack key of the next demo strike when one is due `framesLeft`
+/// frames before the last frame (a strike every half second, the last one 8 frames before the
+/// end, when its swing or shot is out). The strikes go up-right, up-left, down-right,
+/// down-left, counted back from the end, so the final picture shows an up-right strike. The
+/// keys are the player's own bindings (the scene's KeyboardInput); without one nothing happens.
+void PressDemoAttack(platform::InputSystem& input, int framesLeft);
 
 /// Fixed 1/60 s frames as fast as the machine goes, with no window and no sound, for --frames
 /// frames (or --seconds of game time; 600 frames by default). With --screenshot the last frame
 /// is drawn by the offscreen software renderer at --width x --height (1920x1080) and written as
-/// a PNG. Returns 0, or 1 after one line on stderr when the game cannot start or the PNG cannot
+/// a PNG. --demo-attack strikes on a timer (PressDemoAttack). Returns 0, or 1 after one line on stderr when the game cannot start or the PNG cannot
 /// be written.
 int RunHeadless(const Options& options);
 

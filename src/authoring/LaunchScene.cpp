@@ -174,6 +174,13 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
 
         auto& driver = world.CreateObject("LaunchDriver", &root).AddComponent<LaunchDriver>();
         driver.Construct(context.preferences, &bar, LAUNCH_SCENE_LOAD_DURATION, &ready);
+        // Until the menus exist, a full bar goes straight into a run.
+        const auto builds = [&world](SceneType scene) {
+            const int index = static_cast<int>(scene);
+            return index < world.SceneCount() && world.SceneAt(index).build != nullptr;
+        };
+        if (!builds(SceneType::MainMenu) && builds(SceneType::Game))
+            driver.SetNextScene(SceneType::Game);
     });
     world.Instantiate(scene);
 }

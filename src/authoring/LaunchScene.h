@@ -11,7 +11,8 @@ inline constexpr float LAUNCH_SCENE_LOAD_DURATION = 3.0f;
 
 /// Builds the launch screen into `world`: the forest background, the game's logo, the loading
 /// bar (LoadingScreen), the version label, a hint line, the "Tap to start" ready line, and the
-/// LaunchDriver that runs the flow. Pictures come from the render system's sprite library
+/// LaunchDriver that runs the flow. The bar leads to the main menu, or straight to the game
+/// scene while the scene list has no main menu. Pictures come from the render system's sprite library
 /// ("backgrounds/launch", "ui/logo", "ui/loading_bar_frame", "ui/loading_bar_fill"); one that
 /// cannot be loaded is reported by the library and replaced by plain shapes and text, so the
 /// screen stays usable.

@@ -1,9 +1,14 @@
 // What the scenes are built with: the process-wide services the platform bootstrap made.
 #pragma once
 
+#include <filesystem>
+
 namespace sg::platform {
 class IPreferenceStore;
+namespace di {
+class Container;
 }
+}  // namespace sg::platform
 
 namespace sg::authoring {
 
@@ -11,6 +16,11 @@ namespace sg::authoring {
 /// the pointers. A missing service (tests that do not need one) is nullptr.
 struct SceneContext {
     platform::IPreferenceStore* preferences = nullptr;
+    /// The project container (ProjectInstaller); scenes that need the game's services (the
+    /// game scene) are only offered when it is set.
+    platform::di::Container* services = nullptr;
+    /// Where the player's settings files live (input.json); empty keeps the defaults.
+    std::filesystem::path dataDirectory;
 };
 
 }  // namespace sg::authoring

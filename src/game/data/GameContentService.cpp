@@ -15,7 +15,9 @@ namespace sg {
 namespace {
 
 /// Free items sort before every priced one.
-int PriceKey(std::int32_t price) { return price == 0 ? INT_MIN : price; }
+int PriceKey(std::int32_t price) {
+    return price == 0 ? INT_MIN : price;
+}
 
 }  // namespace
 

@@ -1,0 +1,321 @@
+// The game scene: backdrop, ground, hero, hearts and attack zones.
+#include "authoring/GameScene.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "authoring/AttackArt.h"
+#include "core/ObjectTemplateCatalog.h"
+#include "game_scene/HealthBar.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/log/PlatformLog.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FillGeometry.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "units/hero/AttackButton.h"
+#include "units/hero/HeroInstaller.h"
+#include "units/hero/HeroSpawner.h"
+#include "units/hero/KeyboardInput.h"
+
+namespace sg::authoring {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr Color kSky = Color::Hex(0x9fd4e8);
+constexpr Vec2 kHeartSize = {76, 68};
+constexpr float kHeartSpacing = 10;
+
+/// Keeps the scene's container for as long as the scene exists: factories made later in the
+/// scene create their objects through it.
+class SceneContainerHolder : public platform::Component {
+public:
+    std::unique_ptr<platform::di::Container> container;
+};
+
+struct Zone {
+    AttackDirection direction;
+    const char* name;
+    Vec2 anchorMin;
+    Vec2 anchorMax;
+    float arrowTurn;   // clockwise degrees from the drawn up-right arrow
+    Vec2 arrowAnchor;  // where the arrow sits inside the zone
+};
+
+constexpr Zone kZones[4] = {
+    {AttackDirection::LeftUp, "AttackZoneLeftUp", {0, 0.5f}, {0.5f, 1}, -90, {0.55f, 0.38f}},
+    {AttackDirection::RightUp, "AttackZoneRightUp", {0.5f, 0.5f}, {1, 1}, 0, {0.45f, 0.38f}},
+    {AttackDirection::LeftDown, "AttackZoneLeftDown", {0, 0}, {0.5f, 0.5f}, 180, {0.55f, 0.62f}},
+    {AttackDirection::RightDown, "AttackZoneRightDown", {0.5f, 0}, {1, 0.5f}, 90, {0.45f, 0.62f}},
+};
+
+std::string ArrowName(const Zone& zone) {
+    return std::string("ui/attack_arrow_") + std::string(ToString(zone.direction));
+}
+
+/// The training arrow when the art has none: a chunky white arrow pointing up and to the right.
+constexpr const char* kArrowStandIn =
+    R"~(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)~"
+    R"~(<g transform="translate(128 128) rotate(-45)">)~"
+    R"~(<path d="M -84 -22 L 22 -22 L 22 -60 L 96 0 L 22 60 L 22 22 L -84 22 Z" fill="#ffffff" stroke="#2b1a1e" stroke-width="10" stroke-linejoin="round"/>)~"
+    R"~(</g></svg>)~";
+
+/// The up-right arrow `svg` turned by `clockwise` degrees about its middle. The zone pictures
+/// cannot turn on screen, so each zone gets its own turned copy of the one drawn arrow.
+std::string TurnedSvg(const std::string& svg, float clockwise) {
+    const size_t open = svg.find("<svg");
+    const size_t body = open == std::string::npos ? open : svg.find('>', open);
+    const size_t close = svg.rfind("</svg>");
+    if (body == std::string::npos || close == std::string::npos || close < body) return svg;
+    size_t from = body + 1;
+    if (const size_t defs = svg.find("</defs>", from); defs != std::string::npos && defs < close)
+        from = defs + 7;
+    auto number = [&](const char* attribute) {
+        const size_t at = svg.find(attribute, open);
+        return at == std::string::npos || at > body
+                   ? 0.f
+                   : std::strtof(svg.c_str() + at + std::strlen(attribute), nullptr);
+    };
+    const float cx = number("width=\"") / 2, cy = number("height=\"") / 2;
+    return svg.substr(0, from) +
+           fmt::format(R"~(<g transform="rotate({} {} {})">)~", clockwise, cx, cy) +
+           svg.substr(from, close - from) + "</g>" + svg.substr(close);
+}
+
+std::string ArrowArt(platform::SpriteLibrary& sprites) {
+    std::ifstream in(std::filesystem::path(sprites.Directory()) / "ui" / "attack_arrow.svg");
+    if (!in) return kArrowStandIn;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string HeartSvg(bool full) {
+    const char* fill = full ? "#e8384f" : "#3a2a2e";
+    const char* rim = full ? "#7a1020" : "#1a1214";
+    const char* shine =
+        full ? R"~(<ellipse cx="26" cy="22" rx="9" ry="6" fill="#ffffff" opacity="0.5"/>)~" : "";
+    return fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="76" height="68" viewBox="0 0 76 68">)~"
+        R"~(<path d="M 38 64 C 8 42 2 30 4 18 C 6 6 18 2 26 4 C 32 6 36 10 38 15 C 40 10 44 6 50 4 C 58 2 70 6 72 18 C 74 30 68 42 38 64 Z" fill="{}" stroke="{}" stroke-width="4"/>{}</svg>)~",
+        fill, rim, shine);
+}
+
+std::string BackdropSvg() {
+    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">)~"
+           R"~(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7cc4e4"/><stop offset="1" stop-color="#d8f0e0"/></linearGradient></defs>)~"
+           R"~(<rect width="1920" height="1080" fill="url(#sky)"/>)~"
+           R"~(<path d="M 0 700 Q 240 560 480 690 T 960 680 T 1440 670 T 1920 690 V 1080 H 0 Z" fill="#5c9a5a"/>)~"
+           R"~(<path d="M 0 780 Q 320 680 640 770 T 1280 760 T 1920 770 V 1080 H 0 Z" fill="#3f7a44"/></svg>)~";
+}
+
+/// Like the drawn ground: 7 units tall, its pivot (the hero's feet) 1.4 units below its top.
+std::string GroundSvg() {
+    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="700" viewBox="0 0 1920 700" data-pivot="0.5 0.8">)~"
+           R"~(<rect y="20" width="1920" height="680" fill="#5a9a44"/>)~"
+           R"~(<ellipse cx="960" cy="150" rx="520" ry="110" fill="#c9a262"/></svg>)~";
+}
+
+/// Code-drawn stand-ins for pictures the art has not delivered yet.
+void RegisterStandIns(platform::World& world) {
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    if (!render) return;
+    auto& sprites = render->Sprites();
+    RegisterAttackArt(sprites);
+    auto standIn = [&](const char* name, const std::string& svg) {
+        if (!sprites.Has(name)) sprites.Register(name, svg);
+    };
+    standIn("backgrounds/forest_day", BackdropSvg());
+    standIn("backgrounds/forest_ground", GroundSvg());
+    standIn("ui/heart_full", HeartSvg(true));
+    standIn("ui/heart_empty", HeartSvg(false));
+    const std::string arrow = ArrowArt(sprites);
+    for (const Zone& zone : kZones)
+        standIn(ArrowName(zone).c_str(), TurnedSvg(arrow, zone.arrowTurn));
+}
+
+platform::RectTransform& AddRect(SceneObject& parent, const char* name) {
+    auto& object = parent.GetWorld().CreateObject(name, &parent);
+    return object.AddComponent<platform::RectTransform>();
+}
+
+platform::UiImage& AddImage(SceneObject& object, std::string_view sprite) {
+    auto& image = object.AddComponent<platform::UiImage>();
+    image.SetRaycastTarget(false);
+    // Through the render system's library: the canvases may not have met the world yet while
+    // the scene is being built.
+    auto* render = object.GetWorld().FindSystem<platform::RenderSystem>();
+    if (!sprite.empty() && render) image.SetSprite(render->Sprites().Get(sprite));
+    return image;
+}
+
+void BuildWorldScenery(SceneObject& root) {
+    auto& world = root.GetWorld();
+    auto& camera = world.CreateObject("MainCamera", &root).AddComponent<platform::Camera>();
+    camera.SetMain(true);
+    camera.SetBackgroundColor(kSky);
+
+    const float height = platform::Camera::kDefaultOrthographicSize * 2;
+    const float width = height * platform::RenderSystem::kReferenceAspect;
+    auto& backdrop = world.CreateObject("Backdrop", &root).AddComponent<platform::SpriteRenderer>();
+    backdrop.SetSpriteName("backgrounds/forest_day");
+    backdrop.SetSizeOverride(Vec2{width, height});
+    backdrop.SetSortingOrder(-100);
+
+    // The ground's pivot is the spot the hero stands on; it is stretched only when the screen is
+    // wider than the picture.
+    auto& groundObject = world.CreateObject("Ground", &root);
+    groundObject.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    auto& ground = groundObject.AddComponent<platform::SpriteRenderer>();
+    ground.SetSpriteName("backgrounds/forest_ground");
+    ground.SetSortingOrder(-90);
+    if (const platform::Sprite* sprite = ground.GetSprite()) {
+        const Vec2 natural = sprite->WorldSize();
+        if (natural.x > 0 && natural.x < width)
+            ground.SetSizeOverride(Vec2{width, natural.y * width / natural.x});
+    }
+}
+
+void BuildHealthBar(SceneObject& canvas) {
+    auto& bar = AddRect(canvas, "HealthBar");
+    bar.SetAnchors({0, 1}, {0, 1});
+    bar.SetPivot({0, 1});
+    bar.SetAnchoredPosition({36, -30});
+    bar.SetSizeDelta({900, kHeartSize.y});
+
+    auto makeGrid = [&](const char* name) -> platform::GridLayoutGroup& {
+        auto& rect = AddRect(bar.Object(), name);
+        rect.Stretch();
+        auto& grid = rect.Object().AddComponent<platform::GridLayoutGroup>();
+        grid.SetCellSize(kHeartSize);
+        grid.SetSpacing({kHeartSpacing, 0});
+        return grid;
+    };
+    auto& backdrops = makeGrid("HeartBackdrops");
+    auto& hearts = makeGrid("Hearts");
+    // The row's own fill picture is what the bar tweens; the hearts below it draw it.
+    AddImage(hearts.Object(), "").SetColor(Color(1, 1, 1, 0));
+
+    auto heart = [](const char* sprite, bool filled) {
+        return platform::ObjectTemplate(filled ? "Heart" : "HeartBackdrop",
+                                        [sprite, filled](SceneObject& root) {
+                                            root.AddComponent<platform::RectTransform>();
+                                            auto& image = AddImage(root, sprite);
+                                            image.SetPreserveAspect(true);
+                                            if (!filled) return;
+                                            image.SetType(platform::ImageType::Filled);
+                                            image.SetFillMethod(platform::FillMethod::Horizontal);
+                                            image.SetFillOrigin(platform::FillOrigin::Left);
+                                        });
+    };
+    auto& healthBar = bar.Object().AddComponent<HealthBar>();
+    healthBar.SetTemplates(heart("ui/heart_full", true), heart("ui/heart_empty", false));
+    healthBar.SetGrids(&hearts, &backdrops);
+}
+
+void BuildAttackZones(SceneObject& canvas, HeroSpawner& spawner) {
+    auto& zones = AddRect(canvas, "AttackZones");
+    zones.Stretch();
+    for (const Zone& zone : kZones) {
+        auto& rect = AddRect(zones.Object(), zone.name);
+        rect.SetAnchors(zone.anchorMin, zone.anchorMax);
+        rect.SetSizeDelta({0, 0});
+        auto& picture = rect.Object().AddComponent<platform::UiImage>();
+        picture.SetColor(Color(0, 0, 0, 0));
+        rect.Object().AddComponent<platform::Button>();
+        rect.Object().AddComponent<platform::CanvasGroup>();
+
+        auto& arrowRect = AddRect(rect.Object(), "TrainingArrow");
+        arrowRect.SetAnchors(zone.arrowAnchor, zone.arrowAnchor);
+        arrowRect.SetSizeDelta({220, 220});
+        auto& arrow = AddImage(arrowRect.Object(), ArrowName(zone));
+
+        auto& fillRect = AddRect(rect.Object(), "CooldownFill");
+        fillRect.SetAnchors(zone.arrowAnchor, zone.arrowAnchor);
+        fillRect.SetSizeDelta({220, 220});
+        auto& fill = AddImage(fillRect.Object(), ArrowName(zone));
+        fill.SetColor(Color(0, 0, 0, 0.45f));
+        fill.SetType(platform::ImageType::Filled);
+        fill.SetFillMethod(platform::FillMethod::Vertical);
+        fill.SetFillOrigin(platform::FillOrigin::Bottom);
+
+        auto& button = rect.Object().AddComponent<AttackButton>();
+        button.SetAttackDirection(zone.direction);
+        button.SetImages(&picture, &arrow, &fill);
+        // The training's fade starts with the run, when the hero comes on.
+        platform::Ref<AttackButton> ref(&button);
+        spawner.AddHeroOnSpawn([ref] {
+            if (auto* b = ref.Get()) b->TrainingBegin();
+        });
+    }
+}
+
+KeyBindings LoadBindings(const SceneContext& context) {
+    if (context.dataDirectory.empty()) return KeyBindings::Defaults();
+    std::vector<std::string> errors;
+    KeyBindings bindings = KeyBindings::Load(context.dataDirectory, errors);
+    for (const auto& error : errors) platform::PlatformLog::Error(error);
+    return bindings;
+}
+
+}  // namespace
+
+void BuildGameScene(platform::World& world, const SceneContext& context) {
+    if (!context.services) {
+        platform::PlatformLog::Error("game scene: no project services, nothing to build");
+        return;
+    }
+    RegisterStandIns(world);
+
+    auto& root = world.CreateObject("GameScene");
+    auto& holder = root.AddComponent<SceneContainerHolder>();
+    holder.container = std::make_unique<platform::di::Container>(world, context.services);
+    platform::di::Container& container = *holder.container;
+    container.onError = [](const std::string& line) { platform::PlatformLog::Error(line); };
+
+    BuildWorldScenery(root);
+    auto& spawnPoint = world.CreateObject("HeroSpawnPoint", &root);
+    spawnPoint.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    world.CreateObject("KeyboardInput", &root)
+        .AddComponent<KeyboardInput>()
+        .SetBindings(LoadBindings(context));
+
+    auto* templates = container.Resolve<ObjectTemplateCatalog>();
+    if (templates) {
+        HeroInstaller heroInstaller(*templates, spawnPoint);
+        heroInstaller.InstallBindings(container);
+    }
+    container.ResolveNonLazy();
+
+    // What needs the hero is made after it, inactive, and injected before it wakes.
+    auto& controls = world.CreateObject("GameControls", &root);
+    controls.SetActive(false);
+    auto& spawner = world.CreateObject("HeroSpawner", &controls).AddComponent<HeroSpawner>();
+    auto& canvas = world.CreateObject("GameCanvas", &controls);
+    canvas.AddComponent<platform::Canvas>();
+    BuildHealthBar(canvas);
+    BuildAttackZones(canvas, spawner);
+    container.InjectTree(controls);
+    controls.SetActive(true);
+}
+
+}  // namespace sg::authoring

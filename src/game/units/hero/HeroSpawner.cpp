@@ -1,0 +1,65 @@
+// The hero spawner's loading routine.
+#include "units/hero/HeroSpawner.h"
+
+#include "core/DebugService.h"
+#include "core/GameSceneEvents.h"
+#include "core/GlobalEventService.h"
+#include "data/HeroAsset.h"
+#include "data/IGameContentService.h"
+#include "services/ISaveService.h"
+#include "services/MemorySaveService.h"
+#include "units/hero/IHero.h"
+
+namespace sg {
+
+void HeroSpawner::Construct(IGameContentService* gameContentService, ISaveService* saveService,
+                            IHero* hero) {
+    _gameContentService = gameContentService;
+    _saveService = saveService;
+    _hero = hero;
+}
+
+void HeroSpawner::InjectFrom(platform::di::Container& container) {
+    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
+                                                          : nullptr,
+              container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr,
+              container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+}
+
+void HeroSpawner::Start() {
+    StartRoutine(LoadingRoutine());
+}
+
+platform::Routine HeroSpawner::LoadingRoutine() {
+    // The in-memory save reads its nodes at once; a cloud save will hand back a task to wait
+    // for, and the frame-by-frame wait below is where that task is awaited.
+    if (auto* memory = dynamic_cast<MemorySaveService*>(_saveService))
+        memory->LoadData(ISavingData::SavingSource::Users);
+    co_await platform::NextFrame{};
+
+    if (!_hero) {
+        DebugService::LogMessage("Hero spawner: the scene has no hero to load",
+                                 LogMessageType::ERROR);
+        co_return;
+    }
+    for (const auto& action : _heroOnSpawn)
+        if (action) action();
+    _hero->LoadPlayer(nullptr);
+
+    auto& load = GameSceneEvents::HeroLoadEvent;
+    load.LoadedPlayerAsset = _hero->HeroAsset();
+    load.HeroObject = &_hero->SceneObject();
+    GlobalEventService::Broadcast(load);
+
+    SpawnHero(_hero->HeroAsset());
+    _spawned = true;
+}
+
+void HeroSpawner::SpawnHero(HeroAsset* playerAsset) {
+    auto& spawn = GameSceneEvents::HeroSpawnEvent;
+    spawn.HeroSpawnerObject = &Object();
+    spawn.SpawnedPlayerAsset = playerAsset;
+    GlobalEventService::Broadcast(spawn);
+}
+
+}  // namespace sg

@@ -1,0 +1,245 @@
+// The game scene as the program builds it: the real content, the project services and a
+// headless platform stepped frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Platform.h"
+#include "app/Runners.h"
+#include "app/TempDir.h"
+#include "authoring/GameScene.h"
+#include "authoring/HeroTemplates.h"
+#include "data/GameContentService.h"
+#include "data/HeroAsset.h"
+#include "game_scene/HealthBar.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderBackends.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "services/SceneType.h"
+#include "units/hero/AttackButton.h"
+#include "units/hero/Hero.h"
+#include "units/hero/HeroAnimation.h"
+#include "units/hero/HeroCombat.h"
+#include "units/hero/HeroMeleeAttackColliderHandler.h"
+#include "units/hero/HeroRangeAttackColliderHandler.h"
+#include "units/hero/HeroState.h"
+
+namespace sg::authoring {
+namespace {
+
+using app::test::TempDir;
+using platform::Key;
+using platform::Vec2;
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    /// A headless program on the real content, started at `scene`.
+    void Start(const std::string& hero = "", const std::string& scene = "game") {
+        options.headless = true;
+        options.dataDir = data.Path().string();
+        options.scene = scene;
+        options.hero = hero;
+        app::PlatformDevices devices;
+        devices.render = device.get();
+        std::string error;
+        game = app::Platform::Create(options, std::move(devices), error);
+        ASSERT_NE(game, nullptr) << error;
+        game->Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
+    }
+    std::vector<AttackButton*> Zones() {
+        return game->GetWorld().FindComponents<AttackButton>(true);
+    }
+    AttackButton* Zone(AttackDirection direction) {
+        for (auto* zone : Zones())
+            if (zone->Direction() == direction) return zone;
+        return nullptr;
+    }
+    static platform::SceneObject* Child(platform::SceneObject& parent, std::string_view name) {
+        for (auto* child : parent.GetTransform().Children())
+            if (child->Name() == name) return child;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> Live() {
+        return game->GetWorld().FindComponents<T>();
+    }
+
+    TempDir data;
+    app::Options options;
+    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
+    std::unique_ptr<app::Platform> game;
+};
+
+TEST_F(GameSceneTest, ANewPlayerMeetsAshmoOnTheGroundWithHeartsAndFourTrainingZones) {
+    Start();
+    Frames(3);
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->HeroAsset(), nullptr) << "the spawner loaded the hero";
+    EXPECT_EQ(hero->HeroType(), PlayerType::Ashmo);
+    EXPECT_EQ(hero->SceneObject().Name(), "Hero - Ashmo");
+    const auto feet = hero->SceneObject().GetTransform().Position();
+    EXPECT_FLOAT_EQ(feet.x, HERO_SPAWN_POINT.x);
+    EXPECT_FLOAT_EQ(feet.y, HERO_SPAWN_POINT.y);
+    ASSERT_NE(hero->HeroSpriteRenderer(), nullptr);
+    ASSERT_NE(hero->HeroSpriteRenderer()->GetSprite(), nullptr);
+    EXPECT_EQ(hero->HeroSpriteRenderer()->GetSprite()->Name(), "heroes/Ashmo/idle");
+    ASSERT_NE(hero->PlayerPlaceSpriteRenderer(), nullptr);
+    EXPECT_NE(hero->PlayerPlaceSpriteRenderer()->GetSprite(), nullptr) << "the ground spot";
+
+    HealthBar* hearts = HealthBar::Instance();
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_EQ(hearts->MaxValue(), static_cast<int>(hero->HeroState()->Stats().maxHealth));
+    const auto* heartsRect = hearts->Object().GetComponent<platform::RectTransform>();
+    EXPECT_EQ(heartsRect->AnchorMin(), (Vec2{0, 1})) << "top left";
+
+    ASSERT_EQ(Zones().size(), 4u);
+    struct Case {
+        AttackDirection direction;
+        Vec2 min, max;
+    };
+    for (const Case c : {Case{AttackDirection::LeftUp, {0, 0.5f}, {0.5f, 1}},
+                         Case{AttackDirection::RightUp, {0.5f, 0.5f}, {1, 1}},
+                         Case{AttackDirection::LeftDown, {0, 0}, {0.5f, 0.5f}},
+                         Case{AttackDirection::RightDown, {0.5f, 0}, {1, 0.5f}}}) {
+        SCOPED_TRACE(std::string(ToString(c.direction)));
+        AttackButton* zone = Zone(c.direction);
+        ASSERT_NE(zone, nullptr);
+        const auto* rect = zone->Object().GetComponent<platform::RectTransform>();
+        EXPECT_EQ(rect->AnchorMin(), c.min);
+        EXPECT_EQ(rect->AnchorMax(), c.max);
+        EXPECT_FLOAT_EQ(zone->CooldownDuration(), 0.6f) << "Ashmo's cooldown, from its content";
+        auto* arrow = Child(zone->Object(), "TrainingArrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->ActiveInHierarchy()) << "first run: the training arrows show";
+        EXPECT_NE(arrow->GetComponent<platform::UiImage>()->GetSprite(), nullptr);
+    }
+}
+
+TEST_F(GameSceneTest, AfterTheTrainingTheZonesAreInvisibleButStillAttack) {
+    Start();
+    game->Preferences().SetInt(AttackButton::GAME_PLAY_EDUCATION_TRAINING_PREFS, 1);
+    game->GetWorld().LoadSceneNow(static_cast<int>(SceneType::Game));
+    Frames(3);
+    for (auto* zone : Zones()) {
+        EXPECT_FALSE(Child(zone->Object(), "TrainingArrow")->ActiveSelf());
+        EXPECT_EQ(zone->Object().GetComponent<platform::CanvasGroup>()->Alpha(), 0.f);
+    }
+    // Touching the lower right of the screen strikes down-right.
+    game->Input().Tap({1500, 900});
+    Frames(2);
+    EXPECT_TRUE(Zone(AttackDirection::RightDown)->IsCooldownActive());
+    EXPECT_EQ(Hero::Instance()->HeroCombat()->CurrentAttackDirection(), AttackDirection::RightDown);
+}
+
+TEST_F(GameSceneTest, EachAttackKeyStrikesItsDiagonalWithASwingOnThatSide) {
+    Start();
+    Frames(3);
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    auto* animator = hero->HeroAnimation()->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+    struct Case {
+        Key key;
+        AttackDirection direction;
+        const char* state;
+        float side, height;  // where the swing must be, seen from the hero's feet
+    };
+    const Case cases[] = {{Key::Q, AttackDirection::LeftUp, "AttackLeftUp", -1, 1},
+                          {Key::E, AttackDirection::RightUp, "AttackRightUp", 1, 1},
+                          {Key::Z, AttackDirection::LeftDown, "AttackLeftDown", -1, 0},
+                          {Key::Keypad3, AttackDirection::RightDown, "AttackRightDown", 1, 0}};
+    const auto feet = hero->SceneObject().GetTransform().Position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.direction)));
+        game->Input().PressKey(c.key);
+        Frames(2);
+        EXPECT_EQ(animator->CurrentStateName(), c.state);
+        EXPECT_TRUE(Zone(c.direction)->IsCooldownActive());
+        Frames(6);
+        auto swings = Live<HeroMeleeAttackColliderHandler>();
+        ASSERT_EQ(swings.size(), 1u) << "the hit frame made one swing";
+        EXPECT_EQ(swings[0]->AttackDirection(), c.direction);
+        EXPECT_FLOAT_EQ(swings[0]->AttackDamage(), 10.f);
+        const auto at = swings[0]->Object().GetTransform().Position();
+        EXPECT_GT((at.x - feet.x) * c.side, 0.5f);
+        EXPECT_EQ(at.y - feet.y > 1.1f, c.height > 0) << "up swings sit above the hero's middle";
+        auto* picture = swings[0]->Object().GetComponent<platform::SpriteRenderer>();
+        ASSERT_NE(picture->GetSprite(), nullptr);
+        EXPECT_EQ(picture->GetSprite()->Name(), "attacks/Swing");
+        Frames(40);  // the swing is gone and the hero is back at rest
+        EXPECT_TRUE(Live<HeroMeleeAttackColliderHandler>().empty());
+        EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    }
+}
+
+TEST_F(GameSceneTest, ARangedHeroFiresAProjectileThatFliesAlongItsDiagonal) {
+    Start("Mushliloo");
+    Frames(3);
+    ASSERT_EQ(Hero::Instance()->HeroType(), PlayerType::Mushliloo);
+    game->Input().PressKey(Key::Q);
+    Frames(8);
+    auto shots = Live<HeroRangeAttackColliderHandler>();
+    ASSERT_EQ(shots.size(), 1u);
+    const auto before = shots[0]->Object().GetTransform().Position();
+    Frames(10);
+    const auto after = shots[0]->Object().GetTransform().Position();
+    EXPECT_LT(after.x, before.x) << "left";
+    EXPECT_GT(after.y, before.y) << "and up";
+    ASSERT_NE(shots[0]->Object().GetComponent<platform::SpriteRenderer>()->GetSprite(), nullptr);
+}
+
+TEST_F(GameSceneTest, EveryTemplateTheHeroContentNamesExists) {
+    Start();
+    const auto& templates = game->Project().Templates();
+    const auto& heroes = game->Project().ContentService()->HeroAssets();
+    ASSERT_EQ(heroes.size(), 13u);
+    for (const auto& hero : heroes) {
+        SCOPED_TRACE(std::string(hero->TypeName()));
+        EXPECT_TRUE(templates.Has(hero->HeroTemplate()));
+        for (const auto* attack :
+             {&hero->RightDownAttackParameters(), &hero->RightUpAttackParameters(),
+              &hero->LeftDownAttackParameters(), &hero->LeftUpAttackParameters()}) {
+            for (const auto& name : {attack->MeleeAttackTemplate, attack->RangeAttackTemplate})
+                EXPECT_TRUE(name.empty() || templates.Has(name)) << name;
+        }
+    }
+}
+
+TEST_F(GameSceneTest, TheLaunchBarLeadsIntoARunWithTheHeroAtItsSpawnPoint) {
+    Start("", "launch");
+    auto& world = game->GetWorld();
+    int frames = 0;
+    while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Game));
+    for (int left = 119; left >= 0; --left) {  // as the headless runner counts them
+        app::PressDemoAttack(game->Input(), left);
+        Frames(1);
+    }
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(world.FindObject("Hero - Ashmo"), &hero->SceneObject());
+    const auto feet = hero->SceneObject().GetTransform().Position();
+    EXPECT_FLOAT_EQ(feet.x, HERO_SPAWN_POINT.x);
+    EXPECT_FLOAT_EQ(feet.y, HERO_SPAWN_POINT.y);
+    EXPECT_EQ(hero->HeroAnimation()->GetAnimator()->CurrentStateName(), "AttackRightUp")
+        << "the last demo strike is under way";
+    EXPECT_EQ(Live<HeroMeleeAttackColliderHandler>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace sg::authoring
