@@ -121,6 +121,14 @@ void InputSystem::PushStick(float x, float y) {
     _queue.push_back(std::move(q));
 }
 
+void InputSystem::PushWheel(Vec2 position, Vec2 notches) {
+    Queued q{};
+    q.kind = Queued::Kind::Wheel;
+    q.pointer.position = position;
+    q.stick = notches;
+    _queue.push_back(std::move(q));
+}
+
 void InputSystem::Tap(Vec2 screen, int id) {
     PushPointer({id, screen, PointerPhase::Down});
     Queued up{};
@@ -159,6 +167,7 @@ void InputSystem::OnPhase(World& world, FramePhase phase) {
     _padPressed.fill(false);
     _pointerEvents.clear();
     _text.clear();
+    _wheel = {};
 
     // Last frame's auto-releases come first, then whatever arrived since; a release scheduled
     // by PressKey must not swallow a fresh press of the same key that follows it.
@@ -207,6 +216,10 @@ void InputSystem::OnPhase(World& world, FramePhase phase) {
                 break;
             case Queued::Kind::Stick:
                 _stick = {Clamp1(q.stick.x), Clamp1(q.stick.y)};
+                break;
+            case Queued::Kind::Wheel:
+                _wheel += q.stick;
+                _wheelPosition = q.pointer.position;
                 break;
         }
     }

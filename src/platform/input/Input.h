@@ -58,6 +58,7 @@ class IInputBackend;
 /// - PressKey/Tap queue the release for the frame after the press;
 /// - "Horizontal"/"Vertical": keys win over the gamepad's d-pad, which wins over its left stick;
 ///   opposite keys (or d-pad directions) cancel to 0; y is up;
+/// - wheel movement adds up over the frame and reads as 0 in the next one;
 /// - QuitRequested stays true once requested.
 class InputSystem : public WorldSystem {
 public:
@@ -72,8 +73,16 @@ public:
     /// Last known position of the mouse / primary pointer, screen pixels.
     Vec2 PointerPosition() const { return _pointerPosition; }
     bool IsPointerHeld() const { return _pointerHeld; }
+    /// Mouse wheel movement of this frame in notches, summed over its wheel events: y > 0 away
+    /// from the user (scroll up), x > 0 to the right. Precise wheels and touchpads give
+    /// fractions of a notch.
+    Vec2 WheelDelta() const { return _wheel; }
+    /// Where the mouse was at this frame's last wheel event, screen pixels (y down).
+    Vec2 WheelPosition() const { return _wheelPosition; }
     /// "Horizontal" and "Vertical" in [-1, 1]: arrow keys, WASD, gamepad stick.
     float GetAxis(std::string_view name) const;
+    /// The gamepad's left stick alone, each axis in [-1, 1], y up.
+    Vec2 StickPosition() const { return _stick; }
     /// Text typed this frame (UTF-8), for text fields.
     const std::string& TextInput() const { return _text; }
     bool QuitRequested() const { return _quit; }
@@ -84,6 +93,8 @@ public:
     void PushPointer(PointerEvent e);
     void PushText(std::string_view utf8);
     void PushStick(float x, float y);
+    /// A wheel movement of `notches` with the mouse at `position` (screen pixels).
+    void PushWheel(Vec2 position, Vec2 notches);
     void RequestQuit() { _queuedQuit = true; }
     /// Queues a release of every held key, button and pointer and centres the stick (used when
     /// the window loses focus, so nothing stays stuck down).
@@ -101,13 +112,13 @@ public:
 private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     struct Queued {
-        enum class Kind { Key, Button, Pointer, Text, Stick } kind;
+        enum class Kind { Key, Button, Pointer, Text, Stick, Wheel } kind;
         Key key{};
         GamepadButton button{};
         bool down = false;
         PointerEvent pointer{};
         std::string text;
-        Vec2 stick{};
+        Vec2 stick{};            // also the wheel's notches
         bool nextFrame = false;  // an auto-release: applied one frame after it is taken in
     };
     std::vector<Queued> _queue;
@@ -118,6 +129,7 @@ private:
     Vec2 _pointerPosition{};
     bool _pointerHeld = false;
     Vec2 _stick{};
+    Vec2 _wheel{}, _wheelPosition{};
     std::string _text;
     bool _quit = false, _queuedQuit = false;
     std::vector<int> _heldPointers;  // ids currently down

@@ -35,6 +35,10 @@ At& At::Stick(float x, float y) {
     _owner.Add(*this, [=](ScriptedInput&, InputSystem& in) { in.PushStick(x, y); });
     return *this;
 }
+At& At::Wheel(Vec2 position, Vec2 notches) {
+    _owner.Add(*this, [=](ScriptedInput&, InputSystem& in) { in.PushWheel(position, notches); });
+    return *this;
+}
 At& At::Text(std::string utf8) {
     _owner.Add(*this, [t = std::move(utf8)](ScriptedInput&, InputSystem& in) { in.PushText(t); });
     return *this;

@@ -21,6 +21,7 @@ namespace sg::platform {
 ///   ScriptedInput script(world);
 ///   world.System<InputSystem>().SetBackend(&script);
 ///   script.AtFrame(2).PressKey(Key::Q).Tap({960, 540});
+///   script.AtFrame(3).Wheel({960, 540}, {0, -2});  // two notches down over the centre
 ///   script.AtTime(1.5).KeyDown(Key::A);
 ///   script.AtTime(2.0).KeyUp(Key::A).Focus(false);
 class ScriptedInput : public IInputBackend {
@@ -37,6 +38,8 @@ public:
         At& Pointer(int id, Vec2 position, PointerPhase phase);
         At& Tap(Vec2 position, int id = 0);
         At& Stick(float x, float y);
+        /// Turns the mouse wheel by `notches` (y > 0: up) with the mouse at `position`.
+        At& Wheel(Vec2 position, Vec2 notches);
         At& Text(std::string utf8);
         At& Focus(bool focused);
         At& Quit();

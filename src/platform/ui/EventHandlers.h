@@ -67,6 +67,14 @@ class IDeselectHandler : public virtual IEventHandler {
 public:
     virtual void OnDeselect() = 0;
 };
+enum class MoveDirection { Left, Right, Up, Down };
+
+/// Arrow keys, the gamepad's d-pad or its left stick, sent to the selected object.
+class IMoveHandler : public virtual IEventHandler {
+public:
+    virtual void OnMove(MoveDirection direction) = 0;
+};
+
 /// Enter / gamepad A on the selected object.
 class ISubmitHandler : public virtual IEventHandler {
 public:

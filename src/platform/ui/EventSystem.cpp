@@ -2,10 +2,12 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 
 namespace sg::platform {
 
@@ -15,7 +17,76 @@ void EventSystem::OnPhase(World& world, FramePhase phase) {
     if (!input) return;
     const std::vector<PointerEvent> events = input->PointerEvents();
     for (const auto& e : events) Dispatch(e);
+    if (const Vec2 wheel = input->WheelDelta(); wheel.x != 0 || wheel.y != 0)
+        DispatchScroll(input->WheelPosition(), wheel);
+    Navigate(*input, world.GetTime().unscaledDeltaTime);
     if (input->WasKeyPressed(Key::Enter) || input->WasButtonPressed(GamepadButton::A)) Submit();
+}
+
+void EventSystem::Navigate(const InputSystem& input, float realDelta) {
+    struct Source {
+        MoveDirection direction;
+        Key key;
+        GamepadButton pad;
+    };
+    static constexpr Source kSources[] = {
+        {MoveDirection::Left, Key::Left, GamepadButton::DPadLeft},
+        {MoveDirection::Right, Key::Right, GamepadButton::DPadRight},
+        {MoveDirection::Up, Key::Up, GamepadButton::DPadUp},
+        {MoveDirection::Down, Key::Down, GamepadButton::DPadDown},
+    };
+    // The stick points where its larger component says, once it is pushed far enough.
+    std::optional<MoveDirection> stick;
+    const Vec2 s = input.StickPosition();
+    if (std::max(std::abs(s.x), std::abs(s.y)) >= kStickThreshold) {
+        if (std::abs(s.x) >= std::abs(s.y))
+            stick = s.x < 0 ? MoveDirection::Left : MoveDirection::Right;
+        else
+            stick = s.y > 0 ? MoveDirection::Up : MoveDirection::Down;  // the stick's y is up
+    }
+    const bool stickFresh = stick && stick != _stickDirection;
+    _stickDirection = stick;
+
+    std::optional<MoveDirection> fresh;
+    bool held = false;
+    for (const Source& src : kSources) {
+        if (!fresh && (input.WasKeyPressed(src.key) || input.WasButtonPressed(src.pad) ||
+                       (stickFresh && stick == src.direction)))
+            fresh = src.direction;
+        if (_repeating == src.direction)
+            held =
+                input.IsKeyHeld(src.key) || input.IsButtonHeld(src.pad) || stick == src.direction;
+    }
+    if (fresh) {
+        _repeating = fresh;
+        _repeatIn = kRepeatDelay;
+        Move(*fresh);
+        return;
+    }
+    if (!_repeating || !held) {
+        _repeating.reset();
+        return;
+    }
+    _repeatIn -= realDelta;
+    if (_repeatIn > 0) return;
+    // One move a frame at most: a long frame must not skip across the menu.
+    _repeatIn = std::max(_repeatIn + kRepeatInterval, 0.f);
+    Move(*_repeating);
+}
+
+bool EventSystem::Move(MoveDirection direction) {
+    if (auto* sys = _world.FindSystem<CanvasSystem>()) sys->ForceUpdateLayouts();
+    // A selection that was hidden (its menu closed) counts as none.
+    SceneObject* selected = GetSelected();
+    if (!selected || !selected->ActiveInHierarchy()) {
+        SceneObject* first = _firstSelected.Get();
+        if (!first || !first->ActiveInHierarchy()) return false;
+        if (auto* s = first->GetComponent<Selectable>(); s && !s->IsNavigationTarget())
+            return false;
+        SetSelected(first);
+        return true;
+    }
+    return Execute<IMoveHandler>(selected, [&](auto& h) { h.OnMove(direction); });
 }
 
 Vec2 EventSystem::ToEventSpace(Vec2 screen) const {

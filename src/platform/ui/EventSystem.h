@@ -16,11 +16,23 @@
 //  - up: OnPointerUp to the pressed object; OnPointerClick when the click handler under the
 //    pointer is the one that was under it at the down; then, if dragging, OnDrop to the drop
 //    handler under the pointer and OnEndDrag to the dragged object;
-//  - hover: OnPointerEnter/Exit as the mouse (pointer 0) moves; touches leave when lifted.
+//  - hover: OnPointerEnter/Exit as the mouse (pointer 0) moves; touches leave when lifted;
+//  - wheel: the frame's summed wheel movement goes, after the pointer events, to the first
+//    scroll handler up the parents of the object under the mouse (OnScroll).
 // Enter on the keyboard and A on a gamepad send OnSubmit to the selected object.
+//
+// Navigation: the arrow keys, the d-pad and the left stick (pushed past half way) send OnMove
+// to the selected object, after the pointer events; selectable controls move the selection to
+// their neighbour that way (Selectable.h). A press moves once at once; held, the move repeats
+// after kRepeatDelay and then every kRepeatInterval seconds of real time, so paused menus
+// navigate too. With nothing selected (or a selection that was hidden), a move selects the
+// first-selected control when one is set (a menu sets its default button there when it opens),
+// else it does nothing: the same keys and stick play the game, and must not start picking
+// buttons in the middle of a fight.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -43,9 +55,19 @@ public:
     void DispatchScroll(Vec2 screenPoint, Vec2 notches);
     /// Sends OnSubmit to the selected object; false when nothing took it.
     bool Submit();
+    /// A navigation move: OnMove to the selected object, or with none selected, selects the
+    /// first-selected control. False when nothing took it.
+    bool Move(MoveDirection direction);
+
+    static constexpr float kRepeatDelay = 0.4f;
+    static constexpr float kRepeatInterval = 0.1f;
+    static constexpr float kStickThreshold = 0.5f;
 
     void SetSelected(SceneObject* object);
     SceneObject* GetSelected() const { return _selected.Get(); }
+    /// What a move selects when nothing is selected (nullptr: nothing).
+    void SetFirstSelected(SceneObject* object) { _firstSelected = object; }
+    SceneObject* GetFirstSelected() const { return _firstSelected.Get(); }
 
     /// The object whose graphic is topmost under a screen point (y down), or nullptr.
     SceneObject* RaycastObject(Vec2 screenPoint);
@@ -91,10 +113,15 @@ private:
     };
     Vec2 ToEventSpace(Vec2 screen) const;
     void UpdateHover(PointerState& st, SceneObject* hit);
+    void Navigate(const InputSystem& input, float realDelta);
 
     World& _world;
     std::map<int, PointerState> _pointers;
     Ref<SceneObject> _selected;
+    Ref<SceneObject> _firstSelected;
+    std::optional<MoveDirection> _repeating;  // direction of the last move, while held
+    std::optional<MoveDirection> _stickDirection;
+    float _repeatIn = 0;
     float _dragThreshold = 10;
     bool _selecting = false;
 };

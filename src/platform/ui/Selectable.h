@@ -3,7 +3,21 @@
 // with the colour block; the tint changes at once, without a fade. A control is interactable
 // when its own flag is on and no enclosing CanvasGroup says otherwise. Pressing it selects it
 // (EventSystem::SetSelected).
+//
+// Keyboard and gamepad navigation: a move (arrow keys, d-pad, stick; see EventSystem.h) selects
+// the neighbour in that direction. An explicit neighbour set with SetNavigationTarget wins while
+// it can be selected. Otherwise the candidates are the controls whose centre lies past this
+// one's edge in that direction; those in line with it (overlapping it across the move: the same
+// row for left and right, the same column for up and down) beat those off to the side, and among
+// equals the smallest gap wins, a gap across the move counting double, then the one whose centre
+// is most nearly in line. So right from the left button of a row goes to the next button of the
+// row, not to a nearer one a row below. Candidates are the active, interactable, visible (no
+// enclosing group at opacity 0) controls on every canvas whose navigation is not None; a control
+// with navigation None is never moved to, and a move from it goes nowhere. Nothing in a
+// direction: the selection stays.
 #pragma once
+
+#include <array>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -29,9 +43,11 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IMoveHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+    enum class Navigation { Automatic, None };
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool on);
@@ -49,6 +65,15 @@ public:
     /// Makes this the event system's selected object.
     void Select();
 
+    Navigation GetNavigation() const { return _navigation; }
+    void SetNavigation(Navigation n) { _navigation = n; }
+    /// Neighbour for moves in `direction` (nullptr: the automatic search).
+    void SetNavigationTarget(MoveDirection direction, Selectable* target);
+    /// The control a move in `direction` selects, or nullptr.
+    Selectable* FindSelectable(MoveDirection direction) const;
+    /// Whether navigation may move the selection onto this control.
+    bool IsNavigationTarget() const;
+
     Notification<> onSelect;
     Notification<> onDeselect;
 
@@ -58,6 +83,7 @@ public:
     void OnPointerExit(PointerEventData& e) override;
     void OnSelect() override;
     void OnDeselect() override;
+    void OnMove(MoveDirection direction) override;
 
 protected:
     void OnEnable() override { ApplyTint(); }
@@ -73,6 +99,8 @@ private:
     bool _pointerDown = false;
     bool _pointerInside = false;
     bool _selected = false;
+    Navigation _navigation = Navigation::Automatic;
+    std::array<Ref<Selectable>, 4> _explicit;  // by MoveDirection
 };
 
 }  // namespace sg::platform

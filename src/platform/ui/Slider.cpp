@@ -14,6 +14,25 @@ float Slider::Clamp(float v) const {
     return _whole ? std::round(v) : v;
 }
 
+void Slider::OnMove(MoveDirection direction) {
+    const bool horizontal =
+        _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft;
+    const bool alongAxis =
+        horizontal ? direction == MoveDirection::Left || direction == MoveDirection::Right
+                   : direction == MoveDirection::Up || direction == MoveDirection::Down;
+    if (!alongAxis) {
+        Selectable::OnMove(direction);
+        return;
+    }
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    const bool towardsMax = direction == MoveDirection::Right || direction == MoveDirection::Up;
+    const bool reversed =
+        _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
+    const float step = _whole ? 1.f : std::abs(_max - _min) / 10;
+    const float sign = (towardsMax != reversed) == (_max >= _min) ? 1.f : -1.f;
+    SetValue(_value + sign * step);
+}
+
 void Slider::SetMinValue(float v) {
     _min = v;
     Set(_value, true);

@@ -1,7 +1,8 @@
 // Slider: a value between min and max set by pressing or dragging along the slider's rect (its
 // handle area: the handle's parent rect, else its own). onValueChanged reports every change.
 // The fill rect's anchors and the handle's anchors follow the normalised value. Dragging starts
-// at once, without a drag threshold.
+// at once, without a drag threshold. A selected slider steps its value with moves along its
+// direction (one for whole numbers, else a tenth of the range); moves across it navigate.
 #pragma once
 
 #include "platform/ui/Selectable.h"
@@ -35,6 +36,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
     void OnDrag(PointerEventData& e) override;
+    void OnMove(MoveDirection direction) override;
 
 protected:
     void OnEnable() override;

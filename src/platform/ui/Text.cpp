@@ -51,7 +51,9 @@ Vec2 Text::PreferredSize() {
 }
 
 void Text::ReleaseTexture() {
-    if (_texture && _device) _device->DestroyTexture(_texture);
+    // After a device reset the id is dead and may already name someone else's new texture.
+    if (_texture && _device && _device->Generation() == _generation)
+        _device->DestroyTexture(_texture);
     _texture = {};
     _device = nullptr;
     _cacheValid = false;
@@ -82,11 +84,12 @@ void Text::Draw(UiDrawContext& ctx) {
     key.rasterizer = &r;
     key.device = &ctx.device;
 
-    if (!_cacheValid || !(key == _key)) {
-        if (_device == &ctx.device) ReleaseTexture();
-        // A texture made on another device is simply forgotten: that device owns it.
-        _texture = {};
-        _device = nullptr;
+    // A device that lost its textures (a driver reset) needs the picture made again.
+    const bool lost = _texture && _device == &ctx.device && ctx.device.Generation() != _generation;
+    if (!_cacheValid || lost || !(key == _key)) {
+        // Freed on the device it was made on, which is not this one after a switch (to the
+        // screenshot device and back, say), so nothing is left behind there.
+        ReleaseTexture();
         _key = key;
         const TextLayout layout =
             LayoutText(_text, Params(ResolvedPixelSize(pixelScale, box, r), box.x), r);
@@ -109,6 +112,7 @@ void Text::Draw(UiDrawContext& ctx) {
         if (pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
             _texture = ctx.device.CreateTexture(w, h, pixels.data());
             _device = _texture ? &ctx.device : nullptr;
+            _generation = ctx.device.Generation();
         }
         _textureSize = {static_cast<float>(w), static_cast<float>(h)};
         _cacheValid = true;

@@ -5,8 +5,10 @@
 // The text is laid out and rasterised at screen resolution (font size x canvas scale) into one
 // texture, which is kept until the text, size, colour, style, wrap width or screen scale
 // changes; opacity (colour alpha, group fades) and selectable tints are applied when drawing, so
-// fading a label never re-rasterises it. The texture belongs to the device it was made on;
-// that device must outlive the text.
+// fading a label never re-rasterises it. The texture belongs to the device it was made on: it is
+// made again when that device loses its textures (IRenderDevice::Generation goes up), and freed
+// there when the text is drawn on another device (a screenshot's) or destroyed, so that device
+// must outlive the text or the text's next draw elsewhere.
 #pragma once
 
 #include <string>
@@ -87,6 +89,7 @@ private:
     TextureId _texture;
     Vec2 _textureSize{};
     IRenderDevice* _device = nullptr;
+    uint64_t _generation = 0;  // of _device when the texture was made
     int _rasterizeCount = 0;
     bool _cacheValid = false;
 };

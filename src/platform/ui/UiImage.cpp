@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/World.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasSystem.h"
@@ -12,11 +13,23 @@
 
 namespace sg::platform {
 
+SpriteLibrary* UiImage::Library() const {
+    // The render system's library directly too: while a scene is being built its canvases may
+    // not have met the world yet.
+    if (auto* lib = GetWorld().System<CanvasSystem>().Sprites()) return lib;
+    auto* render = GetWorld().FindSystem<RenderSystem>();
+    return render ? &render->Sprites() : nullptr;
+}
+
 void UiImage::SetSpriteName(std::string_view name) {
-    auto* lib = GetWorld().System<CanvasSystem>().Sprites();
-    const Sprite* sprite = lib ? lib->Get(name) : nullptr;
-    SetSprite(sprite);
-    _missing = sprite == nullptr;
+    SpriteLibrary* lib = name.empty() ? nullptr : Library();
+    if (lib) {
+        SetSprite(&lib->GetOrFallback(name));
+        return;
+    }
+    SetSprite(nullptr);
+    _hidden = true;
+    _pendingName = name;
 }
 
 Rect UiImage::PictureRect(const Rect& rect, Vec2 size) const {
@@ -28,25 +41,38 @@ Rect UiImage::PictureRect(const Rect& rect, Vec2 size) const {
 
 void UiImage::Draw(UiDrawContext& ctx) {
     auto* rt = GetRectTransform();
-    if (!rt || _missing) return;
+    if (!rt) return;
+    if (!_pendingName.empty())
+        if (auto* lib = ctx.system.Sprites()) SetSprite(&lib->GetOrFallback(_pendingName));
+    if (_hidden) return;
+    const Color color = DrawColor(ctx.alpha);
+    if (color.a <= 0) return;
     TextureId tex = _texture;
     Rect src = _source;
+    Vec2 pictureSize{};
+    SpriteLibrary* lib = nullptr;
     if (_sprite) {
         // The library's textures live on its device; drawing them on another device would
         // show unrelated pictures, and switching the shared library over would drop the world's
         // sprites. A library without a device yet adopts this one.
-        auto* lib = ctx.system.Sprites();
+        lib = ctx.system.Sprites();
         if (lib && !lib->Device()) lib->SetDevice(&ctx.device);
-        tex = lib && lib->Device() == &ctx.device ? lib->Texture(*_sprite) : TextureId{};
-        src = {};
-        if (!tex) return;  // a sprite that fails to load draws nothing rather than a block
+        if (!lib || lib->Device() != &ctx.device) return;
+        pictureSize = _sprite->PixelSize();
+    } else {
+        const Vec2 texSize = tex ? ctx.device.TextureSize(tex) : Vec2{};
+        if (tex && src.w <= 0) src = {0, 0, texSize.x, texSize.y};
+        pictureSize = {src.w, src.h};
     }
-    Vec2 texSize = tex ? ctx.device.TextureSize(tex) : Vec2{};
-    if (tex && src.w <= 0) src = {0, 0, texSize.x, texSize.y};
-    const Vec2 pictureSize = _sprite ? _sprite->PixelSize() : Vec2{src.w, src.h};
     const Rect r = PictureRect(rt->ScreenRect(), pictureSize);
-    const Color color = DrawColor(ctx.alpha);
-    if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    if (r.w <= 0 || r.h <= 0) return;
+    if (_sprite) {
+        // Rasterised for the whole picture's on-screen size, whatever part a fill shows.
+        tex = lib->TextureFor(*_sprite, {r.w, r.h});
+        if (!tex) return;  // a sprite that fails to load draws nothing rather than a block
+        const Vec2 texSize = ctx.device.TextureSize(tex);
+        src = {0, 0, texSize.x, texSize.y};
+    }
 
     // `u` is a sub-rectangle of the unit square (y up); map it to screen and texels (y down).
     auto drawPart = [&](const Rect& u) {

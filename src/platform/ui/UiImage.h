@@ -1,11 +1,13 @@
 // UiImage: a picture (a sprite, or a texture with an optional source rectangle) or a plain colour
 // rectangle, tinted by its colour. Filled images show part of the picture by fill amount
 // (horizontal, vertical or 360° radial, see FillGeometry.h); preserve aspect fits the picture
-// inside the rect without stretching. Implements ISpriteTarget so animation clips can swap the
-// picture by sprite name (looked up in the canvas system's sprite library).
-// (Named UiImage because platform::Image is the renderer's in-memory RGBA picture.)
+// inside the rect without stretching. Sprites are rasterised at the size they have on screen
+// (SpriteLibrary::TextureFor), so they stay sharp on big windows. Implements ISpriteTarget so
+// animation clips can swap the picture by sprite name (looked up in the canvas system's sprite
+// library). (Named UiImage because platform::Image is the renderer's in-memory RGBA picture.)
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/render/RenderDevice.h"
@@ -16,6 +18,7 @@
 namespace sg::platform {
 
 class Sprite;
+class SpriteLibrary;
 
 enum class ImageType { Simple, Filled };
 
@@ -25,18 +28,21 @@ public:
     void SetSprite(const Sprite* sprite) {
         _sprite = sprite;
         _texture = {};
-        _missing = false;
+        _hidden = false;
+        _pendingName.clear();
     }
     const Sprite* GetSprite() const { return _sprite; }
-    /// Shows the library's sprite of this name; an unknown name shows nothing (not a plain
-    /// block) until another picture is set.
+    /// Shows the library's sprite of this name. A name the library cannot load shows its
+    /// magenta stand-in (the library logs the problem once), as world sprites do, so missing
+    /// art is obvious; an empty name shows nothing until another picture is set.
     void SetSpriteName(std::string_view name) override;
     /// Shows a texture directly; `source` in texels, w == 0 for the whole texture.
     void SetTexture(TextureId texture, Rect source = {}) {
         _texture = texture;
         _source = source;
         _sprite = nullptr;
-        _missing = false;
+        _hidden = false;
+        _pendingName.clear();
     }
     TextureId Texture() const { return _texture; }
 
@@ -59,6 +65,8 @@ public:
     void Draw(UiDrawContext& ctx) override;
 
 private:
+    SpriteLibrary* Library() const;
+
     const Sprite* _sprite = nullptr;
     TextureId _texture;
     Rect _source{};
@@ -68,7 +76,8 @@ private:
     int _fillOrigin = 0;
     bool _clockwise = true;
     bool _preserveAspect = false;
-    bool _missing = false;  // the last sprite name asked for does not exist
+    bool _hidden = false;      // an empty name, or one no library could look up yet
+    std::string _pendingName;  // looked up at the first draw that finds a sprite library
 };
 
 }  // namespace sg::platform

@@ -146,6 +146,19 @@ TEST_F(InputFixture, TextAndQuit) {
     EXPECT_TRUE(input.QuitRequested()) << "a quit request is not forgotten";
 }
 
+TEST_F(InputFixture, WheelAddsUpOverTheFrameAndReadsZeroAfter) {
+    input.PushWheel({10, 20}, {0, 1});
+    input.PushWheel({30, 40}, {0.25f, -3.5f});  // a touchpad sends fractions
+    EXPECT_EQ(input.WheelDelta(), Vec2{}) << "events wait for the Input phase";
+    world.Step();
+    EXPECT_EQ(input.WheelDelta(), (Vec2{0.25f, -2.5f}));
+    EXPECT_EQ(input.WheelPosition(), (Vec2{30, 40}));
+    EXPECT_EQ(input.PointerEvents().size(), 0u) << "the wheel is not a pointer event";
+    world.Step();
+    EXPECT_EQ(input.WheelDelta(), Vec2{});
+    EXPECT_EQ(input.WheelPosition(), (Vec2{30, 40}));
+}
+
 TEST(KeyNames, EveryKeyRoundTripsAndBadNamesAreUnknown) {
     for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
         const Key k = static_cast<Key>(i);

@@ -14,7 +14,7 @@ TEST(ScriptedInput, FramesAndTimesFireInOrder) {
     script.AtFrame(3).PressKey(Key::Q).Tap({10, 20});
     script.AtTime(0.5).KeyDown(Key::A);
     script.AtTime(1.0).KeyUp(Key::A);
-    script.AtFrame(3).Text("x");
+    script.AtFrame(3).Text("x").Wheel({7, 8}, {0, -1});
 
     std::vector<uint64_t> qFrames, aHeldFrames;
     for (int i = 0; i < 90; ++i) {
@@ -24,6 +24,8 @@ TEST(ScriptedInput, FramesAndTimesFireInOrder) {
         if (world.GetTime().frameCount == 3) {
             EXPECT_EQ(input.PointerEvents().size(), 1u);
             EXPECT_EQ(input.TextInput(), "x");
+            EXPECT_EQ(input.WheelDelta(), (Vec2{0, -1}));
+            EXPECT_EQ(input.WheelPosition(), (Vec2{7, 8}));
         }
     }
     EXPECT_EQ(qFrames, std::vector<uint64_t>{3});
@@ -31,7 +33,7 @@ TEST(ScriptedInput, FramesAndTimesFireInOrder) {
     EXPECT_EQ(aHeldFrames.front(), 30u);  // 30 steps of 1/60 s = 0.5 s
     EXPECT_EQ(aHeldFrames.back(), 59u);   // released in frame 60 (1.0 s)
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(script.FiredCount(), 5u);
+    EXPECT_EQ(script.FiredCount(), 6u);
 }
 
 TEST(ScriptedInput, PastEventsFireAtOnceAndTimeIgnoresTimeScale) {

@@ -115,6 +115,27 @@ TEST_F(SdlInput, MouseIsPointerZeroAndTouchFingersGetIdsFromOne) {
     EXPECT_EQ(input.PointerEvents()[2].position, Vec2(200, 400));
 }
 
+TEST_F(SdlInput, WheelGivesPreciseNotchesAtTheMousePosition) {
+    auto wheel = [](float preciseY, Sint32 y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = y;
+        e.wheel.preciseY = preciseY;
+        e.wheel.mouseX = 120;
+        e.wheel.mouseY = 80;
+        return e;
+    };
+    Push(wheel(0.5f, 0));  // a touchpad's half notch: the integer field says 0
+    Push(wheel(-2, -2));
+    Push(wheel(0, 1));                     // an old driver that fills in only the integer field
+    Push(wheel(5, 5, SDL_TOUCH_MOUSEID));  // made up from a touch: dropped
+    world.Step();
+    EXPECT_FLOAT_EQ(input.WheelDelta().y, -0.5f);
+    EXPECT_EQ(input.WheelDelta().x, 0);
+    EXPECT_EQ(input.WheelPosition(), (Vec2{120, 80}));
+}
+
 TEST_F(SdlInput, ControllerButtonsStickAndRemoval) {
     SDL_Event b{};
     b.type = SDL_CONTROLLERBUTTONDOWN;

@@ -1,13 +1,17 @@
 // Canvases drawing through the renderer: after the world, in screen space, with sprites from the
-// sprite library, clipped by rect masks and inside the letterboxed viewport.
+// sprite library rasterised at their on-screen size (or the stand-in for missing art), clipped
+// by rect masks and inside the letterboxed viewport.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectMask.h"
 
@@ -21,7 +25,14 @@ constexpr const char* kBox = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1
 
 class CanvasDrawTest : public UiFixture {};
 
-TEST_F(CanvasDrawTest, UiDrawsAfterTheWorldWithLibrarySprites) {
+// The quad drawn with its centre at `center`, or nullptr.
+const Quad* QuadAt(const std::vector<Quad>& quads, Vec2 center) {
+    auto it =
+        std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return q.center == center; });
+    return it == quads.end() ? nullptr : &*it;
+}
+
+TEST_F(CanvasDrawTest, UiDrawsAfterTheWorldWithSpritesRasterisedAtTheirScreenSize) {
     const Sprite* box = render->Sprites().Register("ui/box", kBox);
     world.CreateObject("Camera").AddComponent<Camera>();
     world.CreateObject("Crate").AddComponent<SpriteRenderer>(box).SetSortingOrder(1000);
@@ -32,24 +43,83 @@ TEST_F(CanvasDrawTest, UiDrawsAfterTheWorldWithLibrarySprites) {
 
     world.Step();
     const auto& quads = device.LastFrame();
-    const TextureId tex = render->Sprites().Texture(*box);
-    std::vector<size_t> uses;
-    for (size_t i = 0; i < quads.size(); ++i)
-        if (quads[i].texture == tex) uses.push_back(i);
-    ASSERT_EQ(uses.size(), 2u);  // the crate in the world, then the icon on the canvas
-    const Quad& ui = quads[uses[1]];
+    ASSERT_GE(quads.size(), 2u);
+    const Quad& ui = quads.back();  // the canvas draws after the crate, whatever its order
     EXPECT_EQ(ui.center, (Vec2{1060, 540}));  // screen pixels: right of the centre, y down
     EXPECT_EQ(ui.size, (Vec2{64, 64}));
-    EXPECT_NE(quads[uses[0]].center, ui.center);
+    // Never blown up from a smaller bitmap; the crate's may be shared when close in size.
+    const Vec2 small = device.TextureSize(ui.texture);
+    EXPECT_GE(small.x, 64);
+    EXPECT_LT(small.x, 128);
 
-    // An unknown sprite name shows nothing rather than a white block.
+    // Twice the window: the icon is 128 pixels big and rasterised at that size, not stretched.
+    device.Resize(3840, 2160);
+    world.Step();
+    const Quad* big = QuadAt(device.LastFrame(), {2120, 1080});
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->size, (Vec2{128, 128}));
+    const Vec2 sharp = device.TextureSize(big->texture);
+    EXPECT_GE(sharp.x, 128);
+    EXPECT_LT(sharp.x, 256);
+}
+
+// Missing art shows as the library's magenta stand-in, as it does in the world, with one log
+// line naming it; an empty name is how content says "no picture" and shows nothing.
+TEST_F(CanvasDrawTest, AMissingSpriteShowsTheFallbackAndAnEmptyNameNothing) {
+    MemoryLogSink log;
+    ScopedLogSink scope(log);
+    auto& icon = MakeRect("Icon", {100, 0}, {64, 64});
+    auto& image = icon.Object().AddComponent<UiImage>();
+    auto reports = [&] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& l) {
+            return l.text.find("ui/missing") != l.text.npos;
+        });
+    };
+
     image.SetSpriteName("ui/missing");
     world.Step();
-    EXPECT_EQ(std::count_if(device.LastFrame().begin(), device.LastFrame().end(),
-                            [&](const Quad& q) {
-                                return q.center == Vec2{1060, 540};
-                            }),
-              0);
+    image.SetSpriteName("ui/missing");
+    world.Step();
+    EXPECT_EQ(image.GetSprite(), &render->Sprites().Fallback());
+    const Quad* shown = QuadAt(device.LastFrame(), {1060, 540});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->texture) << "the stand-in picture, not a plain block";
+    EXPECT_EQ(reports(), 1);
+
+    image.SetSpriteName("");
+    world.Step();
+    EXPECT_EQ(QuadAt(device.LastFrame(), {1060, 540}), nullptr);
+    EXPECT_EQ(reports(), 1);
+}
+
+// A name set before any sprite library exists is looked up when one turns up.
+TEST(UiImageWithoutLibrary, LooksTheNameUpAtTheFirstDrawThatHasALibrary) {
+    World world;
+    InstallUi(world);
+    auto& root = world.CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    auto& o = world.CreateObject("Icon", &root);
+    o.AddComponent<RectTransform>().SetSizeDelta({64, 64});
+    auto& image = o.AddComponent<UiImage>();
+    image.SetSpriteName("ui/box");
+    EXPECT_EQ(image.GetSprite(), nullptr);
+    NullRenderDevice device;
+    auto& canvases = world.System<CanvasSystem>();
+    device.BeginFrame(Color::Black());
+    canvases.DrawAll(device);
+    device.EndFrame();
+    EXPECT_TRUE(device.LastFrame().empty()) << "nothing to show yet, not a plain block";
+
+    SpriteLibrary library;
+    const Sprite* box = library.Register("ui/box", kBox);
+    canvases.SetSpriteLibrary(&library);
+    device.BeginFrame(Color::Black());
+    canvases.DrawAll(device);
+    device.EndFrame();
+    EXPECT_EQ(image.GetSprite(), box);
+    ASSERT_EQ(device.LastFrame().size(), 1u);
+    EXPECT_TRUE(device.LastFrame()[0].texture);
+    library.SetDevice(nullptr);
 }
 
 // Real pixels on a 256x108 window: a 192x108 picture between 32-pixel bars, scale 0.1.

@@ -280,4 +280,136 @@ TEST_F(ControlsTest, ClickingSelectsTheControlAndEnterSubmitsIt) {
     EXPECT_EQ(events->GetSelected(), nullptr);
 }
 
+// A menu for keyboard and gamepad moves (canvas units, y up; buttons 200x80 unless said):
+//
+//        A          X (disabled)       B
+//                 C (a little higher)
+//        D                             N (navigation None)
+//   [---------------- Wide (800) ----------------]
+class NavigationTest : public ControlsTest {
+protected:
+    NavigationTest() { world.System<CanvasSystem>().ForceUpdateLayouts(); }
+    Button& a = MakeButton("A", {-300, 200});
+    Button& b = MakeButton("B", {300, 200});
+    Button& x = MakeButton("X", {0, 200});
+    Button& c = MakeButton("C", {0, 20});
+    Button& d = MakeButton("D", {-300, -200});
+    Button& n = MakeButton("N", {300, -200});
+    Button& wide = MakeButton("Wide", {0, -400}, {800, 80});
+
+    void Press(Key k) {
+        script.AtFrame(0).PressKey(k);
+        world.Step();
+    }
+    SceneObject* Selected() const { return events->GetSelected(); }
+};
+
+TEST_F(NavigationTest, MovesGoToTheNearestControlInLineFirst) {
+    x.SetInteractable(false);
+    n.SetNavigation(Selectable::Navigation::None);
+    struct Case {
+        Button* from;
+        MoveDirection direction;
+        Button* to;  // nullptr: the selection stays
+        const char* why;
+    };
+    const Case cases[] = {
+        {&a, MoveDirection::Right, &b, "the row's next button beats the nearer C below it"},
+        {&b, MoveDirection::Left, &a, "past the disabled X"},
+        {&a, MoveDirection::Down, &d, "the nearest in the column"},
+        {&d, MoveDirection::Down, &wide, "a wide control is in line with everything above"},
+        {&c, MoveDirection::Left, &a, "nothing in line: the smallest gap, A is nearer in height"},
+        {&b, MoveDirection::Down, &wide, "N has navigation None"},
+        {&b, MoveDirection::Right, nullptr, "nothing further right"},
+        {&wide, MoveDirection::Down, nullptr, "nothing below"},
+        {&n, MoveDirection::Left, nullptr, "a control with navigation None moves nowhere"},
+    };
+    for (const Case& k : cases) {
+        k.from->Select();
+        const Selectable* found = k.from->FindSelectable(k.direction);
+        EXPECT_EQ(found, k.to) << k.from->Object().Name() << ": " << k.why;
+        events->Move(k.direction);
+        EXPECT_EQ(Selected(), &(k.to ? k.to : k.from)->Object()) << k.why;
+    }
+
+    a.SetNavigationTarget(MoveDirection::Up, &wide);  // wrapping round, set by hand
+    a.Select();
+    events->Move(MoveDirection::Up);
+    EXPECT_EQ(Selected(), &wide.Object());
+    wide.Object().SetActive(false);  // an explicit neighbour that is gone: back to automatic
+    EXPECT_EQ(a.FindSelectable(MoveDirection::Up), nullptr);
+    EXPECT_EQ(a.FindSelectable(MoveDirection::Right), &b);
+    auto& group = b.Object().AddComponent<CanvasGroup>();
+    group.SetAlpha(0);  // faded out: not a place to move to
+    EXPECT_NE(a.FindSelectable(MoveDirection::Right), &b);
+}
+
+TEST_F(NavigationTest, KeysPadAndStickMoveRepeatWhileHeldAndEnterSubmits) {
+    world.SetTimeScale(0);  // a paused game's menu still navigates (real time)
+    Press(Key::Right);
+    EXPECT_EQ(Selected(), nullptr) << "with nothing selected, the arrows belong to the game";
+    events->SetFirstSelected(&a.Object());
+    Press(Key::Down);
+    EXPECT_EQ(Selected(), &a.Object()) << "the first move picks the menu's default";
+
+    script.AtFrame(0).KeyDown(Key::Right);
+    world.Step();
+    EXPECT_EQ(Selected(), &x.Object());
+    world.RunFor(0.3f);
+    EXPECT_EQ(Selected(), &x.Object()) << "no repeat before the delay";
+    world.RunFor(0.15f);
+    EXPECT_EQ(Selected(), &b.Object()) << "held past the delay: it repeats";
+    script.AtFrame(0).KeyUp(Key::Right);
+    world.Step();
+
+    script.AtFrame(0).Button(GamepadButton::DPadDown, true);
+    world.Step();
+    script.AtFrame(0).Button(GamepadButton::DPadDown, false);
+    world.Step();
+    EXPECT_EQ(Selected(), &n.Object());
+
+    script.AtFrame(0).Stick(-0.8f, 0.1f);  // pushed left: one move, then held
+    world.Step();
+    EXPECT_EQ(Selected(), &d.Object());
+    script.AtFrame(0).Stick(-0.9f, 0);
+    world.Step();
+    EXPECT_EQ(Selected(), &d.Object()) << "still the same push";
+    script.AtFrame(0).Stick(0.2f, 0.6f);  // let go a little and pushed up: a new move
+    world.Step();
+    EXPECT_EQ(Selected(), &a.Object());
+    script.AtFrame(0).Stick(0, 0);
+    world.Step();
+
+    clicked.clear();
+    Press(Key::Enter);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], &a);
+
+    a.Object().SetActive(false);  // its menu closed: the default of the next one takes over
+    events->SetFirstSelected(&wide.Object());
+    Press(Key::Up);
+    EXPECT_EQ(Selected(), &wide.Object());
+}
+
+TEST_F(NavigationTest, ASelectedSliderStepsAlongItsAxisAndNavigatesAcrossIt) {
+    auto& rt = MakePanel("Volume", {0, -500}, {400, 40});
+    auto& slider = rt.Object().AddComponent<Slider>();
+    slider.SetMaxValue(10);
+    slider.SetWholeNumbers(true);
+    slider.SetValue(5);
+    slider.Select();
+    events->Move(MoveDirection::Right);
+    EXPECT_EQ(slider.Value(), 6);
+    slider.SetDirection(SliderDirection::RightToLeft);
+    events->Move(MoveDirection::Right);
+    EXPECT_EQ(slider.Value(), 5);
+    slider.SetWholeNumbers(false);
+    slider.SetDirection(SliderDirection::LeftToRight);
+    events->Move(MoveDirection::Left);
+    EXPECT_FLOAT_EQ(slider.Value(), 4);  // a tenth of the range
+    EXPECT_EQ(Selected(), &rt.Object());
+    events->Move(MoveDirection::Up);
+    EXPECT_EQ(Selected(), &wide.Object());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Row, column and grid layouts placing their children, content fitting, and the scroll view:
-// dragging, clamping, elastic spring-back, inertia and clicks inside scrolled content.
+// dragging, the mouse wheel, clamping, elastic spring-back, inertia and clicks inside scrolled
+// content.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -184,6 +185,23 @@ TEST_F(ScrollTest, ElasticContentSpringsBackAndInertiaGlidesToAStop) {
     world.RunFor(0.5f);
     EXPECT_EQ(Y(), settled);
     EXPECT_LE(settled, 700.01f);
+}
+
+TEST_F(ScrollTest, TheMouseWheelScrollsTheViewUnderTheMouse) {
+    scroll->SetScrollSensitivity(40);
+    const Vec2 over = CenterOf(*view);
+    script.AtFrame(0).Wheel(over, {0, -1}).Wheel(over, {0, -0.5f});  // one and a half notches down
+    world.Step();
+    EXPECT_NEAR(Y(), 60, 0.01f);            // the list moves up to show what is below
+    script.AtFrame(0).Wheel(over, {0, 5});  // far up: clamped at the top
+    world.Step();
+    EXPECT_NEAR(Y(), 0, 0.01f);
+    script.AtFrame(0).Wheel({50, 50}, {0, -3});  // outside the view
+    world.Step();
+    EXPECT_NEAR(Y(), 0, 0.01f);
+    script.AtFrame(0).Wheel(over, {2, 0});  // a sideways wheel scrolls a vertical-only list
+    world.Step();
+    EXPECT_NEAR(Y(), 80, 0.01f);
 }
 
 TEST_F(ScrollTest, ButtonsInTheContentClickOnTapButNotOnScroll) {

@@ -1,5 +1,5 @@
-// UI texts: headless measuring and wrapping, the texture cache, and the SDL_ttf font chain
-// drawing Latin, Cyrillic and Chinese into real pixels.
+// UI texts: headless measuring and wrapping, the texture cache (device resets and switches), and
+// the SDL_ttf font chain drawing Latin, Cyrillic and Chinese into real pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +102,49 @@ TEST_F(TextCacheTest, RasterisesOnceAndAgainOnlyWhenTheLookChanges) {
     world.Step();
     world.Step();
     EXPECT_EQ(text.RasterizeCount(), 3);
+}
+
+TEST_F(TextCacheTest, ADeviceResetOrSwitchMakesTheTextureAgainAndLeavesNothingBehind) {
+    auto& rt = MakeRect("Label", {0, 0}, {400, 60});
+    auto& text = rt.Object().AddComponent<Text>();
+    text.SetText("Wave 3");
+    world.Step();
+    ASSERT_EQ(text.RasterizeCount(), 1);
+
+    device.LoseTextures();  // a driver reset: the old id is dead
+    world.Step();
+    EXPECT_EQ(text.RasterizeCount(), 2);
+    EXPECT_NE(device.TextureSize(text.CachedTexture()), (Vec2{0, 0}));
+    EXPECT_EQ(device.TextureCount(), 1);
+    EXPECT_TRUE(std::any_of(device.LastFrame().begin(), device.LastFrame().end(),
+                            [&](const Quad& q) { return q.texture == text.CachedTexture(); }));
+
+    // Over to another device (a screenshot's) and back: each keeps only what it shows.
+    DrawUi();
+    EXPECT_EQ(text.RasterizeCount(), 3);
+    EXPECT_EQ(device.TextureCount(), 0);
+    EXPECT_EQ(ui.TextureCount(), 1);
+    world.Step();
+    EXPECT_EQ(text.RasterizeCount(), 4);
+    EXPECT_EQ(ui.TextureCount(), 0);
+    EXPECT_EQ(device.TextureCount(), 1);
+
+    // A device that was reset after the text left it is not handed the dead id to free: real
+    // devices reuse ids, so it may name somebody else's new texture by then.
+    struct CountingDevice : NullRenderDevice {
+        int destroyed = 0;
+        void DestroyTexture(TextureId t) override {
+            ++destroyed;
+            NullRenderDevice::DestroyTexture(t);
+        }
+    } shot;
+    shot.BeginFrame(Color::Black());
+    canvas->Draw(shot);
+    shot.EndFrame();
+    shot.LoseTextures();
+    world.Step();
+    EXPECT_EQ(text.RasterizeCount(), 6);
+    EXPECT_EQ(shot.destroyed, 0);
 }
 
 TEST_F(TextCacheTest, PreferredSizeFollowsTheFontSize) {

@@ -159,6 +159,9 @@ private:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 input.PushPointer({0, {float(e.motion.x), float(e.motion.y)}, PointerPhase::Move});
                 break;
+            case SDL_MOUSEWHEEL:
+                HandleWheel(input, e.wheel);
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
@@ -244,6 +247,22 @@ private:
             input.PushPointer({it->second, pos, PointerPhase::Up});
             _fingers.erase(it);
         }
+    }
+
+    static void HandleWheel(InputSystem& input, const SDL_MouseWheelEvent& w) {
+        if (w.which == SDL_TOUCH_MOUSEID) return;
+        // Precise values keep the fractions touchpads and free-spinning wheels send. A flipped
+        // wheel ("natural scrolling") is the player's own choice and stays flipped.
+        Vec2 notches{w.preciseX, w.preciseY};
+        if (notches.x == 0 && notches.y == 0) notches = {float(w.x), float(w.y)};
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        const Vec2 at{float(w.mouseX), float(w.mouseY)};
+#else
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const Vec2 at{float(x), float(y)};
+#endif
+        input.PushWheel(at, notches);
     }
 
     void HandleAxis(InputSystem& input, const SDL_ControllerAxisEvent& a) {

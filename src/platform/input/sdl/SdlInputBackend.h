@@ -24,6 +24,7 @@ struct SdlInputOptions {
 /// - keyboard scancodes to Key (key repeats ignored; text input to PushText);
 /// - mouse buttons and motion as pointer 0 (mouse events SDL synthesises from touches are
 ///   dropped, so a touch is never seen twice);
+/// - the mouse wheel as PushWheel, in (precise) notches, with the mouse position;
 /// - touch fingers as pointers 1, 2, ... (the lowest free id at finger down);
 /// - game controllers through SDL_GameController, opened and closed as they are plugged in and
 ///   out; face, shoulder, back/start and d-pad buttons, and the left stick (y up);
