@@ -161,7 +161,9 @@ void Selectable::OnMove(MoveDirection direction) {
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     _pointerDown = true;
-    Select();
+    // Controls kept out of navigation (the game's touch zones) never take the selection either,
+    // or a later submit from the keyboard or gamepad would press them again.
+    if (_navigation != Navigation::None) Select();
     ApplyTint();
 }
 

@@ -47,6 +47,7 @@ class Selectable : public Component,
                    public IMoveHandler {
 public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+    /// None keeps a control out of keyboard and gamepad navigation; a press does not select it.
     enum class Navigation { Automatic, None };
 
     bool Interactable() const { return _interactable; }

@@ -273,6 +273,18 @@ TEST_F(ControlsTest, ClickingSelectsTheControlAndEnterSubmitsIt) {
     Click(At(b));
     EXPECT_EQ(events->GetSelected(), nullptr);
 
+    // A control kept out of navigation still clicks but never takes the selection, so Enter
+    // cannot press it a second time.
+    b.SetInteractable(true);
+    b.SetNavigation(Selectable::Navigation::None);
+    clicked.clear();
+    Click(At(b));
+    EXPECT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(events->GetSelected(), nullptr);
+    script.AtFrame(0).PressKey(Key::Enter);
+    world.Step();
+    EXPECT_EQ(clicked.size(), 1u);
+
     // A destroyed selection reads as none.
     Click(At(a));
     world.Destroy(&a.Object());
