@@ -241,7 +241,9 @@ void BuildAttackZones(SceneObject& canvas, HeroSpawner& spawner) {
         rect.SetSizeDelta({0, 0});
         auto& picture = rect.Object().AddComponent<platform::UiImage>();
         picture.SetColor(Color(0, 0, 0, 0));
-        rect.Object().AddComponent<platform::Button>();
+        // The zones are played with their own keys; menu navigation must never land on them.
+        rect.Object().AddComponent<platform::Button>().SetNavigation(
+            platform::Selectable::Navigation::None);
         rect.Object().AddComponent<platform::CanvasGroup>();
 
         auto& arrowRect = AddRect(rect.Object(), "TrainingArrow");
