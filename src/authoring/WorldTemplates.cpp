@@ -1,0 +1,223 @@
+// The game scene's world objects: locations, sky, light, weather and the tombstone.
+#include "authoring/WorldTemplates.h"
+
+#include <cmath>
+
+#include "data/LocationData.h"
+#include "game_scene/LocationService.h"
+#include "game_scene/LocationViewer.h"
+#include "game_scene/Tombstone.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace sg::authoring {
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::SpriteRenderer;
+using platform::Vec2;
+
+constexpr float kScreenHeight = platform::Camera::kDefaultOrthographicSize * 2;
+constexpr float kScreenWidth = kScreenHeight * platform::RenderSystem::kReferenceAspect;
+constexpr Vec2 kScreen{kScreenWidth, kScreenHeight};
+
+// The sun and moon hang on a pivot below the screen. Turned +60 degrees (day) the sun stands
+// at the top and the moon is below the ground; turned -60 (night) the other way round.
+constexpr platform::Vec3 kSunAndMoonPivot{0, -9, 0};
+constexpr float kSunAndMoonRadius = 12.5f;
+constexpr float kSunAndMoonTurn = 60;
+
+void EnsureScreenFill(platform::World& world) {
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    if (!render || render->Sprites().Has(SCREEN_FILL_SPRITE)) return;
+    render->Sprites().Register(
+        SCREEN_FILL_SPRITE,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100" data-ppu="100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
+}
+
+SpriteRenderer& Picture(platform::World& world, SceneObject* parent, std::string name,
+                        std::string_view sprite, int order, Color color = Color::White()) {
+    auto& renderer = world.CreateObject(std::move(name), parent).AddComponent<SpriteRenderer>();
+    renderer.SetSpriteName(sprite);
+    renderer.SetSortingOrder(order);
+    renderer.SetColor(color);
+    return renderer;
+}
+
+SpriteRenderer& ScreenPicture(platform::World& world, SceneObject* parent, std::string name,
+                              std::string_view sprite, int order, Color color) {
+    SpriteRenderer& renderer = Picture(world, parent, std::move(name), sprite, order, color);
+    renderer.SetSizeOverride(kScreen);
+    return renderer;
+}
+
+platform::AudioClipPtr ClipOf(const WorldClipLookup& clips, std::string_view name) {
+    return clips ? clips(name) : nullptr;
+}
+
+platform::AudioSource& Source(platform::World& world, SceneObject* parent, std::string name) {
+    auto& source =
+        world.CreateObject(std::move(name), parent).AddComponent<platform::AudioSource>();
+    source.SetPlayOnAwake(false);
+    return source;
+}
+
+}  // namespace
+
+LocationService& BuildLocationService(platform::World& world, SceneObject* parent,
+                                      std::vector<std::shared_ptr<const LocationData>> locations,
+                                      IHero* hero, EnemySpawner* enemySpawner,
+                                      BossSpawner* bossSpawner,
+                                      std::function<void(LocationType)> startMusic) {
+    auto& service = world.CreateObject("LocationService", parent).AddComponent<LocationService>();
+    service.Construct(nullptr, hero);
+    service.SetLocationSettings(std::move(locations));
+    service.SetStartMusic(std::move(startMusic));
+    if (enemySpawner || bossSpawner) service.ConnectSpawners(enemySpawner, bossSpawner);
+    return service;
+}
+
+LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* parent) {
+    auto& holder = world.CreateObject("LocationBackground", parent);
+    auto& picture = ScreenPicture(world, &holder, "LocationPicture", "backgrounds/forest_day",
+                                  WorldSorting::BACKGROUND, Color::White());
+    picture.Object().SetActive(false);
+    auto& viewer = holder.AddComponent<LocationViewer>();
+    viewer.SetLocationSprite(LocationType::Location01_Forest, "backgrounds/forest_day");
+    viewer.SetLocationSprite(LocationType::Location02_Swamp, "world/swamp_day");
+    return viewer;
+}
+
+Lighting& BuildLighting(platform::World& world, SceneObject* parent) {
+    EnsureScreenFill(world);
+    auto& object = world.CreateObject("Lighting", parent);
+    auto& wash = ScreenPicture(world, &object, "GeneralLighting", SCREEN_FILL_SPRITE,
+                               WorldSorting::GENERAL_LIGHTING, Color::Hex(0x0b1640));
+    auto& flash = ScreenPicture(world, &object, "FlashLighting", SCREEN_FILL_SPRITE,
+                                WorldSorting::FLASH_LIGHTING, Color::Hex(0xfff6dc));
+    flash.SetColor({flash.GetColor().r, flash.GetColor().g, flash.GetColor().b, 0});
+    auto& lighting = object.AddComponent<Lighting>();
+    lighting.SetGeneralLightingImage(&wash);
+    lighting.SetFlashLightingImage(&flash);
+    return lighting;
+}
+
+TimesOfDay& BuildTimesOfDay(platform::World& world, SceneObject* parent, Lighting& lighting,
+                            const WorldClipLookup& clips, const TimesOfDay::Settings& settings) {
+    auto& object = world.CreateObject("TimesOfDay", parent);
+    // TimesOfDay plays its ambience through the audio source on its own object.
+    auto& ambience = object.AddComponent<platform::AudioSource>();
+    ambience.SetPlayOnAwake(false);
+
+    auto& daySky = ScreenPicture(world, &object, "DaySky", "world/day_sky", WorldSorting::DAY_SKY,
+                                 Color::White());
+    auto& nightSky = ScreenPicture(world, &object, "NightSky", "world/night_sky",
+                                   WorldSorting::NIGHT_SKY, {1, 1, 1, 0});
+
+    auto& pivot = world.CreateObject("SunAndMoon", &object);
+    pivot.GetTransform().localPosition = kSunAndMoonPivot;
+    auto place = [&](const char* name, const char* sprite, float degrees) {
+        SpriteRenderer& body = Picture(world, &pivot, name, sprite, WorldSorting::SUN_AND_MOON);
+        const float radians = degrees * 3.14159265f / 180.f;
+        body.Object().GetTransform().localPosition = {kSunAndMoonRadius * std::cos(radians),
+                                                      kSunAndMoonRadius * std::sin(radians), 0};
+    };
+    place("Sun", "world/sun", 90 - kSunAndMoonTurn);
+    place("Moon", "world/moon", 90 + kSunAndMoonTurn);
+
+    auto& times = object.AddComponent<TimesOfDay>();
+    TimesOfDay::Settings s = settings;
+    s.sunAndMoonZRotationValue = kSunAndMoonTurn;
+    times.SetSettings(s);
+    times.SetLighting(&lighting);
+    times.SetBackgroundClips(ClipOf(clips, "ForestAmbience"), ClipOf(clips, "NightAmbience"));
+    times.SetSunAndMoonObject(&pivot);
+    times.SetSkyImages(&daySky, &nightSky);
+    return times;
+}
+
+platform::ObjectTemplate RainTemplate() {
+    return platform::ObjectTemplate("Rain", [](SceneObject& root) {
+        root.GetTransform().localPosition = {0, kScreenHeight / 2 + 0.5f, 0};
+        platform::ParticleSettings s;
+        s.looping = true;
+        s.playOnAwake = false;
+        s.duration = 1;
+        s.emissionRate = 140;
+        s.lifetime = {1.0f, 1.3f};
+        s.speed = {11, 14};
+        s.direction = -100;  // down and a little to the left: the wind
+        s.spread = 4;
+        s.emitterSize = {kScreenWidth + 4, 0.2f};
+        s.startColor = {0.75f, 0.85f, 1.f, 0.75f};
+        s.endColor = {0.75f, 0.85f, 1.f, 0.45f};
+        s.startSize = 0.42f;
+        s.endSize = 0.42f;
+        s.maxParticles = 260;
+        s.sortingOrder = WorldSorting::RAIN;
+        if (auto* render = root.GetWorld().FindSystem<platform::RenderSystem>())
+            s.sprite = render->Sprites().Get("world/rain_drop");
+        root.AddComponent<platform::ParticleSystem>(s);
+    });
+}
+
+Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldClipLookup& clips,
+                      EnemySpawner* enemySpawner, const Weather::Settings& settings) {
+    EnsureScreenFill(world);
+    auto& object = world.CreateObject("Weather", parent);
+    auto& rain = Source(world, &object, "RainAudio");
+    auto& storm = Source(world, &object, "StormAudio");
+    auto& content = world.CreateObject("WeatherContent", &object);
+    auto& clouds = ScreenPicture(world, &object, "Thunderclouds", SCREEN_FILL_SPRITE,
+                                 WorldSorting::THUNDERCLOUDS, {0.86f, 0.9f, 1.f, 0});
+    auto& weather = object.AddComponent<Weather>();
+    weather.SetSettings(settings);
+    weather.SetAudioSources(&rain, &storm);
+    weather.SetClips(ClipOf(clips, "Rain"), ClipOf(clips, "Thunder"));
+    weather.SetWeatherContent(&content);
+    weather.SetRainTemplate(RainTemplate());
+    weather.SetThundercloudsLightingImage(&clouds);
+    if (enemySpawner) weather.SetEnemySpawner(enemySpawner);
+    return weather;
+}
+
+Tombstone& BuildTombstone(platform::World& world, SceneObject* parent, IHero* hero,
+                          const WorldClipLookup& clips, platform::AudioMixerGroup* group,
+                          std::function<void()> defeatMusic) {
+    auto& object = world.CreateObject("Tombstone", parent);
+    Picture(world, &object, "TombstonePicture", "world/tombstone", WorldSorting::TOMBSTONE);
+    auto& dust = world.CreateObject("FallEffects", &object);
+    platform::ParticleSettings s;
+    s.looping = false;
+    s.duration = 0.6f;
+    s.emissionRate = 0;
+    s.bursts = {{0, 26}};
+    s.lifetime = {0.5f, 0.9f};
+    s.speed = {1.2f, 2.6f};
+    s.direction = 90;
+    s.spread = 160;
+    s.emitterSize = {2.2f, 0.1f};
+    s.gravity = {0, -3};
+    s.startColor = Color::Hex(0x8a7a66);
+    s.endColor = {0.54f, 0.48f, 0.4f, 0};
+    s.startSize = 0.22f;
+    s.endSize = 0.45f;
+    s.sortingOrder = WorldSorting::TOMBSTONE + 1;
+    dust.AddComponent<platform::ParticleSystem>(s);
+
+    auto& tombstone = object.AddComponent<Tombstone>();
+    tombstone.Construct(hero);
+    tombstone.SetFallEffectsObject(&dust);
+    tombstone.SetFallAudioClip(ClipOf(clips, "TombstoneFall"));
+    tombstone.SetAudioOutputMixerGroup(group);
+    tombstone.SetPlayDefeatMusic(std::move(defeatMusic));
+    return tombstone;
+}
+
+}  // namespace sg::authoring

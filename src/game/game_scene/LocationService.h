@@ -1,0 +1,106 @@
+// The game scene's locations: enters the forest on the first frame, tells the spawners which
+// location is current, and counts the hero's kills towards the location's boss.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/events/EnemyKilledEvent.h"
+#include "game_scene/ILocationService.h"
+#include "game_scene/LocationBehavior.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace sg {
+
+class BossSpawner;
+class EnemySpawner;
+class IGameContentService;
+class IHero;
+class LocationData;
+
+/// First frame: one behaviour per location asset, in order, then the default location
+/// (Location01_Forest) is entered and DefaultLocationBehaviourOnInitializedEvent is raised.
+/// Without forest data the scene has no location, and that is logged as an error.
+///
+/// The spawners: the enemy spawner takes each new location's mob list and starts spawning when
+/// the default location is initialised; the boss spawner answers a finished location. They are
+/// connected with ConnectSpawners, or, when the scene did not, with the spawners' Instances on
+/// the first frame. A spawner that is destroyed is no longer called.
+///
+/// The boss: every kill by the hero of a mob that is not a boss, while the boss spawner has no
+/// fight under way and has not won it, adds one to the spawner's invoke counter. Once the run
+/// score is at least the location's target and the counter at least BOSS_INVOKE_KILLS, the
+/// location is declared finished with its bosses. The run score is read when the kill reaches
+/// the service (Statistics' session score, else the hero's kill count), so the hero's own kill
+/// handler has to be registered first; the scene creates the hero before this service.
+class LocationService : public platform::Component, public ILocationService {
+public:
+    static constexpr std::int32_t BOSS_INVOKE_KILLS = 5;
+
+    using SessionScoreSource = std::function<std::int32_t()>;
+
+    void Construct(IGameContentService* gameContentService, IHero* hero);
+
+    // --- scene set-up -----------------------------------------------------------------------
+    void SetLocationSettings(std::vector<std::shared_ptr<const LocationData>> locations) {
+        _locationSettings = std::move(locations);
+    }
+    /// Statistics.GetSessionScore; the hero's kill count in this run when not set.
+    void SetSessionScoreSource(SessionScoreSource source) { _sessionScore = std::move(source); }
+    /// The audio service's StartBGMusic, handed to every location.
+    void SetStartMusic(LocationBehavior::StartMusic startMusic) {
+        _startMusic = std::move(startMusic);
+    }
+    /// Either may be null. Connecting again replaces the earlier spawners.
+    void ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* bossSpawner);
+
+    // --- ILocationService ---------------------------------------------------------------------
+    Notification<ILocationBehaviour&>& DefaultLocationBehaviourOnInitializedEvent() override {
+        return _defaultLocationBehaviourOnInitializedEvent;
+    }
+    Notification<ILocationBehaviour&>& CurrentLocationBehaviourOnChangedEvent() override {
+        return _currentLocationBehaviourOnChangedEvent;
+    }
+    Notification<const BossList&>& CurrentLocationBehaviourOnFinishedEvent() override {
+        return _currentLocationBehaviourOnFinishedEvent;
+    }
+    ILocationBehaviour* CurrentBehaviour() const override { return _currentBehaviour; }
+    ILocationBehaviour* GetBehaviour(LocationType locationType) const override;
+    void SetBehaviour(ILocationBehaviour* locationBehaviour) override;
+    void SetNextBehaviour() override;
+
+    void SetBehaviourByDefault();
+    void InitializeBehaviours();
+    std::size_t BehaviourCount() const { return _locationBehaviors.size(); }
+
+    void EnemyKilledEventHandler(EnemyKilledEvent& enemyKilledEvent);
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    std::int32_t SessionScore() const;
+    BossSpawner* Boss() const;
+
+    Notification<ILocationBehaviour&> _defaultLocationBehaviourOnInitializedEvent;
+    Notification<ILocationBehaviour&> _currentLocationBehaviourOnChangedEvent;
+    Notification<const BossList&> _currentLocationBehaviourOnFinishedEvent;
+    std::vector<std::shared_ptr<const LocationData>> _locationSettings;
+    std::vector<std::unique_ptr<LocationBehavior>> _locationBehaviors;
+    ILocationBehaviour* _currentBehaviour = nullptr;
+    IGameContentService* _gameContentService = nullptr;
+    IHero* _hero = nullptr;
+    SessionScoreSource _sessionScore;
+    LocationBehavior::StartMusic _startMusic;
+    platform::Ref<EnemySpawner> _enemySpawner;
+    platform::Ref<BossSpawner> _bossSpawner;
+    bool _spawnersConnected = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,13 @@
+// A random turn on creation.
+#include "game_scene/RandomRotate.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+
+namespace sg {
+
+void RandomRotate::Awake() {
+    GetTransform().localEulerAngles.z += GetWorld().Rng().Range(-360.f, 360.f);
+}
+
+}  // namespace sg
