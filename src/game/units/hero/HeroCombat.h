@@ -2,16 +2,25 @@
 // cooldown changes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/Notification.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
 #include "units/AttackDirection.h"
 #include "units/abilities/AbilityOrder.h"
+#include "units/abilities/AbilityType.h"
 
 namespace sg {
 
+class Ability;
 class Hero;
 class HeroAnimation;
+class IAbilityFactory;
 class PlayerCombatTriggers;
 class PlayerMover;
 
@@ -20,10 +29,26 @@ class PlayerMover;
 /// -> the attack animation reaches its hit frame and calls AttackHit -> the direction's
 /// handler creates its collider.
 ///
-/// The hero's abilities (AddAbility, ActiveAbility...) come with the ability framework; the
-/// ability keys already reach ActiveAbility, which fires nothing until an ability is held.
-class HeroCombat : public platform::Component {
+/// Abilities: the hero's own ones (its default templates, added as Main by Initialization)
+/// and at most one Additional one from a talent. They are made by the ability factory under the
+/// abilities holder (the hero's own object without one) and fired by order.
+class HeroCombat : public platform::Component, public platform::di::IInjectable {
 public:
+    using AbilityType = sg::AbilityType;
+
+    void Construct(IAbilityFactory* abilityFactory) { _abilityFactory = abilityFactory; }
+    void InjectFrom(platform::di::Container& container) override;
+
+    /// Template set-up: the hero's own abilities and where created abilities are attached.
+    void SetDefaultAbilityTemplates(std::vector<platform::ObjectTemplate> templates) {
+        _defaultAbilityTemplates = std::move(templates);
+    }
+    void SetAbilitiesContentTransform(platform::SceneObject* holder) {
+        _abilitiesContentTransform = holder;
+    }
+    /// The abilities held, in the order added.
+    std::vector<Ability*> Abilities() const;
+
     /// Raised after every AttackHit.
     Notification<> Attacked;
 
@@ -47,8 +72,21 @@ public:
     void AttackToLeftUp();
     void AttackHit();
 
-    /// Fires the held abilities of this order (none before the ability framework adds them).
+    /// Creates the ability of `abilityTemplate`, ready at once, as `abilityOrder` (an Additional
+    /// one replaces the one held). A template carrying EmptyAbility adds nothing. Returns the new
+    /// ability, or nullptr.
+    Ability* AddAbility(const platform::ObjectTemplate& abilityTemplate, AbilityOrder abilityOrder);
+    /// Destroys the first ability of this order.
+    void RemoveAbility(AbilityOrder abilityOrder);
+    /// Destroys every ability, without events.
+    void RemoveAllAbilities();
+    /// Fires every ready ability of this order; one still recharging says how many kills remain.
     void ActiveAbility(AbilityOrder order);
+    /// The remaining kill count of the first ability of this order, if there is one.
+    std::optional<std::int32_t> GetCooldownValue(AbilityOrder abilityOrder) const;
+    void ChangeAbilitiesDurationBySeconds(float secondValue);
+    void ChangeAbilitiesDurationByPercents(float percentValue);
+    void ChangeAbilitiesCooldownByPercents(float percentValue);
 
 protected:
     void Awake() override;
@@ -62,6 +100,10 @@ private:
     platform::Ref<platform::Component> _heroAnimation;
     platform::Ref<platform::Component> _playerMover;
     platform::Ref<platform::Component> _hero;
+    std::vector<platform::ObjectTemplate> _defaultAbilityTemplates;
+    platform::Ref<platform::SceneObject> _abilitiesContentTransform;
+    std::vector<platform::Ref<Ability>> _abilities;
+    IAbilityFactory* _abilityFactory = nullptr;
 };
 
 }  // namespace sg

@@ -4,6 +4,7 @@
 #include "core/DebugService.h"
 #include "data/IGameContentService.h"
 #include "services/ISaveService.h"
+#include "units/abilities/AbilityFactory.h"
 #include "units/hero/Hero.h"
 
 namespace sg {
@@ -27,6 +28,14 @@ void HeroInstaller::InstallBindings(platform::di::Container& container) {
                                  LogMessageType::ERROR);
         return;
     }
+    // A fresh factory per request, so every ability made for this hero is injected by the
+    // scene's container.
+    container.Bind<IAbilityFactory>()
+        .To<AbilityFactory>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "AbilityFactory",
+            [](platform::SceneObject& root) { root.AddComponent<AbilityFactory>(); }))
+        .AsTransient();
     platform::SceneObject& heroObject = container.Instantiate(*tmpl, _heroSpawnPoint.Get());
     _hero = heroObject.GetComponent<Hero>();
     if (_hero) container.Bind<IHero>().FromInstance(_hero).AsTransient().NonLazy();

@@ -13,8 +13,8 @@ class IHero;
 /// and creates the content's hero template (looked up by name in the catalogue) under the hero
 /// spawn point through the container, so every component of the hero gets its Construct. Then
 /// binds IHero to that hero. A missing kind, content or template is logged and binds nothing.
-///
-/// The ability factory binding joins this installer with the ability framework.
+/// Before the hero is made it binds IAbilityFactory (a new AbilityFactory per request), so hero
+/// combat receives it in its Construct.
 class HeroInstaller : public platform::di::IInstaller {
 public:
     HeroInstaller(const ObjectTemplateCatalog& templates, platform::SceneObject& heroSpawnPoint)

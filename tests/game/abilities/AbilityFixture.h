@@ -1,0 +1,112 @@
+// A headless slice of the game scene for ability and effect tests: a world with the log channel
+// in debug mode, a light hero (its state, combat and hub), mobs that can be slowed, poisoned and
+// blown up, and a gold storage that records its multiplier.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DebugService.h"
+#include "core/GameSceneEvents.h"
+#include "core/GlobalEventService.h"
+#include "data/IResourceStorageService.h"
+#include "platform/engine/World.h"
+#include "platform/log/PlatformLog.h"
+#include "units/StatsValues.h"
+#include "units/abilities/InfluenceEffect.h"
+#include "units/enemy/Enemy.h"
+#include "units/enemy/EnemyState.h"
+#include "units/hero/Hero.h"
+#include "units/hero/HeroCombat.h"
+#include "units/hero/HeroState.h"
+#include "units/movement/MobMover.h"
+
+namespace sg::test {
+
+struct Journal : platform::ILogSink {
+    std::vector<std::string> entries;
+    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
+    int Count(std::string_view fragment) const {
+        int n = 0;
+        for (const auto& e : entries) n += e.find(fragment) != std::string::npos;
+        return n;
+    }
+    bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
+};
+
+struct RecordingGold : IResourceStorageService {
+    Notification<> changed;
+    float multiplier = 0;
+    Notification<>& GoldAmountChanged() override { return changed; }
+    void ChangeMultiplyValueOnResource(ResourceType, float value) override { multiplier += value; }
+    void ChangeResourceAmount(ResourceType, std::int32_t, bool) override {}
+    bool CheckResourcesIsEnough(ResourceType, std::int32_t) override { return true; }
+    float GetResourceAmount(ResourceType) override { return 0; }
+};
+
+class AbilityFixture : public ::testing::Test {
+protected:
+    platform::World world;
+    Journal journal;
+    platform::ScopedLogSink sink{journal};
+    RecordingGold gold;
+    platform::SceneObject* heroObject = nullptr;
+    HeroState* heroState = nullptr;
+    HeroCombat* heroCombat = nullptr;
+    std::vector<platform::SceneObject*> mobs;
+
+    void SetUp() override {
+        GlobalEventService::Clear();
+        auto& debug = world.CreateObject("Debug").AddComponent<DebugService>();
+        world.Step();
+        debug.SetDebugMode(true);
+        InfluenceEffect::SetMobsSource([this] {
+            std::vector<platform::SceneObject*> alive;
+            for (auto* m : mobs)
+                if (m->ActiveSelf()) alive.push_back(m);
+            return alive;
+        });
+        InfluenceEffect::SetResourceStorageService(&gold);
+
+        heroObject = &world.CreateObject("Hero");
+        heroObject->SetActive(false);
+        heroObject->AddComponent<Hero>();
+        heroState = &heroObject->AddComponent<HeroState>();
+        heroCombat = &heroObject->AddComponent<HeroCombat>();
+        heroState->SetStats(StatsValues(100.f, 10));
+        heroObject->SetActive(true);
+    }
+    void TearDown() override {
+        InfluenceEffect::SetMobsSource(nullptr);
+        InfluenceEffect::SetResourceStorageService(nullptr);
+        GlobalEventService::Clear();
+    }
+
+    /// A mob with health 100 and, when `speed` is given, a mover at that speed.
+    EnemyState& AddMob(const std::string& name, float speed = 2) {
+        auto& mob = world.CreateObject(name);
+        mob.SetActive(false);
+        mob.AddComponent<Enemy>();
+        auto& state = mob.AddComponent<EnemyState>();
+        state.SetStats(StatsValues(100.f, 1));
+        mob.AddComponent<MobMover>().SetMoveSpeed(speed);
+        mob.SetActive(true);
+        mobs.push_back(&mob);
+        return state;
+    }
+
+    /// Runs `seconds` of game time in 1/60 s frames.
+    void Run(float seconds) { world.RunFor(seconds); }
+
+    /// Raises the kill of a mob by `killer`.
+    void Kill(platform::SceneObject* killer) {
+        auto& evt = GameSceneEvents::EnemyKilledEvent;
+        evt.EnemyKillerObject = killer;
+        GlobalEventService::Broadcast(evt);
+    }
+};
+
+}  // namespace sg::test
