@@ -89,4 +89,10 @@ void GameContentService::SetCurrentHero(int index) {
     if (_hooks && _hooks->SetCurrentPlayerIndex) _hooks->SetCurrentPlayerIndex(index);
 }
 
+void GameContentService::SetItemAssets(std::vector<std::shared_ptr<ItemAsset>> itemAssets) {
+    _itemAssets = std::move(itemAssets);
+    for (std::size_t i = 0; i < _itemAssets.size(); ++i)
+        _itemAssets[i]->SetIndex(static_cast<std::int32_t>(i));
+}
+
 }  // namespace sg

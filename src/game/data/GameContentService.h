@@ -30,6 +30,11 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<HeroAsset>>& HeroAssets() const override {
         return _heroAssets;
     }
+    /// The items in authored order (content/items); each one's Index is its position.
+    void SetItemAssets(std::vector<std::shared_ptr<ItemAsset>> itemAssets);
+    [[nodiscard]] const std::vector<std::shared_ptr<ItemAsset>>& ItemAssets() const override {
+        return _itemAssets;
+    }
     void ActivateAndSortingLists() override;
     [[nodiscard]] std::shared_ptr<HeroAsset> GetAssetHeroByTypeName(
         std::string_view heroType) const override;
@@ -46,6 +51,7 @@ private:
     bool CheckIndex(int index, std::string_view operation) const;
 
     std::vector<std::shared_ptr<HeroAsset>> _heroAssets;
+    std::vector<std::shared_ptr<ItemAsset>> _itemAssets;
     std::shared_ptr<const HeroAssetHooks> _hooks;
 };
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "data/HeroAsset.h"
+#include "data/ItemAsset.h"
 
 namespace sg {
 
-/// The item, resource and mob lists and their look-ups (ItemAssets, ResourceAssets, MobsAssets,
+/// The resource and mob lists and their look-ups (ResourceAssets, MobsAssets,
 /// GetResourceAssetByType, GetOrdinaryEnemyDataByType, PurchaseItem) join this interface with
 /// their content assets.
 class IGameContentService {
@@ -18,6 +19,11 @@ public:
 
     /// The live hero list in its current order.
     [[nodiscard]] virtual const std::vector<std::shared_ptr<HeroAsset>>& HeroAssets() const = 0;
+    /// The live item list in its current order; empty for a service that holds no items.
+    [[nodiscard]] virtual const std::vector<std::shared_ptr<ItemAsset>>& ItemAssets() const {
+        static const std::vector<std::shared_ptr<ItemAsset>> none;
+        return none;
+    }
     /// Called each time player data has been loaded: puts the lists in shop order.
     virtual void ActivateAndSortingLists() = 0;
     /// The first hero whose PlayerType name is `heroType`, or nullptr.
