@@ -11,6 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "services/Audio.h"
 #include "units/hero/AnimationSpritesStruct.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAnimation.h"
@@ -46,10 +47,11 @@ std::string PictureFolder(platform::World& world, PlayerType type) {
     return kSharedBodyFolder;
 }
 
-platform::AudioSource& AddSource(SceneObject& root, const char* name, bool loop = false) {
+platform::AudioSource& AddSource(SceneObject& root, const char* name,
+                                 platform::AudioMixerGroup* group) {
     auto& source = root.GetWorld().CreateObject(name, &root).AddComponent<platform::AudioSource>();
     source.SetPlayOnAwake(false);
-    source.SetLoop(loop);
+    source.SetOutputAudioMixerGroup(group);
     return source;
 }
 
@@ -90,8 +92,16 @@ void BuildHero(SceneObject& root, PlayerType type, const HeroTemplateSettings& s
     bodyCollider.AddComponent<platform::CircleCollider2D>(0.9f);
     hero.SetPlayerColliderHandler(&bodyCollider.AddComponent<PlayerColliderHandler>());
 
-    audio.SetSources(&AddSource(root, "Voice"), &AddSource(root, "FX"),
-                     &AddSource(root, "BackgroundFX", true), &AddSource(root, "AbilityAudio"));
+    // Every sound of the hero goes through HeroesFX (under Sounds), attack one-shots included:
+    // they take the FX source's group.
+    platform::AudioMixerGroup* heroesFX = Audio::SetupMixer(world).heroesFX;
+    auto& voice = AddSource(root, "Voice", heroesFX);
+    auto& fx = AddSource(root, "FX", heroesFX);
+    auto& background = AddSource(root, "BackgroundFX", heroesFX);
+    background.SetLoop(true);
+    // The hum is part of the run's world: it holds while the game is paused.
+    background.SetPauseWithTimeScale(true);
+    audio.SetSources(&voice, &fx, &background, &AddSource(root, "AbilityAudio", heroesFX));
     if (settings.clips) audio.SetClipLookup(settings.clips);
 
     auto& triggersObject = world.CreateObject("Triggers", &root);

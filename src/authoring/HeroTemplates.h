@@ -30,7 +30,8 @@ struct HeroTemplateSettings {
 ///   Body        the picture, the Animator and the PlayerAnimationHandler that places the
 ///               pictures of heroes/<Name>/ (a hero without its own pictures yet wears Ashmo's)
 ///   BodyCollider  the body's trigger; a tap on it makes the hero speak
-///   Voice, FX, BackgroundFX, AbilityAudio  the hero's sound sources
+///   Voice, FX, BackgroundFX, AbilityAudio  the hero's sound sources, all routed to the
+///               HeroesFX mixer group; BackgroundFX loops and holds while the game is paused
 ///   Triggers    PlayerCombatTriggers and the four HeroAttackHandlers, each with an AttackPlace
 ///               turned towards its diagonal (swings and shots start there) and an
 ///               AttackEffectPlace

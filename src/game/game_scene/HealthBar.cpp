@@ -28,6 +28,29 @@ void HealthBar::SetGrids(platform::GridLayoutGroup* hearts, platform::GridLayout
     _healthContentImage = hearts ? hearts->Object().GetComponent<platform::UiImage>() : nullptr;
 }
 
+void HealthBar::SetHeartLayout(platform::Vec2 heartSize, float spacing, float maxRowWidth) {
+    _heartSize = heartSize;
+    _heartSpacing = std::max(0.f, spacing);
+    _maxRowWidth = maxRowWidth;
+    if (_maxValue > 0) SetMaxValue(_maxValue);
+}
+
+float HealthBar::HeartScale() const {
+    if (_maxValue <= 0 || _maxRowWidth <= 0 || _heartSize.x <= 0) return 1;
+    const float n = static_cast<float>(_maxValue);
+    const float full = n * _heartSize.x + (n - 1) * _heartSpacing;
+    return full > _maxRowWidth ? _maxRowWidth / full : 1;
+}
+
+platform::Vec2 HealthBar::HeartCellSize() const {
+    if (_heartSize.x <= 0) {
+        if (auto* grid = _healthGrid.Get()) return grid->CellSize();
+        return {};
+    }
+    const float scale = HeartScale();
+    return {_heartSize.x * scale, _heartSize.y * scale};
+}
+
 void HealthBar::SetOwner(UnitState& heroState) {
     if (UnitState* previous = _ownerUnitState.Get())
         previous->HealthChanged.Remove(this, &HealthBar::ChangeValue);
@@ -56,6 +79,11 @@ void HealthBar::SetMaxValue(std::int32_t maxValue) {
         if (!grid) continue;
         grid->SetConstraint(platform::GridConstraint::FixedColumnCount);
         grid->SetConstraintCount(maxValue);
+        if (_heartSize.x > 0) {
+            const float scale = HeartScale();
+            grid->SetCellSize(HeartCellSize());
+            grid->SetSpacing({_heartSpacing * scale, grid->Spacing().y});
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -22,6 +23,10 @@ class UnitState;
 /// with health / hearts; every heart image below it shows its share of that fill, so half a
 /// point of health reads as half a heart.
 ///
+/// The row keeps to the width the scene gives it (SetHeartLayout): a hero with more hearts than
+/// fit at their full size gets smaller hearts, still one row, so a tough hero's bar never runs
+/// off the screen or under the controls beside it.
+///
 /// Instance is the bar created last. The owner's HealthChanged drives ChangeValue until the
 /// owner takes it off (the hero does when it dies, so the bar keeps its last picture).
 class HealthBar : public platform::Component {
@@ -35,6 +40,9 @@ public:
     /// Scene set-up: the heart and backdrop templates and the two grids.
     void SetTemplates(platform::ObjectTemplate health, platform::ObjectTemplate healthFade);
     void SetGrids(platform::GridLayoutGroup* hearts, platform::GridLayoutGroup* backdrops);
+    /// Scene set-up: a heart's full size, the gap between hearts and the widest the row may
+    /// be. Until it is set the grids keep the cells they were made with.
+    void SetHeartLayout(platform::Vec2 heartSize, float spacing, float maxRowWidth);
 
     void SetOwner(UnitState& heroState);
     void CreateHealthBar(std::int32_t maxValue, float health);
@@ -44,6 +52,9 @@ public:
 
     std::int32_t MaxValue() const { return _maxValue; }
     float HealthValue() const { return _healthValue; }
+    /// The size every heart is drawn at for `_maxValue` hearts: the full size, or smaller in
+    /// proportion (gaps too) when the full row would be wider than the row may be.
+    platform::Vec2 HeartCellSize() const;
     /// Fill of the hearts row in [0, 1].
     float Fill() const;
 
@@ -52,6 +63,8 @@ protected:
 
 private:
     void ApplyFill(float fill);
+    /// 1 when the row fits at full size, else the factor that makes it fit.
+    float HeartScale() const;
 
     static inline platform::Ref<HealthBar> s_instance;
 
@@ -62,6 +75,9 @@ private:
     platform::Ref<platform::GridLayoutGroup> _healthFadeGrid;
     platform::Ref<platform::UiImage> _healthContentImage;
     float _healthValue = 0;
+    platform::Vec2 _heartSize{};
+    float _heartSpacing = 0;
+    float _maxRowWidth = 0;
     platform::Ref<UnitState> _ownerUnitState;
     platform::Tween _fillTween;
 };

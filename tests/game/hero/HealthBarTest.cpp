@@ -19,7 +19,8 @@ protected:
         auto& heartsObject = world.CreateObject("Hearts", &root);
         hearts = &heartsObject.AddComponent<platform::GridLayoutGroup>();
         heartsObject.AddComponent<platform::UiImage>();
-        auto& backdrops = world.CreateObject("Backdrops", &root).AddComponent<platform::GridLayoutGroup>();
+        auto& backdrops =
+            world.CreateObject("Backdrops", &root).AddComponent<platform::GridLayoutGroup>();
         bar = &root.AddComponent<HealthBar>();
         auto heart = [](platform::SceneObject& r) { r.AddComponent<platform::UiImage>(); };
         bar->SetTemplates({"Heart", heart}, {"HeartFade", heart});
@@ -27,7 +28,11 @@ protected:
         root.SetActive(true);
     }
     float HeartFill(int i) {
-        return hearts->Object().GetTransform().GetChild(i)->GetComponent<platform::UiImage>()->FillAmount();
+        return hearts->Object()
+            .GetTransform()
+            .GetChild(i)
+            ->GetComponent<platform::UiImage>()
+            ->FillAmount();
     }
 };
 
@@ -66,6 +71,47 @@ TEST_F(Hearts, ANonPositiveMaximumStillShowsFiveHeartsAndADeadHeroFreezesTheBar)
     state->SetupHealth(2);  // the dead hero no longer drives the bar
     world.RunFor(0.6f);
     EXPECT_FLOAT_EQ(bar->Fill(), 0.f) << "the bar keeps its last picture";
+}
+
+TEST_F(Hearts, ManyHeartsShrinkToKeepTheRowInsideItsWidth) {
+    MakeHero(Content());
+    constexpr platform::Vec2 kFull = {76, 68};
+    constexpr float kGap = 10, kWidth = 900;
+    bar->SetHeartLayout(kFull, kGap, kWidth);
+    struct Case {
+        int hearts;
+        bool fullSize;
+    };
+    // 10 full hearts take 850 px; 11 would take 936.
+    for (const Case c : {Case{1, true}, Case{5, true}, Case{10, true}, Case{11, false},
+                         Case{16, false}, Case{40, false}}) {
+        SCOPED_TRACE(c.hearts);
+        state->SetStats(StatsValues(static_cast<float>(c.hearts), 10));
+        state->SetHealthBar();
+        ASSERT_EQ(hearts->Object().GetTransform().ChildCount(), c.hearts);
+        const platform::Vec2 cell = hearts->CellSize();
+        const float gap = hearts->Spacing().x;
+        const float row = c.hearts * cell.x + (c.hearts - 1) * gap;
+        EXPECT_LE(row, kWidth + 0.01f);
+        EXPECT_EQ(hearts->ConstraintCount(), c.hearts) << "still one row";
+        EXPECT_NEAR(cell.y / cell.x, kFull.y / kFull.x, 1e-4) << "hearts keep their shape";
+        if (c.fullSize) {
+            EXPECT_EQ(cell, kFull);
+            EXPECT_EQ(gap, kGap);
+        } else {
+            EXPECT_NEAR(row, kWidth, 0.01f) << "shrunk no more than needed";
+            EXPECT_LT(cell.x, kFull.x);
+        }
+        const auto* backdrops =
+            bar->Object().GetTransform().GetChild(1)->GetComponent<platform::GridLayoutGroup>();
+        EXPECT_EQ(backdrops->CellSize(), cell) << "backdrops stay under their hearts";
+        EXPECT_EQ(backdrops->Spacing().x, gap);
+    }
+    state->SetupHealth(8);  // the fill works the same at any heart size
+    world.RunFor(0.6f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.2f);
+    EXPECT_NEAR(HeartFill(7), 1.f, 1e-4);
+    EXPECT_FLOAT_EQ(HeartFill(8), 0.f);
 }
 
 }  // namespace

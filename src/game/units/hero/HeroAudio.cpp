@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "core/DebugService.h"
-#include "platform/audio/OneShotAudio.h"
+#include "core/GameSceneEvents.h"
+#include "core/GlobalEventService.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "services/Audio.h"
 
 namespace sg {
 
@@ -20,6 +22,18 @@ std::string_view ToString(HeroAudio::VoiceAudioType value) {
     }
     throw std::invalid_argument("unknown VoiceAudioType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));
+}
+
+void HeroAudio::Awake() {
+    GlobalEventService::AddListener<HeroSpawnEvent>(this, &HeroAudio::OnHeroSpawn);
+}
+
+void HeroAudio::OnDestroy() {
+    GlobalEventService::RemoveListener<HeroSpawnEvent>(this, &HeroAudio::OnHeroSpawn);
+}
+
+void HeroAudio::OnHeroSpawn(HeroSpawnEvent&) {
+    PlayFXAudio(FXAudioType::Background, {});
 }
 
 void HeroAudio::SetSources(platform::AudioSource* voice, platform::AudioSource* fx,
@@ -67,16 +81,9 @@ void HeroAudio::PlayFXAudio(FXAudioType effectsAudioType, std::string_view audio
     platform::AudioSource* source = nullptr;
     switch (effectsAudioType) {
         case FXAudioType::Attack: {
-            clip = Resolve(audioClip);
-            if (!clip) return;
-            platform::OneShotOptions options;
-            options.pitch = GetWorld().Rng().Range(0.8f, 1.0f);
-            options.lifetime = clip->Length();
-            options.extraSeconds = 0.5f;
             platform::AudioSource* fx = _FXAudioSource.Get();
-            platform::CreateOneShotAudioObject(GetWorld(), ATTACK_FX_OBJECT_NAME, clip,
-                                               fx ? fx->OutputAudioMixerGroup() : nullptr,
-                                               options);
+            Audio::CreateAudioSourceObject(GetWorld(), ATTACK_FX_OBJECT_NAME, Resolve(audioClip),
+                                           fx ? fx->OutputAudioMixerGroup() : nullptr, true);
             return;
         }
         case FXAudioType::Background:

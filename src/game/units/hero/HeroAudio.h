@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/events/HeroSpawnEvent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
@@ -17,7 +18,12 @@ namespace sg {
 /// Clips are held by their sound names (AudioClipsType) and turned into sound through the clip
 /// look-up the scene gives (SetClipLookup); a name the look-up does not know plays nothing.
 /// Voice lines cut one another off on the voice source; attack sounds each get their own
-/// one-shot object, so they overlap freely.
+/// one-shot object (Audio::CreateAudioSourceObject at a random pitch, routed like the FX source),
+/// so they overlap freely.
+///
+/// The background effect starts when the hero comes into play (HeroSpawnEvent): nothing else
+/// asks for it, and a hero's looping hum belongs to the whole run. The template loops that
+/// source.
 class HeroAudio : public platform::Component {
 public:
     enum class VoiceAudioType : std::int32_t { Replica = 0, TakeDamage = 1, Death = 2 };
@@ -37,12 +43,22 @@ public:
                     platform::AudioSource* backgroundFx, platform::AudioSource* ability);
     platform::AudioSource* VoiceAudioSource() const { return _voiceAudioSource.Get(); }
     platform::AudioSource* FXAudioSource() const { return _FXAudioSource.Get(); }
+    platform::AudioSource* BackgroundFXAudioSource() const {
+        return _backgroundFXAudioSource.Get();
+    }
+    platform::AudioSource* AbilityAudioSource() const { return _abilityAudioSource.Get(); }
 
     void PlayVoiceAudio(VoiceAudioType voiceAudioType);
     /// Attack: `audioClip` in a one-shot object at a random pitch. Background: `audioClip`, or
     /// the hero's background clip when none is given, on the background source.
     void PlayFXAudio(FXAudioType effectsAudioType, std::string_view audioClip);
     void PlayAbilityAudio(AbilityAudioType abilityAudioType);
+
+    void OnHeroSpawn(HeroSpawnEvent& heroSpawnEvent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     platform::AudioClipPtr Resolve(std::string_view name) const;
