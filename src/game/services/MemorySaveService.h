@@ -1,120 +1,80 @@
-// The player's save kept in memory: the five records, the player id and the nodes they are
-// written to. Stands in for the cloud-backed save service until the cloud database exists.
+// The save service over an in-memory cloud database whose outcomes arrive at once: for tests,
+// tools and runs that must not touch the disk.
 #pragma once
 
-#include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/Notification.h"
-#include "services/ISaveService.h"
-#include "services/SaveDefaults.h"
-#include "units/PlayerType.h"
-
-namespace sg::platform {
-class IPreferenceStore;
-class Random;
-}  // namespace sg::platform
+#include "platform/cloud/MemoryCloudDatabase.h"
+#include "services/SaveService.h"
 
 namespace sg {
 
-class HeroAsset;
-class IGameContentService;
+namespace detail {
+/// Holds the database in a base that is made before and destroyed after the service.
+struct MemorySaveDatabase {
+    platform::MemoryCloudDatabase memoryDatabase;
+};
+}  // namespace detail
 
-/// Follows the save rules of the game exactly, with a map of node path ("Users/3_141592/Heroes")
-/// to JSON text in place of the cloud database:
-///
-/// - StartupLoad hands itself to every hero, loads the player's data, pushes the heroes record
-///   into the heroes and registers one save handler per hero (HeroOnUpdate writes the heroes
-///   record), raises OnDataLoadedFinishEvent and lets the content service sort its lists.
-/// - LoadData rebuilds the five records from the stored nodes: stored heroes and items follow
-///   the content (gone entries removed, new ones appended and marked new); stored resources,
-///   inventory and statistics are used as they are; missing nodes get a new player's records.
-///   Heroes, items and statistics are written back every time, new resources and inventory once.
-/// - A stored node that is not valid JSON is logged and treated as missing, so the player gets
-///   working defaults instead of a save that can never load again.
-///
-/// Items, resources and mobs are known by name until their content assets exist
-/// (SetContentNames); heroes come from the content service.
-class MemorySaveService final : public ISaveService {
+/// Exactly the SaveService rules (it is one), with the database in memory and every operation
+/// settled before the call returns: StartupLoad, LoadData and EraseSave deliver their outcomes at
+/// once, so callers may read the records right after them. Also lets tests see and plant the
+/// stored node texts and count the writes of each node.
+class MemorySaveService final : private detail::MemorySaveDatabase, public SaveService {
 public:
-    /// The current hero of a new player.
-    static constexpr sg::PlayerType DEFAULT_HERO_TYPE = sg::PlayerType::Ashmo;
-    /// Preference-store key of the player id.
-    static constexpr std::string_view PLAYER_ID = "PLAYER_ID";
+    MemorySaveService(platform::IPreferenceStore& preferences, platform::Random& random)
+        : SaveService(memoryDatabase, preferences, random) {}
 
-    MemorySaveService(platform::IPreferenceStore& preferences, platform::Random& random);
-    ~MemorySaveService() override;
-    MemorySaveService(const MemorySaveService&) = delete;
-    MemorySaveService& operator=(const MemorySaveService&) = delete;
-
-    void Construct(IGameContentService* gameContentService);
-    /// The heroes, when there is no content service to take them from.
-    void SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes) { _heroes = std::move(heroes); }
-    /// The names of the item, resource and ordinary mob kinds of the content, in content order.
-    void SetContentNames(std::vector<std::string> items, std::vector<std::string> resources,
-                         std::vector<std::string> mobs);
-
-    /// The start-up load; see the class comment.
-    void StartupLoad();
-    /// Rebuilds the five records from the player's nodes; true when the player's node existed.
-    bool LoadData(ISavingData::SavingSource savingSource);
-    /// Whether the player's node exists under `savingSource`.
-    [[nodiscard]] bool SavingSourceExists(ISavingData::SavingSource savingSource);
-    /// Deletes the player's node and the stored player id, and makes a new id at once. The
-    /// in-memory records stay until the next load, which writes defaults under the new id.
-    /// Going back to the main menu afterwards is the caller's step (the scenes service).
-    void EraseSave(ISavingData::SavingSource savingSource);
-
-    Notification<>& OnDataLoadedFinishEvent() override { return _onDataLoadedFinishEvent; }
-    [[nodiscard]] HeroesData LocalHeroesData() const override { return _localHeroesData; }
-    [[nodiscard]] ResourcesData LocalResourcesData() const override { return _localResourcesData; }
-    [[nodiscard]] ItemsData LocalItemsData() const override { return _localItemsData; }
-    [[nodiscard]] InventoryData LocalInventoryData() const override { return _localInventoryData; }
-    [[nodiscard]] StatisticsData LocalStatisticsData() const override {
-        return _localStatisticsData;
+    /// The start-up load, finished when it returns.
+    void StartupLoad() {
+        SaveService::StartupLoad();
+        WaitForStartupLoad();
     }
-    [[nodiscard]] const std::string& PlayerID() override;
-    const ISavingData& SaveData(const ISavingData& savingData) override;
+    platform::CloudTask<platform::DataSnapshot> LoadData(
+        ISavingData::SavingSource savingSource) override {
+        auto task = SaveService::LoadData(savingSource);
+        Settle();
+        return task;
+    }
+    /// Whether the player's node exists under `savingSource`.
+    [[nodiscard]] bool SavingSourceExists(ISavingData::SavingSource savingSource) {
+        auto task = SaveService::SavingSourceExists(savingSource);
+        Settle();
+        return task.IsCompleted() && !task.IsFaulted() && task.Result();
+    }
+    void EraseSave(ISavingData::SavingSource savingSource) override {
+        SaveService::EraseSave(savingSource);
+        Settle();
+    }
+    const ISavingData& SaveData(const ISavingData& savingData) override {
+        ++_writeCounts[NodePath(savingData.GetSavingSource(), savingData.GetSavingData())];
+        return SaveService::SaveData(savingData);
+    }
 
-    /// The JSON text stored at `path`, if any.
-    [[nodiscard]] std::optional<std::string> NodeJson(std::string_view path) const;
-    /// Stores JSON text at `path`, as a save written by an earlier session would be.
-    void SetNodeJson(std::string path, std::string json);
-    /// The node path of a record of the current player: "Users/<player id>/<record>".
-    [[nodiscard]] std::string NodePath(ISavingData::SavingSource source,
-                                       ISavingData::SavingData data);
+    /// The JSON text stored at `path` (a node written whole), if any.
+    [[nodiscard]] std::optional<std::string> NodeJson(std::string_view path) {
+        return memoryDatabase.StoredRows().Get(std::string(path));
+    }
+    /// Stores text at `path` as it is, as a save written by an earlier session (or damaged by
+    /// one) would be.
+    void SetNodeJson(const std::string& path, const std::string& json) {
+        memoryDatabase.StoredRows().Put(path, json);
+    }
     /// How many times each node was written, for checking that a change reached its record.
-    [[nodiscard]] int WriteCount(std::string_view path) const;
+    [[nodiscard]] int WriteCount(std::string_view path) const {
+        const auto it = _writeCounts.find(path);
+        return it == _writeCounts.end() ? 0 : it->second;
+    }
+    [[nodiscard]] platform::MemoryCloudDatabase& MemoryDatabase() { return memoryDatabase; }
 
 private:
-    void OnHeroUpdate();
-    void PushHeroes(bool registerHandlers);
-    std::vector<std::string> HeroNames() const;
-    /// The stored text of one record node, parsed into `out`; false when missing or damaged.
-    template <class Record>
-    bool ReadNode(const std::string& userPath, ISavingData::SavingData data, Record& out);
+    void Settle() {
+        for (int round = 0; round < 16; ++round) memoryDatabase.Pump();
+    }
 
-    platform::IPreferenceStore& _preferences;
-    platform::Random& _random;
-    IGameContentService* _gameContentService = nullptr;
-    SaveContentNames _contentNames;
-    std::vector<std::shared_ptr<HeroAsset>> _heroes;
-    std::vector<std::shared_ptr<HeroAsset>> _registeredHeroes;
-
-    std::string _playerID;
-    Notification<> _onDataLoadedFinishEvent;
-    HeroesData _localHeroesData;
-    ResourcesData _localResourcesData;
-    ItemsData _localItemsData;
-    InventoryData _localInventoryData;
-    StatisticsData _localStatisticsData;
-
-    std::map<std::string, std::string, std::less<>> _nodes;
     std::map<std::string, int, std::less<>> _writeCounts;
 };
 

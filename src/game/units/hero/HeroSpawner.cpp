@@ -7,7 +7,6 @@
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "services/ISaveService.h"
-#include "services/MemorySaveService.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
@@ -31,10 +30,14 @@ void HeroSpawner::Start() {
 }
 
 platform::Routine HeroSpawner::LoadingRoutine() {
-    // The in-memory save reads its nodes at once; a cloud save will hand back a task to wait
-    // for, and the frame-by-frame wait below is where that task is awaited.
-    if (auto* memory = dynamic_cast<MemorySaveService*>(_saveService))
-        memory->LoadData(ISavingData::SavingSource::Users);
+    // The heroes are read again from the player's saved data before one of them is loaded; the
+    // load completes on a later frame (a save without a database answers an invalid task).
+    if (_saveService) {
+        // The wait refers to the task rather than copying it: g++ 12 destroys a task copied
+        // into the awaited condition twice.
+        const auto reload = _saveService->LoadData(ISavingData::SavingSource::Users);
+        co_await platform::Until{[&reload] { return !reload.IsValid() || reload.IsCompleted(); }};
+    }
     co_await platform::NextFrame{};
 
     if (!_hero) {

@@ -1,4 +1,5 @@
-// The in-memory save: player id, a new player's nodes, stored data, saving on hero changes, erase.
+// The save service over the in-memory database: player id, a new player's nodes, stored data,
+// saving on hero changes, erase.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,7 +91,8 @@ TEST_F(MemorySaveServiceTest, NewPlayerGetsEveryNodeWrittenWithDefaults) {
     EXPECT_EQ(heroes[1]->CurrentLevel(), 1);
     EXPECT_EQ(heroes[1]->Level(), 1);
     EXPECT_EQ(heroes[1]->MaxExpValue(), 50u);
-    EXPECT_TRUE(sink.Contains("Load Task Completed with {\"Heroes\":{\"currentHero\""));
+    // The fetched value is logged: a new player has none yet.
+    EXPECT_TRUE(sink.Contains("Load Task Completed with null"));
 }
 
 TEST_F(MemorySaveServiceTest, HeroChangesOfANewPlayerReachTheStoredHeroes) {
@@ -121,7 +123,9 @@ TEST_F(MemorySaveServiceTest, StoredDataIsReconciledOnlyWhereTheRulesSay) {
     save->SetNodeJson(user + "Resources", R"({"resourcesSaveDatas":[]})");
     save->SetNodeJson(user + "Statistics", R"({"TotalMobKillAmountSaveData":{"TotalMobKill":7}})");
     save->SetNodeJson(user + "Items", "not json");
-    EXPECT_TRUE(save->LoadData(Source::Users));
+    const auto load = save->LoadData(Source::Users);
+    ASSERT_TRUE(load.IsCompleted() && !load.IsFaulted());
+    EXPECT_TRUE(load.Result().Exists());
 
     HeroesData stored;
     ASSERT_TRUE(platform::FromJson(Stored(Node::Heroes), stored));
@@ -130,11 +134,15 @@ TEST_F(MemorySaveServiceTest, StoredDataIsReconciledOnlyWhereTheRulesSay) {
     EXPECT_EQ((*stored.heroesSaveDatas)[1].playerType, "Mushembo");
     EXPECT_TRUE((*stored.heroesSaveDatas)[1].IsNew);
     EXPECT_EQ(heroes[0]->Level(), 4);
-    // Stored resources and statistics are used as they are: no gold entry, no mob entries.
-    EXPECT_TRUE(save->LocalResourcesData().resourcesSaveDatas->empty());
-    EXPECT_EQ(Stored(Node::Resources), R"({"resourcesSaveDatas":[]})");
+    // Stored resources and statistics keep their values; a kind they lack gets an empty entry
+    // (a resource at 0, not a new player's 50 gold), so nothing it gains later is lost.
+    EXPECT_EQ(Stored(Node::Resources),
+              R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":0.0}]})");
     EXPECT_EQ(save->LocalStatisticsData().TotalMobKillAmountSaveData->TotalMobKill, 7);
-    EXPECT_TRUE(save->LocalStatisticsData().MobKillStatisticsSaveDatas->empty());
+    EXPECT_EQ(
+        Stored(Node::Statistics),
+        R"({"TotalMobKillAmountSaveData":{"TotalMobKill":7},"MobKillStatisticsSaveDatas":)"
+        R"([{"MobType":"YellowButterfly","DeathsAmount":0},{"MobType":"Snail","DeathsAmount":0}]})");
     // A damaged node is reported and replaced by a new player's record.
     EXPECT_EQ((*save->LocalItemsData().itemsSaveDatas)[0].amount, 3);
     EXPECT_TRUE(sink.Contains("could not be read"));
@@ -150,7 +158,7 @@ TEST_F(MemorySaveServiceTest, EraseStartsOverUnderANewId) {
     const std::string newHeroes = save->NodePath(Source::Users, Node::Heroes);
     EXPECT_NE(newHeroes, oldHeroes);
     EXPECT_FALSE(save->SavingSourceExists(Source::Users));
-    EXPECT_FALSE(save->LoadData(Source::Users));
+    EXPECT_FALSE(save->LoadData(Source::Users).Result().Exists());
     EXPECT_FLOAT_EQ(heroes[0]->CurrentExpValue(), 0.0f);
     EXPECT_TRUE(save->NodeJson(newHeroes));
 }

@@ -1,0 +1,102 @@
+// The save service on the embedded SQLite database: what a kill, a heroes save and a full load
+// of a player cost the main thread (the disk work runs on the database's worker).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/HeroAsset.h"
+#include "data/OrdinaryEnemyData.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
+#include "platform/engine/Random.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+#include "services/SaveService.h"
+
+namespace {
+
+using namespace sg;
+
+/// A player with every hero and mob kind of the game, loaded once over a fresh file.
+struct SavedPlayer {
+    SavedPlayer() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sg-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir = pattern;
+        database = std::make_unique<platform::SqliteCloudDatabase>(dir, [](std::string_view) {});
+        for (int i = 1; i <= 13; ++i) {
+            HeroAssetContent content;
+            content.playerType = static_cast<PlayerType>(i);
+            heroes.push_back(std::make_shared<HeroAsset>(content));
+        }
+        for (int i = 0; i <= 9; ++i) {
+            EnemyDataContent content;
+            content.mobType = static_cast<MobType>(i);
+            mobs.push_back(std::make_shared<OrdinaryEnemyData>(content));
+        }
+        save = std::make_unique<SaveService>(*database, preferences, random);
+        save->SetHeroes(heroes);
+        save->SetMobs(mobs);
+        save->SetContentNames({"GreaterHealingPotion", "LesserHealingPotion", "EnergyPotion",
+                               "Bomb", "PotionOfSpeed"},
+                              {"Gold"}, {});
+        save->StartupLoad();
+        save->WaitForStartupLoad();
+    }
+    ~SavedPlayer() {
+        save.reset();
+        database.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::filesystem::path dir;
+    platform::MemoryPreferenceStore preferences;
+    platform::Random random{1};
+    std::unique_ptr<platform::SqliteCloudDatabase> database;
+    std::vector<std::shared_ptr<HeroAsset>> heroes;
+    std::vector<std::shared_ptr<EnemyData>> mobs;
+    std::unique_ptr<SaveService> save;
+};
+
+/// One kill as a frame sees it: the count changes, the statistics record is written, and the
+/// frame's pump hands over whatever the worker has finished.
+void BM_KillRewritesStatistics(benchmark::State& state) {
+    SavedPlayer player;
+    for (auto _ : state) {
+        player.mobs[3]->AddStatistics(1);
+        player.database->Pump();
+    }
+    player.database->Flush();
+}
+BENCHMARK(BM_KillRewritesStatistics)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveFullHeroesRecord(benchmark::State& state) {
+    SavedPlayer player;
+    for (auto _ : state) {
+        player.save->SaveData(player.save->LocalHeroesData());
+        player.database->Pump();
+    }
+    player.database->Flush();
+}
+BENCHMARK(BM_SaveFullHeroesRecord)->Unit(benchmark::kMicrosecond);
+
+/// A whole load, disk included: fetch, rebuild of the five records and their writes settled.
+void BM_FullLoadOfAPlayer(benchmark::State& state) {
+    SavedPlayer player;
+    for (auto _ : state) {
+        auto task = player.save->LoadData(ISavingData::SavingSource::Users);
+        while (!task.IsCompleted()) {
+            player.database->Flush();
+            player.database->Pump();
+        }
+        player.database->Flush();
+        player.database->Pump();
+    }
+}
+BENCHMARK(BM_FullLoadOfAPlayer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,669 @@
+// The cloud save: player id, loading and rebuilding the records, damaged data, writes, erase.
+#include "services/SaveService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "core/DebugService.h"
+#include "data/EnemyData.h"
+#include "data/HeroAsset.h"
+#include "data/IGameContentService.h"
+#include "data/ItemAsset.h"
+#include "data/ResourceAsset.h"
+#include "platform/cloud/NodeJson.h"
+#include "platform/engine/Random.h"
+#include "platform/log/PlatformLog.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/storage/JsonCodec.h"
+
+namespace sg {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using platform::CloudTask;
+using platform::DataSnapshot;
+
+constexpr ISavingData::SavingData ALL_RECORDS[] = {
+    ISavingData::SavingData::Heroes, ISavingData::SavingData::Items,
+    ISavingData::SavingData::Resources, ISavingData::SavingData::Inventory,
+    ISavingData::SavingData::Statistics};
+
+/// Problems with stored data are logged whatever the debug switch says: they mean the player's
+/// progress is at stake, and the line is what a support request starts from.
+void LogProblem(std::string_view line) {
+    platform::PlatformLog::Error(std::string("save: ") + std::string(line));
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Quoted(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) {
+        if (!text.empty()) text += ", ";
+        text += '"' + name + '"';
+    }
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        if (!text.empty()) text += "; ";
+        text += line;
+    }
+    return text;
+}
+
+std::string RecordJson(const ISavingData& savingData) {
+    switch (savingData.GetSavingData()) {
+        case ISavingData::SavingData::Heroes:
+            return platform::ToJson(static_cast<const HeroesData&>(savingData));
+        case ISavingData::SavingData::Items:
+            return platform::ToJson(static_cast<const ItemsData&>(savingData));
+        case ISavingData::SavingData::Resources:
+            return platform::ToJson(static_cast<const ResourcesData&>(savingData));
+        case ISavingData::SavingData::Inventory:
+            return platform::ToJson(static_cast<const InventoryData&>(savingData));
+        case ISavingData::SavingData::Statistics:
+            return platform::ToJson(static_cast<const StatisticsData&>(savingData));
+    }
+    throw std::invalid_argument(
+        "unknown SavingData value " +
+        std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
+}
+
+}  // namespace
+
+/// The player's node as one load found it: the readable value, and the records whose stored
+/// text the database could not read (by record name, with the reason).
+struct SaveService::StoredUser {
+    DataSnapshot snapshot;
+    std::map<std::string, std::string, std::less<>> unreadable;
+};
+
+SaveService::SaveService(platform::ICloudDatabase& database,
+                         platform::IPreferenceStore& preferences, platform::Random& random)
+    : _database(database), _preferences(preferences), _random(random) {
+    if (!s_instance) s_instance = this;
+}
+
+SaveService::~SaveService() {
+    _life->alive = false;
+    RemoveHandlers();
+    StopListening();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void SaveService::Construct(IGameContentService* gameContentService) {
+    _gameContentService = gameContentService;
+}
+
+void SaveService::SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes) {
+    _heroes = std::move(heroes);
+    _heroesGiven = true;
+}
+
+void SaveService::SetItems(std::vector<std::shared_ptr<ItemAsset>> items) {
+    _items = std::move(items);
+    _itemsGiven = true;
+}
+
+void SaveService::SetResources(std::vector<std::shared_ptr<ResourceAsset>> resources) {
+    _resources = std::move(resources);
+}
+
+void SaveService::SetMobs(std::vector<std::shared_ptr<EnemyData>> mobs) {
+    _enemies = std::move(mobs);
+}
+
+void SaveService::SetContentNames(std::vector<std::string> items,
+                                  std::vector<std::string> resources,
+                                  std::vector<std::string> mobs) {
+    _contentNames.items = std::move(items);
+    _contentNames.resources = std::move(resources);
+    _contentNames.mobs = std::move(mobs);
+}
+
+const std::string& SaveService::PlayerID() {
+    if (_preferences.HasKey(PLAYER_ID)) {
+        std::string stored = _preferences.GetString(PLAYER_ID);
+        const std::string problem = platform::NodePath::NameProblem(stored);
+        if (problem.empty()) {
+            _playerID = std::move(stored);
+            return _playerID;
+        }
+        // Such an id can name no node, so no data can exist under it: a new one is made.
+        LogProblem(fmt::format("the stored player id \"{}\" is unusable ({}); making a new one",
+                               stored, problem));
+    }
+    const int first = _random.Range(0, 10);
+    const int second = _random.Range(100000, 1000000);
+    _playerID = fmt::format("{}_{}", first, second);
+    _preferences.SetString(PLAYER_ID, _playerID);
+    return _playerID;
+}
+
+platform::DatabaseReference SaveService::UserReference(ISavingData::SavingSource source) {
+    return _database.Root().Child(ToString(source)).Child(PlayerID());
+}
+
+std::string SaveService::NodePath(ISavingData::SavingSource source, ISavingData::SavingData data) {
+    return fmt::format("{}/{}/{}", ToString(source), PlayerID(), ToString(data));
+}
+
+// --- change listener --------------------------------------------------------------------------
+
+void SaveService::ListenToPlayer() {
+    const std::string& id = PlayerID();
+    if (_listener != platform::NO_LISTENER && _listenedPlayerID == id) return;
+    if (_listener != platform::NO_LISTENER) _userDataSnapshot.reset();  // the old player's
+    StopListening();
+    _listenedPlayerID = id;
+    _listener =
+        UserReference(ISavingData::SavingSource::Users)
+            .AddValueListener([this](const platform::ValueChange& change) { OnUserValue(change); },
+                              _life);
+}
+
+void SaveService::StopListening() {
+    if (_listener == platform::NO_LISTENER) return;
+    _database.RemoveValueListener(_listener);
+    _listener = platform::NO_LISTENER;
+}
+
+void SaveService::OnUserValue(const platform::ValueChange& change) {
+    if (change.databaseError) {
+        platform::PlatformLog::Error(change.databaseError->Describe());
+        return;
+    }
+    _userDataSnapshot = change.snapshot;
+}
+
+// --- content ------------------------------------------------------------------------------------
+
+void SaveService::TakeContent() {
+    if (!_gameContentService) return;
+    if (!_heroesGiven) _heroes = _gameContentService->HeroAssets();
+    if (!_itemsGiven && !_gameContentService->ItemAssets().empty())
+        _items = _gameContentService->ItemAssets();
+}
+
+SaveContentNames SaveService::ContentNames() const {
+    SaveContentNames names = _contentNames;
+    names.heroes.clear();
+    for (const auto& hero : _heroes) names.heroes.emplace_back(hero->TypeName());
+    if (!_items.empty()) {
+        names.items.clear();
+        for (const auto& item : _items) names.items.emplace_back(item->TypeName());
+    }
+    if (!_resources.empty()) {
+        names.resources.clear();
+        for (const auto& resource : _resources) names.resources.emplace_back(resource->TypeName());
+    }
+    if (!_enemies.empty()) {
+        names.mobs.clear();
+        for (const auto& mob : _enemies) names.mobs.emplace_back(ToString(mob->MobType()));
+    }
+    return names;
+}
+
+// --- loading -------------------------------------------------------------------------------------
+
+CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSource) {
+    TakeContent();
+    // The player id may have changed since the listener was placed (the store was emptied).
+    if (_listener != platform::NO_LISTENER) ListenToPlayer();
+    platform::CloudPromise<DataSnapshot> promise;
+    const CloudTask<DataSnapshot> result = promise.Task();
+    auto life = _life;
+    UserReference(savingSource)
+        .GetValueAsync()
+        .ContinueWith([this, life, savingSource, promise](const CloudTask<DataSnapshot>& fetched) {
+            if (!life->alive) return;
+            auto finish = promise;
+            if (const platform::CloudError* error = fetched.Exception()) {
+                // One damaged record must not cost the others: they are read one by one.
+                if (error->code == platform::CloudErrorCode::MalformedData) {
+                    ReadRecordsOneByOne(savingSource, std::move(finish));
+                    return;
+                }
+                LogProblem("loading the player's data failed, nothing was changed: " +
+                           error->Describe());
+                finish.Fail(*error);
+                return;
+            }
+            if (!_userDataSnapshot) _userDataSnapshot = fetched.Result();
+            Rebuild(StoredUser{fetched.Result(), {}});
+            finish.Resolve(fetched.Result());
+        });
+    return result;
+}
+
+void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
+                                      platform::CloudPromise<DataSnapshot> promise) {
+    struct Gather {
+        Json value = Json::object();
+        StoredUser stored;
+        int pending = 0;
+        std::optional<platform::CloudError> failure;
+    };
+    auto gather = std::make_shared<Gather>();
+    gather->pending = static_cast<int>(std::size(ALL_RECORDS));
+    const platform::DatabaseReference user = UserReference(source);
+    auto life = _life;
+    for (const auto record : ALL_RECORDS) {
+        const std::string name(ToString(record));
+        user.Child(name).GetValueAsync().ContinueWith(
+            [this, life, gather, name, user, promise](const CloudTask<DataSnapshot>& task) {
+                if (!life->alive) return;
+                if (const platform::CloudError* error = task.Exception()) {
+                    if (error->code == platform::CloudErrorCode::MalformedData)
+                        gather->stored.unreadable.emplace(name, error->Describe());
+                    else
+                        gather->failure = *error;
+                } else if (task.Result().Exists()) {
+                    gather->value[name] = task.Result().Value();
+                }
+                if (--gather->pending > 0) return;
+                auto finish = promise;
+                if (gather->failure) {
+                    LogProblem("loading the player's data failed, nothing was changed: " +
+                               gather->failure->Describe());
+                    finish.Fail(*gather->failure);
+                    return;
+                }
+                if (gather->stored.unreadable.empty()) {
+                    // The unreadable row lies beside the records; they are fine, and the row is
+                    // left where it is since nothing of the game writes there.
+                    LogProblem("a part of " + user.Path().ToString() +
+                               " that holds no record could not be read; it is left as it is");
+                }
+                gather->stored.snapshot = DataSnapshot(
+                    user.Path(), std::make_shared<const Json>(std::move(gather->value)));
+                if (!_userDataSnapshot) _userDataSnapshot = gather->stored.snapshot;
+                Rebuild(gather->stored);
+                finish.Resolve(gather->stored.snapshot);
+            });
+    }
+}
+
+void SaveService::KeepAside(std::string_view record, const Json& value) {
+    const std::string stamp = fmt::format("{}_{}", UtcStamp(), ++_asideCount);
+    _database.Root()
+        .Child(CORRUPT_ROOT)
+        .Child(PlayerID())
+        .Child(record)
+        .Child(stamp)
+        .SetRawJsonValueAsync(value.dump());
+}
+
+namespace {
+
+/// Reads one record of the stored user node. Missing: nullopt, no problem. Unreadable or of the
+/// wrong shape: nullopt after a log line. Readable with damaged members: the readable part, after
+/// a log line. Whatever is damaged is copied aside (once per record) before anything replaces it.
+template <class Record>
+class StoredRecord {
+public:
+    StoredRecord(const DataSnapshot& user,
+                 const std::map<std::string, std::string, std::less<>>& unreadable,
+                 std::string_view name, std::function<void(const Json&)> keepAside)
+        : _name(name),
+          _label(user.Path().ToString() + "/" + std::string(name)),
+          _keepAside(std::move(keepAside)) {
+        if (const auto it = unreadable.find(name); it != unreadable.end()) {
+            LogProblem(
+                fmt::format("{} could not be read ({}); the database keeps the damaged text "
+                            "aside and the record starts anew",
+                            _label, it->second));
+            damaged = true;
+            return;
+        }
+        const DataSnapshot child =
+            user.Exists() && user.Value().is_object() ? user.Child(name) : DataSnapshot();
+        if (!child.Exists()) return;
+        _stored = child.Value();
+        Record read;
+        std::string error;
+        std::vector<std::string> warnings;
+        if (!platform::FromJsonValue(_stored, read, &error, &warnings)) {
+            Aside();
+            LogProblem(
+                fmt::format("{} is not a readable {} record ({}); kept aside under {}/, "
+                            "the record starts anew",
+                            _label, _name, error, AsideWhere()));
+            damaged = true;
+            return;
+        }
+        if (!warnings.empty()) {
+            Aside();
+            LogProblem(fmt::format("{} is damaged ({}); kept aside under {}/, the rest is used",
+                                   _label, Joined(warnings), AsideWhere()));
+            damaged = true;
+        }
+        record = std::move(read);
+    }
+
+    /// Drops the entries whose key names nothing of the content, logging them together.
+    template <class Entry, class Key>
+    void DropUnknown(std::vector<Entry>& entries, Key key, const std::vector<std::string>& known,
+                     std::string_view what) {
+        std::vector<std::string> unknown;
+        for (const auto& entry : entries)
+            if (!Contains(known, entry.*key)) unknown.push_back(entry.*key);
+        if (unknown.empty()) return;
+        Aside();
+        LogProblem(
+            fmt::format("{} names {} the game does not have: {}; kept aside under {}/ and "
+                        "dropped",
+                        _label, what, Quoted(unknown), AsideWhere()));
+        std::erase_if(entries, [&](const Entry& e) { return !Contains(known, e.*key); });
+        damaged = true;
+    }
+
+    std::optional<Record> record;
+    bool damaged = false;
+
+private:
+    void Aside() {
+        if (_asideDone) return;
+        _asideDone = true;
+        _keepAside(_stored);
+    }
+    std::string AsideWhere() const {
+        const auto slash = _label.find('/');
+        return std::string(SaveService::CORRUPT_ROOT) + _label.substr(slash);
+    }
+
+    std::string _name;
+    std::string _label;
+    std::function<void(const Json&)> _keepAside;
+    Json _stored;
+    bool _asideDone = false;
+};
+
+}  // namespace
+
+void SaveService::Rebuild(const StoredUser& stored) {
+    _recordsLoaded = true;
+    const SaveContentNames names = ContentNames();
+    DataSnapshot user = stored.snapshot;
+    if (user.Exists() && !user.Value().is_object()) {
+        KeepAside("Node", user.Value());
+        LogProblem(fmt::format(
+            "{} holds {} instead of the player's records; kept aside under "
+            "{}/{}/Node/, starting anew",
+            user.Path().ToString(), user.Value().type_name(), CORRUPT_ROOT, PlayerID()));
+        user = DataSnapshot();
+    }
+    auto aside = [this](std::string_view name) {
+        return [this, record = std::string(name)](const Json& value) { KeepAside(record, value); };
+    };
+
+    StoredRecord<HeroesData> heroes(user, stored.unreadable, "Heroes", aside("Heroes"));
+    if (heroes.record) {
+        heroes.DropUnknown(*heroes.record->heroesSaveDatas, &HeroesSaveData::playerType,
+                           names.heroes, "heroes");
+        SaveDefaults::ReconcileHeroesData(*heroes.record, names.heroes);
+        _localHeroesData = *heroes.record;
+    } else {
+        _localHeroesData = SaveDefaults::NewPlayerHeroesData(names.heroes);
+    }
+    SaveData(_localHeroesData);
+
+    StoredRecord<ResourcesData> resources(user, stored.unreadable, "Resources", aside("Resources"));
+    bool writeResources = !resources.record || resources.damaged;
+    if (resources.record) {
+        auto& entries = *resources.record->resourcesSaveDatas;
+        for (const auto& name : names.resources) {
+            const bool present = std::any_of(entries.begin(), entries.end(),
+                                             [&](const auto& e) { return e.resourceType == name; });
+            if (!present) {
+                entries.push_back({name, 0.0f});
+                writeResources = true;
+            }
+        }
+        _localResourcesData = *resources.record;
+    } else {
+        _localResourcesData = SaveDefaults::NewPlayerResourcesData(names.resources);
+    }
+    if (writeResources) SaveData(_localResourcesData);
+
+    StoredRecord<ItemsData> items(user, stored.unreadable, "Items", aside("Items"));
+    if (items.record) {
+        items.DropUnknown(*items.record->itemsSaveDatas, &ItemsSaveData::itemName, names.items,
+                          "items");
+        SaveDefaults::ReconcileItemsData(*items.record, names.items);
+        _localItemsData = *items.record;
+    } else {
+        _localItemsData = SaveDefaults::NewPlayerItemsData(names.items);
+    }
+    SaveData(_localItemsData);
+
+    StoredRecord<InventoryData> inventory(user, stored.unreadable, "Inventory", aside("Inventory"));
+    bool writeInventory = !inventory.record || inventory.damaged;
+    if (inventory.record) {
+        // The slots index this list: a short list or a slot that lost its text is an empty slot.
+        auto& slots = *inventory.record->InventorySaveDatas;
+        for (auto& slot : slots) {
+            if (slot.inventoryElement.empty()) {
+                slot.inventoryElement = InventorySaveData::EMPTY_SLOT;
+                writeInventory = true;
+            }
+        }
+        while (slots.size() < static_cast<std::size_t>(SaveDefaults::INVENTORY_SLOT_COUNT)) {
+            slots.push_back(InventorySaveData{InventorySaveData::EMPTY_SLOT});
+            writeInventory = true;
+        }
+        _localInventoryData = *inventory.record;
+    } else {
+        _localInventoryData = SaveDefaults::NewPlayerInventoryData();
+    }
+    if (writeInventory) SaveData(_localInventoryData);
+
+    StoredRecord<StatisticsData> statistics(user, stored.unreadable, "Statistics",
+                                            aside("Statistics"));
+    if (statistics.record) {
+        // A mob kind added to the content after the record was made gets its entry here, so
+        // its kills are counted and shown instead of being lost.
+        auto& entries = *statistics.record->MobKillStatisticsSaveDatas;
+        for (const auto& name : names.mobs) {
+            const bool present = std::any_of(entries.begin(), entries.end(),
+                                             [&](const auto& e) { return e.MobType == name; });
+            if (!present) entries.push_back({name, 0});
+        }
+        _localStatisticsData = *statistics.record;
+    } else {
+        _localStatisticsData = SaveDefaults::NewPlayerStatisticsData(names.mobs);
+    }
+    SaveData(_localStatisticsData);
+
+    PushRecords(false);
+}
+
+CloudTask<bool> SaveService::SavingSourceExists(ISavingData::SavingSource savingSource) {
+    platform::CloudPromise<bool> promise;
+    const CloudTask<bool> result = promise.Task();
+    UserReference(savingSource)
+        .GetValueAsync()
+        .ContinueWith([promise](const CloudTask<DataSnapshot>& fetched) {
+            auto finish = promise;
+            if (const platform::CloudError* error = fetched.Exception()) {
+                // A node that holds damaged text exists all the same.
+                if (error->code == platform::CloudErrorCode::MalformedData)
+                    finish.Resolve(true);
+                else
+                    finish.Fail(*error);
+                return;
+            }
+            finish.Resolve(fetched.Result().Exists());
+        });
+    return result;
+}
+
+// --- start-up ------------------------------------------------------------------------------------
+
+void SaveService::StartupLoad() {
+    if (_startup == Startup::Loading || _startup == Startup::Finished) return;
+    _startup = Startup::Loading;
+    ListenToPlayer();
+    DebugService::LogMessage("Load Data Begin", LogMessageType::SAVES);
+    TakeContent();
+    for (const auto& hero : _heroes) hero->Construct(this);
+    for (const auto& item : _items) item->Construct(this);
+    for (const auto& resource : _resources) resource->Construct(this);
+    for (const auto& mob : _enemies) mob->Construct(this);
+
+    auto life = _life;
+    LoadData(ISavingData::SavingSource::Users)
+        .ContinueWith([this, life](const CloudTask<DataSnapshot>& task) {
+            if (!life->alive) return;
+            if (const platform::CloudError* error = task.Exception()) {
+                FailStartup(error->Describe());
+                return;
+            }
+            FinishStartup(task.Result());
+        });
+}
+
+void SaveService::FinishStartup(const DataSnapshot& snapshot) {
+    platform::PlatformLog::Info("Load Task Completed with " + snapshot.GetRawJsonValue());
+    PushRecords(true);
+    _startup = Startup::Finished;
+    _onDataLoadedFinishEvent.Raise();
+    if (_gameContentService) _gameContentService->ActivateAndSortingLists();
+    DebugService::LogMessage("Load Data Finish", LogMessageType::SAVES);
+}
+
+void SaveService::FailStartup(const std::string& reason) {
+    _startup = Startup::Failed;
+    DebugService::LogMessage("Load Data Failed: " + reason, LogMessageType::ERROR);
+    OnDataLoadFailedEvent.Raise(reason);
+}
+
+bool SaveService::WaitForStartupLoad() {
+    // Each round lets the storage finish what was started and hands the outcomes over; the load
+    // needs a handful (the fetch, and the record reads after damaged data).
+    for (int round = 0; round < 64 && _startup == Startup::Loading; ++round) {
+        _database.Flush();
+        _database.Pump();
+    }
+    return _startup == Startup::Finished;
+}
+
+void SaveService::PushRecords(bool registerHandlers) {
+    if (registerHandlers) RemoveHandlers();
+    for (const auto& hero : _heroes) {
+        hero->UpdateHero(_localHeroesData);
+        if (registerHandlers) {
+            hero->HeroOnUpdate.Add(this, &SaveService::OnHeroUpdate);
+            _registered.heroes.push_back(hero);
+        }
+    }
+    for (const auto& resource : _resources) {
+        resource->ResourceUpdate(_localResourcesData);
+        if (registerHandlers) {
+            resource->ResourceOnUpdate.Add(this, &SaveService::OnResourceUpdate);
+            _registered.resources.push_back(resource);
+        }
+    }
+    for (const auto& item : _items) {
+        item->ItemUpdate(_localItemsData);
+        if (registerHandlers) {
+            item->ItemOnUpdate.Add(this, &SaveService::OnItemUpdate);
+            _registered.items.push_back(item);
+        }
+    }
+    for (const auto& mob : _enemies) {
+        mob->UpdateEnemy(*_localStatisticsData.TotalMobKillAmountSaveData,
+                         *_localStatisticsData.MobKillStatisticsSaveDatas);
+        if (registerHandlers) {
+            mob->EnemyOnUpdateEvent.Add(this, &SaveService::OnEnemyUpdate);
+            _registered.enemies.push_back(mob);
+        }
+    }
+}
+
+void SaveService::RemoveHandlers() {
+    // Content assets live for the process; a handler of a service that is gone must not run.
+    for (const auto& hero : _registered.heroes)
+        hero->HeroOnUpdate.Remove(this, &SaveService::OnHeroUpdate);
+    for (const auto& item : _registered.items)
+        item->ItemOnUpdate.Remove(this, &SaveService::OnItemUpdate);
+    for (const auto& resource : _registered.resources)
+        resource->ResourceOnUpdate.Remove(this, &SaveService::OnResourceUpdate);
+    for (const auto& mob : _registered.enemies)
+        mob->EnemyOnUpdateEvent.Remove(this, &SaveService::OnEnemyUpdate);
+    _registered = {};
+}
+
+void SaveService::OnHeroUpdate() {
+    SaveData(_localHeroesData);
+}
+void SaveService::OnItemUpdate() {
+    SaveData(_localItemsData);
+}
+void SaveService::OnResourceUpdate() {
+    SaveData(_localResourcesData);
+}
+void SaveService::OnEnemyUpdate() {
+    SaveData(_localStatisticsData);
+}
+
+// --- writes ----------------------------------------------------------------------------------
+
+const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
+    if (!_recordsLoaded) {
+        // Before any load the records are empty: writing them would replace the stored save.
+        LogProblem(
+            fmt::format("the {} record was not written: the player's data has not been "
+                        "loaded",
+                        ToString(savingData.GetSavingData())));
+        return savingData;
+    }
+    const platform::DatabaseReference node = _database.Root()
+                                                 .Child(ToString(savingData.GetSavingSource()))
+                                                 .Child(PlayerID())
+                                                 .Child(ToString(savingData.GetSavingData()));
+    // Not awaited; only a failure is looked at, since it means progress is not on disk.
+    node.SetRawJsonValueAsync(RecordJson(savingData))
+        .ContinueWith([](const platform::CloudWriteTask& task) {
+            if (const platform::CloudError* error = task.Exception())
+                LogProblem("a record could not be written: " + error->Describe());
+        });
+    return savingData;
+}
+
+void SaveService::EraseSave(ISavingData::SavingSource savingSource) {
+    UserReference(savingSource)
+        .RemoveValueAsync()
+        .ContinueWith([](const platform::CloudWriteTask& task) {
+            if (const platform::CloudError* error = task.Exception())
+                LogProblem("the player's data could not be deleted: " + error->Describe());
+        });
+    _preferences.DeleteKey(PLAYER_ID);
+    (void)PlayerID();
+    // Later loads fetch the new id's node, so the snapshot they fall back on must be its too.
+    if (_listener != platform::NO_LISTENER) ListenToPlayer();
+    if (_changeScene) _changeScene(SceneType::MainMenu);
+}
+
+}  // namespace sg

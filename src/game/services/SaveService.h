@@ -1,0 +1,203 @@
+// The player's saved progress in the cloud database: five records under Users/<player id>.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Notification.h"
+#include "platform/cloud/DatabaseReference.h"
+#include "platform/cloud/ICloudDatabase.h"
+#include "services/ISaveService.h"
+#include "services/SaveDefaults.h"
+#include "services/SceneType.h"
+#include "units/PlayerType.h"
+
+namespace sg::platform {
+class IPreferenceStore;
+class Random;
+}  // namespace sg::platform
+
+namespace sg {
+
+class EnemyData;
+class HeroAsset;
+class IGameContentService;
+class ItemAsset;
+class ResourceAsset;
+
+/// Node layout: Users/<player id>/{Heroes,Items,Resources,Inventory,Statistics}, each node the
+/// JSON of one record. The service only knows ICloudDatabase, so the embedded SQLite file, the
+/// in-memory database of the tests and a later hosted database are interchangeable.
+///
+/// Start-up (StartupLoad): listens to the player's node, hands itself to every content asset
+/// (heroes, items, resources, mobs), loads, pushes the records into the assets and registers one
+/// save handler per asset (a change of an asset's entry writes that whole record at once), raises
+/// OnDataLoadedFinishEvent and lets the content service sort. Handlers are registered for a new
+/// player too: the load has just written their defaults, and a first session whose progress is
+/// never written would be lost.
+///
+/// LoadData fetches the player's node and rebuilds the records from the fetched value: stored
+/// heroes and items follow the content (entries of unknown names go, missing ones are added and
+/// marked new); resources and statistics get an entry for every content kind they lack (so a
+/// kind added later counts its kills); inventory is padded to three slots; missing nodes get a
+/// new player's records. Heroes, items and statistics are written back every time, resources and
+/// inventory when they were made or repaired.
+///
+/// Damaged data never stops the game and is never silently overwritten. Per problem one line
+/// goes to the platform's error log ("save: ..."), whatever the debug switch says:
+///   - a node whose stored text is not JSON: the database refuses to read it and keeps the bytes
+///     aside itself when the record is written over (see NodeStore); the record starts anew;
+///   - a node of the wrong shape, members of the wrong kind, numbers that do not fit, entries of
+///     heroes or items the game does not know: the stored JSON is copied first to
+///     Corrupt/<player id>/<record>/<UTC stamp>_<n>, then the readable part is used (bad members
+///     keep their defaults, unknown entries are dropped) or the defaults when nothing is readable.
+///
+/// A load whose fetch fails for another reason (storage failure, closed database) completes its
+/// task with the failure and rebuilds nothing, so the stored save is never replaced by defaults;
+/// the start-up load then raises OnDataLoadFailedEvent with the reason, so the launch flow can
+/// tell the player instead of waiting for ever. StartupLoad may be called again to retry.
+///
+/// The change listener follows the current player id: EraseSave moves it to the new id's node.
+///
+/// All of it runs on the main thread; writes are handed to the database and not awaited (a
+/// failed write is logged). Until a load has rebuilt the records they are empty, and SaveData
+/// refuses (with a log line) to write them over the stored save.
+class SaveService : public ISaveService {
+public:
+    /// The current hero of a new player.
+    static constexpr sg::PlayerType DEFAULT_HERO_TYPE = sg::PlayerType::Ashmo;
+    /// Preference-store key of the player id.
+    static constexpr std::string_view PLAYER_ID = "PLAYER_ID";
+    /// Root of the copies of damaged records.
+    static constexpr std::string_view CORRUPT_ROOT = "Corrupt";
+
+    /// The first live service; nullptr when there is none.
+    static SaveService* Instance() { return s_instance; }
+
+    SaveService(platform::ICloudDatabase& database, platform::IPreferenceStore& preferences,
+                platform::Random& random);
+    ~SaveService() override;
+    SaveService(const SaveService&) = delete;
+    SaveService& operator=(const SaveService&) = delete;
+
+    void Construct(IGameContentService* gameContentService);
+    /// Content given directly, for kinds the content service does not hold. A list that is given
+    /// replaces what the content service would offer for that kind.
+    void SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes);
+    void SetItems(std::vector<std::shared_ptr<ItemAsset>> items);
+    void SetResources(std::vector<std::shared_ptr<ResourceAsset>> resources);
+    void SetMobs(std::vector<std::shared_ptr<EnemyData>> mobs);
+    /// Names of item, resource and ordinary mob kinds, in content order, for kinds that have no
+    /// assets here (their records are still made and kept in step with these names).
+    void SetContentNames(std::vector<std::string> items, std::vector<std::string> resources,
+                         std::vector<std::string> mobs);
+    /// What EraseSave uses to go back to the main menu.
+    void SetSceneChanger(std::function<void(SceneType)> changeScene) {
+        _changeScene = std::move(changeScene);
+    }
+
+    /// Starts the start-up load (see the class comment).
+    void StartupLoad();
+    /// Delivers the database's outcomes until the start-up load has finished or failed, for a
+    /// start-up that has nothing to show meanwhile. True when it finished.
+    bool WaitForStartupLoad();
+    [[nodiscard]] bool IsStartupLoadFinished() const { return _startup == Startup::Finished; }
+    [[nodiscard]] bool IsStartupLoadFailed() const { return _startup == Startup::Failed; }
+    /// Raised with a one-line reason when the start-up load could not read the player's data.
+    Notification<const std::string&> OnDataLoadFailedEvent;
+
+    platform::CloudTask<platform::DataSnapshot> LoadData(
+        ISavingData::SavingSource savingSource) override;
+    /// Whether source / player id exists; nothing in the game needs it.
+    platform::CloudTask<bool> SavingSourceExists(ISavingData::SavingSource savingSource);
+    void EraseSave(ISavingData::SavingSource savingSource) override;
+
+    Notification<>& OnDataLoadedFinishEvent() override { return _onDataLoadedFinishEvent; }
+    [[nodiscard]] HeroesData LocalHeroesData() const override { return _localHeroesData; }
+    [[nodiscard]] ResourcesData LocalResourcesData() const override { return _localResourcesData; }
+    [[nodiscard]] ItemsData LocalItemsData() const override { return _localItemsData; }
+    [[nodiscard]] InventoryData LocalInventoryData() const override { return _localInventoryData; }
+    [[nodiscard]] StatisticsData LocalStatisticsData() const override {
+        return _localStatisticsData;
+    }
+    [[nodiscard]] std::optional<platform::DataSnapshot> UserDataSnapshot() const override {
+        return _userDataSnapshot;
+    }
+    [[nodiscard]] const std::string& PlayerID() override;
+    const ISavingData& SaveData(const ISavingData& savingData) override;
+
+    /// "Users/<player id>/<record>" of the current player.
+    [[nodiscard]] std::string NodePath(ISavingData::SavingSource source,
+                                       ISavingData::SavingData data);
+    [[nodiscard]] platform::ICloudDatabase& Database() { return _database; }
+
+private:
+    enum class Startup { NotStarted, Loading, Finished, Failed };
+    struct StoredUser;
+
+    platform::DatabaseReference UserReference(ISavingData::SavingSource source);
+    void ListenToPlayer();
+    void StopListening();
+    void OnUserValue(const platform::ValueChange& change);
+    void TakeContent();
+    SaveContentNames ContentNames() const;
+    void ReadRecordsOneByOne(ISavingData::SavingSource source,
+                             platform::CloudPromise<platform::DataSnapshot> promise);
+    void Rebuild(const StoredUser& stored);
+    void KeepAside(std::string_view record, const nlohmann::ordered_json& value);
+    void PushRecords(bool registerHandlers);
+    void RemoveHandlers();
+    void FinishStartup(const platform::DataSnapshot& snapshot);
+    void FailStartup(const std::string& reason);
+
+    void OnHeroUpdate();
+    void OnItemUpdate();
+    void OnResourceUpdate();
+    void OnEnemyUpdate();
+
+    static inline SaveService* s_instance = nullptr;
+
+    platform::ICloudDatabase& _database;
+    platform::IPreferenceStore& _preferences;
+    platform::Random& _random;
+    IGameContentService* _gameContentService = nullptr;
+    std::function<void(SceneType)> _changeScene;
+    std::shared_ptr<platform::LifeToken> _life = std::make_shared<platform::LifeToken>();
+
+    std::vector<std::shared_ptr<HeroAsset>> _heroes;
+    std::vector<std::shared_ptr<ItemAsset>> _items;
+    std::vector<std::shared_ptr<ResourceAsset>> _resources;
+    std::vector<std::shared_ptr<EnemyData>> _enemies;
+    bool _heroesGiven = false;
+    bool _itemsGiven = false;
+    SaveContentNames _contentNames;
+
+    struct Registered {
+        std::vector<std::shared_ptr<HeroAsset>> heroes;
+        std::vector<std::shared_ptr<ItemAsset>> items;
+        std::vector<std::shared_ptr<ResourceAsset>> resources;
+        std::vector<std::shared_ptr<EnemyData>> enemies;
+    } _registered;
+
+    std::string _playerID;
+    std::string _listenedPlayerID;
+    platform::ListenerId _listener = platform::NO_LISTENER;
+    Startup _startup = Startup::NotStarted;
+    bool _recordsLoaded = false;
+    int _asideCount = 0;
+
+    Notification<> _onDataLoadedFinishEvent;
+    std::optional<platform::DataSnapshot> _userDataSnapshot;
+    HeroesData _localHeroesData;
+    ResourcesData _localResourcesData;
+    ItemsData _localItemsData;
+    InventoryData _localInventoryData;
+    StatisticsData _localStatisticsData;
+};
+
+}  // namespace sg

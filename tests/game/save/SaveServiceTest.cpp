@@ -1,0 +1,279 @@
+// The cloud save over both backends: records surviving a restart on disk, damaged data, erase
+// and the change listener, and a load that fails.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "SaveFixture.h"
+#include "platform/cloud/IRowStore.h"
+#include "platform/cloud/MemoryCloudDatabase.h"
+#include "platform/cloud/NodeDatabase.h"
+#include "platform/cloud/NodeJson.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
+#include "platform/storage/JsonCodec.h"
+
+namespace sg::test {
+namespace {
+
+using Source = ISavingData::SavingSource;
+using Node = ISavingData::SavingData;
+
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sg-save-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+        _path = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// The JSON of a node as the database answers it, "null" when it does not exist.
+std::string ReadNode(platform::ICloudDatabase& db, const std::string& path) {
+    auto task = db.Root().Child(path).GetValueAsync();
+    db.Flush();
+    db.Pump();
+    return task.IsCompleted() && !task.IsFaulted() ? task.Result().GetRawJsonValue() : "<failed>";
+}
+
+class SaveServiceTest : public SaveFixture {};
+
+TEST_F(SaveServiceTest, EveryRecordSurvivesARestartOfTheSqliteDatabase) {
+    ScratchDirectory dir;
+    std::string heroesBefore, itemsBefore, resourcesBefore, inventoryBefore, statisticsBefore;
+    {
+        platform::SqliteCloudDatabase db(dir.Path(), storageSink);
+        ASSERT_TRUE(db.IsPersistent());
+        SaveContent content;
+        SaveService save(db, preferences, random);
+        content.GiveTo(save);
+        save.StartupLoad();
+        ASSERT_TRUE(save.WaitForStartupLoad());
+
+        content.heroes[1]->SetPurchased(true);
+        content.heroes[1]->AddExperience(70);
+        content.heroes[1]->SetCurrent();
+        auto tree = std::make_shared<TreeSkillData>();
+        tree->treeSkillBranchDatas.push_back({2, true, {{0, true}, {1, false}}});
+        content.heroes[1]->UpdateSkillTreeData(tree);
+        content.items[1]->AddAmount(4);
+        content.resources[0]->AddAmount(125, false);
+        (*save.LocalInventoryData().InventorySaveDatas)[1].inventoryElement = "Bomb";
+        save.SaveData(save.LocalInventoryData());
+        content.mobs[1]->AddStatistics(1);
+        content.mobs[1]->AddStatistics(1);
+
+        heroesBefore = platform::ToJson(save.LocalHeroesData());
+        itemsBefore = platform::ToJson(save.LocalItemsData());
+        resourcesBefore = platform::ToJson(save.LocalResourcesData());
+        inventoryBefore = platform::ToJson(save.LocalInventoryData());
+        statisticsBefore = platform::ToJson(save.LocalStatisticsData());
+        // No flush: closing the database must finish every write that was started.
+    }
+
+    platform::SqliteCloudDatabase db(dir.Path(), storageSink);
+    SaveContent content;
+    SaveService save(db, preferences, random);
+    content.GiveTo(save);
+    save.StartupLoad();
+    ASSERT_TRUE(save.WaitForStartupLoad());
+
+    EXPECT_EQ(platform::ToJson(save.LocalHeroesData()), heroesBefore);
+    EXPECT_EQ(platform::ToJson(save.LocalItemsData()), itemsBefore);
+    EXPECT_EQ(platform::ToJson(save.LocalResourcesData()), resourcesBefore);
+    EXPECT_EQ(platform::ToJson(save.LocalInventoryData()), inventoryBefore);
+    EXPECT_EQ(platform::ToJson(save.LocalStatisticsData()), statisticsBefore);
+    EXPECT_TRUE(content.heroes[1]->IsCurrent());
+    EXPECT_EQ(content.heroes[1]->Level(), 2);
+    EXPECT_EQ(content.heroes[1]->TreeSkillData()->treeSkillBranchDatas.size(), 1u);
+    EXPECT_EQ(content.items[1]->Amount(), 4);
+    EXPECT_FLOAT_EQ(content.resources[0]->Amount(), 175.0f);
+    EXPECT_EQ(content.mobs[1]->DeathAmountsFromPlayer(), 2);
+    EXPECT_TRUE(save.UserDataSnapshot() && save.UserDataSnapshot()->Exists());
+    EXPECT_TRUE(ProblemLines().empty()) << ProblemLines().front();
+    EXPECT_TRUE(storageReports.empty());
+}
+
+/// One damaged node per case: the start-up load still finishes, writes one problem line that
+/// names the node, keeps the stored data aside and goes on with what is sound.
+struct HostileCase {
+    const char* name;
+    const char* node;  // below Users/<id>; "" for the player's node itself
+    const char* stored;
+    bool malformed;  // not JSON: kept aside by the database, else copied under Corrupt/
+    std::function<void(SaveService&, const SaveContent&)> check;
+};
+
+TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
+    const HostileCase cases[] = {
+        {"malformed heroes", "Heroes", R"({"currentHero":{"currentPlayerType":"Mushembo"},)", true,
+         [](SaveService& save, const SaveContent& c) {
+             EXPECT_EQ(save.LocalHeroesData().currentHero->currentPlayerType, "Ashmo");
+             EXPECT_TRUE(c.heroes[0]->IsPurchased());
+         }},
+        {"items of the wrong shape", "Items", R"([1,2,3])", false,
+         [](SaveService&, const SaveContent& c) { EXPECT_EQ(c.items[2]->Amount(), 3); }},
+        {"gold beyond any float", "Resources",
+         R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":1e300}]})", false,
+         [](SaveService& save, const SaveContent& c) {
+             EXPECT_FLOAT_EQ(c.resources[0]->Amount(), 0.0f);
+             EXPECT_EQ(save.LocalResourcesData().resourcesSaveDatas->size(), 1u);
+         }},
+        {"kill total beyond 32 bits", "Statistics",
+         R"({"TotalMobKillAmountSaveData":{"TotalMobKill":99999999999},)"
+         R"("MobKillStatisticsSaveDatas":[{"MobType":"Snail","DeathsAmount":4}]})",
+         false,
+         [](SaveService& save, const SaveContent& c) {
+             EXPECT_EQ(save.LocalStatisticsData().TotalMobKillAmountSaveData->TotalMobKill, 0);
+             EXPECT_EQ(c.mobs[1]->DeathAmountsFromPlayer(), 4);
+         }},
+        {"unknown hero", "Heroes",
+         R"({"currentHero":{"currentPlayerType":"Ashmo"},"heroesSaveDatas":[)"
+         R"({"index":0,"playerType":"Ashmo","isPurchased":true,"currentLevel":3},)"
+         R"({"index":1,"playerType":"Mushzilla","isPurchased":true,"currentLevel":9}]})",
+         false,
+         [](SaveService& save, const SaveContent& c) {
+             EXPECT_EQ(c.heroes[0]->Level(), 3);
+             ASSERT_EQ(save.LocalHeroesData().heroesSaveDatas->size(), 2u);
+             EXPECT_EQ((*save.LocalHeroesData().heroesSaveDatas)[1].playerType, "Mushembo");
+         }},
+        {"unknown item", "Items",
+         R"({"itemsSaveDatas":[{"itemName":"Elixir","amount":99},)"
+         R"({"itemName":"Bomb","amount":7}]})",
+         false, [](SaveService&, const SaveContent& c) { EXPECT_EQ(c.items[2]->Amount(), 7); }},
+        {"player node of the wrong shape", "", "42", false,
+         [](SaveService&, const SaveContent& c) { EXPECT_EQ(c.items[0]->Amount(), 3); }},
+    };
+
+    for (const auto& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        sink.Clear();
+        storageReports.clear();
+        platform::MemoryCloudDatabase db(storageSink);
+        SaveContent content;
+        SaveService save(db, preferences, random);
+        content.GiveTo(save);
+        const std::string user = "Users/" + save.PlayerID();
+        const std::string path = *hostile.node ? user + "/" + hostile.node : user;
+        db.StoredRows().Put(path, hostile.stored);
+        int finished = 0;
+        save.OnDataLoadedFinishEvent().Add(this, "finished", [&] { ++finished; });
+
+        save.StartupLoad();
+        ASSERT_TRUE(save.WaitForStartupLoad());
+        db.Pump();
+
+        EXPECT_EQ(finished, 1);
+        const auto problems = ProblemLines();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(path), std::string::npos) << problems[0];
+        if (hostile.malformed) {
+            ASSERT_EQ(db.StoredRows().Aside().size(), 1u);
+            EXPECT_EQ(db.StoredRows().Aside()[0].json, hostile.stored);
+        } else {
+            const std::string record = *hostile.node ? hostile.node : "Node";
+            const std::string aside = ReadNode(db, "Corrupt/" + save.PlayerID() + "/" + record);
+            EXPECT_NE(aside.find(platform::NodeJson::Parse(hostile.stored).value->dump()),
+                      std::string::npos)
+                << aside;
+        }
+        hostile.check(save, content);
+        // Every record is in place again, so the next session starts clean.
+        for (const char* node : {"Heroes", "Items", "Resources", "Inventory", "Statistics"})
+            EXPECT_NE(ReadNode(db, user + "/" + node), "null") << node;
+    }
+}
+
+TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
+    platform::MemoryCloudDatabase db(storageSink);
+    SaveContent content;
+    SaveService save(db, preferences, random);
+    content.GiveTo(save);
+    int menus = 0;
+    save.SetSceneChanger([&](SceneType scene) { menus += scene == SceneType::MainMenu; });
+    save.StartupLoad();
+    ASSERT_TRUE(save.WaitForStartupLoad());
+    content.heroes[0]->AddExperience(30);
+    const std::string oldUser = "Users/" + save.PlayerID();
+
+    save.EraseSave(Source::Users);
+    const std::string newUser = "Users/" + save.PlayerID();
+    ASSERT_NE(newUser, oldUser);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(ReadNode(db, oldUser), "null");
+
+    // The first load under the new id writes the defaults; progress made afterwards is what the
+    // listener reports and what the next load keeps.
+    save.LoadData(Source::Users);
+    db.Flush();
+    db.Pump();
+    content.heroes[0]->AddExperience(20);
+    db.Flush();
+    db.Pump();
+    ASSERT_TRUE(save.UserDataSnapshot());
+    EXPECT_EQ(save.UserDataSnapshot()->Path().ToString(), newUser);
+    HeroesData reported;
+    ASSERT_TRUE(
+        platform::FromJsonValue(save.UserDataSnapshot()->Child("Heroes").Value(), reported));
+    EXPECT_FLOAT_EQ((*reported.heroesSaveDatas)[0].currentExpValue, 20.0f);
+
+    save.LoadData(Source::Users);
+    db.Flush();
+    db.Pump();
+    EXPECT_FLOAT_EQ(content.heroes[0]->CurrentExpValue(), 20.0f);
+    EXPECT_EQ(ReadNode(db, oldUser), "null") << "nothing is written under the erased id";
+}
+
+/// Rows that cannot be reached at all, as a failing disk gives them.
+class FailingRows final : public platform::IRowStore {
+public:
+    void Begin(bool forWriting) override {
+        writes += forWriting;
+        throw platform::RowStoreError("disk I/O error");
+    }
+    void Commit() override {}
+    void Rollback() noexcept override {}
+    std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+    void ForEachBelow(const std::string&, const RowVisitor&) override {}
+    void Put(const std::string&, std::string_view) override {}
+    void Erase(const std::string&) override {}
+    void EraseBelow(const std::string&) override {}
+    void PutAside(const std::string&, std::string_view, const std::string&) override {}
+    std::string AsideLocation() const override { return "nowhere"; }
+    static inline int writes = 0;
+};
+
+TEST_F(SaveServiceTest, AFailedLoadIsReportedAndWritesNoDefaults) {
+    platform::NodeDatabase db(std::make_unique<FailingRows>(),
+                              platform::NodeDatabase::Threading::Inline, storageSink);
+    SaveContent content;
+    SaveService save(db, preferences, random);
+    content.GiveTo(save);
+    std::string reason;
+    int finished = 0;
+    save.OnDataLoadFailedEvent.Add(this, "failed", [&](const std::string& why) { reason = why; });
+    save.OnDataLoadedFinishEvent().Add(this, "finished", [&] { ++finished; });
+
+    save.StartupLoad();
+    EXPECT_FALSE(save.WaitForStartupLoad());
+    EXPECT_TRUE(save.IsStartupLoadFailed());
+    EXPECT_NE(reason.find("disk I/O error"), std::string::npos) << reason;
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(save.LocalHeroesData().heroesSaveDatas->empty());
+    // The inventory slots write their record directly: the empty one must not replace the save.
+    save.SaveData(save.LocalInventoryData());
+    EXPECT_EQ(FailingRows::writes, 0);
+}
+
+}  // namespace
+}  // namespace sg::test
