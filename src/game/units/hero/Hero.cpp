@@ -6,6 +6,7 @@
 #include "core/DebugService.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
+#include "data/ResourceStorageService.h"
 #include "units/hero/HeroAnimation.h"
 #include "units/hero/HeroAudio.h"
 #include "units/hero/HeroCombat.h"
@@ -93,6 +94,10 @@ void Hero::LoadPlayer(ISkillTreeViewer* skillTreeViewer) {
     if (sg::HeroAudio* audio = _heroAudio.Get()) audio->SetAudioClips(_heroAsset->AudioClips());
     if (sg::HeroCombat* combat = _heroCombat.Get()) combat->Initialization();
 
+    // A run starts without the multipliers of the last one's effects.
+    if (const ResourceStorageService* storage = ResourceStorageService::Instance())
+        for (const auto& resource : storage->ResourceAssets())
+            if (resource) resource->SetMultiplyValue(0);
     _heroAsset->SetMultiplyValue(0);
 
     // Without a skill tree there are no talents to wait for: the bar is drawn at once, from the

@@ -1,0 +1,37 @@
+// The games service's own screens: the player's achievements and the best-score leaderboard.
+#pragma once
+
+#include <string_view>
+
+namespace sg::platform {
+class IGamesService;
+class LocalizationPackage;
+class SceneObject;
+class World;
+}  // namespace sg::platform
+
+namespace sg::authoring {
+
+/// Sort order of the screens: over the menus and their tutorial, under the overlay notices.
+inline constexpr int kGamesServiceScreenSortOrder = 90;
+
+/// A full-screen canvas over a dimmed backdrop that takes every tap: a panel with the title, the
+/// twenty achievements in two columns (translated title and description, "Unlocked" with the
+/// UTC date or "Locked" with the progress reached) and a Close button that destroys the screen.
+platform::SceneObject& BuildAchievementsScreen(platform::World& world,
+                                               const platform::IGamesService& gamesService,
+                                               platform::LocalizationPackage* localization);
+
+/// The same frame for one leaderboard: its translated name, then the player's best scores, best
+/// first, each with its rank and the date it was set; a line inviting a first run when empty.
+platform::SceneObject& BuildLeaderboardScreen(platform::World& world,
+                                              const platform::IGamesService& gamesService,
+                                              std::string_view leaderboardId,
+                                              platform::LocalizationPackage* localization);
+
+/// Makes the service's Show...UI calls open these screens in `world`; a screen already open is
+/// replaced. The world and the localisation package must outlive the service's use of them.
+void InstallGamesServiceScreens(platform::World& world, platform::IGamesService& gamesService,
+                                platform::LocalizationPackage* localization);
+
+}  // namespace sg::authoring
