@@ -50,7 +50,7 @@ TEST(HeroContent, EveryShippedHeroLoadsCleanAndPlaysDifferently) {
         EXPECT_EQ(hero->PlayerName(), name);
         EXPECT_FALSE(hero->PlayerNameTranslationName().empty()) << name;
         EXPECT_FALSE(hero->BiographyTranslationName().empty()) << name;
-        EXPECT_TRUE(hero->AbilityTemplate().empty()) << name;
+        EXPECT_EQ(hero->AbilityTemplate(), "abilities/" + name + "Ability") << name;
         for (const auto& language : languages) {
             EXPECT_TRUE(translations.HasText(language, hero->PlayerNameTranslationName()))
                 << name << " " << language;
