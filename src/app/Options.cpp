@@ -17,8 +17,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--headless", out.headless,
                  "Run without a window or sound, in fixed 1/60 s steps");
     cli.add_flag("--autoplay", out.autoplay,
-                 "Headless run meant for the playing bot; the bot is not in this build yet, so it "
-                 "runs the same frames as --headless");
+                 "Headless runs played by the bot (one JSON line per run on stdout); with "
+                 "--runs, --seconds (game seconds per run), --seed and --screenshot");
     cli.add_option("--frames", out.frames, "Stop after this many frames (headless default: 600)")
         ->check(CLI::PositiveNumber);
     cli.add_option(

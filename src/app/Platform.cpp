@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "authoring/SceneList.h"
+#include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
@@ -83,11 +85,17 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     // Broken art is reported now, one line per picture, rather than when it first shows.
     p->_render->Sprites().LoadAll();
 
+    p->_cloudDatabase = std::make_unique<platform::SqliteCloudDatabase>(
+        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); });
     p->_project = std::make_unique<authoring::ProjectInstaller>(
-        world, *p->_preferences, authoring::ProjectSettings{p->_contentDirectory, options.hero});
+        world, *p->_preferences,
+        authoring::ProjectSettings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
+                                   p->_dataDirectory});
     p->_project->Install();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
+    p->_context.contentDirectory = p->_contentDirectory;
+    p->_context.clips = p->_project->Clips();
     p->_firstScene = FirstSceneIndex(options);
 
     world.SetSceneList(authoring::MakeSceneList(p->_context));
@@ -110,6 +118,8 @@ void Platform::SetApplicationPaused(bool paused) {
     _paused = paused;
     _audio->SetPaused(paused);
     ApplicationPauseChanged.Raise(paused);
+    // The game state pauses a run that loses the player's attention.
+    if (GameState* state = GameState::Instance()) state->OnApplicationPause(paused);
 }
 
 }  // namespace sg::app

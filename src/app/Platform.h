@@ -11,9 +11,13 @@
 //                      it must be writable, since the player's settings and saves go there
 //   preference store   preferences.sqlite in the data directory (a damaged file is set aside
 //                      and the store starts empty; an unusable one keeps settings in memory)
+//   cloud save         cloud.sqlite in the data directory: the player's progress nodes, written
+//                      on a worker thread (platform/cloud/sqlite/SqliteCloudDatabase.h)
 //   content directory  --content-dir, else the directory this build was made from
 //   project services   made once the world exists (authoring/ProjectInstaller.h): content,
-//                      save and debug services, the player's data loaded before the first scene
+//                      save, gold and debug services, the player's data loaded before the first
+//                      scene
+//   games service      games_service.json in the data directory: achievements and best scores
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 
@@ -31,6 +35,7 @@
 
 namespace sg::platform {
 class AudioSystem;
+class ICloudDatabase;
 class CanvasSystem;
 class IPreferenceStore;
 class IRenderDevice;
@@ -87,6 +92,7 @@ private:
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;
+    std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;  // outlives the project services
     std::unique_ptr<authoring::ProjectInstaller> _project;
     authoring::SceneContext _context;
     int _firstScene = 0;

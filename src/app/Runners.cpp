@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/Platform.h"
 #include "app/WindowSession.h"
 #include "platform/audio/AudioSystem.h"
@@ -71,6 +72,7 @@ void PressDemoAttack(platform::InputSystem& input, int framesLeft) {
 }
 
 int RunHeadless(const Options& options) {
+    if (options.autoplay) return RunAutoplay(options);
     const int frames = HeadlessFrames(options);
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);

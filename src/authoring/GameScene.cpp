@@ -11,7 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "authoring/AbilityScene.h"
 #include "authoring/AttackArt.h"
+#include "authoring/ItemTemplates.h"
+#include "authoring/RunScene.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "game_scene/HealthBar.h"
 #include "platform/di/Container.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "services/Audio.h"
 #include "units/hero/AttackButton.h"
 #include "units/hero/HeroInstaller.h"
 #include "units/hero/HeroSpawner.h"
@@ -44,6 +48,9 @@ using platform::Vec2;
 constexpr Color kSky = Color::Hex(0x9fd4e8);
 constexpr Vec2 kHeartSize = {76, 68};
 constexpr float kHeartSpacing = 10;
+/// The hearts row never grows wider than this, so it ends short of the score panel in the top
+/// middle (its left edge is 780 px from the left); more hearts than fit are drawn smaller.
+constexpr float kHeartsRowWidth = 720;
 
 /// Keeps the scene's container for as long as the scene exists: factories made later in the
 /// scene create their objects through it.
@@ -200,7 +207,7 @@ void BuildHealthBar(SceneObject& canvas) {
     bar.SetAnchors({0, 1}, {0, 1});
     bar.SetPivot({0, 1});
     bar.SetAnchoredPosition({36, -30});
-    bar.SetSizeDelta({900, kHeartSize.y});
+    bar.SetSizeDelta({kHeartsRowWidth, kHeartSize.y});
 
     auto makeGrid = [&](const char* name) -> platform::GridLayoutGroup& {
         auto& rect = AddRect(bar.Object(), name);
@@ -230,6 +237,7 @@ void BuildHealthBar(SceneObject& canvas) {
     auto& healthBar = bar.Object().AddComponent<HealthBar>();
     healthBar.SetTemplates(heart("ui/heart_full", true), heart("ui/heart_empty", false));
     healthBar.SetGrids(&hearts, &backdrops);
+    healthBar.SetHeartLayout(kHeartSize, kHeartSpacing, kHeartsRowWidth);
 }
 
 void BuildAttackZones(SceneObject& canvas, HeroSpawner& spawner) {
@@ -287,6 +295,8 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
         return;
     }
     RegisterStandIns(world);
+    // The game's mixer groups: the hero, the mobs and the ambience route through them.
+    Audio::SetupMixer(world);
 
     auto& root = world.CreateObject("GameScene");
     auto& holder = root.AddComponent<SceneContainerHolder>();
@@ -316,8 +326,12 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     canvas.AddComponent<platform::Canvas>();
     BuildHealthBar(canvas);
     BuildAttackZones(canvas, spawner);
+    BuildItemButtons(canvas);
+    BuildAbilityControls(world, context, container, canvas);
+    InstallItemFactory(container, root);
     container.InjectTree(controls);
     controls.SetActive(true);
+    BuildRun(world, context, root, container);
 }
 
 }  // namespace sg::authoring

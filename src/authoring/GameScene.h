@@ -18,8 +18,9 @@ inline constexpr platform::Vec2 HERO_SPAWN_POINT = {0.f, -1.0f};
 ///   HeroSpawnPoint  the hero installer creates the current hero here (a new player: Ashmo)
 ///   KeyboardInput   the attack and ability keys (input.json in the data directory)
 ///   HeroSpawner     loads the hero on its first frame and starts the attack training
-///   GameCanvas      HealthBar (top left, one heart per health point) and the four invisible
-///                   attack zones, one per screen quadrant, with the first-run training arrows
+///   GameCanvas      HealthBar (top left, one heart per health point, drawn smaller when more
+///                   than fit in 720 px) and the four invisible attack zones, one per screen
+///                   quadrant, with the first-run training arrows
 /// The scene's own container (child of the project container) lives on the root object and
 /// goes with the scene. Pictures the library cannot find are drawn by plain code-made stand-ins
 /// so the scene stays playable while art is missing.

@@ -1,9 +1,5 @@
-// The mobs' pictures, drawn in code as flat vector art ("mobs/<MobType name>").
+// The mobs' pictures that have no drawn file: the spiders' silk thread, drawn in code.
 #pragma once
-
-#include <string>
-
-#include "units/enemy/MobType.h"
 
 namespace sg::platform {
 class SpriteLibrary;
@@ -11,10 +7,12 @@ class SpriteLibrary;
 
 namespace sg::authoring {
 
-/// The SVG of one mob kind; every kind faces right with its pivot at its centre.
-std::string MobSvg(MobType type);
-/// Registers every kind's picture, the mobs' projectile ("mobs/Spit") and the spider silk
-/// ("mobs/SpiderSilk"), leaving pictures already in the library alone.
+/// The silk thread a spider hangs from.
+inline constexpr const char* SPIDER_SILK_SPRITE = "mobs/SpiderSilk";
+
+/// Registers the silk thread ("mobs/SpiderSilk"), leaving a picture already in the library
+/// alone. Every kind's poses (content/sprites/mobs/<kind>/move_1, move_2, attack, hit) and the
+/// projectile (content/sprites/projectiles/spit) are drawn files.
 void RegisterMobArt(platform::SpriteLibrary& sprites);
 
 }  // namespace sg::authoring

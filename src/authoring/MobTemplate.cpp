@@ -1,12 +1,15 @@
 // The mob template family: the mob, its projectile and the spiders' trail.
 #include "authoring/MobTemplate.h"
 
+#include "authoring/MobArt.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteTarget.h"
 #include "units/enemy/EnemyBehaviour.h"
 #include "units/enemy/EnemyColliderHandler.h"
 #include "units/enemy/EnemyRangeAttackColliderHandler.h"
@@ -22,6 +25,28 @@ using platform::SceneObject;
 namespace {
 constexpr float kProjectileSpeed = 6.f;
 constexpr float kProjectileRadius = 0.15f;
+
+/// The mob animation names its pictures by pose ("move_1", "attack"); each kind keeps its poses
+/// in the folder of its main sprite (content/sprites/mobs/<kind>/), so one controller serves
+/// every kind. Sits on the picture before the renderer, where the animator looks first.
+class MobPoseSprites : public platform::Component, public platform::ISpriteTarget {
+public:
+    void SetRenderer(platform::SpriteRenderer* renderer) { _renderer = renderer; }
+
+    void SetSpriteName(std::string_view pose) override {
+        platform::SpriteRenderer* renderer = _renderer.Get();
+        const Enemy* enemy = Object().GetComponentInParent<Enemy>();
+        if (!renderer || !enemy || !enemy->EnemyData()) return;
+        const std::string& main = enemy->EnemyData()->MainSprite();
+        const size_t slash = main.rfind('/');
+        renderer->SetSpriteName(slash == std::string::npos
+                                    ? std::string(pose)
+                                    : main.substr(0, slash + 1) + std::string(pose));
+    }
+
+private:
+    platform::Ref<platform::SpriteRenderer> _renderer;
+};
 }  // namespace
 
 platform::ObjectTemplate MakeMobTemplate(const MobTemplateSettings& settings) {
@@ -36,7 +61,10 @@ platform::ObjectTemplate MakeMobTemplate(const MobTemplateSettings& settings) {
         root.AddComponent<MobMover>();
 
         SceneObject& picture = world.CreateObject("Sprite", &root);
+        picture.SetLayer(MOB_PHYSICS_LAYER);
+        auto& poses = picture.AddComponent<MobPoseSprites>();
         auto& renderer = picture.AddComponent<platform::SpriteRenderer>();
+        poses.SetRenderer(&renderer);
         renderer.SetSortingLayer(MOB_SORTING_LAYER);
         auto& animator = picture.AddComponent<platform::Animator>();
         auto& body = picture.AddComponent<EnemyColliderHandler>();
@@ -71,7 +99,7 @@ platform::ObjectTemplate MakeMobProjectileTemplate(const MobTemplateSettings& se
         root.AddComponent<EnemyRangeAttackColliderHandler>().SetSpeed(kProjectileSpeed);
         auto& renderer = root.AddComponent<platform::SpriteRenderer>();
         renderer.SetSortingLayer(MOB_SORTING_LAYER);
-        renderer.SetSpriteName("mobs/Spit");
+        renderer.SetSpriteName(MOB_PROJECTILE_SPRITE);
         auto& animator = root.AddComponent<platform::Animator>();
         if (settings.controllers)
             if (auto controller = settings.controllers("mob_projectile"))
@@ -86,7 +114,7 @@ platform::ObjectTemplate MakeSpiderSilkTemplate() {
         auto& renderer = root.AddComponent<platform::SpriteRenderer>();
         renderer.SetSortingLayer(MOB_SORTING_LAYER);
         renderer.SetSortingOrder(-1);
-        renderer.SetSpriteName("mobs/SpiderSilk");
+        renderer.SetSpriteName(SPIDER_SILK_SPRITE);
     });
 }
 

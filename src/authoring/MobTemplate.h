@@ -11,6 +11,12 @@ namespace sg::authoring {
 inline constexpr const char* MOB_TEMPLATE_NAME = "mobs/Mob";
 inline constexpr const char* MOB_PROJECTILE_TEMPLATE_NAME = "mobs/Spit";
 inline constexpr const char* SPIDER_SILK_TEMPLATE_NAME = "trails/SpiderSilk";
+/// The shooting mobs' projectile picture (content/sprites/projectiles/spit.svg).
+inline constexpr const char* MOB_PROJECTILE_SPRITE = "projectiles/spit";
+/// Physics layer of the mobs' body triggers. Two mobs touching mean nothing to the game, so the
+/// game scene turns that pair off (a crowd at the hero would otherwise raise a contact for every
+/// overlapping pair, each heard by every mob).
+inline constexpr int MOB_PHYSICS_LAYER = 8;
 /// Layer of the mobs' pictures: above the ground, below the hero's attacks.
 inline constexpr int MOB_SORTING_LAYER = 3;
 
@@ -22,9 +28,10 @@ struct MobTemplateSettings {
     const ObjectTemplateCatalog* catalog = nullptr;
 };
 
-/// The mob, with its origin at its centre:
+/// The mob, with its origin at its pose's pivot (the feet of walkers, the middle of flyers):
 ///   Enemy, EnemyState, MobCombat, MobAnimation, MobAudio, EnemyBehaviour, MobMover on the root
-///   Sprite            the picture, its Animator and the body trigger (EnemyColliderHandler; the
+///   Sprite            the picture (the kind's poses move_1, move_2, attack from the folder of
+///                     its main sprite, content/sprites/mobs/<kind>/), its Animator and the body trigger (EnemyColliderHandler; the
 ///                     hit box itself is made by Enemy::LoadMob from the kind's dividers)
 ///   RangeAttackPoint  where projectiles start
 ///   MoveAudio, EffectsAudio  the sound sources

@@ -5,17 +5,32 @@
 #include <map>
 #include <sstream>
 
+#include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
+#include "authoring/ItemTemplates.h"
+#include "authoring/MobTemplate.h"
 #include "core/DebugService.h"
+#include "data/EnemyContentCatalog.h"
 #include "data/GameContentService.h"
 #include "data/HeroContentLoader.h"
+#include "data/ItemContentLoader.h"
+#include "data/ResourceStorageService.h"
+#include "data/ResourceType.h"
 #include "platform/animation/AnimatorControllerLoader.h"
 #include "platform/audio/synth/RecipeLoader.h"
+#include "platform/cloud/CloudDatabaseSystem.h"
+#include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/services/LocalizationPackage.h"
+#include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/IPreferenceStore.h"
-#include "services/MemorySaveService.h"
+#include "services/GamesServiceAchievements.h"
+#include "services/GamesServiceReporter.h"
+#include "services/SaveService.h"
+#include "services/Statistics.h"
+#include "units/abilities/InfluenceEffect.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
 
 namespace sg::authoring {
@@ -75,7 +90,38 @@ ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreference
     : _world(world), _preferences(preferences), _settings(std::move(settings)) {
     auto cache = std::make_shared<ClipCache>(_settings.contentDirectory / "audio");
     _clips = [cache](std::string_view name) { return cache->Find(name); };
-    _save = std::make_unique<MemorySaveService>(_preferences, _world.Rng());
+    _database = _settings.cloudDatabase;
+    if (!_database) {
+        _ownDatabase = std::make_unique<platform::MemoryCloudDatabase>(
+            [](std::string_view line) { platform::PlatformLog::Error(line); });
+        _database = _ownDatabase.get();
+    }
+    _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
+    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    _save->SetSceneChanger(
+        [&world = _world](SceneType scene) { world.LoadScene(static_cast<int>(scene)); });
+    _statistics = std::make_unique<Statistics>(_preferences);
+
+    _gamesService = _settings.dataDirectory.empty()
+                        ? std::make_unique<platform::LocalGamesService>()
+                        : std::make_unique<platform::LocalGamesService>(
+                              _settings.dataDirectory / platform::LocalGamesService::FILE_NAME);
+    std::vector<std::string> achievementErrors;
+    auto achievements =
+        GamesServiceAchievements::Load(_settings.contentDirectory, &achievementErrors);
+    for (const auto& line : achievementErrors) platform::PlatformLog::Error(line);
+    // Without the catalogue nothing can be reported by id; the reporter then logs each name.
+    _gamesReporter = std::make_unique<GamesServiceReporter>(
+        *_gamesService, achievements ? std::move(*achievements) : GamesServiceAchievements{});
+    _gamesReporter->ConfigureService();
+    _localization = std::make_unique<platform::LocalizationPackage>();
+    for (const auto& line :
+         _localization->LoadDirectory(_settings.contentDirectory / "translations",
+                                      {"English", "Russian", "Chinese", "Spanish"}))
+        platform::PlatformLog::Error(line);
+    _localization->SetCurrentLanguage("English");
+    InstallGamesServiceScreens(_world, *_gamesService, _localization.get());
+
     _container = std::make_unique<platform::di::Container>(_world);
     _container->onError = [](const std::string& line) { platform::PlatformLog::Error(line); };
     RegisterTemplates();
@@ -90,6 +136,25 @@ void ProjectInstaller::RegisterTemplates() {
     auto loaded = platform::AnimatorControllerLoader(&behaviours).LoadFile(path);
     for (const auto& error : loaded.errors) platform::PlatformLog::Error(error);
     RegisterHeroTemplates(_templates, HeroTemplateSettings{loaded.controller, _clips});
+
+    // Mob controllers by name (content/animations/<name>.json), each read once.
+    auto controllers = std::make_shared<
+        std::map<std::string, std::shared_ptr<const platform::AnimatorController>, std::less<>>>();
+    const auto animations = _settings.contentDirectory / "animations";
+    MobTemplateSettings mobs;
+    mobs.controllers = [controllers, animations](std::string_view name)
+        -> std::shared_ptr<const platform::AnimatorController> {
+        if (const auto it = controllers->find(name); it != controllers->end()) return it->second;
+        auto mobLoaded = platform::AnimatorControllerLoader().LoadFile(
+            animations / (std::string(name) + ".json"));
+        for (const auto& error : mobLoaded.errors) platform::PlatformLog::Error(error);
+        controllers->emplace(std::string(name), mobLoaded.controller);
+        return mobLoaded.controller;
+    };
+    mobs.clips = _clips;
+    mobs.catalog = &_templates;
+    RegisterMobTemplates(_templates, mobs);
+    RegisterItemTemplates(_templates, ItemTemplateSettings{_clips});
 }
 
 void ProjectInstaller::InstallBindings(platform::di::Container& container) {
@@ -97,14 +162,34 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<platform::IPreferenceStore>().FromInstance(&_preferences).AsSingle().NonLazy();
 
     const auto heroDirectory = _settings.contentDirectory / "heroes";
+    // Items and resources are read together, once: the loader reports each bad file one time.
+    const ObjectTemplateCatalog* templates = &_templates;
+    ItemContentLoadResult itemContent = ItemContentLoader::LoadAll(
+        _settings.contentDirectory,
+        [templates](std::string_view name) { return templates->Has(name); });
+    _resources = itemContent.resources;
+    auto items =
+        std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>(std::move(itemContent.items));
     const platform::ObjectTemplate contentTemplate(
-        "GameContentService", [heroDirectory](platform::SceneObject& root) {
-            root.AddComponent<GameContentService>().SetHeroAssets(
-                HeroContentLoader::LoadAll(heroDirectory).heroes);
+        "GameContentService", [heroDirectory, items](platform::SceneObject& root) {
+            auto& content = root.AddComponent<GameContentService>();
+            content.SetHeroAssets(HeroContentLoader::LoadAll(heroDirectory).heroes);
+            content.SetItemAssets(*items);
         });
     container.Bind<IGameContentService>()
         .To<GameContentService>()
         .FromNewTemplateCopy(contentTemplate)
+        .AsSingle()
+        .NonLazy();
+
+    const auto resources = _resources;
+    const platform::ObjectTemplate storageTemplate(
+        "ResourceStorageService", [resources](platform::SceneObject& root) {
+            root.AddComponent<ResourceStorageService>().SetResourceAssets(resources);
+        });
+    container.Bind<IResourceStorageService>()
+        .To<ResourceStorageService>()
+        .FromNewTemplateCopy(storageTemplate)
         .AsSingle()
         .NonLazy();
 
@@ -115,6 +200,18 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
         })
         .AsSingle()
         .NonLazy();
+
+    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
+    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
+    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
+    _enemyContent->Construct(_save.get());
+    container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
+    container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
+    container.Bind<platform::IGamesService>()
+        .FromInstance(_gamesService.get())
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GamesServiceReporter>().FromInstance(_gamesReporter.get()).AsSingle().NonLazy();
 
     const platform::ObjectTemplate debugTemplate(
         "DebugService", [](platform::SceneObject& root) { root.AddComponent<DebugService>(); });
@@ -134,7 +231,25 @@ void ProjectInstaller::Install() {
     InstallBindings(*_container);
     _container->ResolveNonLazy();
     _content = dynamic_cast<GameContentService*>(_container->Resolve<IGameContentService>());
+    if (_content) {
+        auto hooks = std::make_shared<HeroAssetHooks>();
+        hooks->SetFirstHeroLevelGain = &Statistics::SetFirstHeroLevelGain;
+        _content->SetHooks(std::move(hooks));
+    }
+    _resourceStorage =
+        dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
+    InfluenceEffect::SetResourceStorageService(_resourceStorage);
+    _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
+    // The items come from the content service. The gold asset finds its entry of the resources
+    // record by name once the load has pushed the records; should its file be refused, the
+    // name still makes and keeps the record.
+    _save->SetResources(_resources);
+    _save->SetContentNames({}, {std::string(ToString(ResourceType::Gold))}, {});
+    _save->SetMobs({_enemyContent->MobsAssets().begin(), _enemyContent->MobsAssets().end()});
     _save->StartupLoad();
+    if (!_save->WaitForStartupLoad())
+        platform::PlatformLog::Error("the player's data could not be loaded; progress of this "
+                                     "session will not be saved");
     ApplyCurrentHero();
 }
 

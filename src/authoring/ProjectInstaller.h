@@ -5,19 +5,28 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ObjectTemplateCatalog.h"
 #include "platform/di/Container.h"
 #include "units/hero/HeroAudio.h"
 
 namespace sg::platform {
+class ICloudDatabase;
 class IPreferenceStore;
+class LocalGamesService;
+class LocalizationPackage;
 class World;
 }  // namespace sg::platform
 
 namespace sg {
 class GameContentService;
-class MemorySaveService;
+class EnemyContentCatalog;
+class GamesServiceReporter;
+class ResourceAsset;
+class ResourceStorageService;
+class SaveService;
+class Statistics;
 }  // namespace sg
 
 namespace sg::authoring {
@@ -27,18 +36,38 @@ struct ProjectSettings {
     /// The hero to play with instead of the saved current hero (a PlayerType name), for
     /// showcases and the gallery; empty keeps the save's choice.
     std::string currentHero;
+    /// Where the player's progress is saved (the app's SQLite file in the data directory). Not
+    /// owned; must outlive the installer. Null: a database in memory, for runs that keep nothing.
+    platform::ICloudDatabase* cloudDatabase = nullptr;
+    /// Where the games service keeps its achievements and best scores (games_service.json).
+    /// Empty: they are kept in memory only.
+    std::filesystem::path dataDirectory;
 };
 
 /// Bindings, all single and created when the installer runs, in this order:
-///   ObjectTemplateCatalog   the object templates content refers to by name (heroes, attacks)
+///   ObjectTemplateCatalog   the object templates content refers to by name (heroes, attacks,
+///                           the mob, its projectile and the spiders' silk, the items)
 ///   IPreferenceStore        the platform's preference store
 ///   IGameContentService     GameContentService on its own kept-alive object, its heroes read
-///                           from <content>/heroes
-///   ISaveService            the in-memory save (MemorySaveService), given the content service
+///                           from <content>/heroes, its items from <content>/items
+///   IResourceStorageService ResourceStorageService on its own kept-alive object, over the
+///                           resource assets of <content>/resources (gold)
+///   ISaveService            SaveService over the settings' cloud database, given the content
+///                           service (heroes, items), the resource assets and the mob kinds; the
+///                           gold asset reads and changes its entry of the resources record
+///   EnemyContentCatalog     the mob kinds and locations of <content>/mobs and /locations, read
+///                           once; their kill counts are the save's statistics record
+///   Statistics              the counters over the preference store and the save; their
+///                           achievements go to the games service, their gold to the storage
+///   IGamesService           LocalGamesService recording in <data>/games_service.json, its
+///                           entry configured from <content>/achievements.json, its
+///                           achievement and leaderboard screens the game's own
+///   GamesServiceReporter    the achievement and best-score reports by id
 ///   IDebugService           DebugService on its own kept-alive object
-/// Then the save's start-up load runs at once: there is no online start-up to wait for yet, so
+/// The world pumps the cloud database at the start of each frame (CloudDatabaseSystem). Then the
+/// save's start-up load runs to its end at once: there is no online start-up to wait for yet, so
 /// the player's data is in before the launch scene's first frame. The online start-up service,
-/// the scenes service and the gold storage join this list when they exist.
+/// and the scenes service join this list when they exist.
 ///
 /// The installer owns the container and the save; both must outlive every scene (the world
 /// is destroyed first).
@@ -56,8 +85,12 @@ public:
 
     platform::di::Container& Container() { return *_container; }
     ObjectTemplateCatalog& Templates() { return _templates; }
-    MemorySaveService& SaveService() { return *_save; }
+    sg::SaveService& SaveService() { return *_save; }
     GameContentService* ContentService() const { return _content; }
+    /// The gold storage; null until Install has run.
+    ResourceStorageService* ResourceStorage() const { return _resourceStorage; }
+    platform::LocalGamesService& GamesService() { return *_gamesService; }
+    GamesServiceReporter& GamesReporter() { return *_gamesReporter; }
     /// Sound names of the content (content/audio/<name>.json) to clips, made on first use.
     const HeroAudio::ClipLookup& Clips() const { return _clips; }
 
@@ -70,7 +103,17 @@ private:
     ProjectSettings _settings;
     ObjectTemplateCatalog _templates;
     HeroAudio::ClipLookup _clips;
-    std::unique_ptr<MemorySaveService> _save;
+    std::unique_ptr<platform::ICloudDatabase> _ownDatabase;
+    platform::ICloudDatabase* _database = nullptr;
+    std::unique_ptr<sg::SaveService> _save;
+    std::unique_ptr<sg::Statistics> _statistics;
+    std::vector<std::shared_ptr<ResourceAsset>> _resources;
+    ResourceStorageService* _resourceStorage = nullptr;
+    std::unique_ptr<platform::LocalGamesService> _gamesService;
+    std::unique_ptr<GamesServiceReporter> _gamesReporter;
+    /// The games service's screens speak through it.
+    std::unique_ptr<platform::LocalizationPackage> _localization;
+    std::shared_ptr<EnemyContentCatalog> _enemyContent;
     std::unique_ptr<platform::di::Container> _container;
     GameContentService* _content = nullptr;
 };

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
 
 namespace sg::platform {
 class IPreferenceStore;
@@ -21,6 +25,10 @@ struct SceneContext {
     platform::di::Container* services = nullptr;
     /// Where the player's settings files live (input.json); empty keeps the defaults.
     std::filesystem::path dataDirectory;
+    /// The game's content (mobs, locations, paths, translations); empty where no scene needs it.
+    std::filesystem::path contentDirectory;
+    /// Sound names of the content (content/audio/<name>.json) to clips; empty plays nothing.
+    std::function<platform::AudioClipPtr(std::string_view name)> clips;
 };
 
 }  // namespace sg::authoring

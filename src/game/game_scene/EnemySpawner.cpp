@@ -17,6 +17,7 @@
 #include "units/UnitState.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
+#include "units/enemy/Enemy.h"
 #include "units/movement/MobMover.h"
 
 namespace sg {
@@ -66,6 +67,7 @@ void EnemySpawner::SetSpawnPoints(std::vector<SpawnPoint*> leftEdge,
 
 void EnemySpawner::Awake() {
     if (!s_instance) s_instance = this;
+    IEnemySpawner::SetInstance(this);
     GlobalEventService::AddListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
     _listening = true;
 }
@@ -75,7 +77,15 @@ void EnemySpawner::OnDisable() {
     _listening = false;
 }
 
-void EnemySpawner::OnDestroy() { OnDisable(); }
+void EnemySpawner::OnDestroy() {
+    OnDisable();
+    IEnemySpawner::ResetInstance(this);
+}
+
+Enemy* EnemySpawner::SpawnEnemy(std::shared_ptr<EnemyData> enemyData) {
+    platform::SceneObject* mob = SpawnMob(std::move(enemyData));
+    return mob ? mob->GetComponent<Enemy>() : nullptr;
+}
 
 std::int32_t EnemySpawner::KillCount() const {
     if (_killCount) return _killCount();
@@ -259,10 +269,14 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
 }
 
 void EnemySpawner::RemoveSpawnedMob(UnitState& unitState) {
-    const platform::SceneObject* mob = &unitState.Object();
+    platform::SceneObject* mob = &unitState.Object();
     std::erase_if(_spawnedMobs, [mob](const platform::Ref<platform::SceneObject>& m) {
         return !m || m.Get() == mob;
     });
+    // A unit that dies is only switched off; nothing ever brings a mob back, so its object goes
+    // at the end of the frame (after everything that reacts to the death has run) instead of
+    // piling up, with its sounds and bus listeners, for the rest of the run.
+    GetWorld().Destroy(mob);
 }
 
 std::vector<platform::SceneObject*> EnemySpawner::SpawnedMobs() const {

@@ -18,6 +18,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "units/enemy/IEnemySpawner.h"
 #include "units/movement/SpawnPoint.h"
 
 namespace sg::platform {
@@ -26,6 +27,7 @@ class IPreferenceStore;
 
 namespace sg {
 
+class Enemy;
 class EnemyData;
 class IHero;
 class ISaveService;
@@ -41,11 +43,16 @@ class UnitState;
 ///
 /// After the hero's death every spawned mob takes 999 damage from the spawner (bosses and
 /// don't-explode mobs too), every routine stops, and no spawn request is served any more, from
-/// the boss spawner or from mobs calling for help alike.
+/// the boss spawner or from mobs calling for help alike. The spawner is the scene's
+/// IEnemySpawner from its creation to its destruction.
+///
+/// A mob that dies (killed or vanished) leaves the list and its object is destroyed at the end
+/// of that frame: units only switch themselves off, and a long run would otherwise keep every
+/// mob it ever spawned.
 ///
 /// Failures (no kind to draw, no template, a mob without a root, a kind with no spawn point to
 /// go to) are logged and make the attempt return nothing; a failing cycle ends the spawn loop.
-class EnemySpawner : public platform::Component {
+class EnemySpawner : public platform::Component, public IEnemySpawner {
 public:
     static constexpr float SPAWN_DELAY_LIMIT = 1.0f;
 
@@ -83,6 +90,8 @@ public:
     void StartSpawn();
     /// A mob of `enemyData` (drawn from the location's list when null), or nullptr.
     platform::SceneObject* SpawnMob(std::shared_ptr<EnemyData> enemyData);
+    /// SpawnMob, answered with the new mob's root (mobs calling for help, the boss spawner).
+    Enemy* SpawnEnemy(std::shared_ptr<EnemyData> enemyData) override;
     platform::Routine SpawnEnemyAfterDelay(std::shared_ptr<EnemyData> enemyData, float delay);
     void RemoveSpawnedMob(UnitState& unitState);
 

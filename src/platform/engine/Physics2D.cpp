@@ -113,6 +113,7 @@ void Physics2D::Step() {
     for (size_t i = 0; i < n; ++i) {
         const Rect b = _colliders[i]->Bounds();
         _bounds[i] = b;
+        const auto layer = static_cast<uint32_t>(_colliders[i]->Object().Layer() & 31);
         const int x0 = static_cast<int>(std::floor(b.x * inv)), x1 = static_cast<int>(std::floor((b.x + b.w) * inv));
         const int y0 = static_cast<int>(std::floor(b.y * inv)), y1 = static_cast<int>(std::floor((b.y + b.h) * inv));
         // A huge collider would cover thousands of cells; clamp its span, the pair test is exact.
@@ -120,26 +121,43 @@ void Physics2D::Step() {
             for (int y = y0; y <= std::min(y1, y0 + 64); ++y)
                 _items.push_back({(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) |
                                       static_cast<uint32_t>(y),
-                                  static_cast<uint32_t>(i)});
+                                  layer, static_cast<uint32_t>(i)});
     }
-    std::sort(_items.begin(), _items.end(),
-              [](const Item& a, const Item& b) { return a.cell < b.cell || (a.cell == b.cell && a.index < b.index); });
+    // Within a cell the items run layer by layer, so a pair of layers that does not collide
+    // (a crowd of mobs on one spot) is skipped a whole run at a time instead of pair by pair.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.cell != b.cell) return a.cell < b.cell;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.index < b.index;
+    });
 
     _pairs.clear();
+    std::vector<size_t>& runs = _runs;
     for (size_t s = 0; s < _items.size();) {
         size_t e = s + 1;
         while (e < _items.size() && _items[e].cell == _items[s].cell) ++e;
-        for (size_t i = s; i < e; ++i) {
-            Collider2D* a = _colliders[_items[i].index];
-            const int la = a->Object().Layer();
-            for (size_t j = i + 1; j < e; ++j) {
-                Collider2D* b = _colliders[_items[j].index];
-                if (&a->Object() == &b->Object()) continue;
-                if (!LayersCollide(la, b->Object().Layer())) continue;
-                if (!_bounds[_items[i].index].Overlaps(_bounds[_items[j].index])) continue;
-                if (!a->Overlaps(*b)) continue;
-                const uint32_t lo = std::min(a->_pairId, b->_pairId), hi = std::max(a->_pairId, b->_pairId);
-                _pairs.push_back((static_cast<uint64_t>(lo) << 32) | hi);
+        runs.clear();
+        for (size_t k = s; k < e; ++k)
+            if (k == s || _items[k].layer != _items[k - 1].layer) runs.push_back(k);
+        runs.push_back(e);
+        for (size_t r = 0; r + 1 < runs.size(); ++r) {
+            const auto la = static_cast<int>(_items[runs[r]].layer);
+            for (size_t q = r; q + 1 < runs.size(); ++q) {
+                if (!LayersCollide(la, static_cast<int>(_items[runs[q]].layer))) continue;
+                for (size_t i = runs[r]; i < runs[r + 1]; ++i) {
+                    const uint32_t ai = _items[i].index;
+                    Collider2D* a = _colliders[ai];
+                    for (size_t j = q == r ? i + 1 : runs[q]; j < runs[q + 1]; ++j) {
+                        const uint32_t bi = _items[j].index;
+                        Collider2D* b = _colliders[bi];
+                        if (&a->Object() == &b->Object()) continue;
+                        if (!_bounds[ai].Overlaps(_bounds[bi])) continue;
+                        if (!a->Overlaps(*b)) continue;
+                        const uint32_t lo = std::min(a->_pairId, b->_pairId),
+                                       hi = std::max(a->_pairId, b->_pairId);
+                        _pairs.push_back((static_cast<uint64_t>(lo) << 32) | hi);
+                    }
+                }
             }
         }
         s = e;

@@ -84,10 +84,12 @@ public:
 private:
     struct Item {
         uint64_t cell;
+        uint32_t layer;  // the collider's object layer (0..31), kept here for the cell walk
         uint32_t index;
     };
     std::vector<Collider2D*> _colliders;
     std::vector<Rect> _bounds;
+    std::vector<size_t> _runs;  // starts of the layer runs of the cell being walked
     std::vector<Item> _items;
     std::vector<uint64_t> _pairs;      // overlapping now (sorted ids, lo << 32 | hi)
     std::vector<uint64_t> _previous;   // overlapping last frame

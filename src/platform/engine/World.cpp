@@ -322,6 +322,8 @@ void World::RunDestroys() {
     std::vector<PendingDestroy> later;
     for (auto& d : _destroys) (d.due <= _time.time ? due : later).push_back(std::move(d));
     _destroys = std::move(later);
+    // Destroys waiting for a later frame cost nothing now: the sweep below walks every object.
+    if (due.empty()) return;
     for (auto& d : due) {
         if (auto* o = d.object.Get()) DestroyNow(*o);
         if (auto* c = d.component.Get()) DestroyComponentNow(*c);

@@ -102,10 +102,16 @@ void TweenSystem::OnPhase(World& world, FramePhase phase) {
 
 int TweenSystem::KillTweensOf(const EngineObject& owner, bool complete) {
     int count = 0;
-    // Copy first: completing a tween runs callbacks that may add or kill tweens.
-    auto tweens = _tweens;
+    // Only the owner's tweens are copied (every destroyed object asks, most own none): completing
+    // a tween runs callbacks that may add or kill tweens, so the list is not walked while killing.
+    auto owned = [&owner](const auto& t) {
+        return !t->Done() && !t->nested && t->hasOwner && t->owner.Get() == &owner;
+    };
+    decltype(_tweens) tweens;
+    for (const auto& t : _tweens)
+        if (owned(t)) tweens.push_back(t);
     for (auto& t : tweens) {
-        if (t->Done() || t->nested || !t->hasOwner || t->owner.Get() != &owner) continue;
+        if (!owned(t)) continue;
         Tween(t).Kill(complete);
         ++count;
     }

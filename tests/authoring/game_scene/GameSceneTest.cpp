@@ -15,6 +15,10 @@
 #include "data/HeroAsset.h"
 #include "game_scene/HealthBar.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderBackends.h"
@@ -23,10 +27,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "services/Audio.h"
 #include "services/SceneType.h"
 #include "units/hero/AttackButton.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAnimation.h"
+#include "units/hero/HeroAudio.h"
 #include "units/hero/HeroCombat.h"
 #include "units/hero/HeroMeleeAttackColliderHandler.h"
 #include "units/hero/HeroRangeAttackColliderHandler.h"
@@ -239,6 +245,106 @@ TEST_F(GameSceneTest, TheLaunchBarLeadsIntoARunWithTheHeroAtItsSpawnPoint) {
     EXPECT_EQ(hero->HeroAnimation()->GetAnimator()->CurrentStateName(), "AttackRightUp")
         << "the last demo strike is under way";
     EXPECT_EQ(Live<HeroMeleeAttackColliderHandler>().size(), 1u);
+}
+
+TEST_F(GameSceneTest, TheHerosSoundsGoThroughHeroesFXAndItsHumLoopsFromTheSpawn) {
+    Start("MushmenatorT800");
+    Frames(3);
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    HeroAudio* audio = hero->HeroAudio();
+    ASSERT_NE(audio, nullptr);
+    auto& mixer = game->Audio().Mixer();
+    platform::AudioMixerGroup* heroesFX = mixer.FindGroup(Audio::HEROES_FX_MIXER_GROUP_NAME);
+    ASSERT_NE(heroesFX, nullptr);
+    EXPECT_EQ(heroesFX->Path(), "Master/Sounds/HeroesFX");
+    for (auto* source : {audio->VoiceAudioSource(), audio->FXAudioSource(),
+                         audio->BackgroundFXAudioSource(), audio->AbilityAudioSource()}) {
+        ASSERT_NE(source, nullptr);
+        SCOPED_TRACE(source->Object().Name());
+        EXPECT_EQ(source->OutputAudioMixerGroup(), heroesFX);
+    }
+
+    platform::AudioSource* hum = audio->BackgroundFXAudioSource();
+    EXPECT_TRUE(hum->IsPlaying()) << "started when the hero came into play";
+    EXPECT_TRUE(hum->Loop());
+    ASSERT_NE(hum->Clip(), nullptr);
+    EXPECT_EQ(hum->Clip()->Name(), "MushmenatorT800Background");
+
+    auto* silent = game->Audio().BackendAs<platform::SilentAudioBackend>();
+    ASSERT_NE(silent, nullptr);
+    game->Input().PressKey(Key::Keypad3);  // down-right: the heavy swing
+    Frames(8);
+    auto* swing = game->GetWorld().FindObject(HeroAudio::ATTACK_FX_OBJECT_NAME);
+    ASSERT_NE(swing, nullptr) << "the hit frame played the attack sound";
+    auto* source = swing->GetComponent<platform::AudioSource>();
+    EXPECT_EQ(source->OutputAudioMixerGroup(), heroesFX);
+    EXPECT_EQ(source->Clip()->Name(), "SwingHeavy");
+    const platform::PlayRecord* played = silent->LastPlayOf("SwingHeavy");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->group, "Master/Sounds/HeroesFX");
+    EXPECT_GT(played->clipLength, 0.0);
+}
+
+TEST_F(GameSceneTest, EverySoundTheHeroContentNamesHasARecipe) {
+    Start();
+    const auto& clips = game->Project().Clips();
+    for (const auto& hero : game->Project().ContentService()->HeroAssets()) {
+        SCOPED_TRACE(std::string(hero->TypeName()));
+        const auto& sounds = hero->AudioClips();
+        std::vector<std::string> names = {sounds.replicaAudioClip, sounds.takeDamageAudioClip,
+                                          sounds.deathAudioClip, sounds.backgroundFXAudioClip,
+                                          sounds.abilityAudioClip};
+        for (const auto* attack :
+             {&hero->RightDownAttackParameters(), &hero->RightUpAttackParameters(),
+              &hero->LeftDownAttackParameters(), &hero->LeftUpAttackParameters()})
+            names.push_back(attack->AttackAudioClip);
+        for (const auto& name : names) {
+            ASSERT_FALSE(name.empty());
+            const auto clip = clips(name);
+            ASSERT_NE(clip, nullptr) << name;
+            EXPECT_EQ(clip->Name(), name);
+            EXPECT_GT(clip->Length(), 0.f) << name;
+        }
+    }
+}
+
+TEST_F(GameSceneTest, AHeroAtItsToughestKeepsItsHeartsInsideTheBar) {
+    Start("MushmenatorT800");
+    Frames(3);
+    Hero* hero = Hero::Instance();
+    ASSERT_NE(hero, nullptr);
+    float top = 0;  // the hero's maximum health at its last level
+    for (const auto& upgrade : hero->HeroAsset()->LevelUpgrades())
+        if (upgrade.isChangeMaxHealth) top = std::max(top, upgrade.maxHealth);
+    ASSERT_EQ(top, 16.f);
+    auto* state = hero->HeroState();
+    auto stats = state->Stats();
+    stats.maxHealth = top;
+    state->SetStats(stats);
+    state->SetHealthBar();
+    Frames(2);
+
+    HealthBar* bar = HealthBar::Instance();
+    ASSERT_EQ(bar->MaxValue(), 16);
+    const auto* barRect = bar->Object().GetComponent<platform::RectTransform>();
+    const platform::Rect area = barRect->CanvasRect();
+    auto* heartsObject = Child(bar->Object(), "Hearts");
+    ASSERT_NE(heartsObject, nullptr);
+    const auto hearts = heartsObject->GetTransform().Children();
+    ASSERT_EQ(hearts.size(), 16u);
+    const platform::Rect first =
+        hearts.front()->GetComponent<platform::RectTransform>()->CanvasRect();
+    const platform::Rect last =
+        hearts.back()->GetComponent<platform::RectTransform>()->CanvasRect();
+    EXPECT_GE(first.x, area.x - 0.5f);
+    EXPECT_LE(last.x + last.w, area.x + area.w + 0.5f) << "the last heart is inside the bar";
+    EXPECT_NEAR(first.y, last.y, 0.5f) << "one row";
+    EXPECT_GT(first.w, 30.f) << "still big enough to read";
+    if (auto* score = game->GetWorld().FindObject("ScoreBar")) {
+        const platform::Rect panel = score->GetComponent<platform::RectTransform>()->CanvasRect();
+        EXPECT_LT(last.x + last.w, panel.x) << "the hearts end before the score panel";
+    }
 }
 
 }  // namespace

@@ -100,7 +100,12 @@ TEST_F(MobTemplateTest, AReflectedShotHurtsOnlyTheBoss) {
         auto* projectile = shot.GetComponent<EnemyRangeAttackColliderHandler>();
         projectile->SetOwner(&boss.Object());
         projectile->Reflection();
-        shot.GetTransform().localPosition = target->Object().GetTransform().Position();
+        // Into the middle of the hit box: the drawn poses stand on their feet, not on their
+        // centre.
+        const auto* box =
+            target->MobSpriteRenderer()->Object().GetComponent<platform::BoxCollider2D>();
+        const platform::Vec3 at = target->Object().GetTransform().Position();
+        shot.GetTransform().localPosition = {at.x + box->Offset().x, at.y + box->Offset().y, 0};
         world.Step();
     }
     EXPECT_EQ(snail.EnemyState()->Health(), snail.EnemyData()->Stats().maxHealth);

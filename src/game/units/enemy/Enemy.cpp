@@ -16,6 +16,7 @@
 #include "units/enemy/MobAnimation.h"
 #include "units/enemy/MobAudio.h"
 #include "units/enemy/MobCombat.h"
+#include "units/movement/MobMover.h"
 
 namespace sg {
 
@@ -150,6 +151,7 @@ void Enemy::LoadMob(std::shared_ptr<sg::EnemyData> enemyData) {
             _moveTrail = &GetWorld().Instantiate(*trail, &parent);
         }
         mover->SetMoveTrail(_moveTrail.Get());
+        if (auto* pathMover = dynamic_cast<sg::MobMover*>(mover)) pathMover->SetBody(MakeMoverBody());
     }
 
     sg::EnemyState* state = EnemyState();
@@ -169,6 +171,27 @@ void Enemy::LoadMob(std::shared_ptr<sg::EnemyData> enemyData) {
     state->SetLevel(data.CurrentLevel());
     state->SetActionAfterDead(data.ActionAfterDeads());
     state->SetActionAttack(data.ActionAttacks());
+}
+
+MobMoverBody Enemy::MakeMoverBody() {
+    MobMoverBody body;
+    platform::SpriteRenderer* renderer = MobSpriteRenderer();
+    body.picture = renderer;
+    if (renderer) body.collider = renderer->Object().GetComponent<platform::BoxCollider2D>();
+    body.colliderDefaultOffset = _mobColliderDefaultOffset;
+    const MobType type = _enemyData->MobType();
+    // Spiders hang from their thread: they crawl without turning along the path.
+    body.isSpider = type == MobType::GraySpider || type == MobType::GreenSpider;
+    if (sg::MobCombat* combat = MobCombat()) {
+        body.rangeAttackTransform = combat->RangeAttackTransform();
+        if (_enemyData->IsRangeAttack()) {
+            platform::Ref<platform::Component> ref(combat);
+            body.startRangeAttack = [ref] {
+                if (auto* c = static_cast<sg::MobCombat*>(ref.Get())) c->StartRangeAttackRoutine();
+            };
+        }
+    }
+    return body;
 }
 
 bool Enemy::IsHeroAttackResistance() const {

@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "units/hero/IHeroOpponent.h"
+#include "units/movement/MobMoverBody.h"
 
 namespace sg::platform {
 class AnimatorController;
@@ -36,6 +37,9 @@ class ObjectTemplateCatalog;
 ///
 /// Loading again (a pooled or reused mob) replaces the hit box's size rather than adding a
 /// second box, and replaces the trail.
+///
+/// Loading hands the path mover (MobMover) the picture, hit box, shooting point and the kind's
+/// spider and shooting traits, so it can turn the mob towards the hero.
 ///
 /// The mob is what the hero fights (IHeroOpponent): resistance from its data, kind and reward
 /// from its state.
@@ -91,6 +95,8 @@ protected:
 private:
     void LookUpSiblings();
     void BuildHitBox();
+    /// The parts the path mover turns and shifts, for the kind just loaded.
+    MobMoverBody MakeMoverBody();
 
     std::shared_ptr<sg::EnemyData> _enemyData;
     platform::Ref<platform::Component> _enemyColliderHandler;

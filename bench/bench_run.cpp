@@ -1,0 +1,159 @@
+// The game scene's cost: one frame with 50, 500 and 5,000 live mobs (per frame and per mob),
+// and a whole headless run played by the autoplay bot (game time against wall time).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/Options.h"
+#include "app/Platform.h"
+#include "authoring/RunHud.h"
+#include "game_scene/EnemySpawner.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/World.h"
+#include "services/SceneType.h"
+#include "units/UnitState.h"
+#include "units/hero/HeroState.h"
+#include "units/hero/IHero.h"
+#include "units/hero/PlayerColliderHandler.h"
+#include "units/movement/MobMover.h"
+
+namespace {
+
+using namespace sg;
+constexpr float kStep = 1.f / 60.f;
+
+/// A fresh data directory per game, so every run is a first launch.
+class ScratchDir {
+public:
+    ScratchDir() {
+        static int serial = 0;
+        _path = std::filesystem::temp_directory_path() /
+                ("sporeguard-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    std::string Path() const { return _path.string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::unique_ptr<app::Platform> MakeGame(const ScratchDir& data, bool fromLaunch) {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = data.Path();
+    options.seed = 7;
+    if (!fromLaunch) options.scene = "game";
+    std::string error;
+    auto game = app::Platform::Create(options, {}, error);
+    if (game) game->Start();
+    return game;
+}
+
+/// One frame of the game scene with `state.range(0)` mobs alive, walking in along their paths.
+/// The hero cannot be touched, so the run goes on; between frames, outside the timing, mobs that
+/// arrived leave and the dead are replaced.
+void BM_GameSceneFrame(benchmark::State& state) {
+    const auto mobs = static_cast<size_t>(state.range(0));
+    ScratchDir data;
+    auto game = MakeGame(data, false);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    platform::World& world = game->GetWorld();
+    for (int i = 0; i < 10 && !authoring::RunRecord::Instance(); ++i) world.Step(kStep);
+    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    EnemySpawner* spawner = EnemySpawner::Instance();
+    if (!record || !record->Hero() || !record->Hero()->HeroState() || !spawner) {
+        state.SkipWithError("the game scene has no hero or no spawner");
+        return;
+    }
+    // The hero's body is left out of the physics: a crowd striking an unkillable hero would
+    // measure a hit text per blow, which no real run ever sees for long.
+    record->Hero()->HeroState()->SetDamageAbsorption(100);
+    for (auto* body :
+         record->Hero()->SceneObject().GetComponentsInChildren<PlayerColliderHandler>())
+        if (auto* collider = body->Object().GetComponent<platform::Collider2D>())
+            collider->SetEnabled(false);
+    // The count is the benchmark's: the spawner's own loops stay out of it.
+    spawner->StopAllRoutines();
+    // Mobs that have reached the hero leave and new ones come in from the spawn points, so the
+    // frame shows the crowd of a busy run (most on their way, a few striking) rather than a
+    // heap of thousands on one spot.
+    auto topUp = [&] {
+        for (platform::SceneObject* mob : spawner->SpawnedMobs()) {
+            auto* mover = mob->GetComponent<MobMover>();
+            if (mover && mover->DistanceCompleted())
+                if (auto* unit = mob->GetComponent<UnitState>()) unit->Dead();
+        }
+        for (size_t live = spawner->SpawnedMobs().size(); live < mobs; ++live)
+            if (!spawner->SpawnMob(nullptr)) break;
+    };
+    // Spread them out along their paths before measuring.
+    topUp();
+    for (int i = 0; i < 120; ++i) {
+        world.Step(kStep);
+        topUp();
+    }
+    double stepped = 0;
+    std::int64_t mobFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        topUp();
+        mobFrames += static_cast<std::int64_t>(spawner->SpawnedMobs().size());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        world.Step(kStep);
+        stepped +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["mobs"] = static_cast<double>(mobFrames) / frames;
+    state.counters["us_per_frame"] = stepped / frames;
+    state.counters["us_per_mob"] = mobFrames ? stepped / static_cast<double>(mobFrames) : 0;
+}
+BENCHMARK(BM_GameSceneFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+/// A whole run from the launch scene until the lose window, played by the bot.
+void BM_AutoplayRun(benchmark::State& state) {
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        ScratchDir data;
+        auto game = MakeGame(data, true);
+        if (!game) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        platform::World& world = game->GetWorld();
+        app::AutoplayBot bot(7);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
+            const auto* windows = authoring::RunWindows::Instance();
+            if (windows && windows->IsLoseShown()) break;
+            bot.BeforeFrame(world, game->Input(), {1920, 1080});
+            world.Step(kStep);
+        }
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += world.GetTime().time;
+    }
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["game_to_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

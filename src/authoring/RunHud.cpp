@@ -1,0 +1,344 @@
+// The game scene's windows, the Escape key and the run record.
+#include "authoring/RunHud.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "authoring/HudTemplates.h"
+#include "core/GlobalEventService.h"
+#include "game_scene/BossSpawner.h"
+#include "game_scene/GameState.h"
+#include "game_scene/ScoreBar.h"
+#include "game_scene/Tombstone.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/LocalizationPackage.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "services/SceneType.h"
+#include "units/hero/HeroState.h"
+#include "units/hero/IHero.h"
+
+namespace sg::authoring {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+/// Above the game canvas (hearts and attack zones), so the pause button and the windows take
+/// the taps that land on them; below the announcements and the overlay.
+constexpr int kRunHudSortOrder = 10;
+
+/// Texts on the parchment of the windows.
+constexpr Color kInk{0.36f, 0.18f, 0.08f, 1};
+constexpr Color kInkSoft{0.5f, 0.3f, 0.15f, 1};
+constexpr Color kNewBest{0.9f, 0.35f, 0.1f, 1};
+
+std::string Tr(platform::LocalizationPackage* localization, const char* name) {
+    return localization ? localization->GetText(name) : std::string(name);
+}
+
+platform::RectTransform& Place(SceneObject& object, Vec2 anchor, Vec2 size, Vec2 position = {}) {
+    auto& rect = object.AddComponent<platform::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+SceneObject& Child(SceneObject& parent, const char* name) {
+    return parent.GetWorld().CreateObject(name, &parent);
+}
+
+platform::Text& Label(SceneObject& parent, const char* name, Vec2 size, Vec2 position, int fontSize,
+                      Color color, std::string text) {
+    auto& object = Child(parent, name);
+    Place(object, {0.5f, 0.5f}, size, position);
+    auto& label = object.AddComponent<platform::Text>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetBold(true);
+    label.SetAlignment(platform::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    label.SetText(std::move(text));
+    return label;
+}
+
+platform::UiImage& Picture(SceneObject& object, const char* sprite, bool takesTaps) {
+    auto& image = object.AddComponent<platform::UiImage>();
+    image.SetSpriteName(sprite);
+    image.SetRaycastTarget(takesTaps);
+    return image;
+}
+
+/// A wide button with a caption.
+platform::Button& WideButton(SceneObject& parent, const char* name, Vec2 position,
+                             std::string caption) {
+    auto& object = Child(parent, name);
+    Place(object, {0.5f, 0.5f}, {460, 130}, position);
+    Picture(object, "hud/button_wide", true);
+    auto& button = object.AddComponent<platform::Button>();
+    Label(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), std::move(caption));
+    return button;
+}
+
+/// A dimmed full-screen backdrop that also swallows the taps meant for the game behind it.
+void Dim(SceneObject& window, float alpha) {
+    auto& dim = Child(window, "Dim");
+    dim.AddComponent<platform::RectTransform>().Stretch();
+    auto& image = dim.AddComponent<platform::UiImage>();
+    image.SetColor({0.05f, 0.03f, 0.08f, alpha});
+    image.SetRaycastTarget(true);
+}
+
+}  // namespace
+
+// --- RunRecord ----------------------------------------------------------------------------------
+
+void RunRecord::Awake() {
+    s_instance = this;
+    _startTime = GetWorld().GetTime().time;
+    GlobalEventService::AddListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
+    GlobalEventService::AddListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
+}
+
+void RunRecord::OnDestroy() {
+    GlobalEventService::RemoveListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
+    GlobalEventService::RemoveListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
+    if (auto* boss = static_cast<BossSpawner*>(_bossSpawner.Get()))
+        boss->BossHasComeEvent.Remove(this, &RunRecord::OnBossHasCome);
+}
+
+void RunRecord::WatchBossSpawner(BossSpawner& bossSpawner) {
+    _bossSpawner = &bossSpawner;
+    bossSpawner.BossHasComeEvent.Add(this, &RunRecord::OnBossHasCome);
+}
+
+double RunRecord::GameSeconds() const {
+    return (_heroDeadAt >= 0 ? _heroDeadAt : GetWorld().GetTime().time) - _startTime;
+}
+
+void RunRecord::OnEnemyKilled(EnemyKilledEvent& e) {
+    const platform::SceneObject* hero = _hero ? &_hero->SceneObject() : nullptr;
+    if (!hero || e.EnemyKillerObject.Get() != hero) return;
+    _kills += 1;
+    if (e.IsBoss) _bossesDefeated += 1;
+    // The hero's death is seen here too: every later kill is the spawner's clean-up.
+    if (_hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
+        _heroDeadAt = GetWorld().GetTime().time;
+}
+
+void RunRecord::OnReceiveResource(ReceiveResourceEvent& e) {
+    if (_hero && _hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
+        _heroDeadAt = GetWorld().GetTime().time;
+    switch (e.ReceivedResourceType) {
+        case ReceivedResourceType::Gold:
+            _gold += std::llround(e.Value);
+            break;
+        case ReceivedResourceType::Experience:
+            _experience += e.Value;
+            break;
+        default:
+            break;
+    }
+}
+
+void RunRecord::OnBossHasCome(const std::shared_ptr<BossEnemyData>&) {
+    if (_bossAnnouncedAtScore < 0) _bossAnnouncedAtScore = _kills;
+}
+
+// --- RunWindows ---------------------------------------------------------------------------------
+
+void RunWindows::Construct(Parts parts, platform::IPreferenceStore* preferences,
+                           platform::LocalizationPackage* localization) {
+    _parts = parts;
+    _preferences = preferences;
+    _localization = localization;
+    platform::Ref<RunWindows> self(this);
+    auto call = [self](void (RunWindows::*method)()) {
+        return [self, method] {
+            if (RunWindows* windows = self.Get()) (windows->*method)();
+        };
+    };
+    if (_parts.pauseButton)
+        _parts.pauseButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
+                                        Token());
+    if (_parts.resumeButton)
+        _parts.resumeButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
+                                         Token());
+    if (_parts.playAgainButton)
+        _parts.playAgainButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::PlayAgain),
+                                            Token());
+}
+
+void RunWindows::Awake() {
+    s_instance = this;
+}
+
+void RunWindows::OnDestroy() {
+    if (auto* stone = static_cast<Tombstone*>(_tombstone.Get()))
+        stone->TombstoneHasFallen.Remove(this, &RunWindows::OnTombstoneFallen);
+}
+
+void RunWindows::WatchTombstone(Tombstone& tombstone) {
+    _tombstone = &tombstone;
+    tombstone.TombstoneHasFallen.Add(this, &RunWindows::OnTombstoneFallen);
+}
+
+bool RunWindows::IsPauseOpen() const {
+    return _parts.pauseWindow && _parts.pauseWindow->ActiveSelf();
+}
+bool RunWindows::IsLoseOpen() const {
+    return _parts.loseWindow && _parts.loseWindow->ActiveSelf();
+}
+
+void RunWindows::OpenPause() {
+    if (IsLoseOpen() || !_parts.pauseWindow) return;
+    _parts.pauseWindow->SetActive(true);
+}
+
+void RunWindows::ClosePause() {
+    if (_parts.pauseWindow) _parts.pauseWindow->SetActive(false);
+}
+
+void RunWindows::OpenLose() {
+    if (!_parts.loseWindow || IsLoseOpen()) return;
+    ClosePause();
+    if (_parts.pauseButton) _parts.pauseButton->Object().SetActive(false);
+    const std::int32_t score =
+        _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
+    if (_parts.scoreText)
+        _parts.scoreText->SetText(fmt::format("{}  {}", Tr(_localization, "HUD.SCORE"), score));
+    if (_parts.rewardText) {
+        const RunRecord* record = RunRecord::Instance();
+        _parts.rewardText->SetText(
+            fmt::format("<color=#b07800>+{} {}</color>    <color=#2a6f9e>+{} {}</color>",
+                        record ? record->Gold() : 0, Tr(_localization, "HUD.GOLD"),
+                        record ? static_cast<std::int64_t>(std::llround(record->Experience())) : 0,
+                        Tr(_localization, "HUD.EXPERIENCE")));
+    }
+    if (_parts.loseGroup) {
+        _parts.loseGroup->SetAlpha(0);
+        _parts.loseGroup->SetInteractable(false);
+        _parts.loseGroup->SetBlocksRaycasts(false);
+    }
+    _loseShown = false;
+    _lostAt = GetWorld().GetTime().time;
+    // LoseWindow settles the best score and raises GameOverEvent as the window wakes.
+    _parts.loseWindow->SetActive(true);
+    const auto* stone = static_cast<Tombstone*>(_tombstone.Get());
+    if (!stone || stone->HasFallen()) ShowLose();
+}
+
+void RunWindows::OnTombstoneFallen() {
+    if (IsLoseOpen()) ShowLose();
+}
+
+void RunWindows::ShowLose() {
+    _loseShown = true;
+    if (!_parts.loseGroup) return;
+    _parts.loseGroup->SetInteractable(true);
+    _parts.loseGroup->SetBlocksRaycasts(true);
+}
+
+void RunWindows::Update() {
+    if (IsLoseOpen() && !_loseShown && _lostAt >= 0 &&
+        GetWorld().GetTime().time - _lostAt >= LOSE_SHOW_AT_LATEST)
+        ShowLose();
+    if (_loseShown && _parts.loseGroup && _parts.loseGroup->Alpha() < 1)
+        _parts.loseGroup->SetAlpha(_parts.loseGroup->Alpha() +
+                                   GetWorld().GetTime().unscaledDeltaTime / LOSE_FADE_IN);
+    auto* input = GetWorld().FindSystem<platform::InputSystem>();
+    if (input && input->WasKeyPressed(platform::Key::Escape)) TogglePause();
+}
+
+void RunWindows::TogglePause() {
+    GameState* state = GameState::Instance();
+    if (!state || IsLoseOpen()) return;
+    if (state->GetGamePlayStatus() == GamePlayStatus::Pause)
+        state->GameUnpause();
+    else if (state->GetGamePlayStatus() == GamePlayStatus::Play)
+        state->GamePause();
+}
+
+void RunWindows::PlayAgain() {
+    if (!_loseShown) return;
+    GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+}
+
+// --- building -----------------------------------------------------------------------------------
+
+RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenceStore* preferences,
+                            platform::LocalizationPackage* localization) {
+    platform::World& world = root.GetWorld();
+    auto& hud = world.CreateObject("RunHud", &root);
+    hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
+    hud.AddComponent<platform::RectTransform>();
+    RunWindows::Parts parts;
+    ScoreBar& score = BuildScoreBar(hud);
+    if (hero) score.Construct(hero);
+
+    auto& pause = Child(hud, "PauseButton");
+    Place(pause, {1, 1}, {130, 130}, {-90, -85});
+    Picture(pause, "ui/pause_button", true).SetPreserveAspect(true);
+    parts.pauseButton = &pause.AddComponent<platform::Button>();
+
+    auto& pauseWindow = Child(hud, "PauseWindow");
+    pauseWindow.AddComponent<platform::RectTransform>().Stretch();
+    Dim(pauseWindow, 0.6f);
+    auto& pausePanel = Child(pauseWindow, "Panel");
+    Place(pausePanel, {0.5f, 0.5f}, {900, 700});
+    Picture(pausePanel, "hud/lose_window", true);
+    Label(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(),
+          Tr(localization, "HUD.PAUSE"));
+    parts.resumeButton =
+        &WideButton(pausePanel, "ResumeButton", {0, -60}, Tr(localization, "HUD.RESUME"));
+    pauseWindow.SetActive(false);
+    parts.pauseWindow = &pauseWindow;
+
+    // The panel picture is 900x700 with its title ribbon 163 px from the top; drawn 1.2 times.
+    auto& loseWindow = Child(hud, "LoseWindow");
+    loseWindow.SetActive(false);
+    loseWindow.AddComponent<platform::RectTransform>().Stretch();
+    parts.loseGroup = &loseWindow.AddComponent<platform::CanvasGroup>();
+    Dim(loseWindow, 0.55f);
+    auto& panel = Child(loseWindow, "Panel");
+    Place(panel, {0.5f, 0.5f}, {1080, 840});
+    Picture(panel, "hud/lose_window", true);
+    Label(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(),
+          Tr(localization, "HUD.LOSE_TITLE"));
+    parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
+    // The best-score row and its new-best marker, 30 px lower than their builder puts them.
+    auto& scores = Child(panel, "Scores");
+    Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
+    Label(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft,
+          Tr(localization, "HUD.BEST_SCORE"));
+    parts.rewardText = &Label(panel, "Received", {900, 80}, {0, -95}, 50, kInk, "");
+    parts.rewardText->SetRichText(true);
+    parts.playAgainButton =
+        &WideButton(panel, "PlayAgainButton", {0, -255}, Tr(localization, "HUD.PLAY_AGAIN"));
+    BuildLoseWindowScore(scores, preferences);
+    for (SceneObject* row : scores.GetTransform().Children())
+        for (SceneObject* line : row->GetTransform().Children())
+            if (auto* text = line->GetComponent<platform::Text>()) {
+                const bool marker = row->Name() == "NewBestScore";
+                text->SetColor(marker ? kNewBest : kInk);
+                if (marker) text->SetText(Tr(localization, "HUD.NEW_BEST"));
+            }
+    parts.loseWindow = &loseWindow;
+
+    auto& windows = hud.AddComponent<RunWindows>();
+    windows.Construct(parts, preferences, localization);
+    return windows;
+}
+
+}  // namespace sg::authoring
