@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "TempDir.h"
+#include "platform/storage/TempDir.h"
 #include "platform/cloud/DatabaseReference.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
