@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -117,5 +119,26 @@ private:
     const Json& _object;
     std::string _path;
 };
+
+/// Parses `text` with `read`. A refusal or malformed JSON becomes one
+/// "<file>: <field>: <problem>" line in `error` and an empty result; nothing is thrown.
+template <class Read>
+auto ParseContent(std::string_view text, std::string_view fileName, std::string* error, Read read)
+    -> decltype(read(nlohmann::json{})) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        return read(json);
+    } catch (const ContentRefusal& refusal) {
+        if (error) *error = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
+    }
+    return nullptr;
+}
+
+/// The whole file as text; false when it cannot be read.
+bool ReadContentText(const std::filesystem::path& file, std::string& out);
+/// The .json files directly in `dir`, in name order (none when it cannot be read).
+std::vector<std::filesystem::path> ContentJsonFiles(const std::filesystem::path& dir);
 
 }  // namespace sg

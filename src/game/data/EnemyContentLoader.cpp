@@ -222,46 +222,13 @@ std::shared_ptr<LocationData> ReadLocation(
     return std::make_shared<LocationData>(std::move(c));
 }
 
-template <class Read>
-auto ParseWith(std::string_view text, std::string_view fileName, std::string* error, Read read)
-    -> decltype(read(Json{})) {
-    try {
-        const Json json = Json::parse(text);
-        return read(json);
-    } catch (const ContentRefusal& refusal) {
-        if (error) *error = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
-    } catch (const Json::exception& e) {
-        if (error) *error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
-    }
-    return nullptr;
-}
-
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 }  // namespace
 
 std::shared_ptr<EnemyData> EnemyContentLoader::ParseMob(std::string_view text,
                                                         std::string_view fileName,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseWith(text, fileName, error, [&](const Json& json) { return ReadMob(json, name); });
+    return ParseContent(text, fileName, error, [&](const Json& json) { return ReadMob(json, name); });
 }
 
 std::shared_ptr<LocationData> EnemyContentLoader::ParseLocation(
@@ -269,7 +236,7 @@ std::shared_ptr<LocationData> EnemyContentLoader::ParseLocation(
     const std::vector<std::shared_ptr<OrdinaryEnemyData>>& ordinary,
     const std::vector<std::shared_ptr<BossEnemyData>>& bosses, std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseWith(text, fileName, error, [&](const Json& json) {
+    return ParseContent(text, fileName, error, [&](const Json& json) {
         return ReadLocation(json, name, ordinary, bosses);
     });
 }
@@ -284,10 +251,10 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     const auto mobsDir = contentDirectory / "mobs";
     if (!std::filesystem::is_directory(mobsDir)) report(fmt::format("{}: (folder): missing",
                                                                     mobsDir.string()));
-    for (const auto& file : JsonFiles(mobsDir)) {
+    for (const auto& file : ContentJsonFiles(mobsDir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadText(file, text)) {
+        if (!ReadContentText(file, text)) {
             report(fmt::format("{}: (file): cannot be read", fileName));
             continue;
         }
@@ -308,10 +275,10 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     const auto locationsDir = contentDirectory / "locations";
     if (!std::filesystem::is_directory(locationsDir))
         report(fmt::format("{}: (folder): missing", locationsDir.string()));
-    for (const auto& file : JsonFiles(locationsDir)) {
+    for (const auto& file : ContentJsonFiles(locationsDir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadText(file, text)) {
+        if (!ReadContentText(file, text)) {
             report(fmt::format("{}: (file): cannot be read", fileName));
             continue;
         }

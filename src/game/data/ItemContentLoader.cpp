@@ -119,39 +119,6 @@ std::shared_ptr<ResourcePackageAsset> ReadPackage(const Json& json, const std::s
     return std::make_shared<ResourcePackageAsset>(std::move(c));
 }
 
-template <class Read>
-auto ParseWith(std::string_view text, std::string_view fileName, std::string* error, Read read)
-    -> decltype(read(Json{})) {
-    try {
-        const Json json = Json::parse(text);
-        return read(json);
-    } catch (const ContentRefusal& refusal) {
-        if (error) *error = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
-    } catch (const Json::exception& e) {
-        if (error) *error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
-    }
-    return nullptr;
-}
-
-bool ReadText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 /// Parses every JSON file of `dir` with `parse`, reporting each refusal.
 template <class Parse, class Report>
 auto LoadFolder(const std::filesystem::path& dir, bool required, Parse parse, Report& report) {
@@ -160,10 +127,10 @@ auto LoadFolder(const std::filesystem::path& dir, bool required, Parse parse, Re
         if (required) report(fmt::format("{}: (folder): missing", dir.string()));
         return out;
     }
-    for (const auto& file : JsonFiles(dir)) {
+    for (const auto& file : ContentJsonFiles(dir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadText(file, text)) {
+        if (!ReadContentText(file, text)) {
             report(fmt::format("{}: (file): cannot be read", fileName));
             continue;
         }
@@ -182,7 +149,7 @@ std::shared_ptr<ItemAsset> ItemContentLoader::ParseItem(std::string_view text,
                                                         const ItemContentChecks& checks,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseWith(text, fileName, error,
+    return ParseContent(text, fileName, error,
                      [&](const Json& json) { return ReadItem(json, name, checks); });
 }
 
@@ -191,7 +158,7 @@ std::shared_ptr<ResourceAsset> ItemContentLoader::ParseResource(std::string_view
                                                                 const ItemContentChecks& checks,
                                                                 std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseWith(text, fileName, error,
+    return ParseContent(text, fileName, error,
                      [&](const Json& json) { return ReadResource(json, name, checks); });
 }
 
@@ -199,7 +166,7 @@ std::shared_ptr<ResourcePackageAsset> ItemContentLoader::ParsePackage(
     std::string_view text, std::string_view fileName, const ItemContentChecks& checks,
     std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseWith(text, fileName, error,
+    return ParseContent(text, fileName, error,
                      [&](const Json& json) { return ReadPackage(json, name, checks); });
 }
 
