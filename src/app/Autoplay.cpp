@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/Platform.h"
+#include "authoring/ProjectInstaller.h"
 #include "authoring/RunHud.h"
 #include "data/HeroAsset.h"
 #include "game_scene/EnemySpawner.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/sdl/SdlTextRasterizer.h"
+#include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
 #include "units/hero/HeroState.h"
@@ -73,16 +75,34 @@ AutoplayRunResult Collect(const authoring::RunRecord& record, platform::IPrefere
     return result;
 }
 
+/// The saved progress as the save service holds it after the run's writes.
+void ReadSavedProgress(const ISaveService& save, AutoplayRunResult& result) {
+    const HeroesData heroes = save.LocalHeroesData();
+    if (heroes.currentHero && heroes.heroesSaveDatas)
+        for (const HeroesSaveData& hero : *heroes.heroesSaveDatas)
+            if (hero.playerType == heroes.currentHero->currentPlayerType)
+                result.heroLevel = hero.currentLevel;
+    const ResourcesData resources = save.LocalResourcesData();
+    if (resources.resourcesSaveDatas)
+        for (const ResourcesSaveData& resource : *resources.resourcesSaveDatas)
+            if (resource.resourceType == "Gold")
+                result.totalGold = static_cast<std::int64_t>(std::floor(resource.amount));
+    const StatisticsData statistics = save.LocalStatisticsData();
+    if (statistics.TotalMobKillAmountSaveData)
+        result.totalKills = statistics.TotalMobKillAmountSaveData->TotalMobKill;
+}
+
 }  // namespace
 
 std::string ToJson(const AutoplayRunResult& r) {
     return fmt::format(
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
-        R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"wall_ms":{:.1f}}})",
+        R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
+        R"("total_kills":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
-        r.gameSeconds, r.frames, r.wallMs);
+        r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.wallMs);
 }
 
 float AutoplayBot::ReactionTime() {
@@ -213,6 +233,7 @@ int RunAutoplay(const Options& options) {
         result.run = run;
         result.seed = options.seed;
         result.frames = static_cast<std::int64_t>(world.GetTime().frameCount - firstFrame);
+        ReadSavedProgress(game->Project().SaveService(), result);
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in.

@@ -32,6 +32,10 @@ struct AutoplayRunResult {
     bool heroDied = false;
     double gameSeconds = 0;
     std::int64_t frames = 0;
+    // Read back from the saved records after the run, so consecutive runs show progress.
+    std::int32_t heroLevel = 0;   // the current hero's saved level
+    std::int64_t totalGold = 0;   // the saved gold
+    std::int32_t totalKills = 0;  // the saved kill count of every run
     double wallMs = 0;
 };
 

@@ -205,8 +205,20 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"(\{"run":[12],"seed":11,"hero":"\w+","kills":\d+,"score":\d+,"gold":\d+,)"
         R"("experience":[0-9.]+,"level":\d+,"bosses_defeated":\d+,"boss_announced":(true|false),)"
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
-        R"("frames":\d+\})");
+        R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
+
+    // The totals are read back from the save, so the second run carries the first one's on.
+    const auto number = [](const std::string& line, const std::string& key) {
+        std::smatch m;
+        const std::regex field("\"" + key + "\":(-?\\d+)");
+        return std::regex_search(line, m, field) ? std::stol(m[1]) : -1L;
+    };
+    EXPECT_EQ(number(lines[1], "total_kills"),
+              number(lines[0], "total_kills") + number(lines[1], "kills"));
+    EXPECT_GT(number(lines[1], "total_gold"), number(lines[0], "total_gold"));
+    EXPECT_GE(number(lines[1], "hero_level"), number(lines[0], "hero_level"));
+    EXPECT_GE(number(lines[0], "hero_level"), 1);
     EXPECT_EQ(WithoutWallTime(play(11)), lines);
     EXPECT_NE(WithoutWallTime(play(12)), lines) << "another seed plays another run";
 }
