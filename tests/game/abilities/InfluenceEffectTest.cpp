@@ -195,12 +195,12 @@ TEST_F(InfluenceEffectTest, SpreadingByActionTargetNeverReachesTheSourceMob) {
 
 TEST_F(InfluenceEffectTest, AttackCooldownEffectEndsByResettingEveryCooldown) {
     // Without attack handlers the change reaches nobody, but the copy still comes and goes.
-    InfluenceEffect& e =
-        Put(Simple("Fast", SimpleInfluenceEffectType::AttackCooldownChange, -0.5f, 1), *heroState);
+    const platform::Ref<InfluenceEffect> e(
+        &Put(Simple("Fast", SimpleInfluenceEffectType::AttackCooldownChange, -0.5f, 1), *heroState));
     EXPECT_EQ(heroState->UnderInfluenceEffects().size(), 1u);
     Run(1.1f);
     EXPECT_TRUE(heroState->UnderInfluenceEffects().empty());
-    EXPECT_TRUE(e.IsRemoved());
+    EXPECT_TRUE(!e || e->IsRemoved()) << "the copy is taken off, and destroyed with it";
 }
 
 TEST_F(InfluenceEffectTest, MobActionsReachTheShippedEffectsByName) {

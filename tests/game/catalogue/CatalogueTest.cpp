@@ -271,10 +271,11 @@ TEST_F(CatalogueFixture, AMobTouchingTheMagicShieldVanishesWithoutAKill) {
             a.SetShield(&AddArea<MagicShieldCollider>(r).Object());
         }));
     EnemyState& spider = Spawn("Spider", {.healsOnDeath = true});
+    const platform::Ref<EnemyState> touched(&spider);  // a dead mob is destroyed at frame end
     heroState->TakeDamage(5, nullptr, std::nullopt, false);
     Fire();
     PlaceOnHero(spider);
-    EXPECT_TRUE(spider.IsDead());
+    EXPECT_TRUE(!touched || touched->IsDead());
     EXPECT_EQ(killRecorder->kills, 0);
     EXPECT_FLOAT_EQ(heroState->Health(), 95) << "its heal on death does not run";
     EXPECT_TRUE(spawner->SpawnedMobs().empty());
