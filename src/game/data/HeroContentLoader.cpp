@@ -1,6 +1,10 @@
 // Hero content files: parsing, checking and the one-line error reports.
 #include "data/HeroContentLoader.h"
 
+#include <optional>
+
+#include "data/ContentJsonReader.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -20,11 +24,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// The first problem of a file stops the read; its field path and text make the error line.
-struct Refusal {
-    std::string field;
-    std::string problem;
-};
+using Refusal = ContentRefusal;
+using ObjectReader = ContentJsonReader;
 
 template <class E>
 bool ParseName(std::string_view name, std::initializer_list<E> values, E& out) {
@@ -63,96 +64,27 @@ bool FromName(std::string_view name, RangeAttackSpeedType& out) {
         out);
 }
 
-/// Reads members of one JSON object under a field path such as "rightUpAttackParameters".
-class ObjectReader {
-public:
-    ObjectReader(const Json& object, std::string path) : _object(object), _path(std::move(path)) {}
-
-    [[nodiscard]] std::string Path(std::string_view member) const {
-        return _path.empty() ? std::string(member) : _path + "." + std::string(member);
-    }
-    [[nodiscard]] const Json* Find(std::string_view member, bool required) const {
-        const auto it = _object.find(member);
-        if (it == _object.end()) {
-            if (required) throw Refusal{Path(member), "missing"};
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void Text(std::string_view member, std::string& out, bool required = true) const {
-        const Json* value = Find(member, required);
-        if (!value) return;
-        if (!value->is_string()) throw WrongType(member, "a text", *value);
-        out = value->get<std::string>();
-    }
-    void Flag(std::string_view member, bool& out, bool required = true) const {
-        const Json* value = Find(member, required);
-        if (!value) return;
-        if (!value->is_boolean()) throw WrongType(member, "true or false", *value);
-        out = value->get<bool>();
-    }
-    void Number(std::string_view member, float& out, bool required = true) const {
-        const Json* value = Find(member, required);
-        if (!value) return;
-        if (!value->is_number()) throw WrongType(member, "a number", *value);
-        const double number = value->get<double>();
-        if (!(std::abs(number) <= 3.0e38)) throw Refusal{Path(member), "number out of range"};
-        out = static_cast<float>(number);
-    }
-    void Integer(std::string_view member, std::int32_t& out, bool required = true) const {
-        const Json* value = Find(member, required);
-        if (!value) return;
-        if (!value->is_number_integer()) throw WrongType(member, "a whole number", *value);
-        const bool fits = value->is_number_unsigned()
-                              ? std::in_range<std::int32_t>(value->get<std::uint64_t>())
-                              : std::in_range<std::int32_t>(value->get<std::int64_t>());
-        if (!fits) throw Refusal{Path(member), "number out of range"};
-        out = static_cast<std::int32_t>(value->get<std::int64_t>());
-    }
-    template <class E>
-    void Name(std::string_view member, E& out, bool required = true) const {
-        const Json* value = Find(member, required);
-        if (!value) return;
-        if (!value->is_string()) throw WrongType(member, "a name", *value);
-        const auto& name = value->get_ref<const std::string&>();
-        if (!FromName(name, out))
-            throw Refusal{Path(member), fmt::format("unknown name \"{}\"", name)};
-    }
-    [[nodiscard]] ObjectReader Object(std::string_view member) const {
-        const Json* value = Find(member, true);
-        if (!value->is_object()) throw WrongType(member, "an object", *value);
-        return ObjectReader(*value, Path(member));
-    }
-    [[nodiscard]] const Json* List(std::string_view member) const {
-        const Json* value = Find(member, false);
-        if (value && !value->is_array()) throw WrongType(member, "a list", *value);
-        return value;
-    }
-
-private:
-    [[nodiscard]] Refusal WrongType(std::string_view member, std::string_view expected,
-                                    const Json& found) const {
-        return Refusal{Path(member), fmt::format("wrong type: expected {}, found {}", expected,
-                                                 found.type_name())};
-    }
-
-    const Json& _object;
-    std::string _path;
-};
+/// Turns an enumeration name into its value for ContentJsonReader::Name.
+template <class E>
+std::optional<E> Named(const std::string& name) {
+    E value{};
+    if (FromName(name, value)) return value;
+    return std::nullopt;
+}
 
 void ReadAttack(const ObjectReader& root, std::string_view member, AttackDirection direction,
                 AttackParametersStruct& out) {
     const ObjectReader r = root.Object(member);
     r.Number("Damage", out.Damage);
     r.Number("Cooldown", out.Cooldown);
-    r.Name("AttackType", out.AttackType);
-    r.Name("AttackDirection", out.AttackDirection);
+    r.Name("AttackType", out.AttackType, Named<AttackType>);
+    r.Name("AttackDirection", out.AttackDirection, Named<AttackDirection>);
     r.Text("AttackAudioClip", out.AttackAudioClip, false);
     r.Text("MeleeAttackTemplate", out.MeleeAttackTemplate, false);
     r.Text("RangeAttackTemplate", out.RangeAttackTemplate, false);
     const bool shoots = out.AttackType != AttackType::Melee;
-    r.Name("RangeAttackSpeedType", out.RangeAttackSpeedType, shoots);
+    r.Name("RangeAttackSpeedType", out.RangeAttackSpeedType,
+           Named<RangeAttackSpeedType>, shoots);
 
     if (out.Damage < 0) throw Refusal{r.Path("Damage"), "negative"};
     if (out.Cooldown < 0) throw Refusal{r.Path("Cooldown"), "negative"};
@@ -174,7 +106,7 @@ HeroAssetContent ReadHero(const Json& json, std::string_view expectedName) {
     }
     const ObjectReader r(json, "");
     HeroAssetContent c;
-    r.Name("playerType", c.playerType);
+    r.Name("playerType", c.playerType, Named<PlayerType>);
     if (c.playerType == PlayerType::Template || ToString(c.playerType) != expectedName) {
         throw Refusal{"playerType", fmt::format("\"{}\" is not the hero this file is named after",
                                                 ToString(c.playerType))};
