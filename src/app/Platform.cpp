@@ -85,12 +85,17 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     // Broken art is reported now, one line per picture, rather than when it first shows.
     p->_render->Sprites().LoadAll();
 
+    // Headless runs step as fast as the machine goes: saving on the worker would hand its
+    // outcomes to whichever frame the worker finishes in, and the same seed must play the same.
     p->_cloudDatabase = std::make_unique<platform::SqliteCloudDatabase>(
-        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); });
-    p->_project = std::make_unique<authoring::ProjectInstaller>(
-        world, *p->_preferences,
-        authoring::ProjectSettings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
-                                   p->_dataDirectory});
+        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); },
+        options.headless ? platform::NodeDatabase::Threading::Inline
+                         : platform::NodeDatabase::Threading::Worker);
+    authoring::ProjectSettings settings{p->_contentDirectory, options.hero,
+                                        p->_cloudDatabase.get(), p->_dataDirectory};
+    settings.settleDatabaseEachFrame = options.headless;
+    p->_project = std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences,
+                                                                std::move(settings));
     p->_project->Install();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;

@@ -1,21 +1,29 @@
-// The launch scene: background, logo, loading bar, version label, hint line and launch flow.
+// The launch scene: background, logo, loading bar, version label, hint line, the games-service
+// sign-in, the failure window and the launch flow.
 #include "authoring/LaunchScene.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "authoring/LaunchDriver.h"
+#include "authoring/HudTemplates.h"
 #include "core/GameVersion.h"
+#include "platform/di/Container.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/games/IGamesService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/Bootstrapper.h"
+#include "services/GamesService.h"
+#include "services/ISaveService.h"
+#include "services/LaunchSceneService.h"
 #include "services/ui/LoadingScreen.h"
 
 namespace sg::authoring {
@@ -136,13 +144,83 @@ LoadingScreen& BuildLoadingBar(SceneObject& canvas) {
     return screen;
 }
 
-SceneObject& BuildReadyLine(SceneObject& canvas) {
-    auto& rect = AddRect(canvas, "ReadyHint", {0.5f, 0}, {0.5f, 0.5f}, {0, 250}, {1100, 90});
-    auto& text =
-        AddText(rect.Object(), "Tap to start", 56, kCream, platform::TextAnchor::MiddleCenter);
-    text.SetBold(true);
-    rect.Object().SetActive(false);
-    return rect.Object();
+/// A dark card in the middle of the screen that takes every tap meant for what is behind it.
+SceneObject& BuildCard(SceneObject& canvas, const char* name, Vec2 size) {
+    auto& window = AddStretched(canvas, name).Object();
+    auto& dim = window.AddComponent<platform::UiImage>();
+    dim.SetColor(Color{0, 0, 0, 0.55f});
+    dim.SetRaycastTarget(true);
+    auto& card = AddRect(window, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, size);
+    auto& background = card.Object().AddComponent<platform::UiImage>();
+    background.SetColor(kBarTrough.WithAlpha(0.96f));
+    background.SetRaycastTarget(true);
+    window.SetActive(false);
+    return card.Object();
+}
+
+platform::Button& BuildCardButton(SceneObject& card, const char* name, const char* caption) {
+    auto& rect = AddRect(card, name, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 120});
+    auto& image = rect.Object().AddComponent<platform::UiImage>();
+    image.SetSpriteName("hud/button_wide");
+    image.SetRaycastTarget(true);
+    auto& button = rect.Object().AddComponent<platform::Button>();
+    auto& label = AddStretched(rect.Object(), "Caption").Object();
+    AddText(label, caption, 48, Color::White(), platform::TextAnchor::MiddleCenter).SetBold(true);
+    return button;
+}
+
+/// What the player sees when the launch cannot go on: what went wrong and a Retry button.
+void BuildFailureWindow(SceneObject& canvas, LaunchSceneService& launch) {
+    auto& card = BuildCard(canvas, "LaunchFailure", {1240, 460});
+    auto& message =
+        AddText(AddRect(card, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(), "",
+                46, kCream, platform::TextAnchor::MiddleCenter);
+    message.SetBold(true);
+    auto& detail =
+        AddText(AddRect(card, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 140}).Object(), "",
+                30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter);
+    detail.SetWrap(true);
+    auto& retry = BuildCardButton(card, "RetryButton", "Retry");
+    platform::Ref<LaunchSceneService> flow = &launch;
+    retry.onClick.Add(&launch, &kCream, [flow] {
+        if (auto* live = flow.Get()) live->Retry();
+    });
+    launch.SetFailureWindow(card.GetTransform().Parent(), &message, &detail);
+}
+
+/// The games-service sign-in object (inactive until the player's data is in) and its help
+/// window, which a failed sign-in opens.
+SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
+                                     platform::IGamesService* gamesService) {
+    auto& help = BuildCard(canvas, "SignInHelp", {1240, 420});
+    const std::string name(gamesService ? gamesService->DisplayName() : "the games service");
+    AddText(AddRect(help, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(),
+            "Could not sign in to " + name + ".", 46, kCream, platform::TextAnchor::MiddleCenter)
+        .SetBold(true);
+    AddText(AddRect(help, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 110}).Object(),
+            "You can play on: achievements and best scores are still reported, and signing in "
+            "is tried again on the next launch.",
+            30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter)
+        .SetWrap(true);
+    auto& ok = BuildCardButton(help, "OkButton", "OK");
+    platform::Ref<SceneObject> window = help.GetTransform().Parent();
+    ok.onClick.Add(&help, &kBarFill, [window] {
+        if (auto* live = window.Get()) live->SetActive(false);
+    });
+
+    auto& signIn = root.GetWorld().CreateObject("GamesService", &root);
+    signIn.SetActive(false);
+    auto& component = signIn.AddComponent<GamesService>();
+    component.Construct(gamesService);
+    component.SetConnectingStatusNotificationTemplate(OverlayNoticeTemplate());
+    component.SetAuthWindow(help.GetTransform().Parent());
+    return signIn;
+}
+
+template <class T>
+T* Find(const SceneContext& context) {
+    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
+    return context.services->Resolve<T>();
 }
 
 void BuildLabels(SceneObject& canvas) {
@@ -161,6 +239,9 @@ void BuildLabels(SceneObject& canvas) {
 }  // namespace
 
 void BuildLaunchScene(platform::World& world, const SceneContext& context) {
+    // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
+    // root of its own, so it is built before (not inside) the scene's template.
+    BuildOverlayCanvas(world);
     const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
         auto& world = root.GetWorld();
         BuildBackground(root);
@@ -169,18 +250,26 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         canvas.AddComponent<platform::Canvas>();
         BuildLogo(canvas);
         LoadingScreen& bar = BuildLoadingBar(canvas);
-        SceneObject& ready = BuildReadyLine(canvas);
         BuildLabels(canvas);
 
-        auto& driver = world.CreateObject("LaunchDriver", &root).AddComponent<LaunchDriver>();
-        driver.Construct(context.preferences, &bar, LAUNCH_SCENE_LOAD_DURATION, &ready);
+        auto* save = Find<ISaveService>(context);
+        auto& flow = world.CreateObject("LaunchSceneService", &root);
+        auto& launch = flow.AddComponent<LaunchSceneService>();
+        launch.Construct(save);
+        launch.SetPreferences(context.preferences);
+        launch.SetLoadingScreen(&bar);
+        launch.SetSceneLoadDuration(LAUNCH_SCENE_LOAD_DURATION);
+        launch.SetGamesServiceObject(
+            &BuildGamesServiceSignIn(root, canvas, Find<platform::IGamesService>(context)));
+        BuildFailureWindow(canvas, launch);
         // Until the menus exist, a full bar goes straight into a run.
         const auto builds = [&world](SceneType scene) {
             const int index = static_cast<int>(scene);
             return index < world.SceneCount() && world.SceneAt(index).build != nullptr;
         };
         if (!builds(SceneType::MainMenu) && builds(SceneType::Game))
-            driver.SetNextScene(SceneType::Game);
+            launch.SetNextScene(SceneType::Game);
+        flow.AddComponent<Bootstrapper>().Construct(save);
     });
     world.Instantiate(scene);
 }

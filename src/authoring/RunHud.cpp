@@ -218,14 +218,6 @@ void RunWindows::OpenLose() {
         _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
     if (_parts.scoreText)
         _parts.scoreText->SetText(fmt::format("{}  {}", Tr(_localization, "HUD.SCORE"), score));
-    if (_parts.rewardText) {
-        const RunRecord* record = RunRecord::Instance();
-        _parts.rewardText->SetText(
-            fmt::format("<color=#b07800>+{} {}</color>    <color=#2a6f9e>+{} {}</color>",
-                        record ? record->Gold() : 0, Tr(_localization, "HUD.GOLD"),
-                        record ? static_cast<std::int64_t>(std::llround(record->Experience())) : 0,
-                        Tr(_localization, "HUD.EXPERIENCE")));
-    }
     if (_parts.loseGroup) {
         _parts.loseGroup->SetAlpha(0);
         _parts.loseGroup->SetInteractable(false);
@@ -322,8 +314,8 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
     Label(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft,
           Tr(localization, "HUD.BEST_SCORE"));
-    parts.rewardText = &Label(panel, "Received", {900, 80}, {0, -95}, 50, kInk, "");
-    parts.rewardText->SetRichText(true);
+    // The gold and experience of the run are the run summary's (RunRewards), which slides into
+    // the space between the best score and "play again".
     parts.playAgainButton =
         &WideButton(panel, "PlayAgainButton", {0, -255}, Tr(localization, "HUD.PLAY_AGAIN"));
     BuildLoseWindowScore(scores, preferences);

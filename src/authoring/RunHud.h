@@ -93,7 +93,6 @@ public:
         platform::Button* resumeButton = nullptr;
         platform::Button* playAgainButton = nullptr;
         platform::Text* scoreText = nullptr;
-        platform::Text* rewardText = nullptr;
     };
     void Construct(Parts parts, platform::IPreferenceStore* preferences,
                    platform::LocalizationPackage* localization);
@@ -134,8 +133,8 @@ private:
 
 /// The HUD canvas under `root` with the score bar (top centre, counting `hero`'s kills), the
 /// pause button (top right), the pause window and the lose
-/// window (title, run score, best score, the gold and experience received, "play again"), all
-/// texts translated. The lose window carries LoseWindow, so its best score is settled as it
+/// window (title, run score, best score, room for the run summary, "play again"), all texts
+/// translated. The lose window carries LoseWindow, so its best score is settled as it
 /// opens.
 RunWindows& BuildRunWindows(platform::SceneObject& root, IHero* hero,
                             platform::IPreferenceStore* preferences,

@@ -1,6 +1,7 @@
 // The end-of-run summary card and the best-score report of a lost run.
 #include "authoring/RunRewards.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,10 @@
 #include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "services/GamesServiceReporter.h"
 #include "services/ReceivedResourcesStats.h"
 #include "services/ResourceStats.h"
@@ -30,17 +31,15 @@ using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr Vec2 kCardSize{400, 340};
-constexpr Vec2 kRowSize{370, 96};
-constexpr Color kCardColor{0.22f, 0.12f, 0.06f, 0.92f};
+constexpr Vec2 kCardSize{880, 150};
+constexpr Vec2 kRowSize{400, 130};
+constexpr float kRim = 5;
+constexpr Color kCardColor{0.22f, 0.12f, 0.06f, 0.94f};
+constexpr Color kRimColor{0.55f, 0.33f, 0.14f, 1};
 constexpr Color kValueColor{1, 0.97f, 0.88f, 1};
-/// The player has just seen the stone land and the window fade in; then the card follows.
-constexpr float kShowDelay = 1.0f;
-constexpr float kShowDuration = 0.5f;
-constexpr float kFillDuration = 1.0f;
 
-/// Keeps the card as transparent as the lose window until that window shows, then fades it in
-/// with the window (see BuildRunSummary).
+/// Keeps the card transparent until the lose window shows, then lets it fade in as it rises
+/// from its hidden to its shown place (see BuildRunSummary).
 class RunSummaryFade : public platform::Component {
 public:
     void SetGroup(platform::CanvasGroup* group) { _group = group; }
@@ -48,15 +47,16 @@ public:
 protected:
     void Update() override {
         platform::CanvasGroup* group = _group.Get();
-        if (!group) return;
+        auto* rect = Object().GetComponent<platform::RectTransform>();
+        if (!group || !rect) return;
         const RunWindows* windows = RunWindows::Instance();
         if (!windows || !windows->IsLoseShown()) {
             group->SetAlpha(0);
             return;
         }
-        if (group->Alpha() < 1)
-            group->SetAlpha(group->Alpha() +
-                            GetWorld().GetTime().unscaledDeltaTime / RunWindows::LOSE_FADE_IN);
+        const float risen = (rect->AnchoredPosition().y - kRunSummaryHiddenY) /
+                            (kRunSummaryShownY - kRunSummaryHiddenY);
+        group->SetAlpha(std::clamp(risen, 0.f, 1.f));
     }
 
 private:
@@ -84,22 +84,22 @@ platform::Text& Label(SceneObject& parent, const char* name, Vec2 size, Vec2 pos
 }
 
 /// One row: the kind's name on its own line (translated names differ a lot in length), under
-/// it the counted value and, on the right, the bonus of its multiplier.
+/// it the counted value and, on its right, the bonus of its multiplier.
 platform::ObjectTemplate RowTemplate() {
     return platform::ObjectTemplate("ResourceStats", [](SceneObject& root) {
         root.AddComponent<platform::RectTransform>().SetSizeDelta(kRowSize);
         auto& name =
-            Label(root, "Name", {kRowSize.x, 40}, {0, 26}, 34, platform::TextAnchor::MiddleLeft);
+            Label(root, "Name", {kRowSize.x, 44}, {0, 36}, 34, platform::TextAnchor::MiddleCenter);
         auto& value =
-            Label(root, "Value", {220, 52}, {-75, -20}, 46, platform::TextAnchor::MiddleLeft);
+            Label(root, "Value", {210, 64}, {-50, -22}, 54, platform::TextAnchor::MiddleRight);
         value.SetColor(kValueColor);
         value.SetText("0");
         auto& bonus =
-            Label(root, "Multiplier", {150, 52}, {110, -20}, 30, platform::TextAnchor::MiddleRight);
+            Label(root, "Multiplier", {150, 52}, {125, -22}, 30, platform::TextAnchor::MiddleLeft);
         bonus.SetRichText(true);
         auto& row = root.AddComponent<ResourceStats>();
         row.SetTexts(&name, &value, &bonus);
-        row.SetValueFillAnimationDuration(kFillDuration);
+        row.SetValueFillAnimationDuration(kRunSummaryFillDuration);
     });
 }
 
@@ -123,8 +123,13 @@ ReceivedResourcesStats& BuildRunSummary(SceneObject& parent, platform::di::Conta
     // Built inactive: the summary reads its settings and clears its rows when it wakes.
     auto& card = world.CreateObject("ReceivedResourcesStats", &canvas);
     card.SetActive(false);
-    Place(card, kCardSize, {kRunSummaryX, kRunSummaryShownY});
-    auto& background = card.AddComponent<platform::UiImage>();
+    Place(card, kCardSize, {kRunSummaryX, kRunSummaryHiddenY});
+    auto& rim = card.AddComponent<platform::UiImage>();
+    rim.SetColor(kRimColor);
+    rim.SetRaycastTarget(false);
+    auto& plaque = world.CreateObject("Plaque", &card);
+    Place(plaque, kCardSize - Vec2{2 * kRim, 2 * kRim}, {});
+    auto& background = plaque.AddComponent<platform::UiImage>();
     background.SetColor(kCardColor);
     background.SetRaycastTarget(false);
     auto& group = card.AddComponent<platform::CanvasGroup>();
@@ -133,24 +138,19 @@ ReceivedResourcesStats& BuildRunSummary(SceneObject& parent, platform::di::Conta
     group.SetBlocksRaycasts(false);
     card.AddComponent<RunSummaryFade>().SetGroup(&group);
 
-    auto& title = Label(card, "Title", {kCardSize.x - 30, 60}, {0, kCardSize.y / 2 - 42}, 42,
-                        platform::TextAnchor::MiddleCenter);
-    title.SetColor(Color::White());
-    title.SetText(localization ? localization->GetText("HUD.RUN_SUMMARY") : "HUD.RUN_SUMMARY");
-
     auto& rows = world.CreateObject("Rows", &card);
-    Place(rows, {kRowSize.x, kCardSize.y - 90}, {0, -35});
-    auto& layout = rows.AddComponent<platform::VerticalLayoutGroup>();
-    layout.SetSpacing(14);
-    layout.SetChildAlignment(platform::TextAnchor::UpperCenter);
+    Place(rows, kCardSize, {});
+    auto& layout = rows.AddComponent<platform::HorizontalLayoutGroup>();
+    layout.SetSpacing(40);
+    layout.SetChildAlignment(platform::TextAnchor::MiddleCenter);
 
     auto& summary = card.AddComponent<ReceivedResourcesStats>();
     summary.Construct(GoldStorage(container), localization);
     ReceivedResourcesStats::Settings settings;
-    settings.hidePosition = {kRunSummaryX, ReceivedResourcesStats::DEFAULT_HIDE_POSITION.y, 0};
+    settings.hidePosition = {kRunSummaryX, kRunSummaryHiddenY, 0};
     settings.showPosition = {kRunSummaryX, kRunSummaryShownY, 0};
-    settings.showDuration = kShowDuration;
-    settings.showDelay = kShowDelay;
+    settings.showDuration = kRunSummaryShowDuration;
+    settings.showDelay = kRunSummaryShowDelay;
     settings.resourceGoldTranslationName = "HUD.GOLD";
     settings.resourceExperienceTranslationName = "HUD.EXPERIENCE";
     settings.resourceStatsTemplate = RowTemplate();

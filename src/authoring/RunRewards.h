@@ -21,21 +21,33 @@ class ReceivedResourcesStats;
 
 namespace sg::authoring {
 
-/// The summary's card sits right of the lose window's panel and slides up into place.
-inline constexpr float kRunSummaryX = 740;
-inline constexpr float kRunSummaryShownY = -40;
+/// The summary's card sits in the lose window's panel, between the best score and "play again"
+/// (the panel is centred on the screen), and rises a little into place as it fades in.
+inline constexpr float kRunSummaryX = 0;
+inline constexpr float kRunSummaryShownY = -112;
+inline constexpr float kRunSummaryHiddenY = kRunSummaryShownY - 70;
 /// Over the run HUD (the lose window), under the floating texts and announcements.
 inline constexpr int kRunSummarySortOrder = 11;
+/// Seconds from the loss to the rise (the player has just seen the stone land and the window
+/// fade in), of the rise, and of each count-up of a row.
+inline constexpr float kRunSummaryShowDelay = 1.0f;
+inline constexpr float kRunSummaryShowDuration = 0.5f;
+inline constexpr float kRunSummaryFillDuration = 1.0f;
+/// Game seconds after the lose window shows by which the summary has at the latest risen and
+/// counted up to its last figure, a bonus included (count, wait twice as long, count again).
+inline constexpr float kRunSummarySettleSeconds =
+    kRunSummaryShowDelay + kRunSummaryShowDuration + 4 * kRunSummaryFillDuration;
 
 /// The summary card ("RunSummary", its own canvas under `parent`): ReceivedResourcesStats with
-/// one row per kind received ("HUD.EXPERIENCE", "HUD.GOLD"), each a ResourceStats with its name,
-/// its counted value and its bonus line.
+/// one row per kind received ("HUD.EXPERIENCE", "HUD.GOLD") side by side, each a ResourceStats
+/// with its name in the kind's colour, its counted value and its bonus line, on a dark plaque
+/// that keeps those colours readable on the window's parchment.
 ///
-/// The card is active from the start, hidden below the screen, because it counts every reward of
+/// The card is active from the start, hidden and transparent, because it counts every reward of
 /// the run as it is announced; the lose window itself only wakes when the run is lost. Once the
-/// run is lost it waits its delay, slides up and counts up. The lose window appears only when
-/// the tombstone has landed, so the card stays transparent until the window shows and then fades
-/// in with it: it never floats over the glade on its own.
+/// run is lost it waits its delay, rises into place and counts up. It stays transparent until
+/// the lose window shows (after the tombstone has landed) and fades in as it rises, so it never
+/// floats over the glade on its own.
 ///
 /// The multiplier comes from the project's gold storage (IResourceStorageService in `container`,
 /// else the live ResourceStorageService); without one the gold row shows no bonus.

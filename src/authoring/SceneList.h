@@ -1,6 +1,6 @@
 // The six scenes of the game, in scene-list order (launch, main menu, game, shop, inventory,
-// skill tree). A scene whose build code is empty is not made yet; the launch flow stays on its
-// own screen rather than go there. The game scene is only offered with the project services
+// skill tree). A scene whose build code is empty is not made yet; the launch flow does not go
+// there. The game scene is only offered with the project services
 // in the context.
 #pragma once
 

@@ -16,14 +16,23 @@
 namespace sg {
 namespace {
 
-void ShowNotice(platform::Component& container, OverlayNotificationInitEvent& evt) {
+/// Both containers hear every notice; each shows only the kind it holds (a banner under the
+/// notifications, a full screen under the screens), so a notice never shows twice.
+void ShowNotice(platform::Component& container, OverlayNotificationInitEvent& evt,
+                bool holdsScreens) {
     if (!evt.NotificationTemplate.Valid()) return;
-    auto& notice = container.GetWorld().Instantiate(evt.NotificationTemplate, &container.Object());
-    if (auto* n = notice.GetComponentInChildren<OverlayNotification>(true)) {
+    auto& world = container.GetWorld();
+    auto& notice = world.Instantiate(evt.NotificationTemplate, &container.Object());
+    auto* n = notice.GetComponentInChildren<OverlayNotification>(true);
+    auto* screen = notice.GetComponentInChildren<OverlayScreen>(true);
+    if (!holdsScreens && n) {
         n->SetNoticeRoot(&notice);
         n->Show(evt.NotificationText);
-    } else if (auto* screen = notice.GetComponentInChildren<OverlayScreen>(true)) {
+    } else if (holdsScreens && screen && !n) {
         screen->Show(evt.NotificationText);
+    } else {
+        notice.SetActive(false);
+        world.Destroy(&notice);
     }
 }
 
@@ -81,7 +90,7 @@ void OverlayNotifications::OnDestroy() {
 }
 
 void OverlayNotifications::OnOverlayNotificationInitEvent(OverlayNotificationInitEvent& evt) {
-    ShowNotice(*this, evt);
+    ShowNotice(*this, evt, false);
 }
 
 void OverlayScreens::Awake() {
@@ -95,7 +104,7 @@ void OverlayScreens::OnDestroy() {
 }
 
 void OverlayScreens::OnOverlayNotificationInitEvent(OverlayNotificationInitEvent& evt) {
-    ShowNotice(*this, evt);
+    ShowNotice(*this, evt, true);
 }
 
 }  // namespace sg

@@ -1,20 +1,34 @@
-// The launch scene's flow: the first-launch mark, the loading bar, the ready state when the
-// next scene is not there yet, and the change to the next scene when it is.
+// The launch scene's flow over a real save service: waiting for the start-up load, the sign-in,
+// the first-launch mark, the loading bar and the change to the next scene; a load that fails
+// and its retry; the waiting Bootstrapper; and no handler left behind when the scene goes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "authoring/LaunchDriver.h"
 #include "authoring/LaunchScene.h"
 #include "authoring/SceneList.h"
+#include "game_scene/OverlayNotification.h"
+#include "platform/cloud/CloudDatabaseSystem.h"
+#include "platform/cloud/MemoryRowStore.h"
+#include "platform/cloud/NodeDatabase.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
+#include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSetup.h"
+#include "services/Bootstrapper.h"
+#include "services/LaunchSceneService.h"
+#include "services/SaveService.h"
 #include "services/ui/LoadingScreen.h"
 
 using namespace sg;
@@ -24,128 +38,318 @@ using namespace sg::platform;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr std::string_view kKey = LaunchDriver::IS_FIRST_ENTER_THE_GAME_PREFS;
+constexpr std::string_view kKey = LaunchSceneService::IS_FIRST_ENTER_THE_GAME_PREFS;
+using Failure = LaunchSceneService::Failure;
 
-struct Counter {
-    int count = 0;
-    void Hit() { ++count; }
+/// Rows in memory that fail like a broken disk while `failing` is set.
+class FlakyRows final : public IRowStore {
+public:
+    explicit FlakyRows(bool* failing) : _failing(failing) {}
+    void Begin(bool forWriting) override {
+        if (*_failing) throw RowStoreError("disk I/O error");
+        _rows.Begin(forWriting);
+    }
+    void Commit() override { _rows.Commit(); }
+    void Rollback() noexcept override { _rows.Rollback(); }
+    std::optional<std::string> Get(const std::string& path) override { return _rows.Get(path); }
+    void ForEachBelow(const std::string& path, const RowVisitor& visit) override {
+        _rows.ForEachBelow(path, visit);
+    }
+    void Put(const std::string& path, std::string_view json) override { _rows.Put(path, json); }
+    void Erase(const std::string& path) override { _rows.Erase(path); }
+    void EraseBelow(const std::string& path) override { _rows.EraseBelow(path); }
+    void PutAside(const std::string& path, std::string_view json,
+                  const std::string& reason) override {
+        _rows.PutAside(path, json, reason);
+    }
+    std::string AsideLocation() const override { return "memory"; }
+
+private:
+    bool* _failing;
+    MemoryRowStore _rows;
+};
+
+/// A games service whose sign-in fails; everything else is the local one's.
+class RefusingGamesService final : public IGamesService {
+public:
+    std::string_view DisplayName() const override { return "Play Games"; }
+    void Configure(std::vector<AchievementDescription> a,
+                   std::vector<LeaderboardDescription> l) override {
+        local.Configure(std::move(a), std::move(l));
+    }
+    void Authenticate(std::function<void(SignInStatus)> done) override {
+        ++attempts;
+        done(SignInStatus::NetworkError);
+    }
+    bool IsAuthenticated() const override { return false; }
+    void ReportProgress(std::string_view id, double progress, Done done) override {
+        local.ReportProgress(id, progress, std::move(done));
+    }
+    void ReportScore(std::string_view id, std::int64_t score, Done done) override {
+        local.ReportScore(id, score, std::move(done));
+    }
+    std::vector<AchievementState> Achievements() const override { return local.Achievements(); }
+    std::vector<LeaderboardDescription> Leaderboards() const override {
+        return local.Leaderboards();
+    }
+    std::vector<LeaderboardEntry> Scores(std::string_view id) const override {
+        return local.Scores(id);
+    }
+    int attempts = 0;
+    LocalGamesService local;
 };
 
 class LaunchSceneTest : public ::testing::Test {
 protected:
-    /// The real scene list, with a main menu that only counts how often it was built when
-    /// `withMainMenu` is set.
-    void Launch(bool withMainMenu = false) {
+    LaunchSceneTest()
+        : database(std::make_unique<FlakyRows>(&failing), NodeDatabase::Threading::Inline,
+                   [](std::string_view) {}),
+          save(database, prefs, random) {
         InstallUi(world);
         world.AddSystem<TweenSystem>();
-        auto scenes = MakeSceneList(SceneContext{&prefs});
-        if (withMainMenu)
-            scenes[static_cast<size_t>(SceneType::MainMenu)].build = [this](World& w) {
-                ++mainMenuBuilds;
-                w.CreateObject("MainMenuMarker");
-            };
+        world.AddSystem<CloudDatabaseSystem>(database);
+        save.SetContentNames({}, {"Gold"}, {});
+    }
+
+    /// The real scene list with a main menu that only leaves a marker.
+    void Launch(IGamesService* games = nullptr) {
+        container = std::make_unique<di::Container>(world);
+        container->Bind<ISaveService>().FromInstance(&save).AsSingle().NonLazy();
+        container->Bind<IGamesService>()
+            .FromInstance(games ? games : &localGames)
+            .AsSingle()
+            .NonLazy();
+        container->ResolveNonLazy();
+        auto scenes = MakeSceneList(SceneContext{&prefs, container.get()});
+        scenes[static_cast<size_t>(SceneType::MainMenu)].build = [this](World& w) {
+            ++mainMenuBuilds;
+            w.CreateObject("MainMenuMarker");
+        };
         world.SetSceneList(std::move(scenes));
         world.LoadSceneNow(0);
-        driver = world.FindComponent<LaunchDriver>();
+        launch = world.FindComponent<LaunchSceneService>();
         bar = world.FindComponent<LoadingScreen>(true);
-        ASSERT_NE(driver, nullptr);
+        ASSERT_NE(launch, nullptr);
         ASSERT_NE(bar, nullptr);
+    }
+    /// What the installer does before the first scene: the start-up load, run to its end.
+    bool LoadBeforeLaunch() {
+        save.StartupLoad();
+        return save.WaitForStartupLoad();
     }
     void Seconds(float s) { world.RunFor(s, kFrame); }
     float Fill() const { return bar->LoadingFillImage()->FillAmount(); }
+    bool Active(std::string_view name) const {
+        const SceneObject* object = world.FindObject(name);
+        return object && object->ActiveInHierarchy();
+    }
+    std::string TextOf(std::string_view path) const {
+        const SceneObject* object = world.FindObject("LaunchFailure");
+        const SceneObject* found = object ? object->Find(path) : nullptr;
+        return found ? found->GetComponent<Text>()->GetText() : "<missing>";
+    }
+    void TapRetry() {
+        SceneObject* failure = world.FindObject("LaunchFailure");
+        ASSERT_NE(failure, nullptr);
+        Button* retry = failure->GetComponentInChildren<Button>();
+        ASSERT_NE(retry, nullptr);
+        PointerEventData click;
+        retry->OnPointerClick(click);
+    }
+    bool InMainMenu() const {
+        return world.CurrentScene() == static_cast<int>(SceneType::MainMenu);
+    }
 
-    World world;
+    MemoryLogSink log;
+    ScopedLogSink sink{log};
+    bool failing = false;
     MemoryPreferenceStore prefs;
-    LaunchDriver* driver = nullptr;
+    Random random{5};
+    World world;
+    NodeDatabase database;
+    SaveService save;
+    LocalGamesService localGames;
+    std::unique_ptr<di::Container> container;
+    LaunchSceneService* launch = nullptr;
     LoadingScreen* bar = nullptr;
     int mainMenuBuilds = 0;
 };
 
-TEST_F(LaunchSceneTest, MarksTheFirstLaunchAfterTheDelay) {
-    struct Case {
-        std::optional<int> stored;
-        int expected;
-    };
-    for (const Case c : {Case{std::nullopt, 0}, Case{0, 1}, Case{1, 1}}) {
-        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "first launch");
-        World fresh;
-        MemoryPreferenceStore store;
-        if (c.stored) store.SetInt(kKey, *c.stored);
-        fresh.AddSystem<TweenSystem>();
-        fresh.SetSceneList(MakeSceneList(SceneContext{&store}));
-        fresh.LoadSceneNow(0);
+/// What the preference store held before the launch, and what the launch writes.
+struct FirstLaunchCase {
+    std::optional<int> stored;
+    int expected;
+};
 
-        fresh.RunFor(LaunchDriver::LAUNCH_DELAY_DURATION - 0.1f, kFrame);
-        EXPECT_EQ(store.HasKey(kKey), c.stored.has_value())
-            << "nothing is written before the delay";
-        fresh.RunFor(0.2f, kFrame);
-        ASSERT_TRUE(store.HasKey(kKey));
-        EXPECT_EQ(store.GetInt(kKey, -1), c.expected);
-    }
-}
+class LoadedLaunchTest : public LaunchSceneTest,
+                         public ::testing::WithParamInterface<FirstLaunchCase> {};
 
-TEST_F(LaunchSceneTest, ShowsTheScreenThenFillsTheBarAndWaitsReady) {
+TEST_P(LoadedLaunchTest, SignsInMarksTheLaunchFillsTheBarAndMovesOn) {
+    const FirstLaunchCase c = GetParam();
+    if (c.stored) prefs.SetInt(kKey, *c.stored);
+    ASSERT_TRUE(LoadBeforeLaunch());
     Launch();
-    auto* version = world.FindObject("VersionLabel");
-    ASSERT_NE(version, nullptr);
-    EXPECT_NE(version->GetComponent<Text>()->GetText().find(SG_VERSION), std::string::npos);
-    ASSERT_NE(world.FindObject("Hint"), nullptr);
-    EXPECT_FALSE(world.FindObject("Hint")->GetComponent<Text>()->GetText().empty());
-    ASSERT_NE(world.FindObject("Logo"), nullptr);
+    EXPECT_FALSE(Active("GamesService")) << "no sign-in before the scene runs";
     EXPECT_FALSE(bar->Object().ActiveSelf()) << "the bar shows up when the load starts";
 
-    Counter ended;
-    bar->LoadingEnded.Add(&ended, &Counter::Hit);
-    Seconds(LaunchDriver::LAUNCH_DELAY_DURATION + 0.05f);
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION - 0.1f);
+    EXPECT_TRUE(launch->HasStarted());
+    EXPECT_TRUE(localGames.IsAuthenticated()) << "the sign-in starts with the flow";
+    EXPECT_EQ(prefs.HasKey(kKey), c.stored.has_value()) << "nothing written before the delay";
+    Seconds(0.2f);
+    ASSERT_TRUE(prefs.HasKey(kKey));
+    EXPECT_EQ(prefs.GetInt(kKey, -1), c.expected);
+    EXPECT_TRUE(log.Contains("User Save Exist"));
     EXPECT_TRUE(bar->Object().ActiveSelf());
-    EXPECT_TRUE(driver->IsLoading());
     EXPECT_LT(Fill(), 0.2f);
 
-    Seconds(LAUNCH_SCENE_LOAD_DURATION);
-    EXPECT_EQ(Fill(), 1.f);
-    EXPECT_EQ(ended.count, 1);
-    EXPECT_FALSE(driver->IsLoading());
-    EXPECT_TRUE(driver->IsReady()) << "no main menu yet: the launch screen waits";
-    EXPECT_TRUE(world.FindObject("ReadyHint")->ActiveSelf());
-    EXPECT_EQ(world.CurrentScene(), 0);
-
-    // A tap tries again and, with nothing to go to, keeps the screen.
-    world.System<InputSystem>().Tap({960, 540});
-    Seconds(0.1f);
-    EXPECT_TRUE(driver->IsReady());
-    EXPECT_EQ(world.CurrentScene(), 0);
-}
-
-TEST_F(LaunchSceneTest, StartLoadTwiceRunsOneLoadAndChangesSceneOnce) {
-    Launch(/*withMainMenu=*/true);
-    Counter started, ended;
-    bar->LoadingStarted.Add(&started, &Counter::Hit);
-    bar->LoadingEnded.Add(&ended, &Counter::Hit);
-
-    world.Step(kFrame);
-    driver->StartLoad();
-    driver->StartLoad();
-    Seconds(LaunchDriver::LAUNCH_DELAY_DURATION +
-            0.1f);  // the delay's own StartLoad is ignored too
-    EXPECT_EQ(started.count, 1);
-
-    Seconds(LAUNCH_SCENE_LOAD_DURATION + 0.1f);
-    EXPECT_EQ(ended.count, 1);
+    Seconds(LAUNCH_SCENE_LOAD_DURATION - 0.3f);
+    EXPECT_FALSE(InMainMenu()) << "the bar is not full yet";
+    Seconds(0.4f);
     EXPECT_EQ(mainMenuBuilds, 1);
-    EXPECT_EQ(world.CurrentScene(), static_cast<int>(SceneType::MainMenu));
-    EXPECT_NE(world.FindObject("MainMenuMarker"), nullptr);
-    EXPECT_EQ(world.FindObject("LaunchDriver"), nullptr) << "the launch scene is gone";
+    EXPECT_TRUE(InMainMenu());
+    EXPECT_EQ(world.FindComponent<LaunchSceneService>(), nullptr) << "the launch scene is gone";
 }
 
-TEST_F(LaunchSceneTest, ZeroLoadDurationMovesOnTheFrameAfterTheBarStarts) {
-    Launch(/*withMainMenu=*/true);
-    driver->Construct(&prefs, bar, 0.f, nullptr);
-    while (!prefs.HasKey(kKey) && world.GetTime().time < 5) world.Step(kFrame);
-    ASSERT_TRUE(prefs.HasKey(kKey));
-    EXPECT_EQ(Fill(), 1.f) << "the bar is full at once";
-    EXPECT_EQ(world.CurrentScene(), 0);
+INSTANTIATE_TEST_SUITE_P(FirstAndLaterLaunches, LoadedLaunchTest,
+                         ::testing::Values(FirstLaunchCase{std::nullopt, 0}, FirstLaunchCase{0, 1},
+                                           FirstLaunchCase{1, 1}));
+
+TEST_F(LaunchSceneTest, TheFlowWaitsForTheStartupLoadAndTheBootstrapperForTheSnapshot) {
+    Launch();
+    auto* bootstrapper = world.FindComponent<Bootstrapper>();
+    ASSERT_NE(bootstrapper, nullptr);
+    Seconds(3);
+    EXPECT_FALSE(launch->HasStarted());
+    EXPECT_FALSE(prefs.HasKey(kKey));
+    EXPECT_FALSE(bar->Object().ActiveSelf());
+    EXPECT_FALSE(Active("GamesService"));
+    EXPECT_TRUE(bootstrapper->IsWaiting());
+    EXPECT_FALSE(bootstrapper->TimedOut());
+
+    Seconds(Bootstrapper::LOADING_END_AFTER_DELAY_SECOND - 2.5f);
+    EXPECT_TRUE(bootstrapper->TimedOut()) << "the timer runs out and only says so";
+    EXPECT_TRUE(log.Contains("still waiting"));
+    EXPECT_FALSE(launch->HasStarted());
+
+    save.StartupLoad();  // the load finishes on a later frame, as a real database answers
+    Seconds(0.1f);
+    EXPECT_TRUE(launch->HasStarted());
+    EXPECT_FALSE(bootstrapper->IsWaiting()) << "the snapshot has arrived";
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(InMainMenu());
+}
+
+TEST_F(LaunchSceneTest, AFailedStartupLoadIsShownAndARetryThatWorksGoesOn) {
+    failing = true;
+    EXPECT_FALSE(LoadBeforeLaunch());
+    Launch();
+    Seconds(0.1f);
+    EXPECT_EQ(launch->CurrentFailure(), Failure::StartupLoad);
+    EXPECT_TRUE(Active("LaunchFailure"));
+    EXPECT_EQ(TextOf("Card/Message"), "Your saved progress could not be loaded.");
+
+    // A retry that fails again shows the window again, now with the reason.
+    TapRetry();
+    EXPECT_FALSE(Active("LaunchFailure"));
+    Seconds(0.1f);
+    EXPECT_TRUE(Active("LaunchFailure"));
+    EXPECT_NE(TextOf("Card/Detail").find("disk I/O error"), std::string::npos)
+        << TextOf("Card/Detail");
+    Seconds(2);
+    EXPECT_FALSE(prefs.HasKey(kKey)) << "nothing goes on behind the window";
+    EXPECT_FALSE(launch->HasStarted());
+
+    failing = false;
+    TapRetry();
+    Seconds(0.1f);
+    EXPECT_FALSE(Active("LaunchFailure"));
+    EXPECT_TRUE(save.IsStartupLoadFinished());
+    EXPECT_TRUE(launch->HasStarted());
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(prefs.HasKey(kKey));
+    EXPECT_TRUE(InMainMenu());
+}
+
+TEST_F(LaunchSceneTest, ALoadThatFailsAfterTheStartupIsRetriedToo) {
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    failing = true;  // the disk goes away before the flow's own load
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + 0.2f);
+    EXPECT_EQ(launch->CurrentFailure(), Failure::LoadData);
+    EXPECT_TRUE(Active("LaunchFailure"));
+    EXPECT_FALSE(bar->Object().ActiveSelf());
+    EXPECT_FALSE(log.Contains("User Save Exist"));
+
+    failing = false;
+    TapRetry();
+    Seconds(0.2f);
+    EXPECT_EQ(launch->CurrentFailure(), Failure::None);
+    EXPECT_TRUE(bar->Object().ActiveSelf());
+    Seconds(LAUNCH_SCENE_LOAD_DURATION + 0.1f);
+    EXPECT_TRUE(InMainMenu());
+}
+
+TEST_F(LaunchSceneTest, StartLoadTwiceRunsOneLoadAndZeroDurationMovesOnTheNextFrame) {
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    int started = 0;
+    bar->LoadingStarted.Add(this, "started", [&started] { ++started; });
     world.Step(kFrame);
-    EXPECT_EQ(world.CurrentScene(), static_cast<int>(SceneType::MainMenu));
+    launch->SetSceneLoadDuration(0);
+    launch->StartLoad();
+    launch->StartLoad();
+    EXPECT_TRUE(launch->IsDatabaseLoading());
+    world.Step(kFrame);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Fill(), 1.f) << "the bar is full at once";
+    EXPECT_FALSE(InMainMenu());
+    world.Step(kFrame);
+    EXPECT_TRUE(InMainMenu());
+    EXPECT_EQ(mainMenuBuilds, 1) << "the delay's own StartLoad never ran a second load";
+}
+
+TEST_F(LaunchSceneTest, LeavesNoHandlerBehindOnTheSaveService) {
+    const std::size_t finishedBefore = save.OnDataLoadedFinishEvent().Count();
+    const std::size_t failedBefore = save.OnDataLoadFailedEvent.Count();
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    EXPECT_EQ(save.OnDataLoadedFinishEvent().Count(), finishedBefore + 1);
+    EXPECT_EQ(save.OnDataLoadFailedEvent.Count(), failedBefore + 1);
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    ASSERT_TRUE(InMainMenu());
+    EXPECT_EQ(save.OnDataLoadedFinishEvent().Count(), finishedBefore);
+    EXPECT_EQ(save.OnDataLoadFailedEvent.Count(), failedBefore);
+}
+
+TEST_F(LaunchSceneTest, AFailedSignInOpensTheHelpWindowAndTheLaunchGoesOn) {
+    RefusingGamesService refusing;
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch(&refusing);
+    EXPECT_FALSE(Active("SignInHelp"));
+    Seconds(0.1f);
+    EXPECT_EQ(refusing.attempts, 1);
+    EXPECT_TRUE(Active("SignInHelp"));
+    EXPECT_FALSE(Active("GamesService")) << "the sign-in object switches itself off";
+    const SceneObject* notice = world.FindObject("NoticeText");
+    ASSERT_NE(notice, nullptr) << "the status notice shows on the overlay";
+    EXPECT_EQ(notice->GetComponent<Text>()->GetText(),
+              "PLAY GAMES CONNECTING RESULT: << NetworkError >>");
+    EXPECT_EQ(world.FindComponents<OverlayNotification>(true).size(), 1u)
+        << "one banner, not one per overlay container";
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(InMainMenu());
+}
+
+TEST_F(LaunchSceneTest, WithoutASaveServiceTheScreenSaysSo) {
+    world.SetSceneList(MakeSceneList(SceneContext{&prefs}));
+    world.LoadSceneNow(0);
+    Seconds(2);
+    launch = world.FindComponent<LaunchSceneService>();
+    ASSERT_NE(launch, nullptr);
+    EXPECT_EQ(launch->CurrentFailure(), Failure::NoSaveService);
+    EXPECT_TRUE(Active("LaunchFailure"));
+    EXPECT_FALSE(prefs.HasKey(kKey));
 }
 
 }  // namespace

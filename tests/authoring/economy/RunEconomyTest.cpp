@@ -200,8 +200,10 @@ TEST_F(RunEconomyTest, TheRunsGoldIsStoredSavedAndCountedUpOnTheLoseScreen) {
     EXPECT_EQ(summary->Rows().front().Get(), experience);
     EXPECT_FLOAT_EQ(gold->Value(), static_cast<float>(run.announcedGold));
     EXPECT_FLOAT_EQ(experience->Value(), static_cast<float>(run.announcedExperience));
-    EXPECT_FLOAT_EQ(CardY(*summary), ReceivedResourcesStats::DEFAULT_HIDE_POSITION.y)
-        << "still waiting below the screen as the window shows";
+    EXPECT_FLOAT_EQ(CardY(*summary), kRunSummaryHiddenY)
+        << "still waiting below its place as the window shows";
+    EXPECT_FLOAT_EQ(summary->Object().GetComponent<platform::CanvasGroup>()->Alpha(), 0)
+        << "and not seen until it rises";
 
     Frames(4);
     EXPECT_FLOAT_EQ(CardY(*summary), kRunSummaryShownY) << "slid in";
