@@ -10,3 +10,9 @@ add_test(NAME sporeguard_headless_screenshot
           --data-dir ${CMAKE_CURRENT_BINARY_DIR}/sporeguard_headless_screenshot_data)
 set_tests_properties(sporeguard_headless_screenshot PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The damaged-save suite starts the program over data directories it has broken itself.
+if(TARGET test_app_corruption)
+  target_compile_definitions(test_app_corruption PRIVATE SG_SPOREGUARD_BIN="$<TARGET_FILE:sporeguard>")
+  target_link_libraries(test_app_corruption PRIVATE SQLite::SQLite3)
+  add_dependencies(test_app_corruption sporeguard)
+endif()

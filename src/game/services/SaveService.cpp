@@ -21,6 +21,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/JsonCodec.h"
+#include "services/SaveRanges.h"
 
 namespace sg {
 
@@ -191,7 +192,12 @@ void SaveService::StopListening() {
 
 void SaveService::OnUserValue(const platform::ValueChange& change) {
     if (change.databaseError) {
-        platform::PlatformLog::Error(change.databaseError->Describe());
+        // During the start-up load a record that is not JSON is the load's to report: it reads
+        // the records one by one, and the database names each one as it keeps its text aside.
+        const bool loadReports =
+            _startup == Startup::Loading &&
+            change.databaseError->code == platform::CloudErrorCode::MalformedData;
+        if (!loadReports) platform::PlatformLog::Error(change.databaseError->Describe());
         return;
     }
     _userDataSnapshot = change.snapshot;
@@ -317,23 +323,23 @@ void SaveService::KeepAside(std::string_view record, const Json& value) {
 
 namespace {
 
-/// Reads one record of the stored user node. Missing: nullopt, no problem. Unreadable or of the
-/// wrong shape: nullopt after a log line. Readable with damaged members: the readable part, after
-/// a log line. Whatever is damaged is copied aside (once per record) before anything replaces it.
+/// Reads one record of the stored user node. Missing: nullopt, no problem. Not JSON: nullopt;
+/// the database says so itself, in one line naming where it keeps the text, when the record is
+/// written over (which every load does for a record it could not read). Of the wrong shape:
+/// nullopt after a log line. Readable with damaged members or values out of range (SaveRanges):
+/// the readable part, after a log line. Whatever is damaged is copied aside (once per record)
+/// before anything replaces it.
 template <class Record>
 class StoredRecord {
 public:
     StoredRecord(const DataSnapshot& user,
                  const std::map<std::string, std::string, std::less<>>& unreadable,
-                 std::string_view name, std::function<void(const Json&)> keepAside)
+                 std::string_view name, std::function<void(const Json&)> keepAside,
+                 const std::function<std::vector<std::string>(Record&)>& checkRanges)
         : _name(name),
           _label(user.Path().ToString() + "/" + std::string(name)),
           _keepAside(std::move(keepAside)) {
-        if (const auto it = unreadable.find(name); it != unreadable.end()) {
-            LogProblem(
-                fmt::format("{} could not be read ({}); the database keeps the damaged text "
-                            "aside and the record starts anew",
-                            _label, it->second));
+        if (unreadable.count(name)) {
             damaged = true;
             return;
         }
@@ -353,6 +359,7 @@ public:
             damaged = true;
             return;
         }
+        for (auto& problem : checkRanges(read)) warnings.push_back(std::move(problem));
         if (!warnings.empty()) {
             Aside();
             LogProblem(fmt::format("{} is damaged ({}); kept aside under {}/, the rest is used",
@@ -363,12 +370,15 @@ public:
     }
 
     /// Drops the entries whose key names nothing of the content, logging them together.
+    /// `alsoUnknown` names one more unknown key found elsewhere in the record (the current hero).
     template <class Entry, class Key>
     void DropUnknown(std::vector<Entry>& entries, Key key, const std::vector<std::string>& known,
-                     std::string_view what) {
+                     std::string_view what, const std::string* alsoUnknown = nullptr) {
         std::vector<std::string> unknown;
         for (const auto& entry : entries)
-            if (!Contains(known, entry.*key)) unknown.push_back(entry.*key);
+            if (!Contains(known, entry.*key) && !Contains(unknown, entry.*key))
+                unknown.push_back(entry.*key);
+        if (alsoUnknown && !Contains(unknown, *alsoUnknown)) unknown.push_back(*alsoUnknown);
         if (unknown.empty()) return;
         Aside();
         LogProblem(
@@ -400,6 +410,11 @@ private:
     bool _asideDone = false;
 };
 
+template <class Record>
+std::vector<std::string> CheckRanges(Record& record) {
+    return SaveRanges::Check(record);
+}
+
 }  // namespace
 
 void SaveService::Rebuild(const StoredUser& stored) {
@@ -418,10 +433,21 @@ void SaveService::Rebuild(const StoredUser& stored) {
         return [this, record = std::string(name)](const Json& value) { KeepAside(record, value); };
     };
 
-    StoredRecord<HeroesData> heroes(user, stored.unreadable, "Heroes", aside("Heroes"));
+    const SaveRanges::MaxLevel maxLevel = [this](std::string_view type) {
+        for (const auto& hero : _heroes)
+            if (hero->TypeName() == type) return hero->StatsValues().maxLevel;
+        return std::int32_t{0};
+    };
+    StoredRecord<HeroesData> heroes(
+        user, stored.unreadable, "Heroes", aside("Heroes"),
+        [&](HeroesData& record) { return SaveRanges::Check(record, maxLevel); });
     if (heroes.record) {
+        // A current hero the game does not have is the same damage as an entry of one: both are
+        // reported in the one line, and the player goes back to the default hero.
+        const std::string& current = heroes.record->currentHero->currentPlayerType;
+        const bool currentUnknown = !names.heroes.empty() && !Contains(names.heroes, current);
         heroes.DropUnknown(*heroes.record->heroesSaveDatas, &HeroesSaveData::playerType,
-                           names.heroes, "heroes");
+                           names.heroes, "heroes", currentUnknown ? &current : nullptr);
         SaveDefaults::ReconcileHeroesData(*heroes.record, names.heroes);
         _localHeroesData = *heroes.record;
     } else {
@@ -429,7 +455,8 @@ void SaveService::Rebuild(const StoredUser& stored) {
     }
     SaveData(_localHeroesData);
 
-    StoredRecord<ResourcesData> resources(user, stored.unreadable, "Resources", aside("Resources"));
+    StoredRecord<ResourcesData> resources(user, stored.unreadable, "Resources", aside("Resources"),
+                                          CheckRanges<ResourcesData>);
     bool writeResources = !resources.record || resources.damaged;
     if (resources.record) {
         auto& entries = *resources.record->resourcesSaveDatas;
@@ -447,7 +474,8 @@ void SaveService::Rebuild(const StoredUser& stored) {
     }
     if (writeResources) SaveData(_localResourcesData);
 
-    StoredRecord<ItemsData> items(user, stored.unreadable, "Items", aside("Items"));
+    StoredRecord<ItemsData> items(user, stored.unreadable, "Items", aside("Items"),
+                                  CheckRanges<ItemsData>);
     if (items.record) {
         items.DropUnknown(*items.record->itemsSaveDatas, &ItemsSaveData::itemName, names.items,
                           "items");
@@ -458,7 +486,8 @@ void SaveService::Rebuild(const StoredUser& stored) {
     }
     SaveData(_localItemsData);
 
-    StoredRecord<InventoryData> inventory(user, stored.unreadable, "Inventory", aside("Inventory"));
+    StoredRecord<InventoryData> inventory(user, stored.unreadable, "Inventory", aside("Inventory"),
+                                          CheckRanges<InventoryData>);
     bool writeInventory = !inventory.record || inventory.damaged;
     if (inventory.record) {
         // The slots index this list: a short list or a slot that lost its text is an empty slot.
@@ -480,7 +509,7 @@ void SaveService::Rebuild(const StoredUser& stored) {
     if (writeInventory) SaveData(_localInventoryData);
 
     StoredRecord<StatisticsData> statistics(user, stored.unreadable, "Statistics",
-                                            aside("Statistics"));
+                                            aside("Statistics"), CheckRanges<StatisticsData>);
     if (statistics.record) {
         // A mob kind added to the content after the record was made gets its entry here, so
         // its kills are counted and shown instead of being lost.

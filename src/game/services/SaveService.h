@@ -51,9 +51,12 @@ class ResourceAsset;
 /// Damaged data never stops the game and is never silently overwritten. Per problem one line
 /// goes to the platform's error log ("save: ..."), whatever the debug switch says:
 ///   - a node whose stored text is not JSON: the database refuses to read it and keeps the bytes
-///     aside itself when the record is written over (see NodeStore); the record starts anew;
-///   - a node of the wrong shape, members of the wrong kind, numbers that do not fit, entries of
-///     heroes or items the game does not know: the stored JSON is copied first to
+///     aside itself when the record is written over (see NodeStore), which reports it in that
+///     one line; the record starts anew;
+///   - a node of the wrong shape, members of the wrong kind, numbers that do not fit or lie
+///     outside what play can make (SaveRanges: negative counts, level 0, gold beyond 2^24),
+///     entries of heroes or items the game does not know, a current hero the game does not have
+///     (the player goes back to Ashmo): the stored JSON is copied first to
 ///     Corrupt/<player id>/<record>/<UTC stamp>_<n>, then the readable part is used (bad members
 ///     keep their defaults, unknown entries are dropped) or the defaults when nothing is readable.
 ///

@@ -143,9 +143,10 @@ TEST_F(MemorySaveServiceTest, StoredDataIsReconciledOnlyWhereTheRulesSay) {
         Stored(Node::Statistics),
         R"({"TotalMobKillAmountSaveData":{"TotalMobKill":7},"MobKillStatisticsSaveDatas":)"
         R"([{"MobType":"YellowButterfly","DeathsAmount":0},{"MobType":"Snail","DeathsAmount":0}]})");
-    // A damaged node is reported and replaced by a new player's record.
+    // A damaged node is kept aside by the database and replaced by a new player's record.
     EXPECT_EQ((*save->LocalItemsData().itemsSaveDatas)[0].amount, 3);
-    EXPECT_TRUE(sink.Contains("could not be read"));
+    ASSERT_EQ(save->MemoryDatabase().StoredRows().Aside().size(), 1u);
+    EXPECT_EQ(save->MemoryDatabase().StoredRows().Aside()[0].json, "not json");
 }
 
 TEST_F(MemorySaveServiceTest, EraseStartsOverUnderANewId) {

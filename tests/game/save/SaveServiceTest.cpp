@@ -151,6 +151,32 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
          R"({"itemsSaveDatas":[{"itemName":"Elixir","amount":99},)"
          R"({"itemName":"Bomb","amount":7}]})",
          false, [](SaveService&, const SaveContent& c) { EXPECT_EQ(c.items[2]->Amount(), 7); }},
+        {"values play never makes", "Resources",
+         R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":-40000.0}]})", false,
+         [](SaveService&, const SaveContent& c) {
+             EXPECT_FLOAT_EQ(c.resources[0]->Amount(), 0.0f);
+         }},
+        {"levels outside the hero's range", "Heroes",
+         R"({"currentHero":{"currentPlayerType":"Mushembo"},"heroesSaveDatas":[)"
+         R"({"index":0,"playerType":"Ashmo","isPurchased":true,"currentLevel":0},)"
+         R"({"index":1,"playerType":"Mushembo","isPurchased":true,"currentLevel":21,)"
+         R"("currentExpValue":-3.0}]})",
+         false,
+         [](SaveService&, const SaveContent& c) {
+             EXPECT_EQ(c.heroes[0]->Level(), 1);
+             EXPECT_EQ(c.heroes[1]->Level(), 1);
+             EXPECT_FLOAT_EQ(c.heroes[1]->ExpValue(), 0.0f);
+             EXPECT_TRUE(c.heroes[1]->IsCurrent());  // the sound part of the record stays
+         }},
+        {"unknown current hero", "Heroes",
+         R"({"currentHero":{"currentPlayerType":"Mushzilla"},"heroesSaveDatas":[)"
+         R"({"index":0,"playerType":"Ashmo","isPurchased":true,"currentLevel":3}]})",
+         false,
+         [](SaveService& save, const SaveContent& c) {
+             EXPECT_EQ(save.LocalHeroesData().currentHero->currentPlayerType, "Ashmo");
+             EXPECT_TRUE(c.heroes[0]->IsCurrent());
+             EXPECT_EQ(c.heroes[0]->Level(), 3);
+         }},
         {"player node of the wrong shape", "", "42", false,
          [](SaveService&, const SaveContent& c) { EXPECT_EQ(c.items[0]->Amount(), 3); }},
     };
@@ -174,7 +200,10 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
         db.Pump();
 
         EXPECT_EQ(finished, 1);
-        const auto problems = ProblemLines();
+        // One line for the one problem, whoever writes it: the save, or the database that keeps
+        // text that is not JSON aside.
+        auto problems = ProblemLines();
+        problems.insert(problems.end(), storageReports.begin(), storageReports.end());
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(path), std::string::npos) << problems[0];
         if (hostile.malformed) {
