@@ -4,19 +4,25 @@
 #include <string>
 
 #include "authoring/AbilityTemplates.h"
+#include "authoring/HudTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
+#include "game_scene/OverlayFilterHandler.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/AbilityActivator.h"
 #include "units/abilities/AbilityActivatorsContent.h"
 #include "units/abilities/AbilityTimeRemaining.h"
@@ -155,6 +161,38 @@ void BuildEffectsViewer(SceneObject& canvas) {
     }));
 }
 
+/// The screen tint is a vignette: clear round the hero, the ability's colour towards the edges,
+/// so the field stays readable while the whole screen takes the colour.
+constexpr const char* kTintSprite = "abilities/screen_tint";
+constexpr const char* kTintSvg =
+    R"~(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="270" viewBox="0 0 480 270">)~"
+    R"~(<defs><radialGradient id="v" cx="0.5" cy="0.55" r="0.75">)~"
+    R"~(<stop offset="0.35" stop-color="#ffffff" stop-opacity="0.15"/>)~"
+    R"~(<stop offset="0.8" stop-color="#ffffff" stop-opacity="0.8"/>)~"
+    R"~(<stop offset="1" stop-color="#ffffff" stop-opacity="1"/>)~"
+    R"~(</radialGradient></defs><rect width="480" height="270" fill="url(#v)"/></svg>)~";
+/// Under the game canvas: over the field and the hero, under the hearts and buttons.
+constexpr int kTintCanvasOrder = -10;
+
+void BuildScreenTint(platform::World& world, SceneObject& parent) {
+    auto& root = world.CreateObject("AbilityTintCanvas", &parent);
+    root.AddComponent<platform::Canvas>().SetSortOrder(kTintCanvasOrder);
+    root.AddComponent<platform::RectTransform>();
+    const platform::Material* rest = nullptr;
+    if (auto* render = world.FindSystem<platform::RenderSystem>()) {
+        if (!render->Sprites().Has(kTintSprite)) render->Sprites().Register(kTintSprite, kTintSvg);
+        platform::Material material;
+        material.name = "AbilityTint";
+        material.tint = Color::Hex(0xfff0b0);
+        rest = render->Materials().Find(material.name);
+        if (!rest) rest = &render->Materials().Add(std::move(material));
+    }
+    OverlayFilterHandler& tint = BuildAbilityTint(root, rest);
+    tint.SetOverlayMaterialLookup([](Ability& ability) { return ability.OverlayFilterMaterial(); });
+    if (platform::UiImage* image = tint.Object().GetComponent<platform::UiImage>())
+        image->SetSpriteName(kTintSprite);
+}
+
 /// The hero spawner adds the hero's default abilities when it loads the hero, a frame or more
 /// after the scene is built; the hero's content names the one it carries.
 void GiveHeroItsAbility(platform::di::Container& container, const ObjectTemplateCatalog& catalog) {
@@ -190,6 +228,7 @@ void BuildAbilityControls(platform::World& world, const SceneContext& context,
     if (container.HasBinding<IResourceStorageService>())
         InfluenceEffect::SetResourceStorageService(container.Resolve<IResourceStorageService>());
 
+    if (SceneObject* controls = canvas.GetTransform().Parent()) BuildScreenTint(world, *controls);
     BuildEffectsViewer(canvas);
     BuildTimeRemaining(canvas);
     BuildAbilityButtons(canvas);

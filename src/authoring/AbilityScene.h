@@ -22,6 +22,8 @@ namespace sg::authoring {
 ///   - hands the scene's gold storage to new effect copies, when there is one;
 ///   - gives the hero's combat the ability its content names (abilityTemplate), so the hero
 ///     spawner's load adds it as the Main ability;
+///   - "AbilityTintCanvas" beside the canvas (drawn under it): the screen tint that fades in
+///     the active ability's colour while it runs;
 ///   - on the canvas: "AbilityButtons" on the right edge (the main slot, and under it the
 ///     talent's slot), "AbilityTimeRemaining" (a bar over the hero that empties while an
 ///     ability is active) and "ActiveEffects" (the icons of the effects on the hero, under the

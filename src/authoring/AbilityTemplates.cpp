@@ -2,11 +2,13 @@
 #include "authoring/AbilityTemplates.h"
 
 #include <functional>
+#include <map>
 
 #include "authoring/HeroTemplates.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "units/abilities/AshmoAbility.h"
@@ -31,14 +33,17 @@
 #include "units/abilities/PoisonAbility.h"
 #include "units/abilities/PoisonAreaCollider.h"
 #include "units/abilities/PoisonousSporesAbility.h"
+#include "units/abilities/PulseMaterialEffect.h"
 #include "units/abilities/RageAbility.h"
 #include "units/abilities/ShootToKill.h"
+#include "units/abilities/StoneSkinShaderEffect.h"
 #include "units/abilities/TonyMushmanoAbility.h"
 
 namespace sg::authoring {
 
 namespace {
 
+using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 
@@ -86,6 +91,79 @@ struct Common {
     std::int32_t cooldown;
 };
 
+/// How an active ability looks: the colour laid over the hero (a stone skin for the abilities
+/// that make the hero hard to hurt, else a glow) and the colour the screen is tinted with.
+struct Look {
+    Color overlay;
+    bool stone;
+    Color screen;
+};
+
+Look LookOf(const std::string& ability) {
+    static const std::map<std::string, Look> looks = {
+        {"AshmoAbility", {Color::Hex(0xffd45a), false, Color::Hex(0xffc93c)}},
+        {"MushemboAbility", {Color::Hex(0xff7a2a), false, Color::Hex(0xff5a1e)}},
+        {"MushmandoAbility", {Color::Hex(0xc8d46a), false, Color::Hex(0x9aa84a)}},
+        {"MushmenatorT800Ability", {Color::Hex(0x8a8f96), true, Color::Hex(0x7a8ea8)}},
+        {"MushmenatorT1000Ability", {Color::Hex(0xb8c6d4), true, Color::Hex(0x9fc6e8)}},
+        {"FedyaKrukovAbility", {Color::Hex(0x7fe07a), false, Color::Hex(0x4aa84a)}},
+        {"MushpredatorAbility", {Color::Hex(0x9a6ad8), false, Color::Hex(0x3a2a5a)}},
+        {"DocMushbrownAbility", {Color::Hex(0x6ad0ff), false, Color::Hex(0x3a8aff)}},
+        {"TonyMushmanoAbility", {Color::Hex(0xffe08a), false, Color::Hex(0xe0b040)}},
+        {"MushmaskAbility", {Color::Hex(0x9aff8a), false, Color::Hex(0x6ae07a)}},
+        {"MushnibalAbility", {Color::Hex(0xff4a4a), false, Color::Hex(0xd02020)}},
+        {"MushlilooAbility", {Color::Hex(0xd08aff), false, Color::Hex(0xa040ff)}},
+        {"MushripleAbility", {Color::Hex(0xb8ff3a), false, Color::Hex(0x8ad020)}},
+        {"RageAbility", {Color::Hex(0xff3a2a), false, Color::Hex(0xe02a1a)}},
+        {"FartAbility", {Color::Hex(0xc8c85a), false, Color::Hex(0x8a9a3a)}},
+        {"MagicShieldAbility", {Color::Hex(0x9aa0a8), true, Color::Hex(0x8ab0e0)}},
+        {"ShootToKill", {Color::Hex(0xffe08a), false, Color::Hex(0xe0b040)}},
+        {"PoisonAbility", {Color::Hex(0x8aff5a), false, Color::Hex(0x5ac02a)}},
+        {"PoisonousSporesAbility", {Color::Hex(0xc89aff), false, Color::Hex(0x8a5ac8)}},
+        {"BigGuyAbility", {Color::Hex(0xffa04a), false, Color::Hex(0xe07a2a)}},
+    };
+    const auto it = looks.find(ability);
+    return it != looks.end() ? it->second : Look{Color::White(), false, Color::Hex(0xfff0b0)};
+}
+
+/// The material of this name, added to the world's library the first time it is asked for.
+const platform::Material* SharedMaterial(platform::World& world, platform::Material material) {
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    if (!render) return nullptr;
+    if (const platform::Material* known = render->Materials().Find(material.name)) return known;
+    return &render->Materials().Add(std::move(material));
+}
+
+/// The hero overlay of `ability`: one picture that copies the hero's frame, hidden until the
+/// active phase fades it in. A stone skin is a flat stone colour over the hero; a glow is an
+/// additive rim of colour that breathes round the hero.
+platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Look& look) {
+    return platform::ObjectTemplate(
+        kPrefix + ability + "Overlay", [ability, look](SceneObject& root) {
+            auto& world = root.GetWorld();
+            root.SetName(ability + " Overlay");
+            auto& picture = root.AddComponent<platform::SpriteRenderer>();
+            platform::Material skin;
+            skin.name = look.stone ? "StoneSkin" : "AbilityGlow";
+            skin.flat = true;
+            skin.blend = look.stone ? platform::BlendMode::Alpha : platform::BlendMode::Additive;
+            picture.SetMaterial(SharedMaterial(world, skin));
+            Color colour = look.overlay;
+            colour.a = 0;
+            picture.SetColor(colour);
+            ShaderEffect& overlay = look.stone ? root.AddComponent<StoneSkinShaderEffect>()
+                                               : root.AddComponent<ShaderEffect>();
+            overlay.SetSpriteRenderers({&picture});
+            const float shown = look.stone ? 0.62f : 0.55f;
+            overlay.SetClips(OverlayClip{"Start", shown, 0.4f}, OverlayClip{"End", 0, 0.4f});
+            platform::Material tint;
+            tint.name = "AbilityTint." + ability;
+            tint.tint = look.screen;
+            overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
+            if (!look.stone) root.AddComponent<PulseMaterialEffect>().SetPulse(1.04f, 1.1f, 0.9f);
+        });
+}
+
 template <class A>
 platform::ObjectTemplate Make(const std::string& name, const std::string& icon, Common c,
                               std::function<void(SceneObject&, A&)> setup) {
@@ -94,6 +172,7 @@ platform::ObjectTemplate Make(const std::string& name, const std::string& icon, 
         auto& ability = root.AddComponent<A>();
         ability.Setup({c.type, "ABILITY." + icon + ".INFO", c.duration, c.cooldown});
         ability.SetSprite(Icon(root.GetWorld(), icon));
+        ability.SetShaderEffect(OverlayTemplate(name, LookOf(name)));
         if (setup) setup(root, ability);
     });
 }
@@ -236,11 +315,11 @@ std::vector<platform::ObjectTemplate> TalentAbilities() {
 
 platform::ObjectTemplate AbilityProjectile(const std::string& name, const char* sprite,
                                            bool explosive) {
-    const platform::ObjectTemplate shot = MakeRangeAttackTemplate(name);
-    return platform::ObjectTemplate(name, [shot, sprite, explosive](SceneObject& root) {
+    // Built as a shot drawn with the ability's own picture (the shot's picture is named after
+    // its template).
+    const platform::ObjectTemplate shot = MakeRangeAttackTemplate(std::string(kPrefix) + sprite);
+    return platform::ObjectTemplate(name, [shot, explosive](SceneObject& root) {
         shot.Build(root);
-        if (auto* picture = root.GetComponent<platform::SpriteRenderer>())
-            picture->SetSpriteName(std::string(kPrefix) + sprite);
         if (explosive) root.AddComponent<MushemboAbilityCollider>();
     });
 }

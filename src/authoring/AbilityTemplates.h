@@ -20,6 +20,12 @@ namespace sg::authoring {
 /// picture of the same size. The hero's own start sound comes from the hero (its ability
 /// clip), so no template carries one.
 ///
+/// Every ability also carries its look while active: a hero overlay ("<Name>Overlay", a stone
+/// skin for T800, T1000 and the magic shield, a breathing glow of the ability's colour for the
+/// others) and the colour of the screen tint ("AbilityTint.<Name>", the overlay's filter
+/// material). The materials "StoneSkin" and "AbilityGlow" are added to the world's library on
+/// first use.
+///
 /// Balance: a main ability lasts 5 to 10 s and needs 12 to 25 kills to recharge (about a
 /// minute of play); the ones that wipe the field (Mushliloo) or make the hero untouchable
 /// recharge slowest. Heals are in hearts: the heroes have 3 to 8.

@@ -12,17 +12,21 @@
 #include "authoring/AbilityTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroContentLoader.h"
+#include "game_scene/OverlayFilterHandler.h"
 #include "platform/engine/World.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "units/abilities/AbilityActivator.h"
 #include "units/abilities/AbilityTimeRemaining.h"
 #include "units/abilities/AshmoAbility.h"
 #include "units/abilities/DocMushbrownAbility.h"
 #include "units/abilities/FedyaKrykovAbility.h"
 #include "units/abilities/MushemboAbility.h"
+#include "units/abilities/MushemboAbilityCollider.h"
 #include "units/abilities/MushlilooAbility.h"
 #include "units/abilities/MushmandoAbililty.h"
 #include "units/abilities/MushmaskAbility.h"
@@ -30,9 +34,13 @@
 #include "units/abilities/MushnibalAbility.h"
 #include "units/abilities/MushpredatorAbility.h"
 #include "units/abilities/PoisonAbility.h"
+#include "units/abilities/ShaderEffect.h"
+#include "units/abilities/StoneSkinShaderEffect.h"
 #include "units/abilities/TonyMushmanoAbility.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroCombat.h"
+#include "units/hero/HeroRangeAttackColliderHandler.h"
+#include "units/hero/HeroState.h"
 
 namespace sg::authoring {
 namespace {
@@ -138,6 +146,138 @@ TEST_F(AbilityRunTest, ANewPlayerFiresAshmosAbilityFromItsButtonAndWatchesItRech
     EXPECT_EQ(count->GetText(), std::to_string(ability->CooldownBasicCount()));
     button->Object().GetComponent<platform::Button>()->OnSubmit();
     EXPECT_FALSE(ability->IsActive()) << "a recharging ability does not fire";
+}
+
+/// The screen tint and the hero overlay of the run's ability, found in the running scene.
+struct AbilityLook {
+    OverlayFilterHandler* tint = nullptr;
+    ShaderEffect* overlay = nullptr;
+    float TintAlpha() const { return tint->Image()->GetColor().a; }
+    float OverlayAlpha() const { return overlay->SpriteRenderers().at(0)->GetColor().a; }
+};
+
+class AbilityLookTest : public AbilityRunTest {
+protected:
+    Ability* StartWith(const char* heroName, AbilityLook& look) {
+        options.hero = heroName;
+        Start();
+        Frames(6);
+        Hero* hero = Hero::Instance();
+        if (!hero || hero->HeroCombat()->Abilities().empty()) return nullptr;
+        Ability* ability = hero->HeroCombat()->Abilities().front();
+        auto tints = game->GetWorld().FindComponents<OverlayFilterHandler>();
+        look.tint = tints.size() == 1 ? tints.front() : nullptr;
+        look.overlay = dynamic_cast<ShaderEffect*>(ability->InstantiatedShaderEffect());
+        return ability;
+    }
+};
+
+TEST_F(AbilityLookTest, WhileTheAbilityRunsTheScreenTakesItsColourAndTheHeroItsOverlay) {
+    AbilityLook look;
+    Ability* ability = StartWith("MushmenatorT800", look);
+    ASSERT_NE(ability, nullptr);
+    ASSERT_NE(look.tint, nullptr);
+    ASSERT_NE(look.overlay, nullptr);
+    EXPECT_NE(dynamic_cast<StoneSkinShaderEffect*>(look.overlay), nullptr)
+        << "the absorbing hero turns to stone";
+    platform::SpriteRenderer* body = Hero::Instance()->HeroSpriteRenderer();
+    EXPECT_EQ(look.overlay->Object().GetTransform().Parent(), &body->Object());
+    EXPECT_EQ(look.TintAlpha(), 0.f);
+    EXPECT_EQ(look.OverlayAlpha(), 0.f) << "hidden until the ability starts";
+
+    Hero::Instance()->HeroCombat()->ActiveAbility(AbilityOrder::Main);
+    ASSERT_TRUE(ability->IsActive());
+    Frames(45);
+    EXPECT_NEAR(look.TintAlpha(), 0.5f, 1e-3);
+    const platform::Color screen = ability->OverlayFilterMaterial()->tint;
+    EXPECT_NEAR(look.tint->Image()->GetColor().r, screen.r, 1e-3) << "the ability's own colour";
+    EXPECT_NEAR(look.tint->Image()->GetColor().b, screen.b, 1e-3);
+    EXPECT_GT(look.OverlayAlpha(), 0.5f);
+
+    // The overlay follows the hero's frames: a strike changes the picture under it.
+    Hero::Instance()->HeroCombat()->AttackToLeftUp();
+    Frames(10);
+    platform::SpriteRenderer* skin = look.overlay->SpriteRenderers().at(0);
+    ASSERT_NE(body->GetSprite(), nullptr);
+    ASSERT_NE(skin->GetSprite(), nullptr);
+    EXPECT_EQ(skin->GetSprite()->Name(), body->GetSprite()->Name());
+    EXPECT_EQ(skin->FlipX(), body->FlipX());
+
+    Frames(static_cast<int>(ability->Duration() * 60) + 40);
+    EXPECT_FALSE(ability->IsActive());
+    EXPECT_EQ(look.TintAlpha(), 0.f);
+    EXPECT_EQ(look.OverlayAlpha(), 0.f);
+}
+
+TEST_F(AbilityLookTest, TheHerosDeathEndsTheAbilityAndClearsTheTint) {
+    AbilityLook look;
+    Ability* ability = StartWith("Mushnibal", look);
+    ASSERT_NE(ability, nullptr);
+    ASSERT_NE(look.tint, nullptr);
+    ASSERT_NE(look.overlay, nullptr);
+    Hero::Instance()->HeroCombat()->ActiveAbility(AbilityOrder::Main);
+    Frames(40);
+    ASSERT_GT(look.TintAlpha(), 0.4f);
+
+    Hero::Instance()->HeroState()->TakeDamage(999, {}, std::nullopt, false);
+    EXPECT_FALSE(ability->IsActive());
+    Frames(40);
+    EXPECT_EQ(look.TintAlpha(), 0.f);
+    EXPECT_EQ(look.OverlayAlpha(), 0.f);
+}
+
+TEST_F(AbilityRunTest, MushembosAbilityLoadsGrenadesIntoHisScattergunForItsDuration) {
+    options.hero = "Mushembo";
+    Start();
+    Frames(6);
+    Hero* hero = Hero::Instance();
+    ASSERT_EQ(hero->HeroType(), PlayerType::Mushembo);
+    ASSERT_FALSE(hero->HeroCombat()->Abilities().empty());
+    Ability* ability = hero->HeroCombat()->Abilities().front();
+    auto& world = game->GetWorld();
+    // One shot up to the right; returns whether the shot in the air is a grenade.
+    auto shoot = [&]() -> std::optional<bool> {
+        for (auto* old : world.FindComponents<HeroRangeAttackColliderHandler>())
+            world.Destroy(&old->Object());
+        Frames(1);
+        hero->HeroCombat()->AttackToRightUp();
+        Frames(20);
+        auto shots = world.FindComponents<HeroRangeAttackColliderHandler>();
+        if (shots.size() != 1) return std::nullopt;
+        return shots.front()->Object().GetComponent<MushemboAbilityCollider>() != nullptr;
+    };
+    EXPECT_EQ(shoot(), std::optional<bool>(false)) << "pellets before the ability";
+    hero->HeroCombat()->ActiveAbility(AbilityOrder::Main);
+    ASSERT_TRUE(ability->IsActive());
+    Frames(60);  // the ability's own start animation plays out first
+    EXPECT_EQ(shoot(), std::optional<bool>(true)) << "grenades while it runs";
+    Frames(static_cast<int>(ability->Duration() * 60) + 10);
+    ASSERT_FALSE(ability->IsActive());
+    EXPECT_EQ(shoot(), std::optional<bool>(false)) << "pellets again afterwards";
+}
+
+TEST_F(AbilityRunTest, TheHerosDefaultFirstAbilityDescribesItsOwnAbilityWithoutJoiningTheFight) {
+    options.hero = "DocMushbrown";
+    Start();
+    Frames(6);
+    HeroCombat* combat = Hero::Instance()->HeroCombat();
+    ASSERT_EQ(combat->Abilities().size(), 1u);
+    Ability* held = combat->Abilities().front();
+    Ability* shown = combat->DefaultFirstAbility();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(combat->DefaultFirstAbility(), shown) << "built once";
+    EXPECT_NE(shown, held);
+    EXPECT_EQ(typeid(*shown), typeid(*held));
+    EXPECT_EQ(shown->AbilityInfoTranslationName(), "ABILITY.DocMushbrown.INFO");
+    EXPECT_EQ(shown->AbilitySprite(), held->AbilitySprite());
+    EXPECT_FALSE(shown->Object().ActiveInHierarchy());
+    EXPECT_EQ(combat->Abilities().size(), 1u);
+
+    // Firing the held ability leaves the shown one alone.
+    combat->ActiveAbility(AbilityOrder::Main);
+    EXPECT_TRUE(held->IsActive());
+    EXPECT_FALSE(shown->IsActive());
+    EXPECT_EQ(game->GetWorld().FindComponents<AbilityActivator>().size(), 1u);
 }
 
 }  // namespace

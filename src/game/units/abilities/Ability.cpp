@@ -65,10 +65,19 @@ void Ability::Start() {
 
 void Ability::OnEnable() {
     if (_listensKills) GlobalEventService::AddListener<EnemyKilledEvent>(this, KILL_LISTENER);
+    GlobalEventService::AddListener<HeroKilledEvent>(this, &Ability::OnHeroKilled);
 }
 
 void Ability::OnDisable() {
     GlobalEventService::RemoveListener<EnemyKilledEvent>(this, KILL_LISTENER);
+    GlobalEventService::RemoveListener<HeroKilledEvent>(this, &Ability::OnHeroKilled);
+}
+
+void Ability::OnHeroKilled(HeroKilledEvent&) {
+    if (!_isActive) return;
+    StopAllRoutines();
+    SetActive(false);
+    DebugService::LogMessage(Object().Name() + " Deactivated", LogMessageType::ABILITY);
 }
 
 void Ability::ListenKills(bool on) {

@@ -7,6 +7,7 @@
 
 #include "core/events/EnemyAttackedEvent.h"
 #include "core/events/EnemyKilledEvent.h"
+#include "core/events/HeroKilledEvent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
@@ -45,6 +46,9 @@ class UnitState;
 /// percentage change made before the ability's first frame shortens only the countdown under
 /// way and never every later recharge. A duration change during the active phase leaves the wait
 /// already under way alone. A duration of 0 or less ends the active phase on the next frame.
+///
+/// The hero's death ends an active phase at once (its routines stop and SetActive(false) runs),
+/// so the screen tint, the hero overlay and whatever the ability changed do not outlive the run.
 class Ability : public platform::Component, public platform::di::IInjectable {
 public:
     struct Settings {
@@ -106,6 +110,8 @@ public:
     void ChangeCooldown(float value);
     /// The kill listener: one kill by the current hero counts the cooldown down.
     void ChangeCooldown(EnemyKilledEvent& enemyKillEvent);
+    /// The death listener: ends the active phase when the owner dies.
+    void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
     /// Recharge complete: full count and ready. Nothing during the active phase.
     void ResetCooldown();
     std::int32_t GetCooldown() const { return _cooldownRemaining; }

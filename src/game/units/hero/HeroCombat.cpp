@@ -167,6 +167,20 @@ Ability* HeroCombat::AddAbility(const platform::ObjectTemplate& abilityTemplate,
     return ability;
 }
 
+Ability* HeroCombat::DefaultFirstAbility() {
+    if (Ability* built = _defaultFirstAbility.Get()) return built;
+    if (_defaultAbilityTemplates.empty() || !_defaultAbilityTemplates.front().Valid())
+        return nullptr;
+    const platform::ObjectTemplate& first = _defaultAbilityTemplates.front();
+    // Switched off before it is built, so none of its components ever wakes.
+    platform::SceneObject& copy = GetWorld().CreateObject(first.Name(), &Object());
+    copy.SetActive(false);
+    first.Build(copy);
+    _defaultFirstAbility = copy.GetComponent<Ability>();
+    if (!_defaultFirstAbility) GetWorld().Destroy(&copy);
+    return _defaultFirstAbility.Get();
+}
+
 void HeroCombat::RemoveAbility(AbilityOrder abilityOrder) {
     std::erase_if(_abilities, [](const platform::Ref<Ability>& a) { return !a; });
     for (auto it = _abilities.begin(); it != _abilities.end(); ++it) {

@@ -42,12 +42,18 @@ public:
     /// Template set-up: the hero's own abilities and where created abilities are attached.
     void SetDefaultAbilityTemplates(std::vector<platform::ObjectTemplate> templates) {
         _defaultAbilityTemplates = std::move(templates);
+        _defaultFirstAbility.Reset();
     }
     void SetAbilitiesContentTransform(platform::SceneObject* holder) {
         _abilitiesContentTransform = holder;
     }
     /// The abilities held, in the order added.
     std::vector<Ability*> Abilities() const;
+    /// The ability of the first of the hero's own templates, for showing what the hero can do
+    /// (its description and icon), or nullptr without templates. Built once, on first asking,
+    /// under the hero and switched off: it never wakes, listens or fires, and it is not one of
+    /// Abilities().
+    Ability* DefaultFirstAbility();
 
     /// Raised after every AttackHit.
     Notification<> Attacked;
@@ -103,6 +109,7 @@ private:
     std::vector<platform::ObjectTemplate> _defaultAbilityTemplates;
     platform::Ref<platform::SceneObject> _abilitiesContentTransform;
     std::vector<platform::Ref<Ability>> _abilities;
+    platform::Ref<Ability> _defaultFirstAbility;
     IAbilityFactory* _abilityFactory = nullptr;
 };
 
