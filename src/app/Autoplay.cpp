@@ -3,19 +3,31 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "app/Platform.h"
 #include "authoring/ProjectInstaller.h"
 #include "authoring/RunHud.h"
+#include "authoring/RunRewards.h"
+#include "core/GlobalEventService.h"
+#include "core/events/AbilityActivityStatusChangedEvent.h"
 #include "data/HeroAsset.h"
+#include "data/ItemAsset.h"
+#include "data/ItemType.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/GameState.h"
+#include "items/Item.h"
+#include "items/ItemActivator.h"
+#include "items/ItemActivators.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderBackends.h"
@@ -27,6 +39,9 @@
 #include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
+#include "units/abilities/Ability.h"
+#include "units/abilities/AbilityActivator.h"
+#include "units/abilities/AbilityActivatorsContent.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -39,6 +54,7 @@ constexpr float kStep = 1.f / 60.f;
 constexpr double kLongestRun = 3600;
 /// The launch scene normally hands over within seconds; a flow stuck there ends the program.
 constexpr double kLongestWaitForRun = 120;
+constexpr std::chrono::seconds kLongestRealWaitForRun{30};
 /// The middle of the hero's body, above its feet: the centre of the four attack quarters.
 constexpr float kHeroBodyHeight = 0.6f;
 
@@ -46,12 +62,29 @@ void Progress(const std::string& line) {
     std::fprintf(stderr, "autoplay: %s\n", line.c_str());
 }
 
-/// Taps the middle of a button's rectangle, as a finger would.
-void TapButton(platform::InputSystem& input, const platform::Button* button) {
-    const auto* rect = button ? button->Object().GetComponent<platform::RectTransform>() : nullptr;
+/// Taps the middle of a control's rectangle, as a finger would.
+void TapObject(platform::InputSystem& input, const platform::SceneObject* control) {
+    const auto* rect = control ? control->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect) return;
     const platform::Rect r = rect->ScreenRect();
     input.Tap({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+void TapButton(platform::InputSystem& input, const platform::Button* button) {
+    TapObject(input, button ? &button->Object() : nullptr);
+}
+
+/// The main ability's button, while it shows (a hero without an ability has none).
+AbilityActivator* MainAbilityButton(const AbilityActivatorsContent* buttons) {
+    if (!buttons) return nullptr;
+    for (AbilityActivator* activator :
+         buttons->Object().GetComponentsInChildren<AbilityActivator>()) {
+        const Ability* ability = activator->CurrentAbility();
+        if (ability && ability->AbilityOrder() == AbilityOrder::Main &&
+            activator->Object().GetComponent<platform::Button>())
+            return activator;
+    }
+    return nullptr;
 }
 
 AutoplayRunResult Collect(const authoring::RunRecord& record, platform::IPreferenceStore& prefs) {
@@ -99,10 +132,35 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
-        R"("total_kills":{},"wall_ms":{:.1f}}})",
+        R"("total_kills":{},"abilities_used":{},"items_used":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
-        r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.wallMs);
+        r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
+        r.itemsUsed, r.wallMs);
+}
+
+/// What a player reaches for each item: the decisions name purposes, not kinds, so an item
+/// bought in the shop is used as sensibly as the starter ones.
+AutoplayBot::Want AutoplayBot::PurposeOf(ItemType type) {
+    switch (type) {
+        case ItemType::GreaterHealingPotion:
+        case ItemType::LesserHealingPotion:
+            return Want::Heal;
+        case ItemType::Bomb:
+        case ItemType::GreaterSlowingPotion:
+        case ItemType::LesserSlowingPotion:
+        case ItemType::PotionOfSpeed:
+            return Want::Crowd;
+        case ItemType::EnergyPotion:
+        case ItemType::AbilityCooldownPotion:
+            return Want::Recharge;
+    }
+    throw std::invalid_argument("item type " + std::to_string(static_cast<int>(type)));
+}
+
+AutoplayBot::~AutoplayBot() {
+    GlobalEventService::RemoveListener<AbilityActivityStatusChangedEvent>(
+        this, &AutoplayBot::OnAbilityActivityStatusChanged);
 }
 
 float AutoplayBot::ReactionTime() {
@@ -111,29 +169,93 @@ float AutoplayBot::ReactionTime() {
 
 void AutoplayBot::Reset() {
     _nextTapAt = -1;
+    _handFreeAt = -1;
+    _itemsFreeAt = -1;
+    _wanted = Want::Nothing;
+    _wantedAt = -1;
     _target = nullptr;
+    _abilitiesUsed = 0;
+    _itemsUsed = 0;
+}
+
+void AutoplayBot::OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event) {
+    const Ability* ability = event.Ability.Get();
+    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    if (!event.ActivityStatus || !ability || !record || !record->Hero()) return;
+    if (ability->GetOwner() == &record->Hero()->SceneObject()) ++_abilitiesUsed;
+}
+
+void AutoplayBot::FollowScene(platform::World& world) {
+    // The game state clears the bus when it starts, so the listener is renewed every frame
+    // (adding it again is ignored).
+    GlobalEventService::AddListener<AbilityActivityStatusChangedEvent>(
+        this, &AutoplayBot::OnAbilityActivityStatusChanged);
+    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    if (record != _record) {
+        _record = record;
+        _abilityButtons = nullptr;
+        _itemButtons = nullptr;
+    }
+    if (!record) return;
+    if (!_abilityButtons) _abilityButtons = world.FindComponent<AbilityActivatorsContent>();
+    if (!_itemButtons) _itemButtons = world.FindComponent<ItemActivators>();
+}
+
+void AutoplayBot::Observe(platform::World& world) {
+    FollowScene(world);
+    // Thrown items fly as objects of their own until 3 s after their effect.
+    std::erase_if(_countedItems, [](const auto& item) { return !item; });
+    for (platform::SceneObject* root : world.Roots()) {
+        const Item* item = root->GetComponent<Item>();
+        if (!item || !item->IsActivated()) continue;
+        const platform::Ref<platform::SceneObject> ref(root);
+        if (std::find(_countedItems.begin(), _countedItems.end(), ref) != _countedItems.end())
+            continue;
+        _countedItems.push_back(ref);
+        ++_itemsUsed;
+    }
+}
+
+const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
+    if (want == Want::Ability) {
+        const AbilityActivator* button = MainAbilityButton(_abilityButtons.Get());
+        return button && button->Object().ActiveInHierarchy() ? &button->Object() : nullptr;
+    }
+    if (!_itemButtons) return nullptr;
+    for (const ItemActivator* button :
+         _itemButtons->Object().GetComponentsInChildren<ItemActivator>()) {
+        const auto& asset = button->CurrentItemAsset();
+        if (button->IsReady() && asset && asset->Amount() > 0 &&
+            PurposeOf(asset->ItemTypeValue()) == want)
+            return &button->Object();
+    }
+    return nullptr;
 }
 
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
                               platform::Vec2 screen) {
+    Observe(world);
     const GameState* state = GameState::Instance();
     const authoring::RunRecord* record = authoring::RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
     if (!record || !spawner || !record->Hero() || record->HeroDead()) return;
     if (state && state->GetGamePlayStatus() != GamePlayStatus::Play) return;
-    if (record->Hero()->HeroState() && record->Hero()->HeroState()->IsDead()) return;
+    const HeroState* hero = record->Hero()->HeroState();
+    if (hero && hero->IsDead()) return;
 
     const platform::Vec3 feet = record->Hero()->SceneObject().GetTransform().Position();
     const platform::Vec2 body{feet.x, feet.y + kHeroBodyHeight};
     const platform::SceneObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     platform::Vec2 offset{};
+    int close = 0;
     for (const platform::SceneObject* mob : spawner->SpawnedMobs()) {
         const auto* unit = mob->GetComponent<UnitState>();
         if (!unit || unit->IsDead()) continue;
         const platform::Vec3 at = mob->GetTransform().Position();
         const platform::Vec2 d{at.x - body.x, at.y - body.y};
         const float distance = std::hypot(d.x, d.y);
+        if (distance <= ENGAGE_RADIUS) ++close;
         if (distance < best) {
             best = distance;
             nearest = mob;
@@ -141,6 +263,39 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         }
     }
     const double now = world.GetTime().time;
+
+    // Items and the ability first: what the moment calls for, most pressing first.
+    Want want = Want::Nothing;
+    const bool itemsFree = now >= _itemsFreeAt;
+    const Ability* ability = nullptr;
+    if (const AbilityActivator* button = MainAbilityButton(_abilityButtons.Get()))
+        ability = button->CurrentAbility();
+    const float maxHealth = hero ? hero->Stats().maxHealth : 0;
+    if (itemsFree && hero && maxHealth > 0 && hero->Health() <= HEAL_AT_HEALTH * maxHealth &&
+        ButtonFor(Want::Heal))
+        want = Want::Heal;
+    else if (itemsFree && close >= CROWD_MOBS && ButtonFor(Want::Crowd))
+        want = Want::Crowd;
+    else if (ability && ability->IsReady() && !ability->IsActive() && close >= 1 &&
+             ButtonFor(Want::Ability))
+        want = Want::Ability;
+    else if (itemsFree && ability && !ability->IsReady() && !ability->IsActive() &&
+             2 * ability->GetCooldown() >= ability->CooldownBasicCount() && close >= FIGHT_MOBS &&
+             ButtonFor(Want::Recharge))
+        want = Want::Recharge;
+    if (want != _wanted) {
+        _wanted = want;
+        _wantedAt = now + ReactionTime();
+    }
+    if (want != Want::Nothing && now >= _wantedAt && now >= _handFreeAt) {
+        TapObject(input, ButtonFor(want));
+        ++_taps;
+        _handFreeAt = now + ReactionTime();
+        if (want != Want::Ability) _itemsFreeAt = now + ITEM_PAUSE;
+        _wanted = Want::Nothing;
+        return;
+    }
+
     if (!nearest || best > ENGAGE_RADIUS) {
         _target = nullptr;
         _nextTapAt = -1;
@@ -151,12 +306,13 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         if (nearest != _target) _nextTapAt = now + ReactionTime();
         _target = nearest;
     }
-    if (now < _nextTapAt) return;
+    if (now < _nextTapAt || now < _handFreeAt) return;
     const float x = offset.x >= 0 ? 0.75f : 0.25f;
     const float y = offset.y >= 0 ? 0.25f : 0.75f;  // screen y runs down
     input.Tap({screen.x * x, screen.y * y});
     ++_taps;
     _nextTapAt = now + ReactionTime();
+    _handFreeAt = _nextTapAt;
 }
 
 int RunAutoplay(const Options& options) {
@@ -205,8 +361,16 @@ int RunAutoplay(const Options& options) {
     for (int run = 1; run <= options.runs; ++run) {
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
+        const auto waitStart = Clock::now();
         while (gameScenes < run || !authoring::RunRecord::Instance()) {
+            // The saved player is read on the cloud database's worker thread: on a busy machine
+            // that takes more frames, so past the frame budget the wait goes by the clock.
             if (waited > kLongestWaitForRun) {
+                if (Clock::now() - waitStart < kLongestRealWaitForRun) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    world.Step(kStep);
+                    continue;
+                }
                 std::fprintf(stderr, "sporeguard: the game scene did not start within %.0f s\n",
                              kLongestWaitForRun);
                 return 1;
@@ -227,26 +391,32 @@ int RunAutoplay(const Options& options) {
             bot.BeforeFrame(world, input, screen);
             world.Step(kStep);
         }
+        bot.Observe(world);
         const authoring::RunRecord* record = authoring::RunRecord::Instance();
         AutoplayRunResult result =
             record ? Collect(*record, game->Preferences()) : AutoplayRunResult{};
         result.run = run;
         result.seed = options.seed;
         result.frames = static_cast<std::int64_t>(world.GetTime().frameCount - firstFrame);
+        result.abilitiesUsed = bot.AbilitiesUsed();
+        result.itemsUsed = bot.ItemsUsed();
         ReadSavedProgress(game->Project().SaveService(), result);
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
-            // A lost run is pictured once its window has faded in.
+            // A lost run is pictured once its window has faded in and its summary counted up.
             if (result.heroDied)
-                for (float t = 0; t < authoring::RunWindows::LOSE_FADE_IN + 0.1f; t += kStep)
+                for (float t = 0; t < authoring::kRunSummarySettleSeconds + 0.1f; t += kStep)
                     world.Step(kStep);
             game->Render().SetDevice(shotDevice.get());
             world.Step(kStep);
         }
         std::fprintf(stdout, "%s\n", ToJson(result).c_str());
         std::fflush(stdout);
-        Progress(fmt::format("run {} over: {} kills in {:.1f} s of game time, {} taps", run,
-                             result.kills, result.gameSeconds, bot.Taps()));
+        Progress(
+            fmt::format("run {} over: {} kills in {:.1f} s of game time, {} taps, {} "
+                        "abilities, {} items",
+                        run, result.kills, result.gameSeconds, bot.Taps(), result.abilitiesUsed,
+                        result.itemsUsed));
         if (last) break;
         // Play again: the lose window's button when it is up, else the scene is reloaded.
         const authoring::RunWindows* windows = authoring::RunWindows::Instance();

@@ -5,14 +5,28 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace sg::platform {
 class InputSystem;
+class SceneObject;
 class World;
 }  // namespace sg::platform
+
+namespace sg {
+enum class ItemType : std::int32_t;
+struct AbilityActivityStatusChangedEvent;
+class AbilityActivatorsContent;
+class ItemActivators;
+}  // namespace sg
+
+namespace sg::authoring {
+class RunRecord;
+}
 
 namespace sg::app {
 
@@ -36,40 +50,92 @@ struct AutoplayRunResult {
     std::int32_t heroLevel = 0;   // the current hero's saved level
     std::int64_t totalGold = 0;   // the saved gold
     std::int32_t totalKills = 0;  // the saved kill count of every run
+    // What the bot's hands brought about, as the game saw it.
+    std::int32_t abilitiesUsed = 0;  // the hero's abilities that became active
+    std::int32_t itemsUsed = 0;      // thrown items that took effect
     double wallMs = 0;
 };
 
 /// One line of JSON, wall_ms last: {"run":1,"seed":7,"hero":"Ashmo","kills":12,...}.
 std::string ToJson(const AutoplayRunResult& result);
 
-/// The player's hands. Each frame it looks for the living mob nearest to the hero; once it has
-/// noticed one (after a reaction time drawn from [REACTION_MIN, REACTION_MAX] seconds of game
-/// time, from its own seeded generator) and the mob is within ENGAGE_RADIUS, it taps the attack
-/// zone of the mob's diagonal, the screen quarter on that side of the hero, then takes another
-/// reaction time before the next tap. It does nothing outside a running game scene or while the
-/// game is paused.
+/// The player's hands. Each frame it looks at the living mobs round the hero and picks one
+/// thing to do, as a player would, in this order:
+///   1. drink a healing potion when the hero's health is at HEAL_AT_HEALTH of its maximum or
+///      below;
+///   2. throw a crowd item (bomb, slowing potion, potion of speed) when CROWD_MOBS mobs or more
+///      are within ENGAGE_RADIUS;
+///   3. press the main ability's button when the ability is charged and a mob is within
+///      ENGAGE_RADIUS (an ability fired at an empty field is wasted);
+///   4. throw a recharging item (energy potion, ability cooldown potion) when the main ability
+///      still needs at least half its kills and FIGHT_MOBS mobs or more are within
+///      ENGAGE_RADIUS: the fight is on and the ability is far from back;
+///   5. strike: tap the attack zone of the nearest mob's diagonal (the screen quarter on that
+///      side of the hero) once that mob is within ENGAGE_RADIUS.
+/// Every decision takes a reaction time drawn from [REACTION_MIN, REACTION_MAX] seconds of game
+/// time (from its own seeded generator) before the finger moves: noticing a new mob, noticing
+/// that an item or the ability is called for, and after each tap. Items and the ability are
+/// used by tapping their on-screen buttons, as a finger would; after an item the bot waits
+/// ITEM_PAUSE seconds before the next, so one low moment never costs two potions while the
+/// first is still in the air. It does nothing outside a running game scene or while the game is
+/// paused.
+///
+/// It also counts, from what the game did rather than from its own taps, the hero's abilities
+/// that became active (AbilityActivityStatusChangedEvent) and the thrown items that took
+/// effect; a press the game refused (an ability recharging, an empty item button) counts
+/// nothing.
 class AutoplayBot {
 public:
     static constexpr float REACTION_MIN = 0.2f;
     static constexpr float REACTION_MAX = 0.35f;
     static constexpr float ENGAGE_RADIUS = 5.0f;
+    static constexpr float HEAL_AT_HEALTH = 0.5f;
+    static constexpr int CROWD_MOBS = 5;
+    static constexpr int FIGHT_MOBS = 3;
+    static constexpr float ITEM_PAUSE = 1.5f;
 
     explicit AutoplayBot(std::uint64_t seed) : _rng(seed ^ 0x5eed'ba11'0fa1'7e55ULL) {}
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
 
     /// Looks and maybe taps; call before each frame's step. `screen` is the render size in
     /// pixels.
     void BeforeFrame(platform::World& world, platform::InputSystem& input, platform::Vec2 screen);
-    /// Forgets what it was looking at (a new run).
+    /// Counts what happened since the last look (BeforeFrame does this itself); call once after
+    /// a run's last frame so that frame is counted too.
+    void Observe(platform::World& world);
+    /// Forgets what it was looking at and what it counted (a new run).
     void Reset();
     int Taps() const { return _taps; }
+    int AbilitiesUsed() const { return _abilitiesUsed; }
+    int ItemsUsed() const { return _itemsUsed; }
+
+    void OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event);
 
 private:
+    enum class Want { Nothing, Heal, Crowd, Ability, Recharge };
+
+    static Want PurposeOf(ItemType type);
     float ReactionTime();
+    void FollowScene(platform::World& world);
+    /// The tap `want` calls for: the middle of a ready button, or nothing.
+    const platform::SceneObject* ButtonFor(Want want) const;
 
     std::mt19937_64 _rng;
     double _nextTapAt = -1;
+    double _handFreeAt = -1;
+    double _itemsFreeAt = -1;
+    Want _wanted = Want::Nothing;
+    double _wantedAt = -1;
     const void* _target = nullptr;
     int _taps = 0;
+    int _abilitiesUsed = 0;
+    int _itemsUsed = 0;
+    const authoring::RunRecord* _record = nullptr;
+    platform::Ref<AbilityActivatorsContent> _abilityButtons;
+    platform::Ref<ItemActivators> _itemButtons;
+    std::vector<platform::Ref<platform::SceneObject>> _countedItems;
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero

@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/Options.h"
 #include "app/Platform.h"
+#include "app/GameSceneWait.h"
 #include "app/TempDir.h"
 #include "authoring/RunHud.h"
 #include "core/GameSceneEvents.h"
@@ -86,7 +87,7 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
 
     // The launch flow hands over to the game scene by itself.
     int frames = 0;
-    while (!authoring::RunRecord::Instance() && ++frames < 60 * 30) world.Step(kStep);
+    test::StepUntilGameScene(world, frames);
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Game));
     const authoring::RunRecord& record = *authoring::RunRecord::Instance();
     IHero* hero = record.Hero();
@@ -108,6 +109,10 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
     GlobalEventService::RemoveListener<EnemyKilledEvent>(&ledger, &KillLedger::OnKilled);
     ASSERT_TRUE(windows->IsLoseShown()) << "the hero was still alive after " << frames << " frames";
     EXPECT_GT(bot.Taps(), 0);
+    // Along the way the bot pressed the ability's button and threw items, as the game saw it.
+    bot.Observe(world);
+    EXPECT_GE(bot.AbilitiesUsed(), 2);
+    EXPECT_GE(bot.ItemsUsed(), 1);
 
     // The run is lost: the stone lies on the hero, every mob is gone, the window is up while the
     // game goes on playing behind it.
@@ -167,7 +172,7 @@ TEST(AutoplayRunTest, MobsComeFourSecondsIntoTheVeryFirstRunAndTwoIntoLaterOnes)
         first.world = &world;
         GlobalEventService::AddListener<EnemySpawnEvent>(&first, &FirstSpawn::OnSpawn);
         int frames = 0;
-        while (!authoring::RunRecord::Instance() && ++frames < 60 * 30) world.Step(kStep);
+        test::StepUntilGameScene(world, frames);
         ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
         const double sceneStart = world.GetTime().time;
         while (first.at < 0 && ++frames < 60 * 40) world.Step(kStep);
@@ -205,7 +210,8 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"(\{"run":[12],"seed":11,"hero":"\w+","kills":\d+,"score":\d+,"gold":\d+,)"
         R"("experience":[0-9.]+,"level":\d+,"bosses_defeated":\d+,"boss_announced":(true|false),)"
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
-        R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+\})");
+        R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
+        R"("abilities_used":\d+,"items_used":\d+\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

@@ -1,0 +1,31 @@
+// Waiting for a run's game scene in the end-to-end tests.
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+#include "authoring/RunHud.h"
+#include "platform/engine/World.h"
+
+namespace sg::app::test {
+
+/// Steps `world` until a game scene's run record exists. The launch flow waits for the saved
+/// player, which the cloud database reads on a worker thread, so a busy machine needs more
+/// frames than an idle one: past `mostFrames` the wait goes on, a frame per millisecond, until
+/// `wallSeconds` of real time have passed. `frames` counts the frames stepped.
+inline bool StepUntilGameScene(platform::World& world, int& frames, int mostFrames = 60 * 30,
+                               double wallSeconds = 30) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!authoring::RunRecord::Instance()) {
+        if (frames >= mostFrames) {
+            if (Clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        world.Step(1.f / 60.f);
+        ++frames;
+    }
+    return true;
+}
+
+}  // namespace sg::app::test
