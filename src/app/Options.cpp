@@ -51,6 +51,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--demo-attack", out.demoAttack,
                  "Headless: strike up-right, up-left, down-right and down-left in turn every half "
                  "second, timed so the last frame (the screenshot) is in the middle of a strike");
+    cli.add_flag("--demo-ability", out.demoAbility,
+                 "Headless: fire the hero's main ability one second before the last frame, so "
+                 "the screenshot shows it running");
+    cli.add_option("--stress-mobs", out.stressMobs,
+                   "Measure: go straight into a run and keep this many mobs in view (the hero "
+                   "cannot be hurt); implies --frame-report")
+        ->check(CLI::Range(1, 5000));
+    cli.add_flag("--frame-report", out.frameReport,
+                 "Measure: print one line of frame times (mean, median, p95, p99, max in ms, "
+                 "fps) at the end, with vsync off; headless, every frame is drawn offscreen");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -66,9 +76,25 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     }
     out.seedGiven = seed->count() > 0;
     if (out.autoplay) out.headless = true;
+    if (out.stressMobs > 0) {
+        out.frameReport = true;
+        out.scene = "game";
+    }
+    if (out.frameReport && out.autoplay) {
+        std::fprintf(stderr,
+                     "sporeguard: --stress-mobs and --frame-report cannot go with --autoplay\nTry "
+                     "'sporeguard --help' for the list of options.\n");
+        return 2;
+    }
     if (out.demoAttack && !out.headless) {
         std::fprintf(stderr,
                      "sporeguard: --demo-attack needs --headless\nTry 'sporeguard --help' for the "
+                     "list of options.\n");
+        return 2;
+    }
+    if (out.demoAbility && !out.headless) {
+        std::fprintf(stderr,
+                     "sporeguard: --demo-ability needs --headless\nTry 'sporeguard --help' for the "
                      "list of options.\n");
         return 2;
     }

@@ -23,6 +23,9 @@ struct Options {
     std::string scene = "launch";      // first scene: "launch" or "game"
     std::string hero;                  // play with this hero (a PlayerType name) instead of the saved one
     bool demoAttack = false;           // headless: strike on a timer so screenshots show an attack
+    bool demoAbility = false;          // headless: fire the main ability so screenshots show it
+    int stressMobs = 0;                // keep this many mobs in view, hero unhurt (StressRun.h)
+    bool frameReport = false;          // print the frame-time line at the end, vsync off
 };
 
 /// Scene-list position of the scene `--scene` names (0 for "launch", 2 for "game").

@@ -11,6 +11,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Platform.h"
+#include "app/StressRun.h"
 #include "app/WindowSession.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlMixerBackend.h"
@@ -36,6 +37,7 @@ constexpr double kMinFrameSeconds = 1.0 / 240.0;
 // frames before the end, which is when the swing (or the shot) has just come out.
 constexpr int kDemoStrikeEvery = 30;
 constexpr int kDemoStrikeLead = 8;
+constexpr int kDemoAbilityLead = 60;
 
 void ErrorLine(const std::string& text) {
     std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
@@ -71,8 +73,16 @@ void PressDemoAttack(platform::InputSystem& input, int framesLeft) {
     if (!binding.keys.empty()) input.PressKey(binding.keys.front());
 }
 
+void PressDemoAbility(platform::InputSystem& input, int framesLeft) {
+    if (framesLeft != kDemoAbilityLead) return;
+    const KeyboardInput* keys = KeyboardInput::Instance();
+    if (keys && !keys->ActiveAbility_1().keys.empty())
+        input.PressKey(keys->ActiveAbility_1().keys.front());
+}
+
 int RunHeadless(const Options& options) {
     if (options.autoplay) return RunAutoplay(options);
+    if (options.frameReport) return RunHeadlessMeasured(options);
     const int frames = HeadlessFrames(options);
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
@@ -111,6 +121,7 @@ int RunHeadless(const Options& options) {
     auto& world = game->GetWorld();
     for (int i = 1; i < frames; ++i) {
         if (options.demoAttack) PressDemoAttack(game->Input(), frames - i);
+        if (options.demoAbility) PressDemoAbility(game->Input(), frames - i);
         world.Step(kFixedStep);
     }
     if (shotDevice) game->Render().SetDevice(shotDevice.get());
@@ -129,6 +140,8 @@ int RunWindowed(const Options& options) {
     windowOptions.width = options.width.value_or(windowOptions.width);
     windowOptions.height = options.height.value_or(windowOptions.height);
     windowOptions.fullscreen = options.fullscreen;
+    // A measured run shows what a frame costs, not the display's refresh rate.
+    windowOptions.vsync = !options.frameReport;
     std::string why;
     auto window = platform::CreateSdlWindow(windowOptions, &why);
     if (!window) {
@@ -163,12 +176,14 @@ int RunWindowed(const Options& options) {
     };
     auto inputBackend = platform::CreateSdlInputBackend(std::move(inputOptions));
     WindowSession session(*game, *window, *inputBackend);
+    StressRun stress(options);
 
     game->Start();
     using Clock = std::chrono::steady_clock;
     const auto startTime = Clock::now();
     auto last = startTime;
     for (int frame = 1;; ++frame) {
+        stress.BeforeFrame(*game);
         const auto now = Clock::now();
         const bool goOn = session.Frame(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -178,9 +193,12 @@ int RunWindowed(const Options& options) {
             std::chrono::duration<double>(Clock::now() - startTime).count() >= *options.seconds)
             break;
         const auto spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < kMinFrameSeconds)
+        if (spent < kMinFrameSeconds && !stress.Active())
             std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrameSeconds - spent));
     }
+    stress.BeforeFrame(*game);  // times the last frame
+    stress.Report(window->Device().Width(), window->Device().Height(),
+                  WindowRendererName(window->WindowId()));
     return 0;
 }
 

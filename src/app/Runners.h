@@ -15,6 +15,9 @@ namespace sg::app {
 /// down-left, counted back from the end, so the final picture shows an up-right strike. The
 /// keys are the player's own bindings (the scene's KeyboardInput); without one nothing happens.
 void PressDemoAttack(platform::InputSystem& input, int framesLeft);
+/// --demo-ability: presses the player's main-ability key once, kDemoAbilityLead frames (one
+/// second) before the last frame, when the screen tint and the hero's overlay are fully in.
+void PressDemoAbility(platform::InputSystem& input, int framesLeft);
 
 /// Fixed 1/60 s frames as fast as the machine goes, with no window and no sound, for --frames
 /// frames (or --seconds of game time; 600 frames by default). With --screenshot the last frame

@@ -42,6 +42,9 @@ struct ProjectSettings {
     /// Where the games service keeps its achievements and best scores (games_service.json).
     /// Empty: they are kept in memory only.
     std::filesystem::path dataDirectory;
+    /// Each frame waits for the database to finish what it was asked (headless runs, so a seed
+    /// replays the same frames whatever the disk's speed).
+    bool settleDatabaseEachFrame = false;
 };
 
 /// Bindings, all single and created when the installer runs, in this order:
@@ -66,7 +69,8 @@ struct ProjectSettings {
 ///   IDebugService           DebugService on its own kept-alive object
 /// The world pumps the cloud database at the start of each frame (CloudDatabaseSystem). Then the
 /// save's start-up load runs to its end at once: there is no online start-up to wait for yet, so
-/// the player's data is in before the launch scene's first frame. The online start-up service,
+/// the player's data is in before the launch scene's first frame (a load that failed is shown
+/// there, with a retry; see LaunchSceneService). Headless runs settle the database every frame. The online start-up service,
 /// and the scenes service join this list when they exist.
 ///
 /// The installer owns the container and the save; both must outlive every scene (the world

@@ -1,6 +1,7 @@
 // The game scene's world objects: locations, sky, light, weather and the tombstone.
 #include "authoring/WorldTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/LocationData.h"
@@ -57,6 +58,67 @@ SpriteRenderer& ScreenPicture(platform::World& world, SceneObject* parent, std::
     return renderer;
 }
 
+/// A full-screen wash over everything in the world.
+SpriteRenderer& OverlayPicture(platform::World& world, SceneObject* parent, std::string name,
+                               int order, Color color) {
+    SpriteRenderer& renderer =
+        ScreenPicture(world, parent, std::move(name), SCREEN_FILL_SPRITE, order, color);
+    renderer.SetSortingLayer(WorldSorting::OVERLAY_LAYER);
+    return renderer;
+}
+
+// The storm's clouds hang along the top of the screen, a little apart, big and small.
+struct StormCloud {
+    float x, y, scale;
+    bool flip;
+};
+constexpr StormCloud kStormClouds[] = {{-7.6f, 4.7f, 1.1f, false}, {-2.8f, 5.0f, 0.9f, true},
+                                       {1.9f, 4.6f, 1.15f, false}, {6.9f, 4.9f, 1.0f, true},
+                                       {-5.0f, 5.5f, 0.8f, true},  {4.6f, 5.6f, 0.85f, false}};
+constexpr float kStormWashOpacity = 0.15f;
+/// Where a bolt may strike; it hangs from the clouds (its pivot is its top) down behind the
+/// ground, so it strikes the horizon behind the hero and the mobs.
+constexpr float kBoltReach = 8.f;
+constexpr float kBoltTopY = 4.7f;
+
+/// The storm keeps the thunderclouds wash dark; a lightning is the moment it clears (the
+/// weather tweens it to nothing and back). The bolt shows while the wash is clear, and each
+/// lightning strikes somewhere else under the clouds.
+class LightningBolt : public platform::Component {
+public:
+    void Set(Weather* weather, platform::SpriteRenderer* bolt) {
+        _weather = weather;
+        _bolt = bolt;
+    }
+
+protected:
+    // Tweens advance after the frame's updates, so the bolt follows the wash one frame late.
+    void Update() override {
+        Weather* weather = _weather.Get();
+        platform::SpriteRenderer* bolt = _bolt.Get();
+        platform::SpriteRenderer* wash = weather ? weather->ThundercloudsLightingImage() : nullptr;
+        if (!wash || !bolt) return;
+        const float clear =
+            weather->IsStormActive()
+                ? std::clamp(1.f - wash->GetColor().a / Weather::LIGHTNING_VALUE, 0.f, 1.f)
+                : 0.f;
+        if (clear > 0.05f && _last <= 0.05f) {
+            bolt->Object().GetTransform().localPosition.x =
+                GetWorld().Rng().Range(-kBoltReach, kBoltReach);
+            bolt->SetFlipX(GetWorld().Rng().Range(0, 2) == 1);
+        }
+        _last = clear;
+        Color c = bolt->GetColor();
+        c.a = clear;
+        bolt->SetColor(c);
+    }
+
+private:
+    platform::Ref<Weather> _weather;
+    platform::Ref<platform::SpriteRenderer> _bolt;
+    float _last = 0;
+};
+
 platform::AudioClipPtr ClipOf(const WorldClipLookup& clips, std::string_view name) {
     return clips ? clips(name) : nullptr;
 }
@@ -97,10 +159,10 @@ LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* par
 Lighting& BuildLighting(platform::World& world, SceneObject* parent) {
     EnsureScreenFill(world);
     auto& object = world.CreateObject("Lighting", parent);
-    auto& wash = ScreenPicture(world, &object, "GeneralLighting", SCREEN_FILL_SPRITE,
-                               WorldSorting::GENERAL_LIGHTING, Color::Hex(0x0b1640));
-    auto& flash = ScreenPicture(world, &object, "FlashLighting", SCREEN_FILL_SPRITE,
-                                WorldSorting::FLASH_LIGHTING, Color::Hex(0xfff6dc));
+    auto& wash = OverlayPicture(world, &object, "GeneralLighting", WorldSorting::GENERAL_LIGHTING,
+                                Color::Hex(0x0b1640));
+    auto& flash = OverlayPicture(world, &object, "FlashLighting", WorldSorting::FLASH_LIGHTING,
+                                 Color::Hex(0xfff6dc));
     flash.SetColor({flash.GetColor().r, flash.GetColor().g, flash.GetColor().b, 0});
     auto& lighting = object.AddComponent<Lighting>();
     lighting.SetGeneralLightingImage(&wash);
@@ -160,6 +222,7 @@ platform::ObjectTemplate RainTemplate() {
         s.startSize = 0.42f;
         s.endSize = 0.42f;
         s.maxParticles = 260;
+        s.sortingLayer = WorldSorting::OVERLAY_LAYER;
         s.sortingOrder = WorldSorting::RAIN;
         if (auto* render = root.GetWorld().FindSystem<platform::RenderSystem>())
             s.sprite = render->Sprites().Get("world/rain_drop");
@@ -174,9 +237,29 @@ Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldCl
     auto& rain = Source(world, &object, "RainAudio");
     auto& storm = Source(world, &object, "StormAudio");
     auto& content = world.CreateObject("WeatherContent", &object);
-    auto& clouds = ScreenPicture(world, &object, "Thunderclouds", SCREEN_FILL_SPRITE,
-                                 WorldSorting::THUNDERCLOUDS, {0.86f, 0.9f, 1.f, 0});
+    // Dark at the storm's LIGHTNING_VALUE; each lightning clears it for a moment.
+    Color dark = Color::Hex(0x0e1322);
+    dark.a = 0;
+    auto& clouds =
+        OverlayPicture(world, &object, "Thunderclouds", WorldSorting::THUNDERCLOUDS, dark);
     auto& weather = object.AddComponent<Weather>();
+
+    auto& sky = world.CreateObject("StormSky", &object);
+    weather.AddStormSkyPicture(
+        &OverlayPicture(world, &sky, "StormWash", WorldSorting::STORM_WASH, Color::Hex(0x1c2233)),
+        kStormWashOpacity);
+    for (const StormCloud& c : kStormClouds) {
+        SpriteRenderer& cloud =
+            Picture(world, &sky, "StormCloud", "world/storm_cloud", WorldSorting::STORM_CLOUDS);
+        cloud.Object().GetTransform().localPosition = {c.x, c.y, 0};
+        cloud.Object().GetTransform().localScale = {c.scale, c.scale, 1};
+        cloud.SetFlipX(c.flip);
+        weather.AddStormSkyPicture(&cloud, 1.f);
+    }
+    SpriteRenderer& bolt = Picture(world, &sky, "LightningBolt", "world/lightning",
+                                   WorldSorting::LIGHTNING_BOLT, {1, 1, 1, 0});
+    bolt.Object().GetTransform().localPosition = {0, kBoltTopY, 0};
+    sky.AddComponent<LightningBolt>().Set(&weather, &bolt);
     weather.SetSettings(settings);
     weather.SetAudioSources(&rain, &storm);
     weather.SetClips(ClipOf(clips, "Rain"), ClipOf(clips, "Thunder"));

@@ -38,14 +38,20 @@ using WorldClipLookup = std::function<platform::AudioClipPtr(std::string_view na
 
 /// Sorting orders of the world pictures, back to front. The location background sits at -100
 /// (as the game scene's backdrop does): the sky, sun and moon show through where it is clear.
+/// Rain and the light washes lie on OVERLAY_LAYER, above the hero, the mobs and their effects,
+/// so night, storm and flashes fall on everything in the world (the HUD is drawn after it).
 struct WorldSorting {
     static constexpr int DAY_SKY = -130;
     static constexpr int NIGHT_SKY = -129;
     static constexpr int SUN_AND_MOON = -120;
     static constexpr int BACKGROUND = -100;
+    static constexpr int LIGHTNING_BOLT = -97;
+    static constexpr int STORM_CLOUDS = -96;
     static constexpr int TOMBSTONE = 40;
+    static constexpr int OVERLAY_LAYER = 6;
     static constexpr int RAIN = 200;
     static constexpr int GENERAL_LIGHTING = 400;
+    static constexpr int STORM_WASH = 405;
     static constexpr int THUNDERCLOUDS = 410;
     static constexpr int FLASH_LIGHTING = 420;
 };
@@ -82,7 +88,10 @@ TimesOfDay& BuildTimesOfDay(platform::World& world, platform::SceneObject* paren
 platform::ObjectTemplate RainTemplate();
 
 /// Storms and rain with the "Rain" and "Thunder" sounds; reacts to `enemySpawner` (or the
-/// spawner's Instance when null).
+/// spawner's Instance when null). A storm rolls dark clouds ("world/storm_cloud") in over the
+/// top of the screen and dims the whole scene (a faint wash and the darker thunderclouds
+/// wash); each lightning clears the thunderclouds for a moment while a bolt
+/// ("world/lightning") strikes from the clouds, at a new place every time.
 Weather& BuildWeather(platform::World& world, platform::SceneObject* parent,
                       const WorldClipLookup& clips, EnemySpawner* enemySpawner = nullptr,
                       const Weather::Settings& settings = {});

@@ -63,8 +63,7 @@ platform::Routine BossSpawner::SpawnBossRoutine() {
 void BossSpawner::OnBossKilled(platform::SceneObject* killer) {
     if (killer) {
         const bool byHero = _hero && killer == &_hero->SceneObject();
-        if (killer->GetComponent<EnemySpawner>() ||
-            (!byHero && killer->GetComponent<UnitState>()))
+        if (killer->GetComponent<EnemySpawner>() || (!byHero && killer->GetComponent<UnitState>()))
             return;
     }
     _currentRepeatCount -= 1;
@@ -84,6 +83,15 @@ void BossSpawner::OnBossKilled(platform::SceneObject* killer) {
         _currentRepeatCount = _currentBossEnemyData->RepeatCount();
     }
     StartSpawnRoutine();
+}
+
+void BossSpawner::ResetForNextLocation() {
+    if (_isBossHasInvoked) return;
+    _isBossHasDefeated = false;
+    _bossInvokeCounter = 0;
+    _bossEnemyDatas.clear();
+    _currentBossEnemyData.reset();
+    _currentRepeatCount = 0;
 }
 
 void BossSpawner::OnHeroKilled(HeroKilledEvent&) {

@@ -24,12 +24,17 @@ class IHero;
 /// new-location-open effects and ends the fight for the rest of the scene. Kills by the enemy
 /// spawner's wipe or by another mob (a killer with its own unit state that is not the hero) do
 /// not count. The hero's death cancels a pending boss, and no boss spawns afterwards.
+///
+/// A won fight stays won for the location it was fought in; when the run moves on to the next
+/// location, the location service reopens the count (ResetForNextLocation) so that location's
+/// bosses can come in their turn.
 class BossSpawner : public platform::Component {
 public:
     /// The screen effects the spawner shows, by class name.
     static constexpr std::string_view BOSS_HAS_COME_EFFECT = "BossHasComeScreenEffect";
     static constexpr std::string_view BOSS_HAS_DEFEAT_EFFECT = "BossHasDefeatScreenEffect";
-    static constexpr std::string_view NEW_LOCATION_HAS_OPEN_EFFECT = "NewLocationHasOpenScreenEffect";
+    static constexpr std::string_view NEW_LOCATION_HAS_OPEN_EFFECT =
+        "NewLocationHasOpenScreenEffect";
 
     using SpawnBoss = std::function<platform::SceneObject*(std::shared_ptr<EnemyData>)>;
     using ShowScreenEffect = std::function<void(std::string_view effect)>;
@@ -49,6 +54,9 @@ public:
     void SetBossInvoked(bool value) { _isBossHasInvoked = value; }
     void AddBossInvokeCounter(std::int32_t value) { _bossInvokeCounter += value; }
     void ResetBossInvokeCounter() { _bossInvokeCounter = 0; }
+    /// Back to counting, for a new location: the won fight is over, the counter at 0. Ignored
+    /// while a fight is under way.
+    void ResetForNextLocation();
     const std::shared_ptr<BossEnemyData>& CurrentBossEnemyData() const {
         return _currentBossEnemyData;
     }

@@ -12,12 +12,14 @@
 #include "data/EnemyData.h"
 #include "data/LocationData.h"
 #include "game_scene/GameState.h"
+#include "game_scene/GameplayPatterns.h"
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "units/UnitState.h"
+#include "units/abilities/InfluenceEffect.h"
+#include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
-#include "units/enemy/Enemy.h"
 #include "units/movement/MobMover.h"
 
 namespace sg {
@@ -30,7 +32,9 @@ std::vector<platform::Ref<SpawnPoint>> Refs(const std::vector<SpawnPoint*>& poin
     return out;
 }
 
-void LogError(const std::string& text) { DebugService::LogMessage(text, LogMessageType::ERROR); }
+void LogError(const std::string& text) {
+    DebugService::LogMessage(text, LogMessageType::ERROR);
+}
 
 }  // namespace
 
@@ -69,11 +73,17 @@ void EnemySpawner::Awake() {
     if (!s_instance) s_instance = this;
     IEnemySpawner::SetInstance(this);
     GlobalEventService::AddListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
+    GlobalEventService::AddListener<EnemySpawnerUnderInfluenceEvent>(
+        this, &EnemySpawner::OnEnemySpawnerUnderInfluence);
     _listening = true;
 }
 
 void EnemySpawner::OnDisable() {
-    if (_listening) GlobalEventService::RemoveListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
+    if (_listening) {
+        GlobalEventService::RemoveListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
+        GlobalEventService::RemoveListener<EnemySpawnerUnderInfluenceEvent>(
+            this, &EnemySpawner::OnEnemySpawnerUnderInfluence);
+    }
     _listening = false;
 }
 
@@ -127,8 +137,8 @@ platform::Routine EnemySpawner::SpawnLoop() {
 
 platform::Routine EnemySpawner::ExtraSpawnerLoop() {
     for (;;) {
-        co_await platform::WaitSeconds{GetWorld().Rng().Range(_minTimeExtraSpawnActiveValue,
-                                                              _maxTimeExtraSpawnActiveValue)};
+        co_await platform::WaitSeconds{
+            GetWorld().Rng().Range(_minTimeExtraSpawnActiveValue, _maxTimeExtraSpawnActiveValue)};
         // The bonus of extra-spawner mobs applies only to mobs spawned by these handlers.
         _isExtraSpawnerActive = true;
         ExtraSpawnerActivated.Raise();
@@ -209,8 +219,8 @@ SpawnPoint* EnemySpawner::GetRandomSpawnPoint(const SpawnPointPosition& where) {
         if (p != _previousSpawnPoint.Get()) others.push_back(p);
     const std::vector<SpawnPoint*>& pool = others.empty() ? candidates : others;
     if (pool.empty()) return nullptr;
-    SpawnPoint* drawn = pool[static_cast<size_t>(
-        GetWorld().Rng().Range(0, static_cast<int>(pool.size())))];
+    SpawnPoint* drawn =
+        pool[static_cast<size_t>(GetWorld().Rng().Range(0, static_cast<int>(pool.size())))];
     _previousSpawnPoint = drawn;
     return drawn;
 }
@@ -261,6 +271,7 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
     const float a = GetMobSpeedModifier();
     const float b = GetMobSpeedModifier();
     mover->SetMoveSpeed(mover->DefaultMoveSpeed() + a + (_isExtraSpawnerActive ? 0.5f * b : 0.f));
+    PutInfluenceCopies(*unitState);
     mover->SetIsMoveable(true);
 
     GameSceneEvents::EnemySpawnEvent.SpawnedEnemyUnitState = unitState;
@@ -288,11 +299,54 @@ std::vector<platform::SceneObject*> EnemySpawner::SpawnedMobs() const {
 
 void EnemySpawner::OnHeroKilled(HeroKilledEvent&) {
     _isHeroDead = true;
-    // A copy: every death takes its mob out of the list while we walk it.
-    for (platform::SceneObject* mob : SpawnedMobs())
-        if (auto* state = mob->GetComponent<UnitState>())
-            state->TakeDamage(999, &Object(), std::nullopt, false);
+    GameplayPatterns::ExplosionAllEnemy(SpawnedMobs(), GameplayPatterns::EXPLOSION_DAMAGE,
+                                        &Object(), true, true);
     StopAllRoutines();
+}
+
+void EnemySpawner::PutInfluenceCopies(UnitState& unitState) {
+    platform::Ref<UnitState> unit(&unitState);
+    for (UnderInfluence& spread : _underInfluenceEffects) {
+        InfluenceEffect* copy = InfluenceEffect::Init(spread.origin, Object());
+        if (!copy) continue;
+        copy->AddInfluence(unitState);
+        spread.copies.emplace_back(copy, unit);
+        if (unitState.IsDead()) return;  // the copy was lethal; the rest would land on nothing
+    }
+}
+
+void EnemySpawner::OnEnemySpawnerUnderInfluence(EnemySpawnerUnderInfluenceEvent& e) {
+    const InfluenceEffect* effect = e.InfluenceEffect.Get();
+    if (!effect || !effect->OriginTemplate().Valid() || _isHeroDead) return;
+    UnderInfluence spread;
+    spread.id = _nextInfluenceId++;
+    spread.origin = effect->OriginTemplate();
+    const float duration = effect->EffectDuration();
+    // The living mobs get theirs at once; those copies go with each mob's own timer.
+    for (platform::SceneObject* mob : SpawnedMobs()) {
+        auto* state = mob->GetComponent<UnitState>();
+        if (!state || state->IsDead()) continue;
+        if (InfluenceEffect* copy = InfluenceEffect::Init(spread.origin, Object()))
+            copy->AddInfluence(*state);
+    }
+    const std::uint64_t id = spread.id;
+    _underInfluenceEffects.push_back(std::move(spread));
+    StartRoutine(RemoveInfluenceAfter(id, duration));
+}
+
+platform::Routine EnemySpawner::RemoveInfluenceAfter(std::uint64_t id, float seconds) {
+    co_await platform::WaitSeconds{seconds};
+    auto it = std::find_if(_underInfluenceEffects.begin(), _underInfluenceEffects.end(),
+                           [id](const UnderInfluence& u) { return u.id == id; });
+    if (it == _underInfluenceEffects.end()) co_return;
+    const UnderInfluence spread = std::move(*it);
+    _underInfluenceEffects.erase(it);
+    // A copy whose mob died, or which the mob's own timer already took off, is skipped.
+    for (const auto& [copy, unit] : spread.copies) {
+        InfluenceEffect* effect = copy.Get();
+        UnitState* state = unit.Get();
+        if (effect && state && !effect->IsRemoved()) effect->RemoveInfluence(*state);
+    }
 }
 
 }  // namespace sg

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Notification.h"
+#include "core/events/EnemySpawnerUnderInfluenceEvent.h"
 #include "core/events/HeroKilledEvent.h"
 #include "data/EnemySpawnParameters.h"
 #include "data/SpawnPointPosition.h"
@@ -31,6 +32,7 @@ class Enemy;
 class EnemyData;
 class IHero;
 class ISaveService;
+class InfluenceEffect;
 class LocationData;
 class UnitState;
 
@@ -41,10 +43,19 @@ class UnitState;
 /// twice in a row. When it is the only candidate there is no other choice, and it is used again
 /// rather than drawing for ever.
 ///
-/// After the hero's death every spawned mob takes 999 damage from the spawner (bosses and
-/// don't-explode mobs too), every routine stops, and no spawn request is served any more, from
-/// the boss spawner or from mobs calling for help alike. The spawner is the scene's
-/// IEnemySpawner from its creation to its destruction.
+/// After the hero's death every spawned mob is blown up with 999 damage from the spawner
+/// (GameplayPatterns, sparing nobody: bosses, don't-explode and useful mobs die too), every
+/// routine stops, and no spawn request is served any more, from the boss spawner or from mobs
+/// calling for help alike. The spawner is the scene's IEnemySpawner from its creation to its
+/// destruction.
+///
+/// Spread effects (EnemySpawnerUnderInfluenceEvent: a slowing potion, a slow-down aimed at the
+/// hero): every living mob gets its own copy of the effect at once, and every mob spawned while
+/// the effect lasts (its EffectDuration, game time) gets one when it comes. When that time is
+/// up the copies put on mobs spawned meanwhile are taken off; the copies put on the mobs that
+/// were already there go with their own timer. Each effect takes off only its own copies, so a
+/// short slow-down ending does not lift a longer one. An effect that cannot be copied (empty,
+/// built by hand) is ignored without a word, as are failures while spreading or removing.
 ///
 /// A mob that dies (killed or vanished) leaves the list and its object is destroyed at the end
 /// of that frame: units only switch themselves off, and a long run would otherwise keep every
@@ -66,13 +77,17 @@ public:
 
     // --- scene set-up -----------------------------------------------------------------------
     void SetSettings(const EnemySpawnerSettings& settings);
-    void SetMobTemplate(platform::ObjectTemplate mobTemplate) { _mobTemplate = std::move(mobTemplate); }
+    void SetMobTemplate(platform::ObjectTemplate mobTemplate) {
+        _mobTemplate = std::move(mobTemplate);
+    }
     void SetMobContent(platform::SceneObject* content) { _mobContent = content; }
     void SetSpawnPoints(std::vector<SpawnPoint*> leftEdge, std::vector<SpawnPoint*> rightEdge,
                         std::vector<SpawnPoint*> ground, std::vector<SpawnPoint*> staticGround,
                         std::vector<SpawnPoint*> top, std::vector<SpawnPoint*> bottom);
     /// The run score the pace follows; the hero's kill count when not set.
-    void SetKillCountSource(std::function<std::int32_t()> source) { _killCount = std::move(source); }
+    void SetKillCountSource(std::function<std::int32_t()> source) {
+        _killCount = std::move(source);
+    }
 
     // --- location ---------------------------------------------------------------------------
     /// The location service entered its default location: spawning starts 2 s later (4 s on
@@ -115,6 +130,9 @@ public:
     bool IsSpawnStopped() const { return _isHeroDead; }
 
     void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
+    void OnEnemySpawnerUnderInfluence(EnemySpawnerUnderInfluenceEvent& underInfluenceEvent);
+    /// The effects being spread to new mobs right now.
+    std::size_t UnderInfluenceEffectCount() const { return _underInfluenceEffects.size(); }
 
 protected:
     void Awake() override;
@@ -127,6 +145,16 @@ private:
     platform::Routine SpawnLoop();
     platform::Routine ExtraSpawnerLoop();
     std::int32_t KillCount() const;
+    platform::Routine RemoveInfluenceAfter(std::uint64_t id, float seconds);
+    void PutInfluenceCopies(UnitState& unitState);
+
+    /// One effect being spread: what it is copied from, and the copies that went onto mobs
+    /// spawned while it lasts (with their units, as they were put on).
+    struct UnderInfluence {
+        std::uint64_t id = 0;
+        platform::ObjectTemplate origin;
+        std::vector<std::pair<platform::Ref<InfluenceEffect>, platform::Ref<UnitState>>> copies;
+    };
 
     static inline platform::Ref<EnemySpawner> s_instance;
 
@@ -152,6 +180,8 @@ private:
     platform::IPreferenceStore* _preferences = nullptr;
     std::vector<sg::EnemySpawnParameters> _enemySpawnParameters;
     std::function<std::int32_t()> _killCount;
+    std::vector<UnderInfluence> _underInfluenceEffects;
+    std::uint64_t _nextInfluenceId = 1;
     bool _isHeroDead = false;
     bool _listening = false;
 };

@@ -55,8 +55,18 @@ void Blow(platform::SceneObject& mob, float damage,
 void GameplayPatterns::ExplosionAllEnemy(float explosionDamage,
                                          const platform::Ref<platform::SceneObject>& explosionOwner,
                                          bool isDontExplodeIgnore, bool isUserfulIgnore) {
+    std::vector<platform::SceneObject*> mobs;
+    for (const auto& mob : LivingMobs()) mobs.push_back(mob.Get());
+    ExplosionAllEnemy(mobs, explosionDamage, explosionOwner, isDontExplodeIgnore, isUserfulIgnore);
+}
+
+void GameplayPatterns::ExplosionAllEnemy(const std::vector<platform::SceneObject*>& mobs,
+                                         float explosionDamage,
+                                         const platform::Ref<platform::SceneObject>& explosionOwner,
+                                         bool isDontExplodeIgnore, bool isUserfulIgnore) {
     std::vector<platform::Ref<platform::SceneObject>> targets;
-    for (const auto& mob : LivingMobs()) {
+    for (platform::SceneObject* mob : mobs) {
+        if (!mob) continue;
         const Flags flags = FlagsOf(*mob);
         if ((flags.dontExplode && !isDontExplodeIgnore) || (flags.useful && !isUserfulIgnore))
             ShowEffect(*mob, EffectType::ExplosionShield);

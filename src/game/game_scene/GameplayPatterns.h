@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -35,6 +36,11 @@ public:
     /// A mob is spared when it is don't-explode and `isDontExplodeIgnore` is false, or useful
     /// and `isUserfulIgnore` is false.
     static void ExplosionAllEnemy(float explosionDamage,
+                                  const platform::Ref<platform::SceneObject>& explosionOwner,
+                                  bool isDontExplodeIgnore, bool isUserfulIgnore);
+    /// The same blow on the given mobs (a spawner clearing its own list).
+    static void ExplosionAllEnemy(const std::vector<platform::SceneObject*>& mobs,
+                                  float explosionDamage,
                                   const platform::Ref<platform::SceneObject>& explosionOwner,
                                   bool isDontExplodeIgnore, bool isUserfulIgnore);
     /// The mobs whose mover is on `explosionSide`; only the don't-explode flag can spare one.

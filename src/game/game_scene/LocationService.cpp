@@ -25,8 +25,10 @@ void LocationService::ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* b
         _defaultLocationBehaviourOnInitializedEvent.Remove(old, this);
         _currentLocationBehaviourOnChangedEvent.Remove(old, this);
     }
-    if (BossSpawner* old = _bossSpawner.Get())
+    if (BossSpawner* old = _bossSpawner.Get()) {
         _currentLocationBehaviourOnFinishedEvent.Remove(old, this);
+        old->BossHasDefeatEvent.Remove(this, &LocationService::OnLocationBossDefeated);
+    }
     _enemySpawner = enemySpawner;
     _bossSpawner = bossSpawner;
     _spawnersConnected = true;
@@ -50,21 +52,44 @@ void LocationService::ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* b
                 bossSpawner->OnCurrentLocationFinished(bosses);
             },
             bossSpawner->Token());
+        bossSpawner->BossHasDefeatEvent.Add(this, &LocationService::OnLocationBossDefeated);
     }
 }
 
 void LocationService::OnEnable() {
     GlobalEventService::AddListener<EnemyKilledEvent>(this,
                                                       &LocationService::EnemyKilledEventHandler);
+    GlobalEventService::AddListener<HeroKilledEvent>(this, &LocationService::OnHeroKilled);
 }
 
 void LocationService::OnDisable() {
     GlobalEventService::RemoveListener<EnemyKilledEvent>(this,
                                                          &LocationService::EnemyKilledEventHandler);
+    GlobalEventService::RemoveListener<HeroKilledEvent>(this, &LocationService::OnHeroKilled);
+}
+
+void LocationService::OnHeroKilled(HeroKilledEvent&) {
+    _isHeroDead = true;
+    StopAllRoutines();
 }
 
 void LocationService::OnDestroy() {
     OnDisable();
+    if (BossSpawner* boss = _bossSpawner.Get())
+        boss->BossHasDefeatEvent.Remove(this, &LocationService::OnLocationBossDefeated);
+}
+
+void LocationService::OnLocationBossDefeated(const std::shared_ptr<BossEnemyData>&) {
+    StartRoutine(NextLocationAfter(NEXT_LOCATION_DELAY));
+}
+
+platform::Routine LocationService::NextLocationAfter(float seconds) {
+    co_await platform::WaitSeconds{seconds};
+    if (_isHeroDead) co_return;
+    ILocationBehaviour* before = _currentBehaviour;
+    SetNextBehaviour();
+    if (_currentBehaviour == before) co_return;
+    if (BossSpawner* boss = Boss()) boss->ResetForNextLocation();
 }
 
 void LocationService::Start() {

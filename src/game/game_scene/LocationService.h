@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "core/events/EnemyKilledEvent.h"
+#include "core/events/HeroKilledEvent.h"
 #include "game_scene/ILocationService.h"
 #include "game_scene/LocationBehavior.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 
 namespace sg {
 
+class BossEnemyData;
 class BossSpawner;
 class EnemySpawner;
 class IGameContentService;
@@ -36,9 +39,19 @@ class LocationData;
 /// location is declared finished with its bosses. The run score is read when the kill reaches
 /// the service (Statistics' session score, else the hero's kill count), so the hero's own kill
 /// handler has to be registered first; the scene creates the hero before this service.
+///
+/// Moving on: when the boss spawner has won the location's fight (BossHasDefeatEvent, shown
+/// with the boss-defeated and new-location-open announcements), the run goes on in the next
+/// location NEXT_LOCATION_DELAY seconds of game time later, through SetNextBehaviour: the
+/// spawners take its mobs, its background, music and new-location notice come with
+/// LocationChangedEvent, and the boss spawner counts towards its boss. The delay lets the
+/// announcement (which slows the game) play over the old location. The last location has no
+/// next one: SetNextBehaviour only logs, and its won fight stays won. A hero who died meanwhile
+/// stays where he fell.
 class LocationService : public platform::Component, public ILocationService {
 public:
     static constexpr std::int32_t BOSS_INVOKE_KILLS = 5;
+    static constexpr float NEXT_LOCATION_DELAY = 2.f;
 
     using SessionScoreSource = std::function<std::int32_t()>;
 
@@ -77,6 +90,9 @@ public:
     std::size_t BehaviourCount() const { return _locationBehaviors.size(); }
 
     void EnemyKilledEventHandler(EnemyKilledEvent& enemyKilledEvent);
+    /// The boss spawner won the current location's fight.
+    void OnLocationBossDefeated(const std::shared_ptr<BossEnemyData>& boss);
+    void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
 
 protected:
     void Start() override;
@@ -86,6 +102,7 @@ protected:
 
 private:
     std::int32_t SessionScore() const;
+    platform::Routine NextLocationAfter(float seconds);
     BossSpawner* Boss() const;
 
     Notification<ILocationBehaviour&> _defaultLocationBehaviourOnInitializedEvent;
@@ -101,6 +118,7 @@ private:
     platform::Ref<EnemySpawner> _enemySpawner;
     platform::Ref<BossSpawner> _bossSpawner;
     bool _spawnersConnected = false;
+    bool _isHeroDead = false;
 };
 
 }  // namespace sg

@@ -26,6 +26,23 @@ void Weather::SetThundercloudsLightingImage(platform::SpriteRenderer* image) {
 void Weather::SetEnemySpawner(EnemySpawner* spawner) {
     _enemySpawner = spawner;
 }
+void Weather::AddStormSkyPicture(platform::SpriteRenderer* picture, float opacity) {
+    if (!picture) return;
+    platform::Color c = picture->GetColor();
+    c.a = _isStormActive ? opacity : 0.f;
+    picture->SetColor(c);
+    _stormSky.emplace_back(picture, opacity);
+}
+
+void Weather::FadeStormSky(bool in) {
+    // A storm that starts while the last one's sky is still clearing takes the fade over.
+    for (platform::Tween& fade : _stormSkyFades) fade.Kill();
+    _stormSkyFades.clear();
+    for (auto& [picture, opacity] : _stormSky)
+        if (platform::SpriteRenderer* p = picture.Get())
+            _stormSkyFades.push_back(
+                platform::TweenAlpha(*p, in ? opacity : 0.f, STORM_SKY_FADE_SECONDS));
+}
 
 void Weather::Start() {
     if (!_enemySpawner) _enemySpawner = EnemySpawner::Instance();
@@ -59,13 +76,14 @@ void Weather::ActiveStorm() {
 platform::Routine Weather::StormRoutine() {
     if (platform::AudioSource* storm = _stormAudioSource.Get())
         if (storm->Clip() != _thunderAudioClip) storm->SetClip(_thunderAudioClip);
-    ++_activeStorms;
+    if (++_activeStorms == 1) FadeStormSky(true);
     _isStormActive = true;
     StartRoutine(LightningRoutine());
     co_await platform::WaitSeconds{_settings.stormDuration};
     if (--_activeStorms > 0) co_return;
     if (platform::SpriteRenderer* clouds = _thundercloudsLightingImage.Get())
         platform::TweenAlpha(*clouds, 0.f, STORM_FADE_SECONDS);
+    FadeStormSky(false);
     _isStormActive = false;
 }
 

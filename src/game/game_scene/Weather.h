@@ -2,6 +2,9 @@
 // lightning and thunder, and rain that starts a little later.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -27,6 +30,9 @@ class EnemySpawner;
 /// then the thunder sounds and the cycle waits `stormFrequency`. When the storm ends the
 /// picture fades to 0 over 0.3 s.
 ///
+/// The storm's sky (clouds and a dark wash, each with the opacity it has in a storm) fades in
+/// over STORM_SKY_FADE_SECONDS when a storm starts and out again when the last storm ends.
+///
 /// Sequences may overlap. Storms and rains are counted, so the weather stays on until the last
 /// one that was started has ended: an earlier storm or rain that ends first does not cut a
 /// later one short. The rain fades out over RAIN_FADE_SECONDS before its sound stops.
@@ -42,6 +48,7 @@ public:
     static constexpr float LIGHTNING_STEP = 0.25f;
     static constexpr float STORM_FADE_SECONDS = 0.3f;
     static constexpr float RAIN_FADE_SECONDS = 1.f;
+    static constexpr float STORM_SKY_FADE_SECONDS = 1.5f;
 
     struct Settings {
         float rainAudioSourceMaxVolume = 0.6f;
@@ -61,6 +68,11 @@ public:
         _rainTemplate = std::move(rainTemplate);
     }
     void SetThundercloudsLightingImage(platform::SpriteRenderer* image);
+    platform::SpriteRenderer* ThundercloudsLightingImage() const {
+        return _thundercloudsLightingImage.Get();
+    }
+    /// A picture of the storm's sky, shown at `opacity` while a storm is on (clear otherwise).
+    void AddStormSkyPicture(platform::SpriteRenderer* picture, float opacity);
     void SetEnemySpawner(EnemySpawner* spawner);
 
     void ActiveStormRain();
@@ -81,6 +93,7 @@ private:
     platform::Routine StormRoutine();
     platform::Routine LightningRoutine();
     platform::Routine RainRoutine();
+    void FadeStormSky(bool in);
 
     platform::Ref<platform::AudioSource> _rainAudioSource;
     platform::Ref<platform::AudioSource> _stormAudioSource;
@@ -97,6 +110,8 @@ private:
     int _activeStorms = 0;
     int _activeRains = 0;
     platform::Tween _rainFade;
+    std::vector<std::pair<platform::Ref<platform::SpriteRenderer>, float>> _stormSky;
+    std::vector<platform::Tween> _stormSkyFades;
 };
 
 }  // namespace sg

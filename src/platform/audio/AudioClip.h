@@ -1,9 +1,14 @@
 // AudioClip: a named block of PCM samples (16-bit or float, interleaved) with its channel count
 // and sample rate. Clips are shared, immutable assets: sources hold them by AudioClipPtr.
+// A deferred clip knows its length at once but makes its samples the first time anything reads
+// them, so a silent (headless) backend, which only needs lengths, never synthesises a sound.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,13 @@ public:
                                   int sampleRate);
     static AudioClipPtr FromPcm16(std::string name, std::vector<int16_t> samples, int channels,
                                   int sampleRate);
+    /// A float clip of `frames` frames whose samples `render` makes on first use (on whichever
+    /// thread reads them first, once). A render that fails or gives another count of samples
+    /// than frames x channels is logged once and padded with silence or cut to the length.
+    static AudioClipPtr Deferred(std::string name, int channels, int sampleRate, size_t frames,
+                                 std::function<std::vector<float>()> render);
+    /// False while a deferred clip has not made its samples yet.
+    bool SamplesReady() const;
 
     const std::string& Name() const { return _name; }
     Format SampleFormat() const { return _format; }
@@ -34,7 +46,10 @@ public:
     /// Sample of one channel of one frame in [-1, 1] (0 outside the clip).
     float Sample(size_t frame, int channel = 0) const;
     /// The samples as stored: exactly one of these is non-empty, by SampleFormat().
-    const std::vector<float>& FloatSamples() const { return _float; }
+    const std::vector<float>& FloatSamples() const {
+        Materialise();
+        return _float;
+    }
     const std::vector<int16_t>& Pcm16Samples() const { return _pcm16; }
     /// Samples converted to 16-bit (a copy when stored as float; clamped, rounded).
     std::vector<int16_t> ToPcm16() const;
@@ -43,13 +58,21 @@ public:
 
 private:
     AudioClip(std::string name, Format format, int channels, int sampleRate, size_t samples);
+    void Materialise() const {
+        if (_render && !_ready.load(std::memory_order_acquire))
+            std::call_once(_rendered, [this] { RunRender(); });
+    }
+    void RunRender() const;
     std::string _name;
     Format _format;
     int _channels;
     int _sampleRate;
     size_t _frames;
-    std::vector<float> _float;
+    mutable std::vector<float> _float;
     std::vector<int16_t> _pcm16;
+    std::function<std::vector<float>()> _render;  // set only for deferred clips
+    mutable std::once_flag _rendered;
+    mutable std::atomic<bool> _ready{false};
     uint64_t _id;
 };
 

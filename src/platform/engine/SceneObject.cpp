@@ -109,6 +109,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
     Component& ref = *c;
     _components.push_back(std::move(c));
+    ForgetLookups();
     if (_initialized && ActiveInHierarchy()) {
         ref._awoken = true;
         ref.Awake();

@@ -1,6 +1,7 @@
 // Scene object: a named node of the scene tree with a transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -79,20 +80,35 @@ public:
         Attach(std::move(c));
         return ref;
     }
+    /// The first live component of type T (a class or an interface it implements), or nullptr.
+    /// Answers are remembered per object and type until a component is added or destroyed,
+    /// so the look-ups the UI and the game make every frame do not walk the type hierarchy.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (!c->_destroyed)
-                if (auto* p = dynamic_cast<T*>(c.get())) return p;
-        return nullptr;
+        return static_cast<T*>(Lookup<T>().first);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&out](T* p) { out.push_back(p); });
+        return out;
+    }
+    /// Calls `fn(T*)` for each live component of type T, in the order they were added, without
+    /// building a list when there is at most one.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        const ComponentLookup& found = Lookup<T>();
+        if (found.count == 0) return;
+        if (found.count == 1) {
+            fn(static_cast<T*>(found.first));
+            return;
+        }
+        std::vector<T*> all;
+        all.reserve(found.count);
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        return out;
+                if (auto* p = dynamic_cast<T*>(c.get())) all.push_back(p);
+        for (T* p : all) fn(p);
     }
     /// Depth-first search of this object and its descendants (inactive ones too when asked).
     template <class T>
@@ -128,10 +144,40 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* p : GetComponents<T>()) out.push_back(p);
+        ForEachComponent<T>([&out](T* p) { out.push_back(p); });
         for (auto* child : _transform._children) child->CollectInChildren(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c);
+
+    /// What GetComponent<T> found: the first match (already cast to T*) and how many there are.
+    struct ComponentLookup {
+        const void* type = nullptr;
+        void* first = nullptr;
+        uint32_t count = 0;
+    };
+    /// One address per component type, the key of the remembered look-ups.
+    template <class T>
+    static inline const char kTypeKey = 0;
+    template <class T>
+    const ComponentLookup& Lookup() const {
+        const void* key = &kTypeKey<T>;
+#ifndef SG_NO_LOOKUP_CACHE
+        for (const ComponentLookup& l : _lookups)
+            if (l.type == key) return l;
+#else
+        _lookups.clear();
+#endif
+        ComponentLookup found{key, nullptr, 0};
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* p = dynamic_cast<T*>(c.get())) {
+                    if (!found.first) found.first = p;
+                    ++found.count;
+                }
+        return _lookups.emplace_back(found);
+    }
+    /// Called whenever the set of live components changes.
+    void ForgetLookups() const { _lookups.clear(); }
     void RefreshActivation();  // applies enable/disable after an activation change
 
     World* _world;
@@ -139,6 +185,7 @@ private:
     std::string _tag;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<ComponentLookup> _lookups;
     uint32_t _id = 0;
     int _layer = 0;
     bool _activeSelf = true;

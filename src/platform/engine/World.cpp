@@ -140,11 +140,13 @@ void World::DestroyNow(SceneObject& object) {
         Component& c = *object._components[i];
         if (c._awoken && !c._destroyed) {
             c._destroyed = true;
+            object.ForgetLookups();
             c.OnDestroy();
         }
         c._destroyed = true;
         StopRoutines(c);
     }
+    object.ForgetLookups();
     for (auto& c : object._components) c->MarkDead();
     if (auto* parent = object._transform._parent) std::erase(parent->_transform._children, &object);
     object._transform._parent = nullptr;
@@ -162,6 +164,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c._awoken) c.OnDestroy();
     c._destroyed = true;
+    if (c._owner) c._owner->ForgetLookups();
     c.MarkDead();
 }
 

@@ -49,7 +49,9 @@ void NullRenderDevice::EndFrame() {
 namespace sg::platform {
 
 std::unique_ptr<IRenderDevice> CreateNullRenderDevice(int width, int height) {
-    return std::make_unique<NullRenderDevice>(width, height);
+    auto device = std::make_unique<NullRenderDevice>(width, height);
+    device->SetShowsFrames(false);
+    return device;
 }
 
 }  // namespace sg::platform

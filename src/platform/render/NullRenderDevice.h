@@ -1,5 +1,6 @@
 // The headless render device: knows texture sizes, draws nothing, counts and keeps the quads
-// of the last frame so tests can see what would have been drawn.
+// of the last frame so tests can see what would have been drawn (or, for headless runs, asks
+// the renderer to skip frames altogether).
 #pragma once
 
 #include <unordered_map>
@@ -36,6 +37,10 @@ public:
     const std::vector<Quad>& LastFrame() const { return _last; }
     /// Keeping quads costs a copy per draw; benchmarks switch it off.
     void SetRecording(bool on) { _recording = on; }
+    /// Off: the renderer skips every frame (nothing counted, nothing kept). Headless runs use
+    /// it, since they only picture a frame on a device of their own when a screenshot is due.
+    void SetShowsFrames(bool on) { _showsFrames = on; }
+    bool ShowsFrames() const override { return _showsFrames; }
 
     uint64_t Generation() const override { return _generation; }
     /// Acts out a graphics driver reset: every texture is gone and the generation goes up.
@@ -54,6 +59,7 @@ private:
     int _count = 0, _lastCount = 0;
     Rect _clip{};
     bool _recording = true;
+    bool _showsFrames = true;
     uint64_t _generation = 0;
 };
 

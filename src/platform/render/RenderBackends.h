@@ -5,7 +5,8 @@
 //                              (falls back to SDL's software renderer); nullptr without a display
 //   CreateSoftwareRenderDevice an offscreen surface drawn by SDL's software renderer; needs no
 //                              display and no video subsystem, keeps pixels for SavePng/ReadPixels
-//   CreateNullRenderDevice     draws nothing (headless tests and runs)
+//   CreateNullRenderDevice     draws nothing and asks the renderer to skip its frames (headless
+//                              runs: sizes for layout and input, no picture)
 #pragma once
 
 #include <memory>

@@ -73,6 +73,9 @@ public:
     /// Goes up whenever the device lost every texture (a graphics driver reset): ids made
     /// before are dead then and whoever holds one makes its texture again.
     virtual uint64_t Generation() const { return 0; }
+    /// False for a device whose frames nobody ever sees (a headless run between screenshots):
+    /// the renderer then skips the whole frame instead of drawing into nothing.
+    virtual bool ShowsFrames() const { return true; }
 };
 
 }  // namespace sg::platform

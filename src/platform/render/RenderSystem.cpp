@@ -164,7 +164,7 @@ void RenderSystem::OnPhase(World&, FramePhase phase) {
 
 void RenderSystem::Render() {
     _stats = {};
-    if (!_device) return;
+    if (!_device || !_device->ShowsFrames()) return;
     _sprites.BeginFrame();
     const Rect vp = Viewport();
     _device->BeginFrame(_bars);

@@ -43,7 +43,7 @@ public:
     static constexpr int kReferenceHeight = 1080;
     static constexpr float kReferenceAspect = 16.f / 9.f;
 
-    /// No device: nothing is drawn until SetDevice.
+    /// No device (or one that shows no frames): nothing is drawn until SetDevice.
     RenderSystem();
     explicit RenderSystem(IRenderDevice* device,
                           std::string spritesDirectory = SpriteLibrary::DefaultDirectory());

@@ -19,9 +19,9 @@ namespace sg::platform {
 namespace {
 
 bool HasEnabledMask(const SceneObject& o) {
-    for (auto* m : o.GetComponents<RectMask>())
-        if (m->Enabled()) return true;
-    return false;
+    bool masked = false;
+    o.ForEachComponent<RectMask>([&masked](RectMask* m) { masked = masked || m->Enabled(); });
+    return masked;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -39,14 +39,15 @@ struct Drawer {
     void Node(const SceneObject& o, float alpha) {
         if (!o.ActiveSelf()) return;
         if (&o != root && o.GetComponent<Canvas>()) return;  // draws itself
-        for (auto* g : o.GetComponents<CanvasGroup>())
+        o.ForEachComponent<CanvasGroup>([&alpha](CanvasGroup* g) {
             if (g->Enabled()) alpha *= g->Alpha();
+        });
         if (alpha <= 0) return;  // opacities multiply: nothing below can show
-        for (auto* g : o.GetComponents<Graphic>()) {
-            if (!g->Enabled()) continue;
+        o.ForEachComponent<Graphic>([&](Graphic* g) {
+            if (!g->Enabled()) return;
             UiDrawContext ctx{base.device, base.canvas, base.system, alpha};
             g->Draw(ctx);
-        }
+        });
         const bool masked = HasEnabledMask(o);
         const bool wasClipping = clipping;
         const Rect previous = clip;
@@ -71,8 +72,11 @@ struct Drawer {
 Graphic* RaycastNode(const SceneObject& o, const SceneObject& root, Vec2 p) {
     if (!o.ActiveSelf()) return nullptr;
     if (&o != &root && o.GetComponent<Canvas>()) return nullptr;
-    for (auto* g : o.GetComponents<CanvasGroup>())
-        if (g->Enabled() && !g->BlocksRaycasts()) return nullptr;
+    bool blocked = false;
+    o.ForEachComponent<CanvasGroup>([&blocked](CanvasGroup* g) {
+        blocked = blocked || (g->Enabled() && !g->BlocksRaycasts());
+    });
+    if (blocked) return nullptr;
     if (HasEnabledMask(o)) {
         auto* rt = o.GetComponent<RectTransform>();
         if (rt && !rt->ContainsScreenPoint(p)) return nullptr;

@@ -7,11 +7,17 @@ namespace sg::platform {
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->GetTransform().Parent()) {
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (!g->_interactable) return false;
-            if (g->_ignoreParentGroups) return true;
-        }
+        // The first enabled group that decides wins: a non-interactable one refuses, one that
+        // ignores its parents allows.
+        enum { Undecided, Refuse, Allow } verdict = Undecided;
+        o->ForEachComponent<CanvasGroup>([&verdict](const CanvasGroup* g) {
+            if (verdict != Undecided || !g->Enabled()) return;
+            if (!g->_interactable)
+                verdict = Refuse;
+            else if (g->_ignoreParentGroups)
+                verdict = Allow;
+        });
+        if (verdict != Undecided) return verdict == Allow;
     }
     return true;
 }

@@ -18,15 +18,17 @@ namespace {
 void FitPass(SceneObject& o) {
     if (!o.ActiveSelf()) return;
     for (auto* child : o.GetTransform().Children()) FitPass(*child);
-    for (auto* g : o.GetComponents<LayoutGroup>())
+    o.ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
         if (g->Enabled()) g->FitToContent();
+    });
 }
 
 // Positions next, parents before children, so a child group arranges inside its final size.
 void ArrangePass(SceneObject& o) {
     if (!o.ActiveSelf()) return;
-    for (auto* g : o.GetComponents<LayoutGroup>())
+    o.ForEachComponent<LayoutGroup>([](LayoutGroup* g) {
         if (g->Enabled()) g->ArrangeChildren();
+    });
     for (auto* child : o.GetTransform().Children()) ArrangePass(*child);
 }
 

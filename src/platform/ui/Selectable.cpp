@@ -43,10 +43,12 @@ Span AcrossSpan(const Rect& r, MoveDirection d) {
 }
 
 bool FadedOut(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->GetTransform().Parent())
-        for (auto* g : o->GetComponents<CanvasGroup>())
-            if (g->Enabled() && g->Alpha() <= 0) return true;
-    return false;
+    bool faded = false;
+    for (const SceneObject* o = &object; o && !faded; o = o->GetTransform().Parent())
+        o->ForEachComponent<CanvasGroup>([&faded](CanvasGroup* g) {
+            faded = faded || (g->Enabled() && g->Alpha() <= 0);
+        });
+    return faded;
 }
 
 }  // namespace

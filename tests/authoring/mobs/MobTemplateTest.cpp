@@ -112,5 +112,38 @@ TEST_F(MobTemplateTest, AReflectedShotHurtsOnlyTheBoss) {
     EXPECT_EQ(boss.EnemyState()->Health(), boss.EnemyData()->Stats().maxHealth - 1);
 }
 
+TEST_F(MobTemplateTest, AHurtMobShowsItsHitPoseForAMomentButNeverLosesAShotToIt) {
+    Enemy& spider = Spawn(content.GetOrdinaryEnemyDataByType(MobType::GraySpider));
+    world.Step();
+    auto pose = [&] { return spider.MobSpriteRenderer()->GetSprite()->Name(); };
+    platform::Animator& animator = *spider.MobAnimation()->Animator();
+    ASSERT_EQ(animator.CurrentStateName(), "Idle");
+
+    struct Step {
+        const char* what;
+        float damage;
+        const char* state;
+    };
+    for (const Step& s : {Step{"a heal shows nothing", -1, "Idle"}, Step{"a hit", 1, "Hit"}}) {
+        spider.EnemyState()->TakeDamage(s.damage, nullptr, std::nullopt, false);
+        world.Step();
+        EXPECT_EQ(animator.CurrentStateName(), s.state) << s.what;
+    }
+    EXPECT_EQ(pose(), "mobs/GraySpider/hit");
+    for (int i = 0; i < 20; ++i) world.Step();
+    EXPECT_EQ(animator.CurrentStateName(), "Idle") << "back to moving after a quarter second";
+    EXPECT_NE(pose(), "mobs/GraySpider/hit");
+
+    // Hit while aiming: the attack goes on and its shot still flies.
+    Enemy& monster = Spawn(content.GetOrdinaryEnemyDataByType(MobType::SwampMonster), {4, 0, 0});
+    world.Step();
+    monster.MobAnimation()->StartAttackAnimation();
+    world.Step();
+    monster.EnemyState()->TakeDamage(1, nullptr, std::nullopt, false);
+    EXPECT_EQ(monster.MobAnimation()->Animator()->CurrentStateName(), "Attack");
+    for (int i = 0; i < 30; ++i) world.Step();
+    EXPECT_EQ(world.FindComponents<EnemyRangeAttackColliderHandler>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace sg::test

@@ -185,6 +185,56 @@ TEST_F(LocationServiceTest, AfterTheBossFightIsWonKillsAreNoLongerCounted) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
+TEST_F(LocationServiceTest, WinningALocationsFightMovesTheRunOnToTheNextWithItsOwnBoss) {
+    auto swampBoss = Boss("SwampBoss", 1, 1);
+    swamp = MakeLocation(LocationType::Location02_Swamp, 20, {swampBoss},
+                         {{Ordinary("Frog"), 0, 5.f}, {Ordinary("Leech"), 0, 5.f}});
+    MakeService({MakeLocation(LocationType::Location01_Forest, 0, {Boss("ForestBoss", 1, 1)},
+                              {{forestMob, 0, 10.f}}),
+                 swamp});
+    auto winFight = [&] {
+        RunFrames(70);
+        ASSERT_FALSE(bosses.empty());
+        bosses.back()->GetComponent<UnitState>()->TakeDamage(999, heroObject, std::nullopt, false);
+        ASSERT_TRUE(bossSpawner->IsBossHasDefeated());
+    };
+    for (int i = 0; i < 5; ++i) Kill(heroObject);
+    winFight();
+    RunFrames(115);
+    EXPECT_EQ(Current(), LocationType::Location01_Forest) << "the announcement plays first";
+    RunFrames(10);
+    ASSERT_EQ(Current(), LocationType::Location02_Swamp);
+    EXPECT_EQ(journalOfLocations.spawnListSizes, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(music.back(), LocationType::Location02_Swamp);
+    EXPECT_FALSE(bossSpawner->IsBossHasDefeated()) << "the swamp's boss can come";
+
+    // The swamp's target is run score: 5 forest kills and 14 more are short of 20.
+    for (int i = 0; i < 14; ++i) Kill(heroObject);
+    EXPECT_EQ(finished.size(), 1u);
+    Kill(heroObject);
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[1], (ILocationService::BossList{swampBoss}));
+
+    winFight();
+    RunFrames(200);
+    EXPECT_EQ(Current(), LocationType::Location02_Swamp);
+    EXPECT_TRUE(journal.Has("This latest behaviour!"));
+    EXPECT_TRUE(bossSpawner->IsBossHasDefeated()) << "the last location's fight stays won";
+}
+
+TEST_F(LocationServiceTest, AHeroWhoDiesAfterTheWinStaysInTheLocationWhereHeFell) {
+    MakeService({MakeLocation(LocationType::Location01_Forest, 0, {Boss("ForestBoss", 1, 1)}),
+                 swamp});
+    for (int i = 0; i < 5; ++i) Kill(heroObject);
+    RunFrames(70);
+    ASSERT_EQ(bosses.size(), 1u);
+    bosses[0]->GetComponent<UnitState>()->TakeDamage(999, heroObject, std::nullopt, false);
+    RunFrames(60);
+    GlobalEventService::Broadcast(GameSceneEvents::HeroKilledEvent);
+    RunFrames(300);
+    EXPECT_EQ(Current(), LocationType::Location01_Forest);
+}
+
 TEST_F(LocationServiceTest, TheBackgroundTakesThePlacementOfEachLocationEnteredAndShows) {
     auto& background = world.CreateObject("Background");
     auto& picture = world.CreateObject("Picture", &background);

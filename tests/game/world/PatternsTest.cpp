@@ -13,6 +13,7 @@
 #include "game_scene/Tombstone.h"
 #include "game_scene/VisualEffect.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/synth/RecipeLoader.h"
 #include "platform/render/ParticleSystem.h"
 #include "units/enemy/Enemy.h"
 #include "units/enemy/EnemyState.h"
@@ -96,6 +97,28 @@ TEST_F(PatternsTest, TheAllMobsBlastSparesWhatItsFlagsRespect) {
         EXPECT_EQ(blasts, 4 - static_cast<int>(c.survivors.size()));
         EXPECT_TRUE(journal.Has("[ABILITY]:</color> Explosion all enemy"));
     }
+}
+
+TEST_F(PatternsTest, TheHerosDeathBlowsUpEveryMobThroughTheSpawnerAndNothingMoreComes) {
+    Spawn("Plain", Side::Left);
+    Spawn("Armoured", Side::Right, true);
+    Spawn("Helper", Side::Left, false, true);
+    Spawn("Both", Side::Right, true, true);
+    spawner->SpawnMob(std::make_shared<BossEnemyData>(MobContent("Boss", kEdges), 5, 1));
+    Kind("Moth", kEdges);
+    spawner->StartSpawn();  // the loop's first moth comes at once
+    const std::vector<platform::SceneObject*> mobs = spawner->SpawnedMobs();
+    ASSERT_EQ(mobs.size(), 6u);
+    GlobalEventService::Broadcast(GameSceneEvents::HeroKilledEvent);
+    EXPECT_TRUE(Living().empty());
+    EXPECT_EQ(blasts, 6) << "a blast on every mob";
+    EXPECT_EQ(shields, 0) << "nobody resists";
+    for (platform::SceneObject* mob : mobs)
+        EXPECT_EQ(mob->GetComponent<UnitState>()->DamagerObject(), &spawner->Object())
+            << mob->Name();
+    world.RunFor(30);
+    EXPECT_TRUE(Living().empty()) << "neither the loop nor a request spawns again";
+    EXPECT_EQ(spawner->SpawnMob(nullptr), nullptr);
 }
 
 TEST_F(PatternsTest, ASideBlastHitsEveryMobOnThatSideOnlyEvenWhenEachDiesFromIt) {
@@ -202,6 +225,22 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
     GlobalEventService::Broadcast(GameSceneEvents::HeroKilledEvent);
     RunFrames(120);
     EXPECT_EQ(fallen, 1) << "it falls once";
+}
+
+TEST_F(PatternsTest, TheShippedFallSoundThudsWhenTheStoneLands) {
+    const auto library = platform::RecipeLoader::LoadDirectory(std::string(SG_CONTENT_DIR) + "/audio");
+    const platform::AudioClipPtr clip = library.Find("TombstoneFall");
+    ASSERT_NE(clip, nullptr);
+    const float landing = clip->Length() / Tombstone::FALL_TIME_DIVIDER;
+    // The thud is the loudest moment after the whistle of the fall.
+    const std::vector<int16_t> samples = clip->ToPcm16();
+    const int channels = clip->Channels();
+    size_t loudest = 0;
+    int peak = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > peak) peak = std::abs(samples[loudest = i]);
+    const float thud = static_cast<float>(loudest / channels) / clip->SampleRate();
+    EXPECT_NEAR(thud, landing, 0.08f) << "the stone lands at " << landing << " s";
 }
 
 TEST_F(PatternsTest, DestroyAllEmptiesAHolderAndRandomRotateTurnsWithinAFullTurn) {

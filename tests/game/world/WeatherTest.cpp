@@ -126,6 +126,22 @@ TEST_F(WeatherTest, OverlappingSequencesLastUntilTheLaterOneEndsAndReuseTheRain)
     EXPECT_EQ(rainObjectsMade, 1);
 }
 
+TEST_F(WeatherTest, TheStormSkyDarkensWithTheFirstStormAndClearsAfterTheLast) {
+    auto& sky = world.CreateObject("StormSky").AddComponent<platform::SpriteRenderer>();
+    sky.SetColor({1, 1, 1, 1});
+    weather->AddStormSkyPicture(&sky, 0.4f);
+    EXPECT_FLOAT_EQ(sky.GetColor().a, 0.f) << "clear until a storm comes";
+    spawner->ExtraSpawnerActivated.Raise();
+    RunSeconds(Weather::STORM_SKY_FADE_SECONDS + 0.1f);
+    EXPECT_FLOAT_EQ(sky.GetColor().a, 0.4f);
+    RunSeconds(3);
+    spawner->ExtraSpawnerActivated.Raise();  // the second storm runs from 4.6 s to 10.6 s
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(sky.GetColor().a, 0.4f) << "the first storm's end leaves the second's sky";
+    RunSeconds(3 + Weather::STORM_SKY_FADE_SECONDS + 0.1f);
+    EXPECT_FLOAT_EQ(sky.GetColor().a, 0.f);
+}
+
 TEST_F(WeatherTest, AStormThatEndsDuringALightningNeverLeavesTheCloudsDark) {
     weather->SetSettings({0.6f, 5.f, 2.f, 0.1f});
     weather->ActiveStorm();

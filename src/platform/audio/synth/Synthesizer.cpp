@@ -214,11 +214,35 @@ void Synthesizer::RenderLayer(const SynthLayer& layer, int sampleRate, float pit
     }
 }
 
-AudioClipPtr Synthesizer::Render(const SoundRecipe& recipe) {
+size_t Synthesizer::FrameCount(const SoundRecipe& recipe) {
     float end = 0;
     for (const auto& l : recipe.layers)
         end = std::max(end, recipe.loop ? l.start + l.duration : LayerEnd(l));
-    std::vector<float> samples(static_cast<size_t>(std::ceil(end * recipe.sampleRate)));
+    return static_cast<size_t>(std::ceil(end * recipe.sampleRate));
+}
+
+AudioClipPtr Synthesizer::RenderDeferred(SoundRecipe recipe) {
+    const size_t frames = FrameCount(recipe);
+    std::string name = recipe.name;
+    const int rate = recipe.sampleRate;
+    return AudioClip::Deferred(std::move(name), 1, rate, frames,
+                               [recipe = std::move(recipe)] { return Render(recipe)->FloatSamples(); });
+}
+
+size_t Synthesizer::SongFrameCount(const SongRecipe& song) {
+    return static_cast<size_t>(std::llround(SongLength(song) * song.sampleRate));
+}
+
+AudioClipPtr Synthesizer::RenderSongDeferred(SongRecipe song) {
+    const size_t frames = SongFrameCount(song);
+    std::string name = song.name;
+    const int rate = song.sampleRate;
+    return AudioClip::Deferred(std::move(name), 1, rate, frames,
+                               [song = std::move(song)] { return RenderSong(song)->FloatSamples(); });
+}
+
+AudioClipPtr Synthesizer::Render(const SoundRecipe& recipe) {
+    std::vector<float> samples(FrameCount(recipe));
     for (const auto& l : recipe.layers) {
         const auto offset = static_cast<size_t>(std::lround(l.start * recipe.sampleRate));
         RenderLayer(l, recipe.sampleRate, 1.f, offset, samples, recipe.loop);
@@ -305,8 +329,7 @@ std::vector<NoteEvent> Synthesizer::Schedule(const SongRecipe& song) {
 }
 
 AudioClipPtr Synthesizer::RenderSong(const SongRecipe& song) {
-    std::vector<float> samples(
-        static_cast<size_t>(std::llround(SongLength(song) * song.sampleRate)));
+    std::vector<float> samples(SongFrameCount(song));
     for (const NoteEvent& note : Schedule(song)) {
         const SynthLayer* instrument = nullptr;
         for (const auto& [n, layer] : song.instruments)

@@ -27,6 +27,10 @@ public:
 
     /// Mono clip as long as the longest layer (to its last gate end, tails wrapped, for loops).
     static AudioClipPtr Render(const SoundRecipe& recipe);
+    /// Frames Render makes for the recipe, worked out without rendering.
+    static size_t FrameCount(const SoundRecipe& recipe);
+    /// The same clip as Render, with its samples made on first use (see AudioClip::Deferred).
+    static AudioClipPtr RenderDeferred(SoundRecipe recipe);
 
     /// The notes of a song in time order (ties by track order).
     static std::vector<NoteEvent> Schedule(const SongRecipe& song);
@@ -35,6 +39,9 @@ public:
     /// Mono clip exactly one pass long; release tails wrap to the start so the clip loops
     /// seamlessly. The recipe must have passed validation (RecipeLoader) first.
     static AudioClipPtr RenderSong(const SongRecipe& song);
+    /// Frames RenderSong makes for the song.
+    static size_t SongFrameCount(const SongRecipe& song);
+    static AudioClipPtr RenderSongDeferred(SongRecipe song);
 
     /// Frequency of a note name ("A4" = 440 Hz, "C#5", "Bb3"), or nothing.
     static std::optional<float> NoteFrequency(std::string_view note);

@@ -31,8 +31,8 @@ std::unique_ptr<IRowStore> OpenRows(const std::filesystem::path& dataDirectory,
 }  // namespace
 
 SqliteCloudDatabase::SqliteCloudDatabase(const std::filesystem::path& dataDirectory,
-                                         StorageErrorSink onError)
-    : NodeDatabase(OpenRows(dataDirectory, onError), Threading::Worker, onError),
+                                         StorageErrorSink onError, Threading threading)
+    : NodeDatabase(OpenRows(dataDirectory, onError), threading, onError),
       _path(dataDirectory / FILE_NAME) {
     _persistent = dynamic_cast<SqliteRowStore*>(&Rows()) != nullptr;
 }

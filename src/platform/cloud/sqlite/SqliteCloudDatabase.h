@@ -20,8 +20,12 @@ public:
     static constexpr std::string_view FILE_NAME = "cloud.sqlite";
 
     // Opens (or creates) dataDirectory/FILE_NAME, creating the directory when it is missing.
+    // Inline threading runs every operation at once on the caller's thread (outcomes still come
+    // with the next Pump), so a run stepped faster than real time gets its outcomes on the same
+    // frames every time rather than whenever the worker happens to finish.
     explicit SqliteCloudDatabase(const std::filesystem::path& dataDirectory,
-                                 StorageErrorSink onError = {});
+                                 StorageErrorSink onError = {},
+                                 Threading threading = Threading::Worker);
     ~SqliteCloudDatabase() override;
 
     [[nodiscard]] bool IsPersistent() const { return _persistent; }

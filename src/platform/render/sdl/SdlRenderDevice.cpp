@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/SvgInfo.h"
+#include "platform/render/sdl/SoftwareRasterizer.h"
 
 namespace sg::platform {
 
@@ -46,6 +49,17 @@ SDL_Surface* RasteriseSvg(std::string_view svg, int width, int height) {
     return rgba;
 }
 
+/// Drawing threads besides the main one: SG_RENDER_THREADS when set, else one per core up to 7
+/// (the bands of a 1080-row frame stop dividing usefully beyond that).
+int RasterWorkers() {
+    if (const char* env = std::getenv("SG_RENDER_THREADS")) {
+        const int n = std::atoi(env);
+        if (n >= 1) return std::min(n, 64) - 1;
+    }
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 7);
+}
+
 }  // namespace
 
 struct SdlRenderDevice::State {
@@ -65,6 +79,14 @@ struct SdlRenderDevice::State {
     BlendMode batchBlend = BlendMode::Alpha;
 
     uint64_t generation = 0;
+
+    // On SDL's software renderer the frame is drawn by our own rasteriser and shown as one
+    // picture (see SoftwareRasterizer.h); null on accelerated renderers.
+    std::unique_ptr<SoftwareRasterizer> cpu;
+    SDL_Texture* frame = nullptr;
+    int frameW = 0, frameH = 0;
+    uint32_t cpuBatchTexture = 0;
+    bool cpuBatchOpen = false;
 
     bool clipped = false;
     Rect clip{};
@@ -96,6 +118,17 @@ struct SdlRenderDevice::State {
 
     TextureId Add(SDL_Surface* surface) {
         if (!surface) return {};
+        if (cpu) {
+            const int w = surface->w, h = surface->h;
+            SDL_LockSurface(surface);
+            const TextureId id{next++};
+            cpu->AddTexture(id.id, w, h, static_cast<const uint8_t*>(surface->pixels),
+                            surface->pitch);
+            SDL_UnlockSurface(surface);
+            SDL_FreeSurface(surface);
+            textures[id.id] = {nullptr, w, h};
+            return id;
+        }
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
         const int w = surface->w, h = surface->h;
         SDL_FreeSurface(surface);
@@ -119,6 +152,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _s(std::make_unique<S
     _s->renderer = renderer;
     _s->vertices.reserve(4 * 1024);
     _s->indices.reserve(6 * 1024);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        _s->cpu = std::make_unique<SoftwareRasterizer>(RasterWorkers());
     SDL_AddEventWatch(WatchDeviceReset, this);
 }
 
@@ -137,8 +173,12 @@ uint64_t SdlRenderDevice::Generation() const {
 }
 
 void SdlRenderDevice::ReleaseTextures() {
-    for (auto& [id, t] : _s->textures) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : _s->textures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     _s->textures.clear();
+    if (_s->cpu) _s->cpu->Clear();
+    if (_s->frame) SDL_DestroyTexture(_s->frame);
+    _s->frame = nullptr;
     if (_s->white) SDL_DestroyTexture(_s->white);
     _s->white = nullptr;
     _s->vertices.clear();
@@ -197,6 +237,11 @@ TextureId SdlRenderDevice::CreateSilhouetteFromSvg(std::string_view svg, int wid
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = _s->textures.find(texture.id);
     if (it == _s->textures.end()) return;
+    if (_s->cpu) {
+        _s->cpu->RemoveTexture(texture.id);
+        _s->textures.erase(it);
+        return;
+    }
     if (_s->batchTexture == it->second.texture) _s->Flush();
     SDL_DestroyTexture(it->second.texture);
     _s->textures.erase(it);
@@ -212,14 +257,32 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     _s->vertices.clear();
     _s->indices.clear();
     _s->drawCalls = _s->quads = 0;
-    SDL_RenderSetClipRect(_s->renderer, nullptr);
     _s->clipped = false;
+    if (_s->cpu) {
+        _s->cpuBatchOpen = false;
+        _s->cpu->Begin(Width(), Height(), clear);
+        return;
+    }
+    SDL_RenderSetClipRect(_s->renderer, nullptr);
     SDL_SetRenderDrawColor(_s->renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b),
                            Channel(clear.a));
     SDL_RenderClear(_s->renderer);
 }
 
 void SdlRenderDevice::Draw(const Quad& q) {
+    if (_s->cpu) {
+        if (q.texture && !_s->cpu->HasTexture(q.texture.id)) return;
+        // Counted like the batches of an accelerated renderer, so the figures compare.
+        if (!_s->cpuBatchOpen || q.texture.id != _s->cpuBatchTexture || q.blend != _s->batchBlend) {
+            ++_s->drawCalls;
+            _s->cpuBatchOpen = true;
+            _s->cpuBatchTexture = q.texture.id;
+            _s->batchBlend = q.blend;
+        }
+        _s->cpu->Draw(q, _s->clipped ? _s->clip : Rect{});
+        ++_s->quads;
+        return;
+    }
     // Plain quads use a white texel, so they blend exactly like textured ones (SDL's software
     // triangle filler ignores additive blending) and share batches.
     SDL_Texture* tex = _s->White();
@@ -292,6 +355,10 @@ void SdlRenderDevice::SetClip(const Rect& clip) {
     _s->Flush();
     _s->clipped = clip.w > 0 && clip.h > 0;
     _s->clip = clip;
+    if (_s->cpu) {
+        _s->cpuBatchOpen = false;
+        return;
+    }
     if (!_s->clipped) {
         SDL_RenderSetClipRect(_s->renderer, nullptr);
         return;
@@ -302,6 +369,7 @@ void SdlRenderDevice::SetClip(const Rect& clip) {
 }
 
 void SdlRenderDevice::EndFrame() {
+    if (_s->cpu) ShowRasterizedFrame();
     _s->Flush();
     _s->batchTexture = nullptr;
     _s->lastDrawCalls = _s->drawCalls;
@@ -310,6 +378,25 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderPresent(_s->renderer);
     else
         SDL_RenderFlush(_s->renderer);
+}
+
+void SdlRenderDevice::ShowRasterizedFrame() {
+    SoftwareRasterizer& cpu = *_s->cpu;
+    cpu.Finish();
+    const int w = cpu.Width(), h = cpu.Height();
+    if (w <= 0 || h <= 0) return;
+    if (!_s->frame || _s->frameW != w || _s->frameH != h) {
+        if (_s->frame) SDL_DestroyTexture(_s->frame);
+        _s->frame =
+            SDL_CreateTexture(_s->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        _s->frameW = w;
+        _s->frameH = h;
+        if (!_s->frame) return;
+        SDL_SetTextureBlendMode(_s->frame, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(_s->frame, nullptr, cpu.Pixels(), w * 4);
+    SDL_RenderSetClipRect(_s->renderer, nullptr);
+    SDL_RenderCopy(_s->renderer, _s->frame, nullptr, nullptr);
 }
 
 int SdlRenderDevice::LastFrameDrawCalls() const {

@@ -1,6 +1,8 @@
 // Render device on an SDL_Renderer (a window's, or a software renderer on a surface).
 // Consecutive quads with the same texture and blend mode are sent as one SDL_RenderGeometry
-// call; LastFrameDrawCalls counts those calls. No SDL header here: the SDL types are opaque.
+// call; LastFrameDrawCalls counts those calls. On SDL's software renderer the device draws the
+// frame with its own SoftwareRasterizer instead (many times faster for rotated and scaled
+// pictures) and hands SDL the finished frame; draw calls are then counted the same way. No SDL header here: the SDL types are opaque.
 // Drawing reuses its vertex and index buffers, so a frame allocates nothing once they have
 // grown to the busiest frame's size.
 #pragma once
@@ -49,6 +51,9 @@ protected:
     void ReleaseTextures();
 
 private:
+    /// Software renderer: draws the recorded quads and copies the finished frame to SDL.
+    void ShowRasterizedFrame();
+
     struct State;
     std::unique_ptr<State> _s;
 };

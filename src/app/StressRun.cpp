@@ -1,0 +1,201 @@
+// The stress crowd, the frame timer and the measured headless run.
+#include "app/StressRun.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+
+#include "app/Platform.h"
+#include "game_scene/EnemySpawner.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackends.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/sdl/SdlTextRasterizer.h"
+#include "units/UnitState.h"
+#include "units/hero/Hero.h"
+#include "units/movement/MobMover.h"
+
+namespace sg::app {
+
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+constexpr int kDefaultHeadlessFrames = 600;
+
+/// Nearest-rank percentile of sorted values.
+double Percentile(const std::vector<double>& sorted, double p) {
+    const auto rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+float Distance(platform::Vec2 a, platform::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+void ErrorLine(const std::string& text) {
+    std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
+}
+
+}  // namespace
+
+FrameTimeSummary Summarise(std::vector<double> frameMs) {
+    FrameTimeSummary s;
+    if (frameMs.empty()) return s;
+    std::sort(frameMs.begin(), frameMs.end());
+    s.frames = static_cast<int>(frameMs.size());
+    s.meanMs = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / s.frames;
+    const size_t mid = frameMs.size() / 2;
+    s.medianMs = frameMs.size() % 2 ? frameMs[mid] : (frameMs[mid - 1] + frameMs[mid]) / 2;
+    s.p95Ms = Percentile(frameMs, 95);
+    s.p99Ms = Percentile(frameMs, 99);
+    s.maxMs = frameMs.back();
+    s.fps = s.meanMs > 0 ? 1000.0 / s.meanMs : 0;
+    return s;
+}
+
+std::string FrameReportLine(const FrameTimeSummary& s, const FrameReportContext& c) {
+    std::string line = fmt::format(
+        "frame report: frames={} mean_ms={:.2f} median_ms={:.2f} p95_ms={:.2f} p99_ms={:.2f} "
+        "max_ms={:.2f} fps={:.1f}",
+        s.frames, s.meanMs, s.medianMs, s.p95Ms, s.p99Ms, s.maxMs, s.fps);
+    if (c.mobsAsked > 0)
+        line += fmt::format(" mobs_on_screen={} mobs_alive={}", c.mobsOnScreenMin, c.mobsAliveMin);
+    line += fmt::format(" size={}x{} renderer={}", c.width, c.height,
+                        c.renderer.empty() ? "none" : c.renderer);
+    return line;
+}
+
+StressRun::StressRun(const Options& options)
+    : _mobs(options.stressMobs), _report(options.frameReport || options.stressMobs > 0) {
+    if (_mobs == 0) _countFromFrame = kWarmUpFrames;
+}
+
+void StressRun::KeepCrowd(Platform& game) {
+    EnemySpawner* spawner = EnemySpawner::Instance();
+    if (!spawner) {
+        _onScreen = _alive = 0;
+        return;
+    }
+    if (Hero* hero = Hero::Instance())
+        if (UnitState* state = hero->UnitState()) state->SetDamageAbsorption(100);
+
+    const platform::Camera* camera = platform::Camera::Main(game.GetWorld());
+    auto count = [&](bool recycle) {
+        _alive = _onScreen = 0;
+        for (platform::SceneObject* mob : spawner->SpawnedMobs()) {
+            const MobMover* mover = recycle ? mob->GetComponent<MobMover>() : nullptr;
+            // A mob that never moves (no path to walk) stays where it is.
+            if (mover && mover->DistanceTravelled() > 0 &&
+                (mover->DistanceCompleted() ||
+                 Distance(mob->GetTransform().Position().xy(), mover->GetEndPathPoint().xy()) <
+                     kArrivalRadius)) {
+                if (auto* state = mob->GetComponent<UnitState>()) state->Dead();
+                continue;
+            }
+            ++_alive;
+            if (!camera || camera->IsOnScreen(mob->GetTransform().Position())) ++_onScreen;
+        }
+    };
+    count(true);
+    for (int spawned = 0; spawned < kSpawnsPerFrame && _onScreen + spawned < _mobs &&
+                          _alive + spawned < kLiveCap * _mobs;
+         ++spawned) {
+        if (!spawner->SpawnMob(nullptr)) break;
+    }
+    count(false);
+}
+
+void StressRun::BeforeFrame(Platform& game) {
+    if (!Active()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastStart && _countFromFrame && _frame - 1 >= *_countFromFrame)
+        _frameMs.push_back(std::chrono::duration<double, std::milli>(now - *_lastStart).count());
+    _lastStart = now;
+    if (_mobs > 0) {
+        KeepCrowd(game);
+        if (!_countFromFrame && (_onScreen >= _mobs || _frame >= kMaxWarmUpFrames))
+            _countFromFrame = _frame + kWarmUpFrames;
+        if (_countFromFrame && _frame >= *_countFromFrame) {
+            _onScreenMin = _onScreenMin < 0 ? _onScreen : std::min(_onScreenMin, _onScreen);
+            _aliveMin = _aliveMin < 0 ? _alive : std::min(_aliveMin, _alive);
+        }
+    }
+    ++_frame;
+}
+
+void StressRun::Report(int width, int height, const std::string& renderer) const {
+    if (!_report) return;
+    FrameReportContext context;
+    context.width = width;
+    context.height = height;
+    context.renderer = renderer;
+    context.mobsAsked = _mobs;
+    context.mobsOnScreenMin = std::max(_onScreenMin, 0);
+    context.mobsAliveMin = std::max(_aliveMin, 0);
+    std::printf("%s\n", FrameReportLine(Summarise(_frameMs), context).c_str());
+    std::fflush(stdout);
+}
+
+int RunHeadlessMeasured(const Options& options) {
+    const int frames =
+        options.frames ? *options.frames
+        : options.seconds
+            ? std::max(1, static_cast<int>(std::lround(*options.seconds / kFixedStep)))
+            : kDefaultHeadlessFrames;
+    const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
+    const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
+    if (!options.screenshot.empty()) {
+        std::error_code ec;
+        const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
+        if (!std::filesystem::is_directory(folder, ec)) {
+            ErrorLine("cannot write the screenshot " + options.screenshot + ": its folder " +
+                      folder.string() + " does not exist");
+            return 1;
+        }
+    }
+    // The device outlives the world: pictures and texts give their textures back on destruction.
+    auto device = platform::CreateSoftwareRenderDevice(width, height);
+    if (!device) {
+        ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
+                  std::to_string(height));
+        return 1;
+    }
+    PlatformDevices devices;
+    devices.render = device.get();
+    devices.text = platform::CreateSdlTextRasterizer();
+    std::string error;
+    auto game = Platform::Create(options, std::move(devices), error);
+    if (!game) {
+        ErrorLine(error);
+        return 1;
+    }
+    StressRun stress(options);
+    game->Start();
+    for (int i = 0; i < frames; ++i) {
+        stress.BeforeFrame(*game);
+        game->GetWorld().Step(kFixedStep);
+    }
+    stress.BeforeFrame(*game);  // times the last frame
+    stress.Report(width, height, "software");
+    if (!options.screenshot.empty() && !device->SavePng(options.screenshot)) {
+        ErrorLine("cannot write the screenshot " + options.screenshot);
+        return 1;
+    }
+    return 0;
+}
+
+std::string WindowRendererName(unsigned windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+}  // namespace sg::app

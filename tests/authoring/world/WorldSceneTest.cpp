@@ -1,0 +1,200 @@
+// The game scene's world as the program builds it: moving from the forest to the swamp after
+// the forest's boss, storms over the real scenery, and the explosion flash. Real content, a
+// headless platform and the software renderer for the pictures.
+//
+// Set SG_SHOT_DIR to a folder to keep the frames these tests look at as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Platform.h"
+#include "app/TempDir.h"
+#include "data/LocationData.h"
+#include "game_scene/BossSpawner.h"
+#include "game_scene/EnemySpawner.h"
+#include "game_scene/LocationService.h"
+#include "game_scene/LocationViewer.h"
+#include "game_scene/VisualEffect.h"
+#include "game_scene/Weather.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/RenderBackends.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "units/hero/Hero.h"
+#include "units/hero/HeroState.h"
+
+namespace sg::authoring {
+namespace {
+
+using app::test::TempDir;
+
+class WorldSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.headless = true;
+        options.dataDir = data.Path().string();
+        options.scene = "game";
+        options.seed = 7;
+        app::PlatformDevices devices;
+        devices.render = nullDevice.get();
+        std::string error;
+        game = app::Platform::Create(options, std::move(devices), error);
+        ASSERT_NE(game, nullptr) << error;
+        game->Start();
+        Seconds(3);  // the hero is on and the first mobs are coming
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        // Nobody plays: the hero must outlast the test.
+        hero->HeroState()->SetDamageAbsorption(100);
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) game->GetWorld().Step(1.f / 60);
+    }
+    /// The next frame drawn for real; kept under SG_SHOT_DIR when that is set.
+    platform::Image Shot(const std::string& name) {
+        platform::IRenderDevice* device = shotDevice.get();
+        game->Render().SetDevice(device);
+        game->GetWorld().Step(1.f / 60);
+        game->Render().SetDevice(nullDevice.get());
+        platform::Image image;
+        image.width = 480;
+        image.height = 270;
+        EXPECT_TRUE(device->ReadPixels(image.rgba));
+        if (const char* dir = std::getenv("SG_SHOT_DIR"))
+            device->SavePng(std::string(dir) + "/" + name + ".png");
+        return image;
+    }
+    /// Mean brightness of the rows [top, bottom) of the picture, 0 to 1.
+    static float Brightness(const platform::Image& image, int top, int bottom) {
+        double sum = 0;
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width; x += 2, ++n) {
+                const platform::Color c = image.At(x, y);
+                sum += (c.r + c.g + c.b) / 3;
+            }
+        return n ? static_cast<float>(sum / n) : 0.f;
+    }
+    template <class T>
+    T* One() {
+        auto all = game->GetWorld().FindComponents<T>(true);
+        return all.empty() ? nullptr : all.front();
+    }
+    bool ShowsText(const std::string& part) {
+        for (auto* text : game->GetWorld().FindComponents<platform::Text>())
+            if (text->GetText().find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    TempDir data;
+    app::Options options;
+    // The devices outlive the game: its pictures give their textures back when it goes.
+    std::unique_ptr<platform::IRenderDevice> nullDevice = platform::CreateNullRenderDevice();
+    std::unique_ptr<platform::IRenderDevice> shotDevice =
+        platform::CreateSoftwareRenderDevice(480, 270);
+    std::unique_ptr<app::Platform> game;
+    Hero* hero = nullptr;
+};
+
+TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
+    auto* locations = One<LocationService>();
+    auto* bosses = BossSpawner::Instance();
+    auto* spawner = EnemySpawner::Instance();
+    ASSERT_TRUE(locations && bosses && spawner);
+    const LocationData& forest = locations->CurrentBehaviour()->LocationData();
+    ASSERT_EQ(forest.LocationType(), LocationType::Location01_Forest);
+
+    // The forest's target reached: its boss is announced and comes after its return time.
+    bosses->OnCurrentLocationFinished(forest.BossEnemyDatas());
+    platform::SceneObject* boss = nullptr;
+    for (int i = 0; i < 60 * 60 && !boss; ++i) {
+        Seconds(1.f / 60);
+        for (auto* mob : spawner->SpawnedMobs())
+            if (mob->Name().find("Boss") != std::string::npos) boss = mob;
+    }
+    ASSERT_NE(boss, nullptr);
+    boss->GetComponent<UnitState>()->TakeDamage(9999, &hero->SceneObject(), std::nullopt, false);
+    ASSERT_TRUE(bosses->IsBossHasDefeated());
+    Seconds(1);
+    EXPECT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
+              LocationType::Location01_Forest)
+        << "the announcement plays over the forest";
+
+    // The announcement slows the game while it plays, so the move comes later in real time.
+    for (int i = 0; i < 12 * 60; ++i) {
+        if (locations->CurrentBehaviour()->LocationData().LocationType() ==
+            LocationType::Location02_Swamp)
+            break;
+        Seconds(1.f / 60);
+    }
+    ASSERT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
+              LocationType::Location02_Swamp);
+    platform::SpriteRenderer* background = One<LocationViewer>()->Image();
+    ASSERT_NE(background->GetSprite(), nullptr);
+    EXPECT_EQ(background->GetSprite()->Name(), "world/swamp_day");
+    auto* music = game->GetWorld().FindObject("Music")->GetComponent<platform::AudioSource>();
+    ASSERT_NE(music->Clip(), nullptr);
+    EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(ShowsText("Swamp")) << "the new-location notice names it";
+    bool swampMonster = false;
+    for (const auto& entry : spawner->EnemySpawnParameters())
+        swampMonster |= entry.mobsAsset->MobType() == MobType::SwampMonster;
+    EXPECT_TRUE(swampMonster) << "the swamp's own mobs come";
+    EXPECT_FALSE(bosses->IsBossHasDefeated()) << "the swamp's boss is still to come";
+
+    Seconds(8);
+    Shot("swamp");
+}
+
+TEST_F(WorldSceneTest, AStormDarkensTheSkyWithCloudsAndFlashesWithLightning) {
+    const platform::Image before = Shot("before_storm");
+    auto* weather = One<Weather>();
+    ASSERT_NE(weather, nullptr);
+    EnemySpawner::Instance()->ExtraSpawnerActivated.Raise();
+    Seconds(Weather::STORM_SKY_FADE_SECONDS + 0.5f);
+    ASSERT_TRUE(weather->IsStormActive());
+    const platform::Image storm = Shot("storm");
+    EXPECT_LT(Brightness(storm, 0, 60), Brightness(before, 0, 60) * 0.75f)
+        << "clouds over the top of the sky";
+    EXPECT_LT(Brightness(storm, 60, 270), Brightness(before, 60, 270) * 0.9f)
+        << "the whole scene dims";
+
+    // A lightning: the thunderclouds clear for a moment and the bolt strikes.
+    auto* bolt =
+        game->GetWorld().FindObject("LightningBolt")->GetComponent<platform::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(bolt->GetColor().a, 0.f) << "no bolt between lightnings";
+    platform::SpriteRenderer* thunderclouds = weather->ThundercloudsLightingImage();
+    for (int frame = 0; frame < 8 * 60 && thunderclouds->GetColor().a > 0.01f; ++frame)
+        Seconds(1.f / 60);
+    ASSERT_LE(thunderclouds->GetColor().a, 0.01f);
+    const platform::Image flash = Shot("lightning");
+    EXPECT_GT(bolt->GetColor().a, 0.8f);
+    EXPECT_GT(Brightness(flash, 60, 270), Brightness(storm, 60, 270) * 1.1f);
+
+    Seconds(weather->GetSettings().stormDuration + Weather::STORM_SKY_FADE_SECONDS);
+    EXPECT_FALSE(weather->IsStormActive());
+    const platform::Image after = Shot("after_storm");
+    EXPECT_NEAR(Brightness(after, 0, 60), Brightness(before, 0, 60), 0.05f) << "the sky clears";
+}
+
+TEST_F(WorldSceneTest, AMobExplosionFlashesTheScene) {
+    auto* effects = VisualEffect::Instance();
+    ASSERT_NE(effects, nullptr);
+    auto* flash =
+        game->GetWorld().FindObject("FlashLighting")->GetComponent<platform::SpriteRenderer>();
+    ASSERT_FLOAT_EQ(flash->GetColor().a, 0.f);
+    effects->InstantiateEffect({0, 0, 0}, EffectType::MobExplosion);
+    Seconds(0.25f);
+    EXPECT_GT(flash->GetColor().a, 0.1f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(flash->GetColor().a, 0.f);
+}
+
+}  // namespace
+}  // namespace sg::authoring
