@@ -1,5 +1,12 @@
 // The game scene's cost: one frame with 50, 500 and 5,000 live mobs (per frame and per mob),
-// and a whole headless run played by the autoplay bot (game time against wall time).
+// and a whole headless run played by the autoplay bot (game time against wall time), set up as
+// `sporeguard --headless --autoplay` does it: the headless render device (sizes, no drawing),
+// the silent audio backend and the save file in a fresh data directory.
+//
+//   BM_GameSceneFrame/N  us_per_frame, us_per_mob   (target: 500 mobs under 1 ms per frame)
+//   BM_AutoplayRun       game_to_wall: game seconds per wall second of the run itself, as the
+//                        autoplay JSON's game_seconds / wall_ms; with_startup: the same with the
+//                        start-up and the launch scene counted in (target: 1,000 or more)
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,6 +23,7 @@
 #include "game_scene/EnemySpawner.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
+#include "platform/render/RenderBackends.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
 #include "units/hero/HeroState.h"
@@ -48,14 +56,17 @@ private:
     std::filesystem::path _path;
 };
 
-std::unique_ptr<app::Platform> MakeGame(const ScratchDir& data, bool fromLaunch) {
+std::unique_ptr<app::Platform> MakeGame(const ScratchDir& data, bool fromLaunch,
+                                        platform::IRenderDevice& screen) {
     app::Options options;
     options.headless = true;
     options.dataDir = data.Path();
     options.seed = 7;
     if (!fromLaunch) options.scene = "game";
     std::string error;
-    auto game = app::Platform::Create(options, {}, error);
+    app::PlatformDevices devices;
+    devices.render = &screen;
+    auto game = app::Platform::Create(options, std::move(devices), error);
     if (game) game->Start();
     return game;
 }
@@ -66,7 +77,8 @@ std::unique_ptr<app::Platform> MakeGame(const ScratchDir& data, bool fromLaunch)
 void BM_GameSceneFrame(benchmark::State& state) {
     const auto mobs = static_cast<size_t>(state.range(0));
     ScratchDir data;
-    auto game = MakeGame(data, false);
+    auto screen = platform::CreateNullRenderDevice();
+    auto game = MakeGame(data, false, *screen);
     if (!game) {
         state.SkipWithError("the game did not start");
         return;
@@ -128,31 +140,45 @@ BENCHMARK(BM_GameSceneFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMic
 
 /// A whole run from the launch scene until the lose window, played by the bot.
 void BM_AutoplayRun(benchmark::State& state) {
-    double gameSeconds = 0, wallSeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    double gameSeconds = 0, wallSeconds = 0, startupSeconds = 0;
     for (auto _ : state) {
         ScratchDir data;
-        auto game = MakeGame(data, true);
+        const auto launched = Clock::now();
+        auto screen = platform::CreateNullRenderDevice();
+        auto game = MakeGame(data, true, *screen);
         if (!game) {
             state.SkipWithError("the game did not start");
             return;
         }
         platform::World& world = game->GetWorld();
+        // The launch scene runs until the run begins, as in the real autoplay.
+        for (int frame = 0; frame < 60 * 60 && !authoring::RunRecord::Instance(); ++frame)
+            world.Step(kStep);
+        const authoring::RunRecord* record = authoring::RunRecord::Instance();
+        if (!record) {
+            state.SkipWithError("the game scene did not start");
+            return;
+        }
         app::AutoplayBot bot(7);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
             const auto* windows = authoring::RunWindows::Instance();
             if (windows && windows->IsLoseShown()) break;
             bot.BeforeFrame(world, game->Input(), {1920, 1080});
             world.Step(kStep);
         }
-        wallSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        gameSeconds += world.GetTime().time;
+        const auto end = Clock::now();
+        wallSeconds += std::chrono::duration<double>(end - start).count();
+        startupSeconds += std::chrono::duration<double>(start - launched).count();
+        if ((record = authoring::RunRecord::Instance())) gameSeconds += record->GameSeconds();
     }
     state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_to_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["with_startup"] =
+        wallSeconds > 0 ? gameSeconds / (wallSeconds + startupSeconds) : 0;
 }
-BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -33,6 +33,8 @@ struct SavedPlayer {
         for (int i = 1; i <= 13; ++i) {
             HeroAssetContent content;
             content.playerType = static_cast<PlayerType>(i);
+            // As the heroes' content files set it; a level beyond it would be damaged data.
+            content.statsValues.maxLevel = 30;
             heroes.push_back(std::make_shared<HeroAsset>(content));
         }
         for (int i = 0; i <= 9; ++i) {

@@ -19,6 +19,7 @@
 #include "platform/ui/sdl/SdlTextRasterizer.h"
 #include "units/UnitState.h"
 #include "units/hero/Hero.h"
+#include "units/hero/PlayerColliderHandler.h"
 #include "units/movement/MobMover.h"
 
 namespace sg::app {
@@ -30,7 +31,8 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 /// Nearest-rank percentile of sorted values.
 double Percentile(const std::vector<double>& sorted, double p) {
-    const auto rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
+    const auto rank =
+        static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
@@ -82,8 +84,12 @@ void StressRun::KeepCrowd(Platform& game) {
         _onScreen = _alive = 0;
         return;
     }
-    if (Hero* hero = Hero::Instance())
+    if (Hero* hero = Hero::Instance()) {
         if (UnitState* state = hero->UnitState()) state->SetDamageAbsorption(100);
+        // Nothing touches the hero's body, so no blow (and no hit flash) lands.
+        if (PlayerColliderHandler* body = hero->PlayerCollderHandler())
+            if (body->Object().ActiveSelf()) body->Object().SetActive(false);
+    }
 
     const platform::Camera* camera = platform::Camera::Main(game.GetWorld());
     auto count = [&](bool recycle) {

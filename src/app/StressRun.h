@@ -5,11 +5,11 @@
 // with its art, animation, sounds and path. Every frame, as long as fewer than the asked number
 // are inside the camera's view, up to kSpawnsPerFrame more are spawned (at most kLiveCap times
 // the number alive, since each walks in from beyond the edge or the sky). A mob that has walked
-// to within kArrivalRadius of its path's end, next to the hero, vanishes (with the game's own puff) and is replaced
-// the same way: a crowd left to attack the hero would pile up on one spot and cover the
-// screen in hit flashes, which is neither a game anyone plays nor a fair load. The hero cannot
-// be hurt during a stress run (its damage absorption is held at 100 %) so that ranged attacks
-// never end the run in the lose window.
+// to within kArrivalRadius of its path's end, next to the hero, vanishes (with the game's own puff)
+// and is replaced the same way. The hero's body collider is switched off and its damage absorption
+// held at 100 %, so nothing can hurt it and the run never ends in the lose window: a crowd left to
+// attack the hero would pile up on one spot and cover the screen in hit flashes (one per blow,
+// blocked or not), which is neither a game anyone plays nor a fair load.
 //
 // The measurement: the time from the start of one frame to the start of the next (update,
 // drawing and presenting together). The first frames, while the crowd builds up and the art is

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "authoring/Texts.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -33,10 +34,6 @@ constexpr Color kBody{0.92f, 0.95f, 0.88f, 1};
 constexpr Color kDim{0.7f, 0.75f, 0.66f, 1};
 constexpr Color kGold{1, 0.84f, 0.2f, 1};
 constexpr const char* kScreenName = "GamesServiceScreen";
-
-std::string Tr(platform::LocalizationPackage* localization, std::string_view name) {
-    return localization ? localization->GetText(name) : std::string(name);
-}
 
 platform::RectTransform& Place(SceneObject& object, Vec2 anchor, Vec2 size, Vec2 position,
                                Vec2 pivot = {0.5f, 0.5f}) {
@@ -89,8 +86,8 @@ SceneObject& Frame(platform::World& world, const std::string& title,
     auto& close = world.CreateObject("Close", &panel);
     Place(close, {0.5f, 0}, {320, 76}, {0, 60});
     Panel(close, kGold, true);
-    Label(close, "Label", Tr(localization, "GAMES.CLOSE"), 32, kPanel, {0.5f, 0.5f}, {320, 76},
-          {0, 0}, platform::TextAnchor::MiddleCenter)
+    Label(close, "Label", Translate(localization, "GAMES.CLOSE"), 32, kPanel, {0.5f, 0.5f},
+          {320, 76}, {0, 0}, platform::TextAnchor::MiddleCenter)
         .SetBold(true);
     auto& button = close.AddComponent<platform::Button>();
     platform::Ref<SceneObject> screen = &root;
@@ -111,7 +108,7 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
                                      platform::LocalizationPackage* localization) {
     SceneObject* root = nullptr;
     SceneObject& panel =
-        Frame(world, Tr(localization, "GAMES.ACHIEVEMENTS.TITLE"), localization, root);
+        Frame(world, Translate(localization, "GAMES.ACHIEVEMENTS.TITLE"), localization, root);
     const auto achievements = gamesService.Achievements();
     const int rows = static_cast<int>((achievements.size() + 1) / 2);
     constexpr Vec2 cell{690, 68};
@@ -125,15 +122,16 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
               {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 10), top - row * (cell.y + gap)},
               {0.5f, 1});
         Panel(line, a.unlocked ? kCellUnlocked : kCell, false);
-        Label(line, "Name", Tr(localization, a.description.name), 26, a.unlocked ? kTitle : kBody,
-              {0, 1}, {470, 34}, {250, -20})
+        Label(line, "Name", Translate(localization, a.description.name), 26,
+              a.unlocked ? kTitle : kBody, {0, 1}, {470, 34}, {250, -20})
             .SetBold(true);
-        Label(line, "Description", Tr(localization, a.description.description), 19, kDim, {0, 0},
-              {470, 30}, {250, 18});
+        Label(line, "Description", Translate(localization, a.description.description), 19, kDim,
+              {0, 0}, {470, 30}, {250, 18});
         const std::string status =
-            a.unlocked
-                ? fmt::format("{}\n{}", Tr(localization, "GAMES.UNLOCKED"), DateOf(a.unlockedAt))
-                : fmt::format("{}\n{} %", Tr(localization, "GAMES.LOCKED"), std::floor(a.progress));
+            a.unlocked ? fmt::format("{}\n{}", Translate(localization, "GAMES.UNLOCKED"),
+                                     DateOf(a.unlockedAt))
+                       : fmt::format("{}\n{} %", Translate(localization, "GAMES.LOCKED"),
+                                     std::floor(a.progress));
         Label(line, "Status", status, 20, a.unlocked ? kGold : kDim, {1, 0.5f}, {190, 60},
               {-100, 0}, platform::TextAnchor::MiddleRight);
     }
@@ -146,12 +144,12 @@ SceneObject& BuildLeaderboardScreen(platform::World& world,
                                     platform::LocalizationPackage* localization) {
     std::string title(leaderboardId);
     for (const auto& board : gamesService.Leaderboards())
-        if (board.id == leaderboardId) title = Tr(localization, board.name);
+        if (board.id == leaderboardId) title = Translate(localization, board.name);
     SceneObject* root = nullptr;
     SceneObject& panel = Frame(world, title, localization, root);
     const auto scores = gamesService.Scores(leaderboardId);
     if (scores.empty()) {
-        Label(panel, "Empty", Tr(localization, "GAMES.NO_SCORES"), 32, kDim, {0.5f, 0.5f},
+        Label(panel, "Empty", Translate(localization, "GAMES.NO_SCORES"), 32, kDim, {0.5f, 0.5f},
               {1200, 80}, {0, 0}, platform::TextAnchor::MiddleCenter);
         return *root;
     }

@@ -1,6 +1,7 @@
 // The game screen's effects and HUD, laid out on the 1920x1080 reference canvas.
 #include "authoring/HudTemplates.h"
 
+#include "authoring/Texts.h"
 #include "game_scene/BossHasComeScreenEffect.h"
 #include "game_scene/BossHasDefeatScreenEffect.h"
 #include "game_scene/EffectFade.h"
@@ -32,6 +33,9 @@ namespace {
 using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
+
+/// A system notice: hud/notice_banner's 1160x200 art at 90 %.
+constexpr Vec2 kNoticeSize{1044, 180};
 
 SceneObject& CanvasRoot(platform::World& world, const char* name, int sortOrder) {
     auto& root = world.CreateObject(name);
@@ -86,10 +90,6 @@ platform::Text& Label(SceneObject& parent, const char* name, int size, Color col
     text.SetRaycastTarget(false);
     return text;
 }
-std::string Translate(platform::LocalizationPackage* localization, const char* name) {
-    return localization ? localization->GetText(name) : name;
-}
-
 platform::FloatingNumberTemplate TextStyle(Color color, int size, std::string left = {},
                                            bool number = true) {
     platform::FloatingNumberTemplate t;
@@ -282,8 +282,10 @@ OverlayFilterHandler& BuildAbilityTint(SceneObject& canvasRoot,
 OverlayCanvas& BuildOverlayCanvas(platform::World& world) {
     auto& root = CanvasRoot(world, "OverlayCanvas", kOverlaySortOrder);
     auto& canvas = root.AddComponent<OverlayCanvas>();
+    // System notices hang from the top edge, in the strip above the launch logo (whose art
+    // starts about 230 units down), so a notice that fades out there never hides the title.
     auto& notices = Child(root, "OverlayNotifications");
-    Rect(notices, {0.5f, 1}, {900, 400}, {0, -260});
+    Rect(notices, {0.5f, 1}, kNoticeSize, {0, -16 - kNoticeSize.y / 2});
     notices.AddComponent<OverlayNotifications>();
     auto& screens = Child(root, "OverlayScreens");
     screens.AddComponent<platform::RectTransform>().Stretch();
@@ -298,7 +300,15 @@ platform::ObjectTemplate OverlayNoticeTemplate() {
         auto& banner = root.AddComponent<platform::UiImage>();
         banner.SetSpriteName("hud/notice_banner");
         banner.SetRaycastTarget(false);
-        auto& text = Label(root, "NoticeText", 40, Color::White());
+        // The text keeps to the ribbon's flat middle (between the star studs and inside the
+        // rims of hud/notice_banner), wraps, and shrinks until it fits: a games-service name
+        // and status can be long, and a translated one longer still.
+        auto& text = Label(root, "NoticeText", 34, Color::White());
+        auto& area = *text.Object().GetComponent<platform::RectTransform>();
+        area.SetAnchors({0.155f, 0.4f}, {0.845f, 0.8f});
+        area.SetSizeDelta({0, 0});
+        text.SetWrap(true);
+        text.SetBestFit(true, 16, 34);
         root.AddComponent<OverlayNotification>().SetText(&text);
     });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "authoring/HudTemplates.h"
+#include "authoring/Texts.h"
 #include "core/GameVersion.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/IGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -42,11 +44,7 @@ constexpr Color kBarFill = Color::Hex(0xf0a63a);
 
 // Short lines about the game shown under the bar, one per launch.
 constexpr std::array<std::string_view, 5> kHints = {
-    "Every kill recharges your hero's special ability.",
-    "Strike along the four diagonals: each direction has its own cooldown.",
-    "Reach the location's target score and a boss comes for you.",
-    "Potions and bombs from the shop can turn a losing run around.",
-    "Gold and experience from every run stay with you.",
+    "LAUNCH.HINT.1", "LAUNCH.HINT.2", "LAUNCH.HINT.3", "LAUNCH.HINT.4", "LAUNCH.HINT.5",
 };
 
 const platform::Sprite* FindSprite(platform::World& world, std::string_view name) {
@@ -98,7 +96,9 @@ void BuildBackground(SceneObject& root) {
 }
 
 void BuildLogo(SceneObject& canvas) {
-    auto& rect = AddRect(canvas, "Logo", {0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1100, 520});
+    // The rect hugs ui/logo's 1100x360 art, so what lies above it (the overlay's notices) is
+    // known to be clear of it.
+    auto& rect = AddRect(canvas, "Logo", {0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1100, 380});
     if (const auto* sprite = FindSprite(canvas.GetWorld(), "ui/logo")) {
         auto& image = rect.Object().AddComponent<platform::UiImage>();
         image.SetSprite(sprite);
@@ -158,51 +158,63 @@ SceneObject& BuildCard(SceneObject& canvas, const char* name, Vec2 size) {
     return card.Object();
 }
 
-platform::Button& BuildCardButton(SceneObject& card, const char* name, const char* caption) {
+platform::Button& BuildCardButton(SceneObject& card, const char* name, std::string caption) {
     auto& rect = AddRect(card, name, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 120});
     auto& image = rect.Object().AddComponent<platform::UiImage>();
     image.SetSpriteName("hud/button_wide");
     image.SetRaycastTarget(true);
     auto& button = rect.Object().AddComponent<platform::Button>();
     auto& label = AddStretched(rect.Object(), "Caption").Object();
-    AddText(label, caption, 48, Color::White(), platform::TextAnchor::MiddleCenter).SetBold(true);
+    AddText(label, std::move(caption), 48, Color::White(), platform::TextAnchor::MiddleCenter)
+        .SetBold(true);
     return button;
 }
 
 /// What the player sees when the launch cannot go on: what went wrong and a Retry button.
-void BuildFailureWindow(SceneObject& canvas, LaunchSceneService& launch) {
+void BuildFailureWindow(SceneObject& canvas, LaunchSceneService& launch,
+                        platform::LocalizationPackage* localization) {
     auto& card = BuildCard(canvas, "LaunchFailure", {1240, 460});
     auto& message =
         AddText(AddRect(card, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(), "",
                 46, kCream, platform::TextAnchor::MiddleCenter);
     message.SetBold(true);
+    message.SetBestFit(true, 30, 46);
     auto& detail =
         AddText(AddRect(card, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 140}).Object(), "",
                 30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter);
-    detail.SetWrap(true);
-    auto& retry = BuildCardButton(card, "RetryButton", "Retry");
+    detail.SetBestFit(true, 20, 30);
+    auto& retry = BuildCardButton(card, "RetryButton", Translate(localization, "LAUNCH.RETRY"));
     platform::Ref<LaunchSceneService> flow = &launch;
     retry.onClick.Add(&launch, &kCream, [flow] {
         if (auto* live = flow.Get()) live->Retry();
     });
     launch.SetFailureWindow(card.GetTransform().Parent(), &message, &detail);
+    // The failure texts are looked up when the window opens, in the language current then.
+    launch.SetTranslator(
+        [localization](std::string_view name) { return Translate(localization, name); });
 }
 
 /// The games-service sign-in object (inactive until the player's data is in) and its help
 /// window, which a failed sign-in opens.
 SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
-                                     platform::IGamesService* gamesService) {
+                                     platform::IGamesService* gamesService,
+                                     platform::LocalizationPackage* localization) {
     auto& help = BuildCard(canvas, "SignInHelp", {1240, 420});
-    const std::string name(gamesService ? gamesService->DisplayName() : "the games service");
-    AddText(AddRect(help, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(),
-            "Could not sign in to " + name + ".", 46, kCream, platform::TextAnchor::MiddleCenter)
-        .SetBold(true);
+    // Without a games service nobody signs in, so the window never opens; its headline names
+    // the service the player knows from the device.
+    if (localization && gamesService)
+        localization->SetToken("GAMES_SERVICE", std::string(gamesService->DisplayName()));
+    auto& message =
+        AddText(AddRect(help, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(),
+                Translate(localization, "LAUNCH.SIGN_IN.FAILED"), 46, kCream,
+                platform::TextAnchor::MiddleCenter);
+    message.SetBold(true);
+    message.SetBestFit(true, 30, 46);
     AddText(AddRect(help, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 110}).Object(),
-            "You can play on: achievements and best scores are still reported, and signing in "
-            "is tried again on the next launch.",
-            30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter)
-        .SetWrap(true);
-    auto& ok = BuildCardButton(help, "OkButton", "OK");
+            Translate(localization, "LAUNCH.SIGN_IN.DETAIL"), 30, kCream.WithAlpha(0.8f),
+            platform::TextAnchor::UpperCenter)
+        .SetBestFit(true, 22, 30);
+    auto& ok = BuildCardButton(help, "OkButton", Translate(localization, "LAUNCH.OK"));
     platform::Ref<SceneObject> window = help.GetTransform().Parent();
     ok.onClick.Add(&help, &kBarFill, [window] {
         if (auto* live = window.Get()) live->SetActive(false);
@@ -223,17 +235,21 @@ T* Find(const SceneContext& context) {
     return context.services->Resolve<T>();
 }
 
-void BuildLabels(SceneObject& canvas) {
+void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localization) {
     auto& world = canvas.GetWorld();
     const auto hint =
         kHints[static_cast<size_t>(world.Rng().Range(0, static_cast<int>(kHints.size())))];
     auto& hintRect = AddRect(canvas, "Hint", {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {1600, 60});
-    AddText(hintRect.Object(), std::string(hint), 32, kCream.WithAlpha(0.85f),
-            platform::TextAnchor::MiddleCenter);
+    AddText(hintRect.Object(), Translate(localization, hint), 32, kCream.WithAlpha(0.85f),
+            platform::TextAnchor::MiddleCenter)
+        .SetBestFit(true, 22, 32);
 
     auto& versionRect = AddRect(canvas, "VersionLabel", {1, 0}, {1, 0}, {-36, 24}, {420, 44});
-    AddText(versionRect.Object(), std::string("v") + GameVersion(), 26, kCream.WithAlpha(0.6f),
-            platform::TextAnchor::LowerRight);
+    if (localization) localization->SetToken("VERSION", std::string(GameVersion()));
+    AddText(
+        versionRect.Object(),
+        localization ? localization->GetText("LAUNCH.VERSION") : "v" + std::string(GameVersion()),
+        26, kCream.WithAlpha(0.6f), platform::TextAnchor::LowerRight);
 }
 
 }  // namespace
@@ -250,7 +266,8 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         canvas.AddComponent<platform::Canvas>();
         BuildLogo(canvas);
         LoadingScreen& bar = BuildLoadingBar(canvas);
-        BuildLabels(canvas);
+        auto* localization = Find<platform::LocalizationPackage>(context);
+        BuildLabels(canvas, localization);
 
         auto* save = Find<ISaveService>(context);
         auto& flow = world.CreateObject("LaunchSceneService", &root);
@@ -259,9 +276,9 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         launch.SetPreferences(context.preferences);
         launch.SetLoadingScreen(&bar);
         launch.SetSceneLoadDuration(LAUNCH_SCENE_LOAD_DURATION);
-        launch.SetGamesServiceObject(
-            &BuildGamesServiceSignIn(root, canvas, Find<platform::IGamesService>(context)));
-        BuildFailureWindow(canvas, launch);
+        launch.SetGamesServiceObject(&BuildGamesServiceSignIn(
+            root, canvas, Find<platform::IGamesService>(context), localization));
+        BuildFailureWindow(canvas, launch, localization);
         // Until the menus exist, a full bar goes straight into a run.
         const auto builds = [&world](SceneType scene) {
             const int index = static_cast<int>(scene);

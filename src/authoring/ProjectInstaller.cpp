@@ -37,10 +37,11 @@ namespace sg::authoring {
 
 namespace {
 
-/// Clips made from their recipes the first time something plays them, so start-up does not
-/// synthesise sounds (and songs) nobody hears. Recipes are found by name anywhere under the
-/// audio folder (heroes keep theirs in a sub-folder). A missing or broken recipe is reported
-/// once and plays nothing.
+/// Clips made from their recipes the first time something asks for them, so start-up does not
+/// read sounds (and songs) nobody hears; their samples are synthesised only when an audio
+/// backend first reads them, so a headless run (silent backend, lengths only) synthesises
+/// nothing. Recipes are found by name anywhere under the audio folder (heroes keep theirs in a
+/// sub-folder). A missing or broken recipe is reported once and plays nothing.
 class ClipCache {
 public:
     explicit ClipCache(std::filesystem::path directory) : _directory(std::move(directory)) {
@@ -73,7 +74,8 @@ private:
         std::stringstream text;
         text << in.rdbuf();
         std::vector<platform::RecipeError> errors;
-        auto clip = platform::RecipeLoader::BuildClip(text.str(), path.string(), name, errors);
+        auto clip = platform::RecipeLoader::BuildClip(
+            text.str(), path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
@@ -212,6 +214,10 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<GamesServiceReporter>().FromInstance(_gamesReporter.get()).AsSingle().NonLazy();
+    container.Bind<platform::LocalizationPackage>()
+        .FromInstance(_localization.get())
+        .AsSingle()
+        .NonLazy();
 
     const platform::ObjectTemplate debugTemplate(
         "DebugService", [](platform::SceneObject& root) { root.AddComponent<DebugService>(); });

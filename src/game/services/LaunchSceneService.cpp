@@ -158,7 +158,11 @@ void LaunchSceneService::Retry() {
     }
 }
 
-std::string_view LaunchSceneService::FailureMessage(Failure failure) {
+namespace {
+
+/// What the platform log says of `failure`; the log stays in English for whoever reads it.
+std::string_view LogDescription(LaunchSceneService::Failure failure) {
+    using Failure = LaunchSceneService::Failure;
     switch (failure) {
         case Failure::None:
             return "";
@@ -173,16 +177,48 @@ std::string_view LaunchSceneService::FailureMessage(Failure failure) {
     return "";
 }
 
+}  // namespace
+
+std::string_view LaunchSceneService::FailureMessage(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return "";
+        case Failure::StartupLoad:
+        case Failure::LoadData:
+            return "LAUNCH.FAILURE.LOAD";
+        case Failure::NoUserData:
+            return "LAUNCH.FAILURE.NOT_KEPT";
+        case Failure::NoSaveService:
+            return "LAUNCH.FAILURE.NO_SAVE";
+    }
+    return "";
+}
+
+std::string_view LaunchSceneService::FailureHint(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return "";
+        case Failure::NoSaveService:
+            return "LAUNCH.FAILURE.HINT.RESTART";
+        case Failure::StartupLoad:
+        case Failure::LoadData:
+        case Failure::NoUserData:
+            return "LAUNCH.FAILURE.HINT.STORAGE";
+    }
+    return "";
+}
+
+std::string LaunchSceneService::Translate(std::string_view translationName) const {
+    return _translate ? _translate(translationName) : std::string(translationName);
+}
+
 void LaunchSceneService::ShowFailure(Failure failure, const std::string& detail) {
     _failure = failure;
-    const std::string message(FailureMessage(failure));
-    platform::PlatformLog::Error("launch: " + message + (detail.empty() ? "" : " " + detail));
-    if (auto* text = _failureMessage.Get()) text->SetText(message);
+    platform::PlatformLog::Error("launch: " + std::string(LogDescription(failure)) +
+                                 (detail.empty() ? "" : " " + detail));
+    if (auto* text = _failureMessage.Get()) text->SetText(Translate(FailureMessage(failure)));
     if (auto* text = _failureDetail.Get()) {
-        std::string hint = failure == Failure::NoSaveService
-                               ? "Please restart the game."
-                               : "Check that the disk has room and the game may write its data "
-                                 "folder, then try again.";
+        const std::string hint = Translate(FailureHint(failure));
         text->SetText(detail.empty() ? hint : hint + "\n" + detail);
     }
     if (auto* window = _failureWindow.Get()) window->SetActive(true);

@@ -2,6 +2,7 @@
 // first launch, loads the player's data once more, runs the loading bar and moves on.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ class SaveService;
 ///     load writes a new player's defaults, so this means the storage is not keeping them):
 ///     Retry runs step 3 again;
 ///   - there is no save service at all: nothing can be retried.
+/// The window's texts are translation names (FailureMessage, FailureHint) that the scene turns
+/// into the current language through SetTranslator; the technical reason of a failed load, when
+/// there is one, goes as it is on a line below the hint. The platform log says the same in
+/// English, whatever the language.
 /// A save service other than SaveService (a test double without a start-up load) is only waited
 /// for through OnDataLoadedFinishEvent.
 ///
@@ -70,6 +75,10 @@ public:
     /// The window shown when the launch cannot go on, with its headline and detail texts.
     void SetFailureWindow(platform::SceneObject* window, platform::Text* message,
                           platform::Text* detail);
+    /// Turns a translation name into the text shown; without one the names themselves show.
+    void SetTranslator(std::function<std::string(std::string_view)> translate) {
+        _translate = std::move(translate);
+    }
     void SetNextScene(SceneType scene) { _nextScene = scene; }
     SceneType NextScene() const { return _nextScene; }
     float SceneLoadDuration() const { return _sceneLoadDuration; }
@@ -88,8 +97,10 @@ public:
     bool IsBarRunning() const { return _barRunning; }
     Failure CurrentFailure() const { return _failure; }
 
-    /// The headline the failure window shows for `failure`.
+    /// Translation names of the failure window's headline and of the advice under it for
+    /// `failure` (empty for None).
     static std::string_view FailureMessage(Failure failure);
+    static std::string_view FailureHint(Failure failure);
 
 protected:
     void Start() override;
@@ -103,6 +114,7 @@ private:
     void ShowFailure(Failure failure, const std::string& detail);
     void HideFailure();
     void RemoveSaveHandlers();
+    std::string Translate(std::string_view translationName) const;
 
     ISaveService* _saveService = nullptr;
     /// The same service when it is a SaveService, for its start-up state and failure event.
@@ -114,6 +126,7 @@ private:
     platform::Ref<platform::SceneObject> _failureWindow;
     platform::Ref<platform::Text> _failureMessage;
     platform::Ref<platform::Text> _failureDetail;
+    std::function<std::string(std::string_view)> _translate;
     float _sceneLoadDuration = 0;
     SceneType _nextScene = SceneType::MainMenu;
     bool _started = false;

@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/DebugService.h"
 #include "data/EnemyData.h"
@@ -21,6 +22,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/JsonCodec.h"
+#include "services/RecordCopy.h"
 #include "services/SaveRanges.h"
 
 namespace sg {
@@ -34,6 +36,12 @@ using platform::DataSnapshot;
 constexpr ISavingData::SavingData ALL_RECORDS[] = {
     ISavingData::SavingData::Heroes, ISavingData::SavingData::Items,
     ISavingData::SavingData::Resources, ISavingData::SavingData::Inventory,
+    ISavingData::SavingData::Statistics};
+
+/// The order a load writes the records it rebuilt in.
+constexpr ISavingData::SavingData WRITE_ORDER[] = {
+    ISavingData::SavingData::Heroes, ISavingData::SavingData::Resources,
+    ISavingData::SavingData::Items, ISavingData::SavingData::Inventory,
     ISavingData::SavingData::Statistics};
 
 /// Problems with stored data are logged whatever the debug switch says: they mean the player's
@@ -73,22 +81,42 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string RecordJson(const ISavingData& savingData) {
+/// Calls use with the record as its own type.
+template <class Use>
+decltype(auto) VisitRecord(const ISavingData& savingData, Use&& use) {
     switch (savingData.GetSavingData()) {
         case ISavingData::SavingData::Heroes:
-            return platform::ToJson(static_cast<const HeroesData&>(savingData));
+            return use(static_cast<const HeroesData&>(savingData));
         case ISavingData::SavingData::Items:
-            return platform::ToJson(static_cast<const ItemsData&>(savingData));
+            return use(static_cast<const ItemsData&>(savingData));
         case ISavingData::SavingData::Resources:
-            return platform::ToJson(static_cast<const ResourcesData&>(savingData));
+            return use(static_cast<const ResourcesData&>(savingData));
         case ISavingData::SavingData::Inventory:
-            return platform::ToJson(static_cast<const InventoryData&>(savingData));
+            return use(static_cast<const InventoryData&>(savingData));
         case ISavingData::SavingData::Statistics:
-            return platform::ToJson(static_cast<const StatisticsData&>(savingData));
+            return use(static_cast<const StatisticsData&>(savingData));
     }
     throw std::invalid_argument(
         "unknown SavingData value " +
         std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
+}
+
+/// The record's text, made where the database does its work (its worker thread, for the file):
+/// the writer owns a deep copy taken now, so what is written is the record as it is at this call
+/// whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
+platform::JsonWriter RecordWriter(const ISavingData& savingData) {
+    return VisitRecord(savingData, [](const auto& record) -> platform::JsonWriter {
+        using Record = std::decay_t<decltype(record)>;
+        auto copy = std::make_shared<const Record>(DeepCopy(record));
+        return [copy = std::move(copy)] { return platform::ToJson(*copy); };
+    });
+}
+
+/// A copy that still shares the record's parts: it goes on seeing the game's changes.
+std::shared_ptr<const ISavingData> SharedView(const ISavingData& savingData) {
+    return VisitRecord(savingData, [](const auto& record) -> std::shared_ptr<const ISavingData> {
+        return std::make_shared<const std::decay_t<decltype(record)>>(record);
+    });
 }
 
 }  // namespace
@@ -419,6 +447,7 @@ std::vector<std::string> CheckRanges(Record& record) {
 
 void SaveService::Rebuild(const StoredUser& stored) {
     _recordsLoaded = true;
+    HeldWrites held(*this);
     const SaveContentNames names = ContentNames();
     DataSnapshot user = stored.snapshot;
     if (user.Exists() && !user.Value().is_object()) {
@@ -526,6 +555,24 @@ void SaveService::Rebuild(const StoredUser& stored) {
     SaveData(_localStatisticsData);
 
     PushRecords(false);
+    held.WriteOut();
+}
+
+SaveService::HeldWrites::HeldWrites(SaveService& save) : _save(save) {
+    _save._holdingWrites = true;
+}
+
+SaveService::HeldWrites::~HeldWrites() {
+    // Left by an exception: nothing half-rebuilt is written, and later writes go out again.
+    _save._holdingWrites = false;
+    _save._heldWrites = {};
+}
+
+void SaveService::HeldWrites::WriteOut() {
+    _save._holdingWrites = false;
+    auto held = std::exchange(_save._heldWrites, {});
+    for (const auto record : WRITE_ORDER)
+        if (const auto& view = held.at(static_cast<std::size_t>(record))) _save.SaveData(*view);
 }
 
 CloudTask<bool> SaveService::SavingSourceExists(ISavingData::SavingSource savingSource) {
@@ -668,12 +715,18 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
                         ToString(savingData.GetSavingData())));
         return savingData;
     }
+    if (_holdingWrites) {
+        // Only the record's last state matters: it is written once the load is done with it.
+        auto view = SharedView(savingData);
+        _heldWrites.at(static_cast<std::size_t>(savingData.GetSavingData())) = std::move(view);
+        return savingData;
+    }
     const platform::DatabaseReference node = _database.Root()
                                                  .Child(ToString(savingData.GetSavingSource()))
                                                  .Child(PlayerID())
                                                  .Child(ToString(savingData.GetSavingData()));
     // Not awaited; only a failure is looked at, since it means progress is not on disk.
-    node.SetRawJsonValueAsync(RecordJson(savingData))
+    node.SetJsonValueAsync(RecordWriter(savingData))
         .ContinueWith([](const platform::CloudWriteTask& task) {
             if (const platform::CloudError* error = task.Exception())
                 LogProblem("a record could not be written: " + error->Describe());

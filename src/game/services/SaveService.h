@@ -1,6 +1,7 @@
 // The player's saved progress in the cloud database: five records under Users/<player id>.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +47,11 @@ class ResourceAsset;
 /// marked new); resources and statistics get an entry for every content kind they lack (so a
 /// kind added later counts its kills); inventory is padded to three slots; missing nodes get a
 /// new player's records. Heroes, items and statistics are written back every time, resources and
-/// inventory when they were made or repaired.
+/// inventory when they were made or repaired. Pushing the records into the assets makes each
+/// asset raise its update notification once per setter (five times per hero), so during a
+/// rebuild the writes are held: each record is written once, with its final value, after the
+/// push, in the order Heroes, Resources, Items, Inventory, Statistics. Copies of damaged data
+/// (below) are all started before any of these writes.
 ///
 /// Damaged data never stops the game and is never silently overwritten. Per problem one line
 /// goes to the platform's error log ("save: ..."), whatever the debug switch says:
@@ -68,7 +73,9 @@ class ResourceAsset;
 /// The change listener follows the current player id: EraseSave moves it to the new id's node.
 ///
 /// All of it runs on the main thread; writes are handed to the database and not awaited (a
-/// failed write is logged). Until a load has rebuilt the records they are empty, and SaveData
+/// failed write is logged). A write hands over a deep copy of the record (RecordCopy.h) and the
+/// database turns it into JSON where it does its work, in the write's place in its queue, so a
+/// kill that rewrites the heroes record costs the frame the copy, not the JSON. Until a load has rebuilt the records they are empty, and SaveData
 /// refuses (with a log line) to write them over the stored save.
 class SaveService : public ISaveService {
 public:
@@ -142,6 +149,19 @@ public:
 private:
     enum class Startup { NotStarted, Loading, Finished, Failed };
     struct StoredUser;
+    /// While one lives, SaveData only notes which records to write (see Rebuild).
+    class HeldWrites {
+    public:
+        explicit HeldWrites(SaveService& save);
+        ~HeldWrites();
+        HeldWrites(const HeldWrites&) = delete;
+        HeldWrites& operator=(const HeldWrites&) = delete;
+        /// Writes each noted record once, as it is now, in the load's order.
+        void WriteOut();
+
+    private:
+        SaveService& _save;
+    };
 
     platform::DatabaseReference UserReference(ISavingData::SavingSource source);
     void ListenToPlayer();
@@ -192,6 +212,8 @@ private:
     platform::ListenerId _listener = platform::NO_LISTENER;
     Startup _startup = Startup::NotStarted;
     bool _recordsLoaded = false;
+    bool _holdingWrites = false;
+    std::array<std::shared_ptr<const ISavingData>, 5> _heldWrites;
     int _asideCount = 0;
 
     Notification<> _onDataLoadedFinishEvent;

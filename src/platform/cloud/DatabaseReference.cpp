@@ -1,10 +1,26 @@
-// Node references and the refusal of operations on invalid ones.
+// Node references, the refusal of operations on invalid ones, and writes whose text is made at once.
 #include "platform/cloud/DatabaseReference.h"
+
+#include <exception>
 
 namespace sg::platform {
 
 DatabaseReference ICloudDatabase::Root() {
     return DatabaseReference(this, NodePath());
+}
+
+CloudWriteTask ICloudDatabase::SetJsonValueAsync(const NodePath& path, JsonWriter write) {
+    std::string json;
+    try {
+        json = write();
+    } catch (const std::exception& e) {
+        CloudPromise<std::monostate> promise;
+        CloudError error{CloudErrorCode::InvalidJson, path.ToString(),
+                         std::string("the value could not be written out (") + e.what() + ")"};
+        Post([promise, error]() mutable { promise.Fail(error); });
+        return promise.Task();
+    }
+    return SetRawJsonValueAsync(path, std::move(json));
 }
 
 DatabaseReference DatabaseReference::Child(std::string_view relative) const {
@@ -44,6 +60,11 @@ CloudTask<DataSnapshot> DatabaseReference::GetValueAsync() const {
 CloudWriteTask DatabaseReference::SetRawJsonValueAsync(std::string json) const {
     if (!IsValid()) return Refuse<std::monostate>();
     return _database->SetRawJsonValueAsync(_path, std::move(json));
+}
+
+CloudWriteTask DatabaseReference::SetJsonValueAsync(JsonWriter write) const {
+    if (!IsValid()) return Refuse<std::monostate>();
+    return _database->SetJsonValueAsync(_path, std::move(write));
 }
 
 CloudWriteTask DatabaseReference::RemoveValueAsync() const {

@@ -28,6 +28,11 @@ using ValueListener = std::function<void(const ValueChange&)>;
 using ListenerId = std::uint64_t;
 inline constexpr ListenerId NO_LISTENER = 0;
 
+// Makes the JSON text of a write when the database gets to it (see SetJsonValueAsync). It is
+// called once, possibly on another thread, so it may use nothing but what it owns: a copy of the
+// record it writes out, never state the game keeps changing.
+using JsonWriter = std::function<std::string()>;
+
 // A tree of JSON values addressed by node paths (see NodePath), reached through references:
 // `database.Root().Child("Users").Child(playerId)`.
 //
@@ -53,6 +58,12 @@ public:
     [[nodiscard]] virtual CloudTask<DataSnapshot> GetValueAsync(const NodePath& path) = 0;
     // Replaces the node's value (and everything below it) with the JSON text.
     virtual CloudWriteTask SetRawJsonValueAsync(const NodePath& path, std::string json) = 0;
+    // The same write, with the text made by `write` in the write's place in the order of
+    // operations, wherever the backend does its work: a backend with a worker thread calls it
+    // there, so turning a large record into text costs the caller nothing but the copy the writer
+    // owns. A writer that throws fails the write with InvalidJson and changes nothing. This
+    // version makes the text at once, for backends that have no better place for it.
+    virtual CloudWriteTask SetJsonValueAsync(const NodePath& path, JsonWriter write);
     // Deletes the node and everything below it.
     virtual CloudWriteTask RemoveValueAsync(const NodePath& path) = 0;
 

@@ -1,6 +1,7 @@
 // Operation queue, worker thread and main-thread delivery of the node database.
 #include "platform/cloud/NodeDatabase.h"
 
+#include <exception>
 #include <utility>
 
 namespace sg::platform {
@@ -88,6 +89,15 @@ CloudTask<DataSnapshot> NodeDatabase::GetValueAsync(const NodePath& path) {
 
 CloudWriteTask NodeDatabase::SetRawJsonValueAsync(const NodePath& path, std::string json) {
     Op op(OpKind::Set, path, std::move(json));
+    op.write.emplace();
+    auto task = op.write->Task();
+    Submit(std::move(op));
+    return task;
+}
+
+CloudWriteTask NodeDatabase::SetJsonValueAsync(const NodePath& path, JsonWriter write) {
+    Op op(OpKind::Set, path);
+    op.writer = std::move(write);
     op.write.emplace();
     auto task = op.write->Task();
     Submit(std::move(op));
@@ -202,8 +212,10 @@ void NodeDatabase::Execute(Op& op) {
         case OpKind::Set:
         case OpKind::Remove: {
             std::vector<std::string> reports;
-            NodeStore::WriteResult written = op.kind == OpKind::Set
-                                                 ? _store.Set(op.path, op.json, reports)
+            NodeStore::WriteResult written;
+            // A writer that fails leaves nothing to store: its error is the outcome.
+            if (!op.writer || MakeText(op, written))
+                written = op.kind == OpKind::Set ? _store.Set(op.path, op.json, reports)
                                                  : _store.Remove(op.path, reports);
             if (!reports.empty()) {
                 std::lock_guard lock(_outboxMutex);
@@ -227,6 +239,20 @@ void NodeDatabase::Execute(Op& op) {
         case OpKind::Unlisten:
             std::erase_if(_watched, [&](const auto& entry) { return entry.first == op.listener; });
             break;
+    }
+}
+
+bool NodeDatabase::MakeText(Op& op, NodeStore::WriteResult& failed) {
+    // The writer goes as soon as it has run, on this thread, taking its record copy with it.
+    const JsonWriter writer = std::exchange(op.writer, nullptr);
+    try {
+        op.json = writer();
+        return true;
+    } catch (const std::exception& e) {
+        failed.error = CloudError{CloudErrorCode::InvalidJson, op.path.ToString(),
+                                  std::string("the value could not be written out (") + e.what() +
+                                      ")"};
+        return false;
     }
 }
 

@@ -23,6 +23,10 @@ namespace sg::platform {
 // listener reads run on the worker, one operation after the other in the order started. The
 // worker is the only user of the row store.
 //
+// SetJsonValueAsync hands the writer to the worker with the operation: the text is made there,
+// just before it is stored, and the writer (with the record copy it owns) is destroyed there too.
+// So writing a large record costs the frame the copy of it, not its JSON.
+//
 // Snapshots handed to the game are released on the worker too: the game drops the previous
 // player snapshot whenever its listener gets a new one, and freeing a parsed 25 KB tree would cost
 // the frame more than the whole write.
@@ -40,6 +44,7 @@ public:
 
     [[nodiscard]] CloudTask<DataSnapshot> GetValueAsync(const NodePath& path) override;
     CloudWriteTask SetRawJsonValueAsync(const NodePath& path, std::string json) override;
+    CloudWriteTask SetJsonValueAsync(const NodePath& path, JsonWriter write) override;
     CloudWriteTask RemoveValueAsync(const NodePath& path) override;
     ListenerId AddValueListener(const NodePath& path, ValueListener listener,
                                 std::shared_ptr<LifeToken> life = nullptr) override;
@@ -60,6 +65,7 @@ private:
         OpKind kind;
         NodePath path;
         std::string json;
+        JsonWriter writer;  // a Set whose text is made when it runs
         ListenerId listener = NO_LISTENER;
         std::optional<CloudPromise<DataSnapshot>> read;
         std::optional<CloudPromise<std::monostate>> write;
@@ -81,6 +87,8 @@ private:
         std::unique_ptr<NodeJson::Json> value);
     void WorkerLoop();
     void Execute(Op& op);
+    // Runs a Set's writer into op.json; false (with the error in `failed`) when it threw.
+    static bool MakeText(Op& op, NodeStore::WriteResult& failed);
     void NotifyListeners(const NodePath& written);
     void EmitListenerValue(ListenerId id, const NodePath& path);
     void Deliver(std::function<void()> run);

@@ -14,6 +14,7 @@
 //  10. Draw-phase systems (renderer)
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,14 +117,25 @@ public:
     T& AddSystem(A&&... args) {
         auto sys = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *sys;
-        _systemsByType[std::type_index(typeid(T))] = sys.get();
+        const void* key = &kSystemKey<T>;
+        auto it = std::find_if(_systemsByType.begin(), _systemsByType.end(),
+                               [key](const auto& e) { return e.first == key; });
+        if (it != _systemsByType.end())
+            it->second = sys.get();
+        else
+            _systemsByType.emplace_back(key, sys.get());
         _systems.push_back(std::move(sys));
         return ref;
     }
+    /// The system of exactly type T, or nullptr. A handful of systems and look-ups every frame
+    /// (the UI asks for the renderer's viewport per rect): a short scan of addresses beats
+    /// hashing type names.
     template <class T>
     T* FindSystem() const {
-        auto it = _systemsByType.find(std::type_index(typeid(T)));
-        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        const void* key = &kSystemKey<T>;
+        for (const auto& [type, system] : _systemsByType)
+            if (type == key) return static_cast<T*>(system);
+        return nullptr;
     }
     template <class T>
     T& System() {
@@ -179,7 +191,9 @@ private:
     int _currentScene = -1;
     int _pendingScene = -1;
     std::vector<std::unique_ptr<WorldSystem>> _systems;
-    std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
+    template <class T>
+    static inline const char kSystemKey = 0;
+    std::vector<std::pair<const void*, WorldSystem*>> _systemsByType;
     Physics2D _physics;
     bool _tearingDown = false;
     bool _liveDirty = false;

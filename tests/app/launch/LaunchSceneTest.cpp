@@ -3,9 +3,12 @@
 // and its retry; the waiting Bootstrapper; and no handler left behind when the scene goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "authoring/LaunchScene.h"
 #include "authoring/SceneList.h"
@@ -19,10 +22,12 @@
 #include "platform/input/Input.h"
 #include "platform/log/MemoryLogSink.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSetup.h"
@@ -105,6 +110,10 @@ protected:
         : database(std::make_unique<FlakyRows>(&failing), NodeDatabase::Threading::Inline,
                    [](std::string_view) {}),
           save(database, prefs, random) {
+        const auto problems = localization.LoadDirectory(
+            std::filesystem::path(SG_CONTENT_DIR) / "translations", kLanguages);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        localization.SetCurrentLanguage("English");
         InstallUi(world);
         world.AddSystem<TweenSystem>();
         world.AddSystem<CloudDatabaseSystem>(database);
@@ -119,6 +128,7 @@ protected:
             .FromInstance(games ? games : &localGames)
             .AsSingle()
             .NonLazy();
+        container->Bind<LocalizationPackage>().FromInstance(&localization).AsSingle().NonLazy();
         container->ResolveNonLazy();
         auto scenes = MakeSceneList(SceneContext{&prefs, container.get()});
         scenes[static_cast<size_t>(SceneType::MainMenu)].build = [this](World& w) {
@@ -143,8 +153,8 @@ protected:
         const SceneObject* object = world.FindObject(name);
         return object && object->ActiveInHierarchy();
     }
-    std::string TextOf(std::string_view path) const {
-        const SceneObject* object = world.FindObject("LaunchFailure");
+    std::string TextOf(std::string_view path, std::string_view window = "LaunchFailure") const {
+        const SceneObject* object = world.FindObject(window);
         const SceneObject* found = object ? object->Find(path) : nullptr;
         return found ? found->GetComponent<Text>()->GetText() : "<missing>";
     }
@@ -160,8 +170,11 @@ protected:
         return world.CurrentScene() == static_cast<int>(SceneType::MainMenu);
     }
 
+    inline static const std::vector<std::string> kLanguages = {"English", "Russian", "Chinese",
+                                                               "Spanish"};
     MemoryLogSink log;
     ScopedLogSink sink{log};
+    LocalizationPackage localization;
     bool failing = false;
     MemoryPreferenceStore prefs;
     Random random{5};
@@ -341,6 +354,30 @@ TEST_F(LaunchSceneTest, AFailedSignInOpensTheHelpWindowAndTheLaunchGoesOn) {
     EXPECT_TRUE(InMainMenu());
 }
 
+TEST_F(LaunchSceneTest, TheSignInNoticeFitsItsBannerAndLeavesTheLogoClear) {
+    RefusingGamesService refusing;
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch(&refusing);
+    Seconds(0.1f);
+    SceneObject* notice = world.FindObject("OverlayNotice");
+    SceneObject* noticeText = world.FindObject("NoticeText");
+    const SceneObject* logo = world.FindObject("Logo");
+    ASSERT_TRUE(notice && noticeText && logo);
+    const Rect banner = notice->GetComponent<RectTransform>()->ScreenRect();
+    const Rect title = logo->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LE(banner.y + banner.h, title.y) << "the banner ends above the logo";
+
+    auto* text = noticeText->GetComponent<Text>();
+    const Rect box = noticeText->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(box.x, banner.x);
+    EXPECT_LE(box.x + box.w, banner.x + banner.w);
+    const TextLayout layout = text->Layout(1);
+    EXPECT_LE(layout.width, box.w) << text->GetText();
+    EXPECT_LE(layout.height, box.h) << text->GetText();
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(InMainMenu());
+}
+
 TEST_F(LaunchSceneTest, WithoutASaveServiceTheScreenSaysSo) {
     world.SetSceneList(MakeSceneList(SceneContext{&prefs}));
     world.LoadSceneNow(0);
@@ -351,5 +388,99 @@ TEST_F(LaunchSceneTest, WithoutASaveServiceTheScreenSaysSo) {
     EXPECT_TRUE(Active("LaunchFailure"));
     EXPECT_FALSE(prefs.HasKey(kKey));
 }
+
+// Every text the launch screen shows comes from these translation names; each language needs
+// its own text for each, with the tokens the screen fills in kept.
+TEST_F(LaunchSceneTest, EveryLaunchTextIsTranslatedInEveryLanguage) {
+    struct Name {
+        std::string name;
+        std::string token;
+    };
+    std::vector<Name> names = {
+        {"LAUNCH.HINT.1", ""},
+        {"LAUNCH.HINT.2", ""},
+        {"LAUNCH.HINT.3", ""},
+        {"LAUNCH.HINT.4", ""},
+        {"LAUNCH.HINT.5", ""},
+        {"LAUNCH.VERSION", "{VERSION}"},
+        {"LAUNCH.RETRY", ""},
+        {"LAUNCH.OK", ""},
+        {"LAUNCH.SIGN_IN.FAILED", "{GAMES_SERVICE}"},
+        {"LAUNCH.SIGN_IN.DETAIL", ""},
+    };
+    for (Failure f :
+         {Failure::StartupLoad, Failure::LoadData, Failure::NoUserData, Failure::NoSaveService}) {
+        names.push_back({std::string(LaunchSceneService::FailureMessage(f)), ""});
+        names.push_back({std::string(LaunchSceneService::FailureHint(f)), ""});
+    }
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(localization.SetCurrentLanguage(language));
+        for (const Name& n : names) {
+            ASSERT_TRUE(n.name.starts_with("LAUNCH.")) << n.name;
+            EXPECT_TRUE(localization.HasText(language, n.name)) << language << ": " << n.name;
+            if (!n.token.empty()) {
+                EXPECT_NE(localization.GetText(n.name).find(n.token), std::string::npos)
+                    << language << ": " << n.name << " lost " << n.token;
+            }
+        }
+    }
+}
+
+class LaunchLanguageTest : public LaunchSceneTest,
+                           public ::testing::WithParamInterface<std::string> {
+protected:
+    std::string InLanguage(std::string_view name) { return localization.GetText(name); }
+};
+
+TEST_P(LaunchLanguageTest, TheFailureWindowSpeaksTheCurrentLanguage) {
+    ASSERT_TRUE(localization.SetCurrentLanguage(GetParam()));
+    failing = true;
+    EXPECT_FALSE(LoadBeforeLaunch());
+    Launch();
+    Seconds(0.1f);
+    ASSERT_TRUE(Active("LaunchFailure"));
+    EXPECT_EQ(TextOf("Card/Message"), InLanguage("LAUNCH.FAILURE.LOAD"));
+    EXPECT_EQ(TextOf("Card/RetryButton/Caption"), InLanguage("LAUNCH.RETRY"));
+    TapRetry();
+    Seconds(0.1f);
+    // The advice in the player's language, the reason below it as the storage gave it.
+    const std::string detail = TextOf("Card/Detail");
+    EXPECT_TRUE(detail.starts_with(InLanguage("LAUNCH.FAILURE.HINT.STORAGE") + "\n")) << detail;
+    EXPECT_NE(detail.find("disk I/O error"), std::string::npos) << detail;
+    EXPECT_TRUE(log.Contains("launch: Your saved progress could not be loaded."))
+        << "the log stays in English";
+
+    const SceneObject* hint = world.FindObject("Hint");
+    ASSERT_NE(hint, nullptr);
+    std::vector<std::string> hints;
+    for (int i = 1; i <= 5; ++i) hints.push_back(InLanguage("LAUNCH.HINT." + std::to_string(i)));
+    EXPECT_NE(std::find(hints.begin(), hints.end(), hint->GetComponent<Text>()->GetText()),
+              hints.end());
+
+    // The fixture's save service goes before its world: leave the launch scene first.
+    failing = false;
+    TapRetry();
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.3f);
+    EXPECT_TRUE(InMainMenu());
+}
+
+TEST_P(LaunchLanguageTest, TheSignInHelpNamesTheServiceInTheCurrentLanguage) {
+    ASSERT_TRUE(localization.SetCurrentLanguage(GetParam()));
+    RefusingGamesService refusing;
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch(&refusing);
+    Seconds(0.1f);
+    ASSERT_TRUE(Active("SignInHelp"));
+    const std::string message = TextOf("Card/Message", "SignInHelp");
+    EXPECT_NE(message.find("Play Games"), std::string::npos) << message;
+    EXPECT_EQ(message.find('{'), std::string::npos) << "the token is filled in: " << message;
+    EXPECT_EQ(TextOf("Card/OkButton/Caption", "SignInHelp"), InLanguage("LAUNCH.OK"));
+    EXPECT_EQ(TextOf("Card/Detail", "SignInHelp"), InLanguage("LAUNCH.SIGN_IN.DETAIL"));
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(InMainMenu()) << "the launch goes on behind the help window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LaunchLanguageTest,
+                         ::testing::Values("English", "Russian", "Chinese", "Spanish"));
 
 }  // namespace

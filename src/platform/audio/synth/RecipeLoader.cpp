@@ -364,7 +364,9 @@ std::optional<SongRecipe> RecipeLoader::ParseSong(const json& doc, const std::st
 }
 
 AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::string& file,
-                                     std::string defaultName, std::vector<RecipeError>& errors) {
+                                     std::string defaultName, std::vector<RecipeError>& errors,
+                                     Rendering rendering) {
+    const bool later = rendering == Rendering::OnFirstUse;
     json doc;
     try {
         doc = json::parse(jsonText);
@@ -382,11 +384,15 @@ AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::strin
         const std::string_view type = TypeOf(doc);
         if (type == "sound") {
             auto recipe = ParseSound(doc, file, std::move(defaultName), errors);
-            return recipe ? Synthesizer::Render(*recipe) : nullptr;
+            if (!recipe) return nullptr;
+            return later ? Synthesizer::RenderDeferred(std::move(*recipe))
+                         : Synthesizer::Render(*recipe);
         }
         if (type == "song") {
             auto song = ParseSong(doc, file, std::move(defaultName), errors);
-            return song ? Synthesizer::RenderSong(*song) : nullptr;
+            if (!song) return nullptr;
+            return later ? Synthesizer::RenderSongDeferred(std::move(*song))
+                         : Synthesizer::RenderSong(*song);
         }
         errors.push_back({file, "type", "must be 'sound' or 'song'"});
     } catch (const std::exception& e) {

@@ -75,9 +75,13 @@ public:
     static std::optional<SongRecipe> ParseSong(const nlohmann::json& doc, const std::string& file,
                                                std::string defaultName,
                                                std::vector<RecipeError>& errors);
+    enum class Rendering { Now, OnFirstUse };
     /// Parses JSON text of either kind and renders it; nullptr (and errors) when it is broken.
+    /// OnFirstUse checks the recipe now but leaves the samples until something reads them
+    /// (the clip's length is right at once).
     static AudioClipPtr BuildClip(std::string_view jsonText, const std::string& file,
-                                  std::string defaultName, std::vector<RecipeError>& errors);
+                                  std::string defaultName, std::vector<RecipeError>& errors,
+                                  Rendering rendering = Rendering::Now);
     /// Every *.json in `dir` and its sub-folders, in path order; errors name the file by its
     /// path inside `dir` ("heroes/AshmoReplica.json"). A missing folder is one error; two recipes
     /// with the same name keep the first and report the second. Each broken file writes one

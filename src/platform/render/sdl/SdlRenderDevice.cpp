@@ -281,6 +281,10 @@ void SdlRenderDevice::Draw(const Quad& q) {
         }
         _s->cpu->Draw(q, _s->clipped ? _s->clip : Rect{});
         ++_s->quads;
+        { static int fr = 0; static FILE* f = std::getenv("SG_DUMPQ") ? std::fopen(std::getenv("SG_DUMPQ"), "w") : nullptr;
+          if (f && _s->quads == 1) ++fr;
+          if (f && fr == 600) { auto it = _s->textures.find(q.texture.id); int tw = it != _s->textures.end() ? it->second.w : 0, th = it != _s->textures.end() ? it->second.h : 0;
+            std::fprintf(f, "%u %d %d %g %g %g %g %g %g %g %g %g %g %g %g %g %d %d %d %d\n", q.texture.id, tw, th, q.source.x, q.source.y, q.source.w, q.source.h, q.center.x, q.center.y, q.size.x, q.size.y, q.rotation, q.color.r, q.color.g, q.color.b, q.color.a, q.flipX, q.flipY, (int)q.blend, _s->clipped); std::fflush(f);} }
         return;
     }
     // Plain quads use a white texel, so they blend exactly like textured ones (SDL's software

@@ -45,13 +45,13 @@ struct SoftwareRasterizer::Texture {
 
 struct SoftwareRasterizer::Command {
     std::shared_ptr<const Texture> tex;
-    float cx[4], cy[4];              // corners on screen
-    int x0, y0, x1, y1;              // pixels that may be touched: [x0, x1) x [y0, y1)
+    float cx[4], cy[4];                    // corners on screen
+    int x0, y0, x1, y1;                    // pixels that may be touched: [x0, x1) x [y0, y1)
     float uo, dudx, dudy, vo, dvdx, dvdy;  // texel coordinates of a pixel centre
-    int sx0, sy0, sx1, sy1;          // texels the quad may sample: [sx0, sx1) x [sy0, sy1)
-    uint32_t mr, mg, mb, ma;         // colour factors 0..255 (mr..mb already times ma)
-    bool tinted;                     // not plain opaque white
-    bool upright;                    // not rotated: every row is a full span of the rectangle
+    int sx0, sy0, sx1, sy1;                // texels the quad may sample: [sx0, sx1) x [sy0, sy1)
+    uint32_t mr, mg, mb, ma;               // colour factors 0..255 (mr..mb already times ma)
+    bool tinted;                           // not plain opaque white
+    bool upright;                          // not rotated: every row is a full span of the rectangle
     BlendMode blend;
 };
 
@@ -147,9 +147,9 @@ void SoftwareRasterizer::Begin(int width, int height, Color clear) {
     _commands.clear();
     _width = std::max(width, 0);
     _height = std::max(height, 0);
-    _frame.assign(static_cast<size_t>(_width) * _height,
-                  ToByte(clear.a) << 24 | ToByte(clear.r) << 16 | ToByte(clear.g) << 8 |
-                      ToByte(clear.b));
+    _frame.assign(
+        static_cast<size_t>(_width) * _height,
+        ToByte(clear.a) << 24 | ToByte(clear.r) << 16 | ToByte(clear.g) << 8 | ToByte(clear.b));
 }
 
 void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
@@ -163,8 +163,7 @@ void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
     }
     const Texture& t = *c.tex;
     const float hx = q.size.x / 2, hy = q.size.y / 2;
-    if (!(hx > 0) || !(hy > 0) || !std::isfinite(q.center.x) || !std::isfinite(q.center.y))
-        return;
+    if (!(hx > 0) || !(hy > 0) || !std::isfinite(q.center.x) || !std::isfinite(q.center.y)) return;
 
     float sx = 0, sy = 0, sw = static_cast<float>(t.w), sh = static_cast<float>(t.h);
     if (q.texture && q.source.w > 0 && q.source.h > 0) {
@@ -198,14 +197,17 @@ void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
         maxY = std::max(maxY, c.cy[i]);
     }
     // Pixels whose centre lies inside, within the frame and the clip.
-    int x0 = static_cast<int>(std::ceil(minX - 0.5f)), x1 = static_cast<int>(std::ceil(maxX - 0.5f));
-    int y0 = static_cast<int>(std::ceil(minY - 0.5f)), y1 = static_cast<int>(std::ceil(maxY - 0.5f));
+    int x0 = static_cast<int>(std::ceil(minX - 0.5f)),
+        x1 = static_cast<int>(std::ceil(maxX - 0.5f));
+    int y0 = static_cast<int>(std::ceil(minY - 0.5f)),
+        y1 = static_cast<int>(std::ceil(maxY - 0.5f));
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, _width);
     y1 = std::min(y1, _height);
     if (clip.w > 0 && clip.h > 0) {
-        const int cx0 = static_cast<int>(std::floor(clip.x)), cy0 = static_cast<int>(std::floor(clip.y));
+        const int cx0 = static_cast<int>(std::floor(clip.x)),
+                  cy0 = static_cast<int>(std::floor(clip.y));
         x0 = std::max(x0, cx0);
         y0 = std::max(y0, cy0);
         x1 = std::min(x1, cx0 + static_cast<int>(std::ceil(clip.w)));
@@ -336,9 +338,12 @@ void SoftwareRasterizer::DrawBand(int y0, int y1) {
                 if (dU != 0) {
                     // Pixels whose texel column lies in [first, end), widened by one for
                     // rounding; the clamp below keeps every sample inside.
-                    const float fa = std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
-                    const float fb = std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
-                    const int skip = std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
+                    const float fa =
+                        std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
+                    const float fb =
+                        std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
+                    const int skip =
+                        std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
                     const int stop = static_cast<int>(std::ceil(std::max(fa, fb))) + 1;
                     if (skip > 0) U += dU * std::min(skip, xb - xa);
                     xb = std::min(xb, xa + stop);
@@ -349,9 +354,15 @@ void SoftwareRasterizer::DrawBand(int y0, int y1) {
                     uint32_t s = row[std::clamp(U >> 16, c.sx0, c.sx1 - 1)];
                     if (c.tinted) s = Tint(s, c.mr, c.mg, c.mb, c.ma);
                     switch (c.blend) {
-                        case BlendMode::Alpha: BlendAlpha(out[x], s); break;
-                        case BlendMode::Additive: BlendAdd(out[x], s); break;
-                        case BlendMode::Multiply: BlendMultiply(out[x], s); break;
+                        case BlendMode::Alpha:
+                            BlendAlpha(out[x], s);
+                            break;
+                        case BlendMode::Additive:
+                            BlendAdd(out[x], s);
+                            break;
+                        case BlendMode::Multiply:
+                            BlendMultiply(out[x], s);
+                            break;
                     }
                 }
                 continue;
@@ -362,9 +373,15 @@ void SoftwareRasterizer::DrawBand(int y0, int y1) {
                 if ((s >> 24) == 0 && c.blend != BlendMode::Multiply) continue;
                 if (c.tinted) s = Tint(s, c.mr, c.mg, c.mb, c.ma);
                 switch (c.blend) {
-                    case BlendMode::Alpha: BlendAlpha(out[x], s); break;
-                    case BlendMode::Additive: BlendAdd(out[x], s); break;
-                    case BlendMode::Multiply: BlendMultiply(out[x], s); break;
+                    case BlendMode::Alpha:
+                        BlendAlpha(out[x], s);
+                        break;
+                    case BlendMode::Additive:
+                        BlendAdd(out[x], s);
+                        break;
+                    case BlendMode::Multiply:
+                        BlendMultiply(out[x], s);
+                        break;
                 }
             }
         }

@@ -1,0 +1,19 @@
+// Looking up the player-visible texts of the scenes and screens in the localisation package.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sg::platform {
+class LocalizationPackage;
+}
+
+namespace sg::authoring {
+
+/// The current language's text of `translationName`, named tokens filled in. Without a package
+/// (tests and tools that build a screen without the game's translations) the name itself shows,
+/// so a missing hookup is plain to see instead of an empty label.
+std::string Translate(platform::LocalizationPackage* localization,
+                      std::string_view translationName);
+
+}  // namespace sg::authoring
