@@ -166,9 +166,9 @@ void BuildEffectsViewer(SceneObject& canvas) {
 constexpr const char* kTintSprite = "abilities/screen_tint";
 constexpr const char* kTintSvg =
     R"~(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="270" viewBox="0 0 480 270">)~"
-    R"~(<defs><radialGradient id="v" cx="0.5" cy="0.55" r="0.75">)~"
-    R"~(<stop offset="0.35" stop-color="#ffffff" stop-opacity="0.15"/>)~"
-    R"~(<stop offset="0.8" stop-color="#ffffff" stop-opacity="0.8"/>)~"
+    R"~(<defs><radialGradient id="v" cx="50%" cy="55%" r="75%">)~"
+    R"~(<stop offset="0.3" stop-color="#ffffff" stop-opacity="0"/>)~"
+    R"~(<stop offset="0.75" stop-color="#ffffff" stop-opacity="0.45"/>)~"
     R"~(<stop offset="1" stop-color="#ffffff" stop-opacity="1"/>)~"
     R"~(</radialGradient></defs><rect width="480" height="270" fill="url(#v)"/></svg>)~";
 /// Under the game canvas: over the field and the hero, under the hearts and buttons.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "authoring/HeroTemplates.h"
 #include "platform/engine/Physics2D.h"
@@ -154,7 +155,7 @@ platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Look&
             ShaderEffect& overlay = look.stone ? root.AddComponent<StoneSkinShaderEffect>()
                                                : root.AddComponent<ShaderEffect>();
             overlay.SetSpriteRenderers({&picture});
-            const float shown = look.stone ? 0.62f : 0.55f;
+            const float shown = look.stone ? 0.5f : 0.3f;
             overlay.SetClips(OverlayClip{"Start", shown, 0.4f}, OverlayClip{"End", 0, 0.4f});
             platform::Material tint;
             tint.name = "AbilityTint." + ability;
@@ -162,6 +163,21 @@ platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Look&
             overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
             if (!look.stone) root.AddComponent<PulseMaterialEffect>().SetPulse(1.04f, 1.1f, 0.9f);
         });
+}
+
+/// Abilities that work on the mobs (slowing, frightening, poisoning) wash them in their colour
+/// while active, so the player sees who is under the spell; the rest leave the mobs alone.
+const platform::Material* MobTint(platform::World& world, const std::string& ability,
+                                  const Look& look) {
+    static const std::set<std::string> spellsOnMobs = {
+        "FedyaKrukovAbility", "MushpredatorAbility", "DocMushbrownAbility", "MushripleAbility",
+        "PoisonAbility",      "PoisonousSporesAbility", "FartAbility"};
+    if (!spellsOnMobs.contains(ability)) return nullptr;
+    platform::Material tint;
+    tint.name = "AbilityMobTint." + ability;
+    const Color c = look.overlay;
+    tint.tint = Color{0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1};
+    return SharedMaterial(world, std::move(tint));
 }
 
 template <class A>
@@ -173,6 +189,7 @@ platform::ObjectTemplate Make(const std::string& name, const std::string& icon, 
         ability.Setup({c.type, "ABILITY." + icon + ".INFO", c.duration, c.cooldown});
         ability.SetSprite(Icon(root.GetWorld(), icon));
         ability.SetShaderEffect(OverlayTemplate(name, LookOf(name)));
+        ability.SetMobMaterial(MobTint(root.GetWorld(), name, LookOf(name)));
         if (setup) setup(root, ability);
     });
 }

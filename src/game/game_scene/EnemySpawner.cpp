@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "units/UnitState.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
@@ -75,6 +76,9 @@ void EnemySpawner::Awake() {
     GlobalEventService::AddListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
     GlobalEventService::AddListener<EnemySpawnerUnderInfluenceEvent>(
         this, &EnemySpawner::OnEnemySpawnerUnderInfluence);
+    GlobalEventService::AddListener<AbilityActivityStatusChangedEvent>(
+        this, &EnemySpawner::OnAbilityActivityStatusChanged);
+    GlobalEventService::AddListener<GameTimeEvent>(this, &EnemySpawner::OnGameTime);
     _listening = true;
 }
 
@@ -83,6 +87,9 @@ void EnemySpawner::OnDisable() {
         GlobalEventService::RemoveListener<HeroKilledEvent>(this, &EnemySpawner::OnHeroKilled);
         GlobalEventService::RemoveListener<EnemySpawnerUnderInfluenceEvent>(
             this, &EnemySpawner::OnEnemySpawnerUnderInfluence);
+        GlobalEventService::RemoveListener<AbilityActivityStatusChangedEvent>(
+            this, &EnemySpawner::OnAbilityActivityStatusChanged);
+        GlobalEventService::RemoveListener<GameTimeEvent>(this, &EnemySpawner::OnGameTime);
     }
     _listening = false;
 }
@@ -272,6 +279,8 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
     const float b = GetMobSpeedModifier();
     mover->SetMoveSpeed(mover->DefaultMoveSpeed() + a + (_isExtraSpawnerActive ? 0.5f * b : 0.f));
     PutInfluenceCopies(*unitState);
+    if (_currentMobMaterial)
+        if (auto* enemy = mob->GetComponent<Enemy>()) enemy->SetMaterial(_currentMobMaterial);
     mover->SetIsMoveable(true);
 
     GameSceneEvents::EnemySpawnEvent.SpawnedEnemyUnitState = unitState;
@@ -302,6 +311,30 @@ void EnemySpawner::OnHeroKilled(HeroKilledEvent&) {
     GameplayPatterns::ExplosionAllEnemy(SpawnedMobs(), GameplayPatterns::EXPLOSION_DAMAGE,
                                         &Object(), true, true);
     StopAllRoutines();
+}
+
+void EnemySpawner::OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& statusEvent) {
+    Ability* ability = statusEvent.Ability.Get();
+    if (statusEvent.ActivityStatus) {
+        if (!ability || !ability->MobMaterial()) return;
+        _currentMobMaterial = ability->MobMaterial();
+    } else {
+        _currentMobMaterial = nullptr;
+    }
+    if (!_mobContent) return;
+    for (platform::SceneObject* child : _mobContent->GetTransform().Children()) {
+        auto* enemy = child ? child->GetComponent<Enemy>() : nullptr;
+        if (!enemy) continue;
+        if (_currentMobMaterial)
+            enemy->SetMaterial(_currentMobMaterial);
+        else
+            enemy->ResetMaterial();
+    }
+}
+
+void EnemySpawner::OnGameTime(GameTimeEvent& gameTimeEvent) {
+    StopAllRoutines();
+    if (!gameTimeEvent.IsGamePause && !_isHeroDead) StartRoutine(SpawnLoop());
 }
 
 void EnemySpawner::PutInfluenceCopies(UnitState& unitState) {

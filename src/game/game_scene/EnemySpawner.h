@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/Notification.h"
+#include "core/events/AbilityActivityStatusChangedEvent.h"
 #include "core/events/EnemySpawnerUnderInfluenceEvent.h"
+#include "core/events/GameTimeEvent.h"
 #include "core/events/HeroKilledEvent.h"
 #include "data/EnemySpawnParameters.h"
 #include "data/SpawnPointPosition.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/render/Material.h"
 #include "units/enemy/IEnemySpawner.h"
 #include "units/movement/SpawnPoint.h"
 
@@ -131,6 +134,11 @@ public:
 
     void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
     void OnEnemySpawnerUnderInfluence(EnemySpawnerUnderInfluenceEvent& underInfluenceEvent);
+    /// Mobs take the look an active ability gives them, and lose it when it ends.
+    void OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& statusEvent);
+    /// Restarts the spawn loop (only) unless the game is paused.
+    void OnGameTime(GameTimeEvent& gameTimeEvent);
+    const platform::Material* CurrentMobMaterial() const { return _currentMobMaterial; }
     /// The effects being spread to new mobs right now.
     std::size_t UnderInfluenceEffectCount() const { return _underInfluenceEffects.size(); }
 
@@ -182,6 +190,7 @@ private:
     std::function<std::int32_t()> _killCount;
     std::vector<UnderInfluence> _underInfluenceEffects;
     std::uint64_t _nextInfluenceId = 1;
+    const platform::Material* _currentMobMaterial = nullptr;
     bool _isHeroDead = false;
     bool _listening = false;
 };

@@ -76,6 +76,9 @@ public:
     std::int32_t CooldownBasicCount() const { return _cooldownBasicCount; }
     const std::string& AbilityInfoTranslationName() const { return _abilityInfoTranslationName; }
     const platform::Material* OverlayFilterMaterial() const { return _overlayFilterMaterial; }
+    /// The look of the mobs while this ability is active (none: they keep their own).
+    const platform::Material* MobMaterial() const { return _mobMaterial; }
+    void SetMobMaterial(const platform::Material* material) { _mobMaterial = material; }
     IHero* Hero() const { return _hero; }
     bool IsReady() const { return _isReady; }
     void SetIsReady(bool value) { _isReady = value; }
@@ -147,6 +150,7 @@ private:
     platform::Ref<platform::Component> _unitState;
     platform::Ref<platform::SceneObject> _owner;
     const platform::Material* _overlayFilterMaterial = nullptr;
+    const platform::Material* _mobMaterial = nullptr;
     const platform::Sprite* _abilitySprite = nullptr;
     platform::AudioMixerGroup* _abilityAudioMixerGroup = nullptr;
     platform::AudioClipPtr _abilityStartAudioClip;
