@@ -1,5 +1,5 @@
-// Engine hot paths: trigger detection with many moving colliders, and the per-frame overhead of
-// objects that each carry an every-frame component.
+// Engine hot paths: trigger detection with many moving colliders, the per-frame overhead of
+// objects that each carry an every-frame component, and component look-ups.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -70,6 +70,28 @@ void BM_FrameOverhead(benchmark::State& state) {
         static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOverhead)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+struct ILookedUp {
+    virtual ~ILookedUp() = default;
+};
+struct Plain : Component {};
+struct Wanted : Component, ILookedUp {};
+
+/// GetComponent on an object of six components: a hit through an interface (the last one) and
+/// a miss, as the UI's tree walks and the game's collision handlers make them every frame.
+void BM_GetComponent(benchmark::State& state) {
+    World w;
+    auto& o = w.CreateObject("o");
+    for (int i = 0; i < 5; ++i) o.AddComponent<Plain>();
+    o.AddComponent<Wanted>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(o.GetComponent<ILookedUp>());
+        benchmark::DoNotOptimize(o.GetComponent<Ticker>());
+    }
+    state.counters["ns_per_lookup"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GetComponent);
 
 }  // namespace
 

@@ -49,7 +49,8 @@ AudioClipPtr AudioClip::FromPcm16(std::string name, std::vector<int16_t> samples
 AudioClipPtr AudioClip::Deferred(std::string name, int channels, int sampleRate, size_t frames,
                                  std::function<std::vector<float>()> render) {
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), Format::Float32, channels,
-                                                  sampleRate, frames * static_cast<size_t>(channels)));
+                                                  sampleRate,
+                                                  frames * static_cast<size_t>(channels)));
     clip->_render = std::move(render);
     return clip;
 }

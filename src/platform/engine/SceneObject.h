@@ -161,12 +161,8 @@ private:
     template <class T>
     const ComponentLookup& Lookup() const {
         const void* key = &kTypeKey<T>;
-#ifndef SG_NO_LOOKUP_CACHE
         for (const ComponentLookup& l : _lookups)
             if (l.type == key) return l;
-#else
-        _lookups.clear();
-#endif
         ComponentLookup found{key, nullptr, 0};
         for (auto& c : _components)
             if (!c->_destroyed)
@@ -189,7 +185,7 @@ private:
     uint32_t _id = 0;
     int _layer = 0;
     bool _activeSelf = true;
-    bool _initialized = false;   // false while a template is still building the tree
+    bool _initialized = false;  // false while a template is still building the tree
     bool _keepAlive = false;
     bool _destroyPending = false;
     bool _destroyed = false;

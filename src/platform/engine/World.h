@@ -102,7 +102,9 @@ public:
     // --- scenes -----------------------------------------------------------------------------
     void SetSceneList(std::vector<SceneDefinition> scenes) { _scenes = std::move(scenes); }
     int SceneCount() const { return static_cast<int>(_scenes.size()); }
-    const SceneDefinition& SceneAt(int index) const { return _scenes.at(static_cast<size_t>(index)); }
+    const SceneDefinition& SceneAt(int index) const {
+        return _scenes.at(static_cast<size_t>(index));
+    }
     /// Loads the scene at `index` at the end of the frame: every object not kept alive is
     /// destroyed, the scene is built, then SceneLoaded is raised with the index.
     void LoadScene(int index);

@@ -45,9 +45,8 @@ Span AcrossSpan(const Rect& r, MoveDirection d) {
 bool FadedOut(const SceneObject& object) {
     bool faded = false;
     for (const SceneObject* o = &object; o && !faded; o = o->GetTransform().Parent())
-        o->ForEachComponent<CanvasGroup>([&faded](CanvasGroup* g) {
-            faded = faded || (g->Enabled() && g->Alpha() <= 0);
-        });
+        o->ForEachComponent<CanvasGroup>(
+            [&faded](CanvasGroup* g) { faded = faded || (g->Enabled() && g->Alpha() <= 0); });
     return faded;
 }
 

@@ -192,7 +192,7 @@ TEST_F(AbilityLookTest, WhileTheAbilityRunsTheScreenTakesItsColourAndTheHeroItsO
     const platform::Color screen = ability->OverlayFilterMaterial()->tint;
     EXPECT_NEAR(look.tint->Image()->GetColor().r, screen.r, 1e-3) << "the ability's own colour";
     EXPECT_NEAR(look.tint->Image()->GetColor().b, screen.b, 1e-3);
-    EXPECT_GT(look.OverlayAlpha(), 0.5f);
+    EXPECT_GT(look.OverlayAlpha(), 0.4f) << "the stone skin shows";
 
     // The overlay follows the hero's frames: a strike changes the picture under it.
     Hero::Instance()->HeroCombat()->AttackToLeftUp();

@@ -69,7 +69,8 @@ TEST(DeferredClip, AFailedRenderPlaysSilenceOfTheStatedLength) {
         throw std::runtime_error("out of memory");
     });
     EXPECT_EQ(throws->FloatSamples(), std::vector<float>(50, 0.f));
-    auto shortOne = AudioClip::Deferred("Short", 2, 1000, 10, [] { return std::vector<float>(4, 1.f); });
+    auto shortOne =
+        AudioClip::Deferred("Short", 2, 1000, 10, [] { return std::vector<float>(4, 1.f); });
     ASSERT_EQ(shortOne->FloatSamples().size(), 20u);
     EXPECT_EQ(shortOne->Sample(1, 1), 1.f);
     EXPECT_EQ(shortOne->Sample(9, 1), 0.f);

@@ -225,8 +225,9 @@ AudioClipPtr Synthesizer::RenderDeferred(SoundRecipe recipe) {
     const size_t frames = FrameCount(recipe);
     std::string name = recipe.name;
     const int rate = recipe.sampleRate;
-    return AudioClip::Deferred(std::move(name), 1, rate, frames,
-                               [recipe = std::move(recipe)] { return Render(recipe)->FloatSamples(); });
+    return AudioClip::Deferred(std::move(name), 1, rate, frames, [recipe = std::move(recipe)] {
+        return Render(recipe)->FloatSamples();
+    });
 }
 
 size_t Synthesizer::SongFrameCount(const SongRecipe& song) {
@@ -237,8 +238,9 @@ AudioClipPtr Synthesizer::RenderSongDeferred(SongRecipe song) {
     const size_t frames = SongFrameCount(song);
     std::string name = song.name;
     const int rate = song.sampleRate;
-    return AudioClip::Deferred(std::move(name), 1, rate, frames,
-                               [song = std::move(song)] { return RenderSong(song)->FloatSamples(); });
+    return AudioClip::Deferred(std::move(name), 1, rate, frames, [song = std::move(song)] {
+        return RenderSong(song)->FloatSamples();
+    });
 }
 
 AudioClipPtr Synthesizer::Render(const SoundRecipe& recipe) {
