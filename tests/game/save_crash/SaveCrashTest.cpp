@@ -121,6 +121,18 @@ public:
         });
         return task;
     }
+    // The save's own writes: the text is made here once for the parent, and the writer still goes
+    // to the database, so the game's path (JSON made on the worker) is the one being killed.
+    platform::CloudWriteTask SetJsonValueAsync(const platform::NodePath& path,
+                                               platform::JsonWriter write) override {
+        const std::uint32_t id = ++_serial;
+        Send(_fd, {'S', id, path.ToString(), write()});
+        platform::CloudWriteTask task = _inner.SetJsonValueAsync(path, std::move(write));
+        task.ContinueWith([fd = _fd, id, path = path.ToString()](const auto& done) {
+            if (!done.IsFaulted()) Send(fd, {'C', id, path, {}});
+        });
+        return task;
+    }
     platform::CloudWriteTask RemoveValueAsync(const platform::NodePath& path) override {
         return _inner.RemoveValueAsync(path);
     }
