@@ -1,16 +1,31 @@
-// Render hot path: one frame of the render system collecting, culling, sorting and submitting a
-// field of sprites (and a few particle effects) to the null device. The second argument says
+// Render hot paths.
+//
+// BM_RenderSprites: one frame of the render system collecting, culling, sorting and submitting
+// a field of sprites (and a few particle effects) to the null device. The second argument says
 // whether a sorting key changes every frame (a full sort each frame, as when mobs keep changing
 // their order in layer) or the scene is steady (the drawing order is kept). Also counts heap
 // allocations per frame, which should be zero once the reused buffers have grown.
+//
+// BM_SoftwareFrame: the CPU drawing of one crowded game frame on the offscreen software device
+// (the rasteriser a window on SDL's software renderer uses), at 1280x720 and 1920x1080. The
+// frame is laid out like one taken from the game with 500 mobs: sky colour, background picture,
+// sky and ground layers, about 900 mob pictures (centipedes and butterflies, mirrored and turned
+// along their paths, piled up in a few spots), a few dozen upright HUD and effect pictures, an
+// additive glow and a translucent night shade over the whole screen. Reports ms per frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/render/NullRenderDevice.h"
+#include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 
 namespace {
@@ -96,6 +111,109 @@ BENCHMARK(BM_RenderSprites)
     ->ArgNames({"sprites", "resort"})
     ->ArgsProduct({{500, 5000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+std::string ReadSprite(const std::string& name) {
+    std::ifstream in(std::filesystem::path(SG_CONTENT_DIR) / "sprites" / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct CrowdFrame {
+    std::unique_ptr<IRenderDevice> dev;
+    std::vector<Quad> quads;
+};
+
+/// Pictures are rasterised at 1.065 times their drawn size, as the sprite library does for the
+/// game's camera at these window sizes, so sampling steps a little over one texel a pixel.
+CrowdFrame MakeCrowdFrame(int width, int height) {
+    CrowdFrame f;
+    f.dev = CreateSoftwareRenderDevice(width, height);
+    const float k = static_cast<float>(height) / 720.f, over = 1.065f;
+    const float W = static_cast<float>(width), H = static_cast<float>(height);
+    auto picture = [&](const char* name, float w, float h) {
+        return f.dev->CreateTextureFromSvg(ReadSprite(name), static_cast<int>(w * over),
+                                           static_cast<int>(h * over));
+    };
+    auto quad = [&](TextureId t, float x, float y, float w, float h) {
+        Quad q;
+        q.texture = t;
+        q.center = {x, y};
+        q.size = {w, h};
+        q.color = Color::White();
+        return q;
+    };
+    Quad sky = quad({}, W / 2, H / 2, W, H);
+    sky.color = {0.62f, 0.83f, 0.91f, 1};
+    f.quads.push_back(sky);
+    f.quads.push_back(quad(picture("world/day_sky.svg", W, H), W / 2, H / 2, W, H));
+    f.quads.push_back(quad(picture("backgrounds/forest_day.svg", W, H), W / 2, H / 2, W, H));
+    f.quads.push_back(
+        quad(picture("backgrounds/forest_ground.svg", W, 467 * k), W / 2, 567 * k, W, 467 * k));
+    const float cw = 213 * k, ch = 113 * k, bw = 127 * k, bh = 120 * k;
+    const TextureId mobs[4] = {picture("mobs/Centipedes/move_1.svg", cw, ch),
+                               picture("mobs/Centipedes/move_2.svg", cw, ch),
+                               picture("mobs/GreenButterfly/move_1.svg", bw, bh),
+                               picture("mobs/GreenButterfly/move_2.svg", bw, bh)};
+    // Where the crowd stands (fractions of the screen) and how many stand there.
+    struct Pile {
+        float x, y;
+        int mobs;
+    };
+    const Pile piles[] = {{0.05f, 0.68f, 140}, {0.95f, 0.68f, 150}, {0.30f, 0.68f, 90},
+                          {0.38f, 0.68f, 90},  {0.62f, 0.68f, 90},  {0.70f, 0.68f, 85},
+                          {0.05f, 0.45f, 70},  {0.95f, 0.45f, 85},  {0.30f, 0.05f, 50},
+                          {0.62f, 0.05f, 60}};
+    const float turns[] = {5.7f, 174.3f, -2.66f, -177.3f, 0, -180, 78.7f, 157.6f, -18.4f, 22.4f};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> jitter(-40 * k, 40 * k);
+    int n = 0;
+    for (const Pile& p : piles)
+        for (int i = 0; i < p.mobs; ++i, ++n) {
+            const bool centipede = n % 3 != 2;
+            Quad q = quad(mobs[(centipede ? 0 : 2) + n % 2], p.x * W + jitter(rng),
+                          p.y * H + jitter(rng), centipede ? cw : bw, centipede ? ch : bh);
+            q.rotation = turns[n % 10];
+            q.flipX = true;
+            f.quads.push_back(q);
+        }
+    const TextureId moon = picture("world/moon.svg", 100 * k, 100 * k);
+    for (int i = 0; i < 40; ++i)  // HUD icons and small effects, upright
+        f.quads.push_back(
+            quad(moon, (50 + 30.f * i) * k, 45 * k + (i % 3) * 120 * k, 45 * k, 45 * k));
+    Quad glow = quad(picture("world/sun.svg", 147 * k, 147 * k), W / 2, H / 2, 147 * k, 147 * k);
+    glow.blend = BlendMode::Additive;
+    glow.color = {1, 1, 1, 0.57f};
+    f.quads.push_back(glow);
+    for (int i = 0; i < 4; ++i) {  // the night shade, in quarters
+        Quad shade = quad({}, W / 4 + (i % 2) * W / 2, H / 4 + (i / 2) * H / 2, W / 2, H / 2);
+        shade.color = {0, 0, 0, 0.14f};
+        f.quads.push_back(shade);
+    }
+    return f;
+}
+
+void BM_SoftwareFrame(benchmark::State& state) {
+    CrowdFrame f =
+        MakeCrowdFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!f.dev) {
+        state.SkipWithError("no software device");
+        return;
+    }
+    for (auto _ : state) {
+        f.dev->BeginFrame(Color::Black());
+        for (const Quad& q : f.quads) f.dev->Draw(q);
+        f.dev->EndFrame();
+        benchmark::DoNotOptimize(f.dev->LastFrameQuads());
+    }
+    state.counters["quads"] = static_cast<double>(f.quads.size());
+}
+BENCHMARK(BM_SoftwareFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

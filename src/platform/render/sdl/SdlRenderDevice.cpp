@@ -60,6 +60,15 @@ int RasterWorkers() {
     return std::clamp(cores - 1, 1, 7);
 }
 
+/// The format of the finished frame: 0xAARRGGBB words. A window surface of the same layout
+/// without alpha (X11's usual one) takes the frame as a plain copy; anything else converts.
+Uint32 FrameFormat(SDL_Renderer* renderer) {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+            if (surface->format->format == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 struct SdlRenderDevice::State {
@@ -281,10 +290,6 @@ void SdlRenderDevice::Draw(const Quad& q) {
         }
         _s->cpu->Draw(q, _s->clipped ? _s->clip : Rect{});
         ++_s->quads;
-        { static int fr = 0; static FILE* f = std::getenv("SG_DUMPQ") ? std::fopen(std::getenv("SG_DUMPQ"), "w") : nullptr;
-          if (f && _s->quads == 1) ++fr;
-          if (f && fr == 600) { auto it = _s->textures.find(q.texture.id); int tw = it != _s->textures.end() ? it->second.w : 0, th = it != _s->textures.end() ? it->second.h : 0;
-            std::fprintf(f, "%u %d %d %g %g %g %g %g %g %g %g %g %g %g %g %g %d %d %d %d\n", q.texture.id, tw, th, q.source.x, q.source.y, q.source.w, q.source.h, q.center.x, q.center.y, q.size.x, q.size.y, q.rotation, q.color.r, q.color.g, q.color.b, q.color.a, q.flipX, q.flipY, (int)q.blend, _s->clipped); std::fflush(f);} }
         return;
     }
     // Plain quads use a white texel, so they blend exactly like textured ones (SDL's software
@@ -386,19 +391,23 @@ void SdlRenderDevice::EndFrame() {
 
 void SdlRenderDevice::ShowRasterizedFrame() {
     SoftwareRasterizer& cpu = *_s->cpu;
-    cpu.Finish();
     const int w = cpu.Width(), h = cpu.Height();
     if (w <= 0 || h <= 0) return;
     if (!_s->frame || _s->frameW != w || _s->frameH != h) {
         if (_s->frame) SDL_DestroyTexture(_s->frame);
-        _s->frame =
-            SDL_CreateTexture(_s->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        _s->frame = SDL_CreateTexture(_s->renderer, FrameFormat(_s->renderer),
+                                      SDL_TEXTUREACCESS_STREAMING, w, h);
         _s->frameW = w;
         _s->frameH = h;
         if (!_s->frame) return;
         SDL_SetTextureBlendMode(_s->frame, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(_s->frame, nullptr, cpu.Pixels(), w * 4);
+    // The rasteriser draws straight into the texture's own pixels, which it overwrites whole.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_s->frame, nullptr, &pixels, &pitch) != 0) return;
+    cpu.Finish(static_cast<uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(_s->frame);
     SDL_RenderSetClipRect(_s->renderer, nullptr);
     SDL_RenderCopy(_s->renderer, _s->frame, nullptr, nullptr);
 }

@@ -38,6 +38,16 @@ bool DisplayAvailable(std::string* why) {
     return true;
 }
 
+namespace {
+/// SDL backs a software renderer's window surface with a GPU texture by default, which on a
+/// machine without a GPU means a second, GL-emulated copy of every frame; the software renderer
+/// is used exactly there, so its surface goes to the display as a plain image instead (an
+/// SDL_FRAMEBUFFER_ACCELERATION environment variable still decides).
+void UsePlainWindowSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+}  // namespace
+
 SdlWindow::SdlWindow(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("video: ") + SDL_GetError());
@@ -52,8 +62,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) UsePlainWindowSurface();
     _renderer = SDL_CreateRenderer(_window, -1, rflags);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        UsePlainWindowSurface();
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         const std::string err = SDL_GetError();
         SDL_DestroyWindow(_window);

@@ -1,6 +1,8 @@
 // CPU quad drawing in bands of rows on a few worker threads.
 #include "platform/render/sdl/SoftwareRasterizer.h"
 
+#include "platform/render/sdl/SoftwareBlend.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -20,38 +22,58 @@ uint32_t ToByte(float v) {
     return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
-/// x * y / 255 for bytes, rounded, on two channels at once (0x00FF00FF lanes).
-inline uint32_t Scale2(uint32_t lanes, uint32_t factor) {
-    uint32_t t = lanes * factor + 0x00800080u;
-    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-}
-
-inline uint32_t Scale4(uint32_t px, uint32_t factor) {
-    return Scale2(px & 0x00FF00FFu, factor) | (Scale2((px >> 8) & 0x00FF00FFu, factor) << 8);
-}
-
-inline uint32_t Mul255(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
+using blend::Mul255;
 
 }  // namespace
 
+/// A convex quad on screen: its corners in order and how far x moves along each edge per row.
+struct Outline {
+    float x[4], y[4], dxdy[4];
+
+    void SetSlopes() {
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) & 3;
+            dxdy[i] = y[j] != y[i] ? (x[j] - x[i]) / (y[j] - y[i]) : 0.f;
+        }
+    }
+    /// Narrows [xa, xb) to the pixel centres on the row at height yc inside the quad.
+    bool Span(float yc, int& xa, int& xb) const {
+        float lo = 1e30f, hi = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) & 3;
+            if ((yc < y[i]) == (yc < y[j])) continue;  // the edge does not cross this row
+            const float at = x[i] + (yc - y[i]) * dxdy[i];
+            lo = std::min(lo, at);
+            hi = std::max(hi, at);
+        }
+        if (lo > hi) return false;
+        xa = std::max(xa, static_cast<int>(std::ceil(lo - 0.5f)));
+        xb = std::min(xb, static_cast<int>(std::ceil(hi - 0.5f)));
+        return xa < xb;
+    }
+};
+
 struct SoftwareRasterizer::Texture {
     int w = 0, h = 0;
-    std::vector<uint32_t> px;                 // premultiplied 0xAARRGGBB
-    std::vector<int32_t> spanFirst, spanEnd;  // visible texels of each row: [first, end)
+    std::vector<uint32_t> px;                        // premultiplied 0xAARRGGBB
+    std::vector<int32_t> spanFirst, spanEnd;         // visible texels of each row: [first, end)
+    std::vector<uint8_t> rowOpaque;                  // 1: every texel of the row is opaque
+    std::vector<int32_t> opaqueRowsBefore;           // rows 0..y-1 that are opaque (h + 1 entries)
+    int visX0 = 0, visY0 = 0, visX1 = 0, visY1 = 0;  // bounds of the visible texels
 };
 
 struct SoftwareRasterizer::Command {
     std::shared_ptr<const Texture> tex;
-    float cx[4], cy[4];                    // corners on screen
+    Outline edge;                          // the quad on screen
     int x0, y0, x1, y1;                    // pixels that may be touched: [x0, x1) x [y0, y1)
     float uo, dudx, dudy, vo, dvdx, dvdy;  // texel coordinates of a pixel centre
     int sx0, sy0, sx1, sy1;                // texels the quad may sample: [sx0, sx1) x [sy0, sy1)
-    uint32_t mr, mg, mb, ma;               // colour factors 0..255 (mr..mb already times ma)
+    blend::Tint tint;                      // colour factors 0..255 (r..b already times a)
     bool tinted;                           // not plain opaque white
     bool upright;                          // not rotated: every row is a full span of the rectangle
+    bool cover;  // paints every pixel of its rows, whatever was under them, across the frame
+    bool trim;   // turned: rows are cut down to `inner`, around the visible texels
+    Outline inner;
     BlendMode blend;
 };
 
@@ -74,6 +96,9 @@ SoftwareRasterizer::SoftwareRasterizer(int threads) : _workers(std::make_unique<
     white->px = {0xFFFFFFFFu};
     white->spanFirst = {0};
     white->spanEnd = {1};
+    white->rowOpaque = {1};
+    white->opaqueRowsBefore = {0, 1};
+    white->visX1 = white->visY1 = 1;
     _workers->white = std::move(white);
     for (int i = 0; i < std::max(threads, 1); ++i) {
         _workers->threads.emplace_back([this] {
@@ -86,8 +111,7 @@ SoftwareRasterizer::SoftwareRasterizer(int threads) : _workers(std::make_unique<
                     if (w.quit) return;
                     seen = w.round;
                 }
-                for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;)
-                    DrawBand(b * kBandRows, std::min(_height, (b + 1) * kBandRows));
+                for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;) DrawBand(b);
                 std::lock_guard lock(w.mutex);
                 if (--w.busy == 0) w.done.notify_all();
             }
@@ -112,10 +136,15 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
     t->px.resize(static_cast<size_t>(width) * height);
     t->spanFirst.assign(static_cast<size_t>(height), 0);
     t->spanEnd.assign(static_cast<size_t>(height), 0);
+    t->rowOpaque.assign(static_cast<size_t>(height), 0);
+    t->opaqueRowsBefore.assign(static_cast<size_t>(height) + 1, 0);
+    t->visX0 = width;
+    t->visY0 = height;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
         uint32_t* out = &t->px[static_cast<size_t>(y) * width];
         int first = width, end = 0;
+        bool opaque = true;
         for (int x = 0; x < width; ++x) {
             const uint32_t a = row[x * 4 + 3];
             out[x] = a << 24 | Mul255(row[x * 4], a) << 16 | Mul255(row[x * 4 + 1], a) << 8 |
@@ -124,9 +153,19 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
                 first = std::min(first, x);
                 end = x + 1;
             }
+            opaque = opaque && a == 255;
         }
-        t->spanFirst[static_cast<size_t>(y)] = first;
-        t->spanEnd[static_cast<size_t>(y)] = std::max(end, first);
+        const auto yi = static_cast<size_t>(y);
+        t->spanFirst[yi] = first;
+        t->spanEnd[yi] = std::max(end, first);
+        t->rowOpaque[yi] = opaque ? 1 : 0;
+        t->opaqueRowsBefore[yi + 1] = t->opaqueRowsBefore[yi] + (opaque ? 1 : 0);
+        if (end > first) {
+            t->visX0 = std::min(t->visX0, first);
+            t->visX1 = std::max(t->visX1, end);
+            t->visY0 = std::min(t->visY0, y);
+            t->visY1 = y + 1;
+        }
     }
     _workers->textures[id] = std::move(t);
 }
@@ -147,9 +186,7 @@ void SoftwareRasterizer::Begin(int width, int height, Color clear) {
     _commands.clear();
     _width = std::max(width, 0);
     _height = std::max(height, 0);
-    _frame.assign(
-        static_cast<size_t>(_width) * _height,
-        ToByte(clear.a) << 24 | ToByte(clear.r) << 16 | ToByte(clear.g) << 8 | ToByte(clear.b));
+    _clear = ToByte(clear.a) << 24 | ToByte(clear.r) << 16 | ToByte(clear.g) << 8 | ToByte(clear.b);
 }
 
 void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
@@ -180,22 +217,25 @@ void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
     if (q.flipX) std::swap(uA, uB);
     if (q.flipY) std::swap(vA, vB);
 
+    // A half turn is a mirror both ways: exact, so it stays on the upright path.
     const float rad = q.rotation * 0.017453292519943295f;
-    const float cs = q.rotation == 0 ? 1.f : std::cos(rad);
-    const float sn = q.rotation == 0 ? 0.f : std::sin(rad);
-    c.upright = sn == 0 && cs == 1;
+    const bool half = std::fabs(std::fmod(q.rotation, 360.f)) == 180.f;
+    const float cs = q.rotation == 0 ? 1.f : half ? -1.f : std::cos(rad);
+    const float sn = q.rotation == 0 || half ? 0.f : std::sin(rad);
+    c.upright = sn == 0;
     const float lx[4] = {-hx, hx, hx, -hx};
     const float ly[4] = {-hy, -hy, hy, hy};
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (int i = 0; i < 4; ++i) {
         // y down: positive angles turn clockwise on screen.
-        c.cx[i] = q.center.x + lx[i] * cs - ly[i] * sn;
-        c.cy[i] = q.center.y + lx[i] * sn + ly[i] * cs;
-        minX = std::min(minX, c.cx[i]);
-        maxX = std::max(maxX, c.cx[i]);
-        minY = std::min(minY, c.cy[i]);
-        maxY = std::max(maxY, c.cy[i]);
+        c.edge.x[i] = q.center.x + lx[i] * cs - ly[i] * sn;
+        c.edge.y[i] = q.center.y + lx[i] * sn + ly[i] * cs;
+        minX = std::min(minX, c.edge.x[i]);
+        maxX = std::max(maxX, c.edge.x[i]);
+        minY = std::min(minY, c.edge.y[i]);
+        maxY = std::max(maxY, c.edge.y[i]);
     }
+    c.edge.SetSlopes();
     // Pixels whose centre lies inside, within the frame and the clip.
     int x0 = static_cast<int>(std::ceil(minX - 0.5f)),
         x1 = static_cast<int>(std::ceil(maxX - 0.5f));
@@ -230,19 +270,65 @@ void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
     c.dvdy = kv * cs;
     c.vo = vA + kv * (hy + sn * ox - cs * oy);
 
-    c.ma = ToByte(q.color.a);
-    c.mr = Mul255(ToByte(q.color.r), c.ma);
-    c.mg = Mul255(ToByte(q.color.g), c.ma);
-    c.mb = Mul255(ToByte(q.color.b), c.ma);
-    if (c.ma == 0 && q.blend != BlendMode::Multiply) return;
-    c.tinted = !(c.ma == 255 && c.mr == 255 && c.mg == 255 && c.mb == 255);
+    blend::Tint& m = c.tint;
+    m.a = ToByte(q.color.a);
+    m.r = Mul255(ToByte(q.color.r), m.a);
+    m.g = Mul255(ToByte(q.color.g), m.a);
+    m.b = Mul255(ToByte(q.color.b), m.a);
+    if (m.a == 0 && q.blend != BlendMode::Multiply) return;
+    c.tinted = !(m.a == 255 && m.r == 255 && m.g == 255 && m.b == 255);
     c.blend = q.blend;
+    // Opaque over the whole frame width: every pixel of its rows is replaced, so the band can
+    // start from here.
+    c.cover = c.upright && q.blend == BlendMode::Alpha && m.a == 255 && x0 == 0 && x1 == _width &&
+              t.opaqueRowsBefore[static_cast<size_t>(c.sy1)] -
+                      t.opaqueRowsBefore[static_cast<size_t>(c.sy0)] ==
+                  c.sy1 - c.sy0;
+
+    // A turned picture only needs the rows of the quad that its visible texels reach: the
+    // texel rectangle around them (one texel wider, for rounding), turned back onto the screen.
+    // A side that is not cut moves out by a texel instead, so that rounding on the quad's own
+    // edge never drops a pixel there; the quad's own span still bounds every row.
+    int bx0 = std::max(c.sx0, t.visX0 - 1), bx1 = std::min(c.sx1, t.visX1 + 1);
+    int by0 = std::max(c.sy0, t.visY0 - 1), by1 = std::min(c.sy1, t.visY1 + 1);
+    if (bx0 >= bx1 || by0 >= by1) return;  // nothing visible
+    c.trim = !c.upright && (bx0 > c.sx0 || bx1 < c.sx1 || by0 > c.sy0 || by1 < c.sy1);
+    if (c.trim) {
+        if (bx0 == c.sx0) --bx0;
+        if (bx1 == c.sx1) ++bx1;
+        if (by0 == c.sy0) --by0;
+        if (by1 == c.sy1) ++by1;
+        const float tu[4] = {static_cast<float>(bx0), static_cast<float>(bx1),
+                             static_cast<float>(bx1), static_cast<float>(bx0)};
+        const float tv[4] = {static_cast<float>(by0), static_cast<float>(by0),
+                             static_cast<float>(by1), static_cast<float>(by1)};
+        float iy0 = 1e30f, iy1 = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const float px = (tu[i] - uA) / ku - hx, py = (tv[i] - vA) / kv - hy;
+            c.inner.x[i] = ox + px * cs - py * sn;
+            c.inner.y[i] = oy + px * sn + py * cs;
+            iy0 = std::min(iy0, c.inner.y[i]);
+            iy1 = std::max(iy1, c.inner.y[i]);
+        }
+        c.inner.SetSlopes();
+        c.y0 = std::max(c.y0, static_cast<int>(std::floor(iy0)));
+        c.y1 = std::min(c.y1, static_cast<int>(std::ceil(iy1)) + 1);
+        if (c.y0 >= c.y1) return;
+    }
     _commands.push_back(std::move(c));
 }
 
 void SoftwareRasterizer::Finish() {
+    _frame.resize(static_cast<size_t>(_width) * _height);
+    Finish(_frame.data(), _width);
+}
+
+void SoftwareRasterizer::Finish(uint32_t* target, int pitch) {
     Workers& w = *_workers;
-    if (_commands.empty() || _height == 0) return;
+    if (_height == 0 || _width == 0 || !target) return;
+    _target = target;
+    _pitch = pitch;
+    Bin();
     {
         std::lock_guard lock(w.mutex);
         w.bands = (_height + kBandRows - 1) / kBandRows;
@@ -252,140 +338,215 @@ void SoftwareRasterizer::Finish() {
     }
     w.start.notify_all();
     // This thread draws bands too rather than waiting idle.
-    for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;)
-        DrawBand(b * kBandRows, std::min(_height, (b + 1) * kBandRows));
+    for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;) DrawBand(b);
     std::unique_lock lock(w.mutex);
     w.done.wait(lock, [&] { return w.busy == 0; });
+    _target = nullptr;
     // The textures a removed picture left behind go with the frame.
     for (auto& c : _commands) c.tex.reset();
 }
 
+void SoftwareRasterizer::Bin() {
+    const int bands = (_height + kBandRows - 1) / kBandRows;
+    _binStart.assign(static_cast<size_t>(bands) + 1, 0);
+    for (const Command& c : _commands)
+        for (int b = c.y0 / kBandRows; b <= (c.y1 - 1) / kBandRows; ++b)
+            ++_binStart[static_cast<size_t>(b) + 1];
+    for (int b = 0; b < bands; ++b)
+        _binStart[static_cast<size_t>(b) + 1] += _binStart[static_cast<size_t>(b)];
+    _bins.resize(static_cast<size_t>(_binStart.back()));
+    std::vector<int>& fill = _binFill;
+    fill.assign(_binStart.begin(), _binStart.end() - 1);
+    for (int i = 0; i < static_cast<int>(_commands.size()); ++i) {
+        const Command& c = _commands[static_cast<size_t>(i)];
+        for (int b = c.y0 / kBandRows; b <= (c.y1 - 1) / kBandRows; ++b)
+            _bins[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = i;
+    }
+}
+
 namespace {
 
-/// The span [xa, xb) of pixel centres on row y inside the convex quad.
-bool RowSpan(const float* cx, const float* cy, float yc, int& xa, int& xb) {
-    float lo = 1e30f, hi = -1e30f;
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) & 3;
-        const float ya = cy[i], yb = cy[j];
-        if ((yc < ya) == (yc < yb)) continue;  // the edge does not cross this row
-        const float x = cx[i] + (yc - ya) * (cx[j] - cx[i]) / (yb - ya);
-        lo = std::min(lo, x);
-        hi = std::max(hi, x);
-    }
-    if (lo > hi) return false;
-    xa = std::max(xa, static_cast<int>(std::ceil(lo - 0.5f)));
-    xb = std::min(xb, static_cast<int>(std::ceil(hi - 0.5f)));
-    return xa < xb;
-}
+/// Blends a run of n pixels with the quad's mode and colour; `next()` yields each texel.
+template <class Next>
+inline void BlendRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, Next next);
 
-inline uint32_t Tint(uint32_t s, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
-    if (mr == mg && mg == mb && mb == ma) return Scale4(s, ma);
-    return Mul255(s >> 24, ma) << 24 | Mul255((s >> 16) & 0xFF, mr) << 16 |
-           Mul255((s >> 8) & 0xFF, mg) << 8 | Mul255(s & 0xFF, mb);
-}
-
-inline void BlendAlpha(uint32_t& d, uint32_t s) {
-    const uint32_t a = s >> 24;
-    if (a == 0) return;
-    if (a == 255) {
-        d = s;
-        return;
-    }
-    d = s + Scale4(d, 255 - a);
-}
-
-inline void BlendAdd(uint32_t& d, uint32_t s) {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        out |= std::min<uint32_t>(((d >> shift) & 0xFF) + ((s >> shift) & 0xFF), 255) << shift;
-    d = out;
-}
-
-inline void BlendMultiply(uint32_t& d, uint32_t s) {
-    const uint32_t keep = 255 - (s >> 24);
-    uint32_t out = d & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= Mul255((d >> shift) & 0xFF, std::min<uint32_t>(((s >> shift) & 0xFF) + keep, 255))
-               << shift;
-    d = out;
+/// Writes a run of opaque texels, tinted when the quad is.
+template <class Next>
+inline void CopyRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, Next next) {
+    if (c.tinted)
+        blend::Copy<true>(d, n, c.tint, next);
+    else
+        blend::Copy<false>(d, n, c.tint, next);
 }
 
 }  // namespace
 
-void SoftwareRasterizer::DrawBand(int y0, int y1) {
-    for (const Command& c : _commands) {
+void SoftwareRasterizer::DrawBand(int band) {
+    const int y0 = band * kBandRows, y1 = std::min(_height, y0 + kBandRows);
+    const int* first = _bins.data() + _binStart[static_cast<size_t>(band)];
+    const int* last = _bins.data() + _binStart[static_cast<size_t>(band) + 1];
+    const int* from = first;
+    bool covered = false;
+    for (const int* p = last; !_reference && p != first;) {
+        const Command& c = _commands[static_cast<size_t>(*--p)];
+        if (c.cover && c.y0 <= y0 && c.y1 >= y1) {
+            from = p;
+            covered = true;
+            break;
+        }
+    }
+    if (!covered)
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(_target + static_cast<size_t>(y) * _pitch, _width, _clear);
+    for (const int* p = from; p != last; ++p) {
+        const Command& c = _commands[static_cast<size_t>(*p)];
         const int ya = std::max(y0, c.y0), yb = std::min(y1, c.y1);
         if (ya >= yb) continue;
-        const Texture& t = *c.tex;
-        for (int y = ya; y < yb; ++y) {
-            int xa = c.x0, xb = c.x1;
-            const float yc = static_cast<float>(y) + 0.5f;
-            if (!c.upright && !RowSpan(c.cx, c.cy, yc, xa, xb)) continue;
-            const float u = c.uo + c.dudx * (static_cast<float>(xa) + 0.5f) + c.dudy * yc;
-            const float v = c.vo + c.dvdx * (static_cast<float>(xa) + 0.5f) + c.dvdy * yc;
-            int32_t U = static_cast<int32_t>(std::floor(u * 65536.f));
-            int32_t V = static_cast<int32_t>(std::floor(v * 65536.f));
-            const int32_t dU = static_cast<int32_t>(c.dudx * 65536.f);
-            const int32_t dV = static_cast<int32_t>(c.dvdx * 65536.f);
-            uint32_t* out = &_frame[static_cast<size_t>(y) * _width];
-            if (c.upright) {
-                // One texel row for the whole span: skip to its visible texels.
-                const int ty = std::clamp(V >> 16, c.sy0, c.sy1 - 1);
-                const int first = std::max(t.spanFirst[static_cast<size_t>(ty)], c.sx0);
-                const int end = std::min(t.spanEnd[static_cast<size_t>(ty)], c.sx1);
-                if (first >= end) continue;
-                if (dU != 0) {
-                    // Pixels whose texel column lies in [first, end), widened by one for
-                    // rounding; the clamp below keeps every sample inside.
-                    const float fa =
-                        std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
-                    const float fb =
-                        std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
-                    const int skip =
-                        std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
-                    const int stop = static_cast<int>(std::ceil(std::max(fa, fb))) + 1;
-                    if (skip > 0) U += dU * std::min(skip, xb - xa);
-                    xb = std::min(xb, xa + stop);
-                    xa = std::min(xb, xa + skip);
-                }
-                const uint32_t* row = &t.px[static_cast<size_t>(ty) * t.w];
-                for (int x = xa; x < xb; ++x, U += dU) {
-                    uint32_t s = row[std::clamp(U >> 16, c.sx0, c.sx1 - 1)];
-                    if (c.tinted) s = Tint(s, c.mr, c.mg, c.mb, c.ma);
-                    switch (c.blend) {
-                        case BlendMode::Alpha:
-                            BlendAlpha(out[x], s);
-                            break;
-                        case BlendMode::Additive:
-                            BlendAdd(out[x], s);
-                            break;
-                        case BlendMode::Multiply:
-                            BlendMultiply(out[x], s);
-                            break;
-                    }
-                }
-                continue;
-            }
-            for (int x = xa; x < xb; ++x, U += dU, V += dV) {
-                uint32_t s = t.px[static_cast<size_t>(std::clamp(V >> 16, c.sy0, c.sy1 - 1)) * t.w +
-                                  std::clamp(U >> 16, c.sx0, c.sx1 - 1)];
-                if ((s >> 24) == 0 && c.blend != BlendMode::Multiply) continue;
-                if (c.tinted) s = Tint(s, c.mr, c.mg, c.mb, c.ma);
-                switch (c.blend) {
-                    case BlendMode::Alpha:
-                        BlendAlpha(out[x], s);
-                        break;
-                    case BlendMode::Additive:
-                        BlendAdd(out[x], s);
-                        break;
-                    case BlendMode::Multiply:
-                        BlendMultiply(out[x], s);
-                        break;
-                }
+        if (_reference)
+            DrawReference(c, ya, yb);
+        else
+            DrawFast(c, ya, yb);
+    }
+}
+
+void SoftwareRasterizer::DrawReference(const Command& c, int ya, int yb) {
+    const Texture& t = *c.tex;
+    for (int y = ya; y < yb; ++y) {
+        int xa = c.x0, xb = c.x1;
+        const float yc = static_cast<float>(y) + 0.5f;
+        if (!c.upright && !c.edge.Span(yc, xa, xb)) continue;
+        const float u = c.uo + c.dudx * (static_cast<float>(xa) + 0.5f) + c.dudy * yc;
+        const float v = c.vo + c.dvdx * (static_cast<float>(xa) + 0.5f) + c.dvdy * yc;
+        int32_t U = static_cast<int32_t>(std::floor(u * 65536.f));
+        int32_t V = static_cast<int32_t>(std::floor(v * 65536.f));
+        const int32_t dU = static_cast<int32_t>(c.dudx * 65536.f);
+        const int32_t dV = static_cast<int32_t>(c.dvdx * 65536.f);
+        uint32_t* out = _target + static_cast<size_t>(y) * _pitch;
+        for (int x = xa; x < xb; ++x, U += dU, V += dV) {
+            uint32_t s = t.px[static_cast<size_t>(std::clamp(V >> 16, c.sy0, c.sy1 - 1)) * t.w +
+                              std::clamp(U >> 16, c.sx0, c.sx1 - 1)];
+            if ((s >> 24) == 0 && c.blend != BlendMode::Multiply) continue;
+            if (c.tinted) s = blend::Tinted(s, c.tint);
+            switch (c.blend) {
+                case BlendMode::Alpha:
+                    blend::Alpha(out[x], s);
+                    break;
+                case BlendMode::Additive:
+                    blend::Additive(out[x], s);
+                    break;
+                case BlendMode::Multiply:
+                    blend::Multiply(out[x], s);
+                    break;
             }
         }
     }
 }
+
+void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb) {
+    const Texture& t = *c.tex;
+    const int32_t dU = static_cast<int32_t>(c.dudx * 65536.f);
+    const int32_t dV = static_cast<int32_t>(c.dvdx * 65536.f);
+    const int sx0 = c.sx0, sx1 = c.sx1 - 1, sy0 = c.sy0, sy1 = c.sy1 - 1;
+    for (int y = ya; y < yb; ++y) {
+        int xa = c.x0, xb = c.x1;
+        const float yc = static_cast<float>(y) + 0.5f;
+        if (!c.upright && !c.edge.Span(yc, xa, xb)) continue;
+        // Texel coordinates step from the quad's own first pixel of the row, exactly as the
+        // general loop does, so a cut-down row samples the same texels.
+        const float u = c.uo + c.dudx * (static_cast<float>(xa) + 0.5f) + c.dudy * yc;
+        const float v = c.vo + c.dvdx * (static_cast<float>(xa) + 0.5f) + c.dvdy * yc;
+        int32_t U = static_cast<int32_t>(std::floor(u * 65536.f));
+        int32_t V = static_cast<int32_t>(std::floor(v * 65536.f));
+        uint32_t* out = _target + static_cast<size_t>(y) * _pitch;
+        if (!c.upright) {
+            const int xq = xa;
+            if (c.trim && !c.inner.Span(yc, xa, xb)) continue;
+            U += dU * (xa - xq);
+            V += dV * (xa - xq);
+            const int n = xb - xa;
+            if (blend::StaysInside(U, dU, n, sx0, sx1) && blend::StaysInside(V, dV, n, sy0, sy1))
+                BlendRun(c, out + xa, n,
+                         blend::TurnedTexels<false>{t.px.data(), t.w, U, V, dU, dV, 0, 0, 0, 0});
+            else
+                BlendRun(
+                    c, out + xa, n,
+                    blend::TurnedTexels<true>{t.px.data(), t.w, U, V, dU, dV, sx0, sx1, sy0, sy1});
+            continue;
+        }
+        // One texel row for the whole span: skip to its visible texels.
+        const int ty = std::clamp(V >> 16, sy0, sy1);
+        const int first = std::max(t.spanFirst[static_cast<size_t>(ty)], c.sx0);
+        const int end = std::min(t.spanEnd[static_cast<size_t>(ty)], c.sx1);
+        if (first >= end) continue;
+        if (dU != 0) {
+            // Pixels whose texel column lies in [first, end), widened by one for rounding; the
+            // clamp keeps every sample inside.
+            const float fa = std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
+            const float fb = std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
+            const int skip = std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
+            const int stop = static_cast<int>(std::ceil(std::max(fa, fb))) + 1;
+            if (skip > 0) U += dU * std::min(skip, xb - xa);
+            xb = std::min(xb, xa + stop);
+            xa = std::min(xb, xa + skip);
+        }
+        const int n = xb - xa;
+        if (n <= 0) continue;
+        const uint32_t* row = &t.px[static_cast<size_t>(ty) * t.w];
+        // Texel steps of exactly one that stay inside need no clamping: a straight walk.
+        const bool inside = blend::StaysInside(U, dU, n, sx0, sx1);
+        const bool straight = dU == 65536 && inside;
+        const bool opaque =
+            c.blend == BlendMode::Alpha && t.rowOpaque[static_cast<size_t>(ty)] && c.tint.a == 255;
+        if (opaque && straight && !c.tinted) {
+            std::copy_n(row + (U >> 16), n, out + xa);
+        } else if (straight) {
+            const blend::StraightTexels next{row + (U >> 16)};
+            if (opaque)
+                CopyRun(c, out + xa, n, next);
+            else
+                BlendRun(c, out + xa, n, next);
+        } else if (inside) {
+            const blend::RowTexels<false> next{row, U, dU, 0, 0};
+            if (opaque)
+                CopyRun(c, out + xa, n, next);
+            else
+                BlendRun(c, out + xa, n, next);
+        } else {
+            const blend::RowTexels<true> next{row, U, dU, sx0, sx1};
+            if (opaque)
+                CopyRun(c, out + xa, n, next);
+            else
+                BlendRun(c, out + xa, n, next);
+        }
+    }
+}
+
+namespace {
+
+template <class Next>
+inline void BlendRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, Next next) {
+    switch (c.blend) {
+        case BlendMode::Alpha:
+            if (c.tinted)
+                blend::Run<BlendMode::Alpha, true>(d, n, c.tint, next);
+            else
+                blend::Run<BlendMode::Alpha, false>(d, n, c.tint, next);
+            break;
+        case BlendMode::Additive:
+            if (c.tinted)
+                blend::Run<BlendMode::Additive, true>(d, n, c.tint, next);
+            else
+                blend::Run<BlendMode::Additive, false>(d, n, c.tint, next);
+            break;
+        case BlendMode::Multiply:
+            if (c.tinted)
+                blend::Run<BlendMode::Multiply, true>(d, n, c.tint, next);
+            else
+                blend::Run<BlendMode::Multiply, false>(d, n, c.tint, next);
+            break;
+    }
+}
+
+}  // namespace
 
 }  // namespace sg::platform

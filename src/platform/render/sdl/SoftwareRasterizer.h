@@ -3,11 +3,19 @@
 // second a frame), so on a software renderer the device draws the frame itself with this and
 // hands SDL one finished picture to show.
 //
-// Textures are kept premultiplied, 0xAARRGGBB, with the span of visible texels of each row, so
-// the transparent margins of a picture cost nothing. Quads are recorded during the frame and
-// drawn at Finish, in order, by a few worker threads that each own whole bands of rows (so the
-// result is the same as drawing in one thread). Sampling is nearest-texel, as SDL's own software
-// path does; pictures are rasterised near their on-screen size, so this looks the same.
+// Textures are kept premultiplied, 0xAARRGGBB, with the span of visible texels of each row and
+// whether the row is wholly opaque, so the transparent margins of a picture cost nothing and an
+// opaque background is copied rather than blended. Quads are recorded during the frame, sorted
+// into bands of rows once, and drawn at Finish, in order, by a few worker threads that each own
+// whole bands (so the result is the same as drawing in one thread). A band starts from the last
+// quad that paints all of it opaquely (the background, usually): what lies under it, the clear
+// colour included, is never drawn. Sampling is nearest-texel, as SDL's own software path does;
+// pictures are rasterised near their on-screen size, so this looks the same.
+//
+// The pixel loops are specialised per blend mode and for plain or tinted colour, blend four
+// pixels at a time, and walk only the visible part of a turned picture. SetReferenceMode(true)
+// draws every quad through the plain general loop instead, one pixel at a time; it exists so
+// the fast paths can be checked against it and must give the same pixels.
 //
 // Blending, with s the premultiplied source times the quad's colour and d the frame:
 //   Alpha     d = s + d * (1 - s.a)
@@ -44,6 +52,12 @@ public:
     void Draw(const Quad& quad, const Rect& clip);
     /// Draws every recorded quad; Pixels() then holds the frame (0xAARRGGBB, tightly packed).
     void Finish();
+    /// Draws every recorded quad straight into `target` (Width() x Height() pixels, `pitch`
+    /// pixels a row), whatever it held; Pixels() is left alone.
+    void Finish(uint32_t* target, int pitch);
+
+    /// Draws with the one-pixel general loop only, without any of the fast paths.
+    void SetReferenceMode(bool on) { _reference = on; }
 
     const uint32_t* Pixels() const { return _frame.data(); }
     int Width() const { return _width; }
@@ -54,11 +68,21 @@ public:
 
 private:
     struct Workers;
-    void DrawBand(int y0, int y1);
+    void DrawBand(int band);
+    void DrawReference(const Command& c, int ya, int yb);
+    void DrawFast(const Command& c, int ya, int yb);
+    /// Sorts the recorded quads into their bands (_binStart, _bins).
+    void Bin();
 
     std::vector<Command> _commands;
     std::vector<uint32_t> _frame;
+    uint32_t _clear = 0;
+    uint32_t* _target = nullptr;
+    int _pitch = 0;
     int _width = 0, _height = 0;
+    bool _reference = false;
+    std::vector<int> _binStart, _bins;  // band b draws _bins[_binStart[b] .. _binStart[b + 1])
+    std::vector<int> _binFill;
     std::unique_ptr<Workers> _workers;
 };
 

@@ -1,0 +1,194 @@
+// The CPU rasteriser's fast paths (band covers, opaque copies, four-pixel blending, straight
+// texel walks, cut-down turned pictures) must draw exactly the pixels of its one-pixel general
+// loop, for every kind of quad the game draws.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/sdl/SoftwareRasterizer.h"
+
+using namespace sg::platform;
+
+namespace {
+
+constexpr int kW = 160, kH = 96;
+
+/// A picture like the game's art: transparent margins, an opaque body with a soft edge and a
+/// translucent patch, and rows that are opaque all the way across.
+std::vector<uint8_t> Picture(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 37 + y * 11);
+            p[1] = static_cast<uint8_t>(x * 5 + y * 29);
+            p[2] = static_cast<uint8_t>(255 - x * 7);
+            const bool margin = x < 3 || x >= w - 4 || y < 2 || y >= h - 3;
+            const bool fullRow = y == h / 2 || y == h / 2 + 1;
+            if (fullRow)
+                p[3] = 255;
+            else if (margin)
+                p[3] = 0;
+            else if (x < 6 || x >= w - 7)
+                p[3] = static_cast<uint8_t>(40 * (x % 5) + 10);  // soft edge
+            else if (y > h / 2 + 3)
+                p[3] = 128;
+            else
+                p[3] = 255;
+        }
+    return px;
+}
+
+std::vector<uint8_t> Opaque(int w, int h) {
+    std::vector<uint8_t> px = Picture(w, h);
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return px;
+}
+
+struct Case {
+    std::string name;
+    std::vector<Quad> quads;
+    Rect clip{};
+};
+
+Quad Sprite(uint32_t tex, float x, float y, float w, float h) {
+    Quad q;
+    q.texture = TextureId{tex};
+    q.center = {x, y};
+    q.size = {w, h};
+    q.color = Color::White();
+    return q;
+}
+
+std::vector<uint32_t> Render(const std::vector<Quad>& quads, const Rect& clip, bool reference) {
+    SoftwareRasterizer r(3);
+    const std::vector<uint8_t> pic = Picture(29, 17), bg = Opaque(181, 107);
+    r.AddTexture(1, 29, 17, pic.data(), 29 * 4);
+    r.AddTexture(2, 181, 107, bg.data(), 181 * 4);
+    r.SetReferenceMode(reference);
+    r.Begin(kW, kH, {0.2f, 0.3f, 0.4f, 1});
+    for (const Quad& q : quads) r.Draw(q, clip);
+    r.Finish();
+    return {r.Pixels(), r.Pixels() + kW * kH};
+}
+
+TEST(SoftwareRasterizer, FastPathsDrawTheSamePixelsAsTheGeneralLoop) {
+    Quad tinted = Sprite(1, 50, 40, 29, 17);
+    tinted.color = {1, 0.5f, 0.25f, 0.8f};
+    Quad grey = Sprite(1, 90, 40, 58, 34);
+    grey.color = {0.6f, 0.6f, 0.6f, 0.6f};
+    Quad flipped = Sprite(1, 70, 50, 43, 25);
+    flipped.flipX = flipped.flipY = true;
+    Quad additive = Sprite(1, 80, 48, 40, 30);
+    additive.blend = BlendMode::Additive;
+    additive.color = {1, 1, 1, 0.57f};
+    Quad multiply = Sprite(1, 80, 48, 70, 40);
+    multiply.blend = BlendMode::Multiply;
+    multiply.color = {0.3f, 0.9f, 0.6f, 1};
+    Quad shade = Sprite(0, kW / 2.f, kH / 2.f, kW, kH);
+    shade.color = {0, 0, 0, 0.14f};
+    Quad sky = shade;
+    sky.color = {0.62f, 0.83f, 0.91f, 1};
+    const Quad background = Sprite(2, kW / 2.f, kH / 2.f, kW, kH);
+    Quad tintedBackground = background;
+    tintedBackground.color = {0.5f, 0.7f, 1, 1};
+    Quad part = Sprite(1, 40, 30, 30, 20);
+    part.source = {4.5f, 2, 15, 11};
+
+    auto turned = [](Quad q, float degrees) {
+        q.rotation = degrees;
+        return q;
+    };
+    std::vector<Quad> crowd;
+    for (int i = 0; i < 24; ++i) {
+        Quad q = Sprite(1, 10.f + 6.3f * i, 30.f + (i % 5) * 9.f, 40, 22);
+        q.rotation = i % 3 == 0 ? 0.f : -180.f + 17.3f * i;
+        q.flipX = i % 2 == 0;
+        q.blend = i % 7 == 3 ? BlendMode::Additive : BlendMode::Alpha;
+        crowd.push_back(q);
+    }
+
+    const std::vector<Case> cases = {
+        {"opaque and translucent at texel size", {Sprite(1, 40.5f, 30.5f, 29, 17)}},
+        {"at an odd pixel offset", {Sprite(1, 40.2f, 30.7f, 29, 17)}},
+        {"scaled up and down", {Sprite(1, 60, 40, 61, 40), Sprite(1, 100, 60, 17, 9)}},
+        {"twice the size, exactly", {Sprite(1, 60, 48, 58, 34)}},
+        {"tinted", {tinted, grey}},
+        {"flipped", {flipped}},
+        {"rotated",
+         {turned(Sprite(1, 80, 48, 60, 35), 5.7f), turned(Sprite(1, 30, 30, 29, 17), -177.3f),
+          turned(Sprite(1, 120, 60, 45, 45), 90), turned(flipped, 33)}},
+        {"half turns",
+         {turned(Sprite(1, 40, 30, 29, 17), 180), turned(Sprite(1, 90, 50, 50, 31), -180),
+          turned(flipped, 540)}},
+        {"additive and multiply", {background, additive, turned(additive, 40), multiply}},
+        {"a sub-rectangle", {part, turned(part, 20)}},
+        {"opaque background under a crowd and a night shade",
+         {sky, background, Sprite(1, 20, 80, 50, 30)}},
+        {"a tinted opaque background, covered twice", {background, tintedBackground, shade}},
+        {"larger than the frame",
+         {Sprite(2, 70, 40, 400, 300), turned(Sprite(2, 80, 50, 300, 200), 12)}},
+        {"a crowd", crowd},
+        {"clipped",
+         {background, Sprite(1, 60, 40, 80, 50), turned(Sprite(1, 60, 40, 80, 50), 30)},
+         {30, 20, 50, 41}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> fast = Render(c.quads, c.clip, false);
+        const std::vector<uint32_t> general = Render(c.quads, c.clip, true);
+        int differ = 0, first = -1;
+        for (size_t i = 0; i < fast.size(); ++i)
+            if (fast[i] != general[i] && differ++ == 0) first = static_cast<int>(i);
+        EXPECT_EQ(differ, 0) << c.name << ": first at " << first % kW << "," << first / kW;
+        // The case draws something: a frame of only the clear colour would prove nothing.
+        int drawn = 0;
+        for (uint32_t p : general) drawn += p != general[0];
+        EXPECT_GT(drawn, 20) << c.name;
+    }
+}
+
+TEST(SoftwareRasterizer, AHalfTurnIsTheMirrorBothWays) {
+    // Half turns take the upright path; they must still turn the picture.
+    for (const float degrees : {180.f, -180.f, 540.f}) {
+        Quad turned = Sprite(1, 60.3f, 40.2f, 39.7f, 23.3f);
+        turned.rotation = degrees;
+        Quad mirrored = Sprite(1, 60.3f, 40.2f, 39.7f, 23.3f);
+        mirrored.flipX = mirrored.flipY = true;
+        const std::vector<uint32_t> a = Render({turned}, {}, false),
+                                    b = Render({mirrored}, {}, true);
+        int differ = 0;
+        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+        EXPECT_EQ(differ, 0) << degrees;
+    }
+}
+
+TEST(SoftwareRasterizer, DrawsStraightIntoATargetWithItsOwnPitch) {
+    // Whatever the target held is overwritten (cleared where nothing covers it), and the bytes
+    // past each row's end are not the frame's.
+    for (const bool withBackground : {false, true}) {
+        std::vector<Quad> quads = {Sprite(1, 40, 30, 29, 17), Sprite(1, 80, 50, 50, 30)};
+        if (withBackground) quads.insert(quads.begin(), Sprite(2, kW / 2.f, kH / 2.f, kW, kH));
+        SoftwareRasterizer r(2);
+        const std::vector<uint8_t> pic = Picture(29, 17), bg = Opaque(181, 107);
+        r.AddTexture(1, 29, 17, pic.data(), 29 * 4);
+        r.AddTexture(2, 181, 107, bg.data(), 181 * 4);
+        const int pitch = kW + 8;
+        std::vector<uint32_t> target(static_cast<size_t>(pitch) * kH, 0xDEADBEEFu);
+        r.Begin(kW, kH, {0.2f, 0.3f, 0.4f, 1});
+        for (const Quad& q : quads) r.Draw(q, {});
+        r.Finish(target.data(), pitch);
+        const std::vector<uint32_t> packed = Render(quads, {}, true);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(target[static_cast<size_t>(y) * pitch + x],
+                          packed[static_cast<size_t>(y) * kW + x])
+                    << x << "," << y;
+            for (int x = kW; x < pitch; ++x)
+                ASSERT_EQ(target[static_cast<size_t>(y) * pitch + x], 0xDEADBEEFu);
+        }
+    }
+}
+
+}  // namespace
