@@ -11,23 +11,46 @@ void AnimationSystem::OnPhase(World& world, FramePhase phase) {
     if (phase != FramePhase::Late) return;
     const Time& time = world.GetTime();
     const size_t n = _animators.size();
+    bool sawEmpty = false;
     for (size_t i = 0; i < n; ++i) {
         Animator* a = _animators[i].Get();  // re-read each time: events may disable animators
-        if (a && a->IsActiveAndEnabled())
+        if (!a)
+            sawEmpty = true;
+        else if (a->IsActiveAndEnabled())
             a->Advance(a->UsesRealTime() ? time.unscaledDeltaTime : time.deltaTime);
     }
-    std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
+    // An animator is disabled (and so removed) before it is destroyed, but an entry can still
+    // read empty without a Remove if its animator went away some other way: sweep then too.
+    if (_holes == 0 && !sawEmpty) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < _animators.size(); ++i) {
+        Animator* a = _animators[i].Get();
+        if (!a) continue;
+        a->_systemSlot = static_cast<int>(kept);
+        if (kept != i) _animators[kept] = std::move(_animators[i]);
+        ++kept;
+    }
+    _animators.resize(kept);
+    _holes = 0;
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    for (auto& r : _animators)
-        if (r.Get() == &animator) return;
+    const int slot = animator._systemSlot;
+    if (slot >= 0 && static_cast<size_t>(slot) < _animators.size() &&
+        _animators[static_cast<size_t>(slot)].Get() == &animator)
+        return;
+    animator._systemSlot = static_cast<int>(_animators.size());
     _animators.emplace_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    for (auto& r : _animators)
-        if (r.Get() == &animator) r.Reset();
+    const int slot = animator._systemSlot;
+    if (slot < 0 || static_cast<size_t>(slot) >= _animators.size() ||
+        _animators[static_cast<size_t>(slot)].Get() != &animator)
+        return;
+    _animators[static_cast<size_t>(slot)].Reset();
+    animator._systemSlot = -1;
+    ++_holes;
 }
 
 int AnimationSystem::Count() const {

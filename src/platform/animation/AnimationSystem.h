@@ -23,7 +23,11 @@ public:
     int Count() const;
 
 private:
+    // Registration order is update order. Adding appends and removing leaves an empty entry,
+    // both without a search (each animator knows its slot); the empty entries are dropped once
+    // at the end of the frame's advance, which keeps the order of the others.
     std::vector<Ref<Animator>> _animators;
+    size_t _holes = 0;
 };
 
 }  // namespace sg::platform

@@ -27,6 +27,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    _conditionsFor = nullptr;
     _reported.clear();
     MakeBehaviours();
     ResetParameters();
@@ -198,28 +199,54 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t) const {
     return _time >= *t.exitTime * s->clip->length - kEps;
 }
 
-int Animator::PickTransition() const {
+void Animator::ResolveConditions() const {
     const auto& list = _controller->Transitions();
-    const std::string& current = CurrentStateName();
-    auto holds = [&](const AnimatorTransition& t) {
+    _conditionsFor = _controller.get();
+    _conditionsParamCount = _controller->Parameters().size();
+    _conditionParams.clear();
+    _conditionStart.assign(1, 0);
+    for (const auto& t : list) {
         for (const auto& c : t.conditions) {
             const AnimatorParameter* p = _controller->FindParameter(c.parameter);
-            if (!p) return false;
-            const int i = static_cast<int>(p - _controller->Parameters().data());
-            if (_params[static_cast<size_t>(i)].value != c.equals) return false;
+            _conditionParams.push_back(p ? static_cast<int>(p - _controller->Parameters().data())
+                                         : -1);
         }
-        return ExitTimeReached(t);
-    };
+        _conditionStart.push_back(static_cast<uint32_t>(_conditionParams.size()));
+    }
+}
+
+int Animator::PickTransition() const {
+    const auto& list = _controller->Transitions();
+    // Parameter names are looked up once per controller, not per condition and frame; a
+    // controller still being built (transitions, conditions or parameters added) is looked
+    // up again.
+    if (_conditionsFor != _controller.get() || _conditionStart.size() != list.size() + 1 ||
+        _conditionsParamCount != _controller->Parameters().size())
+        ResolveConditions();
+    const std::string& current = CurrentStateName();
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& t = list[i];
             if (t.fromAnyState != (pass == 0)) continue;
             if (t.fromAnyState ? (!t.canTransitionToSelf && t.to == current) : t.from != current)
                 continue;
-            if (holds(t)) return static_cast<int>(i);
+            if (ConditionsHold(i)) return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+bool Animator::ConditionsHold(size_t index) const {
+    const AnimatorTransition& t = _controller->Transitions()[index];
+    if (_conditionStart[index + 1] - _conditionStart[index] != t.conditions.size())
+        ResolveConditions();
+    const uint32_t first = _conditionStart[index];
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const int p = _conditionParams[first + k];
+        if (p < 0) return false;
+        if (_params[static_cast<size_t>(p)].value != t.conditions[k].equals) return false;
+    }
+    return ExitTimeReached(t);
 }
 
 double Animator::NextExitPoint() const {

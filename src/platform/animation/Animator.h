@@ -97,6 +97,8 @@ private:
     void ResetParameters();
     void MakeBehaviours();
     int PickTransition() const;
+    void ResolveConditions() const;
+    bool ConditionsHold(size_t transitionIndex) const;
     bool ExitTimeReached(const AnimatorTransition& t) const;
     double NextExitPoint() const;
     void Fire(int transitionIndex);
@@ -119,6 +121,14 @@ private:
     uint64_t _serial = 0;  // bumped on every state entry, so callbacks can tell they were left
     float _speed = 1;
     bool _realTime = false;
+    // The parameter index of each transition condition, flattened, with where each
+    // transition's conditions start; resolved from the controller on first use.
+    mutable const AnimatorController* _conditionsFor = nullptr;
+    mutable size_t _conditionsParamCount = 0;
+    mutable std::vector<int> _conditionParams;
+    mutable std::vector<uint32_t> _conditionStart;
+    friend class AnimationSystem;
+    int _systemSlot = -1;  // index in the AnimationSystem's list while registered
 };
 
 }  // namespace sg::platform

@@ -17,7 +17,12 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_owner) _owner->MarkTreeChanged();
     if (_owner && _owner->_initialized) _owner->RefreshActivation();
+}
+
+void Component::MarkTreeChanged() {
+    if (_owner) _owner->MarkTreeChanged();
 }
 
 void Component::StartRoutine(Routine routine) {

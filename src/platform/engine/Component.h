@@ -43,6 +43,10 @@ public:
     int RunningRoutines() const;
 
 protected:
+    /// Records a change of a setting other systems lay out or draw from (see
+    /// SceneObject::TreeStamp); safe before the component is attached.
+    void MarkTreeChanged();
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -83,9 +83,15 @@ bool SceneObject::ActiveInHierarchy() const {
     return !_destroyed;
 }
 
+void SceneObject::MarkTreeChanged() {
+    const uint64_t stamp = ++_world->_treeClock;
+    for (SceneObject* o = this; o; o = o->_transform._parent) o->_treeStamp = stamp;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    MarkTreeChanged();
     if (_initialized) RefreshActivation();
 }
 
@@ -95,9 +101,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         if (a == this) return;  // would make a cycle
     const Vec3 world = _transform.Position();
     const float rot = _transform.Rotation();
-    if (auto* old = _transform._parent) std::erase(old->_transform._children, this);
+    if (auto* old = _transform._parent) {
+        old->MarkTreeChanged();
+        std::erase(old->_transform._children, this);
+    }
     _transform._parent = parent;
     if (parent) parent->_transform._children.push_back(this);
+    MarkTreeChanged();
     if (keepWorldPosition) {
         _transform.SetPosition(world);
         _transform.SetRotation(rot);

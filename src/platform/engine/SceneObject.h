@@ -138,6 +138,15 @@ public:
 
     bool KeepAlive() const { return _keepAlive; }
 
+    /// Stamp of the latest change anywhere in this object's subtree that can move a UI rect:
+    /// activation, parenting, components added, destroyed or switched on or off, and the rect
+    /// and layout settings the UI reports. Stamps only grow, so a system that remembers the
+    /// stamp it last worked from knows whether a tree is as it left it (the UI layout skips
+    /// canvases that did not change).
+    uint64_t TreeStamp() const { return _treeStamp; }
+    /// Records a change of this object, which is a change in every ancestor's subtree too.
+    void MarkTreeChanged();
+
 private:
     friend class World;
     friend class Component;
@@ -173,7 +182,10 @@ private:
         return _lookups.emplace_back(found);
     }
     /// Called whenever the set of live components changes.
-    void ForgetLookups() const { _lookups.clear(); }
+    void ForgetLookups() {
+        _lookups.clear();
+        MarkTreeChanged();
+    }
     void RefreshActivation();  // applies enable/disable after an activation change
 
     World* _world;
@@ -182,6 +194,7 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     mutable std::vector<ComponentLookup> _lookups;
+    uint64_t _treeStamp = 0;
     uint32_t _id = 0;
     int _layer = 0;
     bool _activeSelf = true;

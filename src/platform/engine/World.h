@@ -199,6 +199,7 @@ private:
     Physics2D _physics;
     bool _tearingDown = false;
     bool _liveDirty = false;
+    uint64_t _treeClock = 0;  // last stamp handed out by SceneObject::MarkTreeChanged
 };
 
 }  // namespace sg::platform

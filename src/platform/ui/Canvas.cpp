@@ -124,30 +124,38 @@ Vec2 Canvas::ScreenSize() const {
     return {r.w, r.h};
 }
 
+// The conversions below look the screen up once: it is the renderer's viewport, asked of
+// the world's systems, and rect arithmetic asks for it per rect.
+float Canvas::ScaleFactorFor(const Rect& screen) const {
+    if (_mode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
+    return ComputeScaleFactor({screen.w, screen.h}, _reference, _match);
+}
+
 float Canvas::ScaleFactor() const {
     if (_mode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
-    return ComputeScaleFactor(ScreenSize(), _reference, _match);
+    return ScaleFactorFor(ScreenRect());
 }
 
 Vec2 Canvas::Size() const {
-    return ScreenSize() / ScaleFactor();
+    const Rect scr = ScreenRect();
+    return Vec2{scr.w, scr.h} / ScaleFactorFor(scr);
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) const {
-    const float s = ScaleFactor();
     const Rect scr = ScreenRect();
+    const float s = ScaleFactorFor(scr);
     return {scr.x + p.x * s, scr.y + scr.h - p.y * s};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
-    const float s = ScaleFactor();
     const Rect scr = ScreenRect();
+    const float s = ScaleFactorFor(scr);
     return {(p.x - scr.x) / s, (scr.y + scr.h - p.y) / s};
 }
 
 Rect Canvas::CanvasToScreen(const Rect& r) const {
-    const float s = ScaleFactor();
     const Rect scr = ScreenRect();
+    const float s = ScaleFactorFor(scr);
     return {scr.x + r.x * s, scr.y + scr.h - (r.y + r.h) * s, r.w * s, r.h * s};
 }
 

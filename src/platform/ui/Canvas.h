@@ -38,13 +38,25 @@ public:
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order);
     CanvasScaleMode ScaleMode() const { return _mode; }
-    void SetScaleMode(CanvasScaleMode mode) { _mode = mode; }
+    void SetScaleMode(CanvasScaleMode mode) {
+        _mode = mode;
+        MarkTreeChanged();
+    }
     Vec2 ReferenceResolution() const { return _reference; }
-    void SetReferenceResolution(Vec2 r) { _reference = r; }
+    void SetReferenceResolution(Vec2 r) {
+        _reference = r;
+        MarkTreeChanged();
+    }
     float MatchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float m) { _match = m < 0 ? 0 : (m > 1 ? 1 : m); }
+    void SetMatchWidthOrHeight(float m) {
+        _match = m < 0 ? 0 : (m > 1 ? 1 : m);
+        MarkTreeChanged();
+    }
     /// Pixels per canvas unit in ConstantPixelSize mode.
-    void SetConstantScale(float s) { _constantScale = s > 0 ? s : 1; }
+    void SetConstantScale(float s) {
+        _constantScale = s > 0 ? s : 1;
+        MarkTreeChanged();
+    }
 
     static float ComputeScaleFactor(Vec2 screen, Vec2 reference, float match);
 
@@ -75,12 +87,21 @@ protected:
     void OnDisable() override;
 
 private:
+    float ScaleFactorFor(const Rect& screen) const;
+
     int _sortOrder = 0;
     CanvasScaleMode _mode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 _reference = kDefaultReference;
     float _match = 0.5f;
     float _constantScale = 1;
     int _overlay = 0;  // RenderSystem overlay handle, 0 when none
+
+    // What the canvas system last laid out from: the tree's stamp before that pass and the
+    // screen. A pass over an unchanged tree changes nothing, so it is skipped.
+    friend class CanvasSystem;
+    bool _laidOut = false;
+    uint64_t _layoutStamp = 0;
+    Rect _layoutScreen{};
 };
 
 }  // namespace sg::platform

@@ -91,11 +91,32 @@ void CanvasSystem::Unregister(Canvas* canvas) {
 }
 
 void CanvasSystem::ForceUpdateLayouts() {
+    const Rect screen = ScreenRect();
     const std::vector<Canvas*> canvases = Canvases();
-    for (auto* c : canvases) UpdateLayout(*c);
+    for (auto* c : canvases) UpdateLayout(*c, screen);
 }
 
 void CanvasSystem::UpdateLayout(Canvas& canvas) {
+    UpdateLayout(canvas, ScreenRect());
+}
+
+void CanvasSystem::UpdateLayout(Canvas& canvas, const Rect& screen) {
+    // A canvas's size follows from the screen and its own settings, whose setters mark the
+    // tree, so the screen and the stamp are all there is to compare.
+    const Rect& last = canvas._layoutScreen;
+    const bool sameScreen =
+        screen.x == last.x && screen.y == last.y && screen.w == last.w && screen.h == last.h;
+    if (canvas._laidOut && sameScreen && canvas.Object().TreeStamp() == canvas._layoutStamp) return;
+    // The stamp is taken before the pass: a pass that moves rects leaves a newer stamp, so the
+    // next frame runs again until a pass finds everything in place (fitting a group and then
+    // arranging it can take two passes to settle).
+    canvas._laidOut = true;
+    canvas._layoutStamp = canvas.Object().TreeStamp();
+    canvas._layoutScreen = screen;
+    RunLayout(canvas);
+}
+
+void CanvasSystem::RunLayout(Canvas& canvas) {
     FitPass(canvas.Object());
     ArrangePass(canvas.Object());
 }

@@ -11,7 +11,8 @@
 //
 // Layout runs in the Late phase, before the events of each frame (EventSystem) and before
 // drawing; ForceUpdateLayouts() runs it at once for code that reads positions right after
-// changing the tree.
+// changing the tree. A canvas whose tree reported no change since a pass that itself changed
+// nothing is not walked again: most frames of a menu or the game screen move no rect.
 #pragma once
 
 #include <memory>
@@ -55,9 +56,14 @@ public:
     /// Live canvases, lowest sort order first (draw order); equal orders keep enabling order.
     const std::vector<Canvas*>& Canvases();
 
+    /// Brings the layout of every live canvas up to date.
     void ForceUpdateLayouts();
-    /// Runs the layout groups of one canvas's tree.
+    /// Runs the layout groups of one canvas's tree, unless neither the tree (see
+    /// SceneObject::TreeStamp) nor the screen changed since its last pass and that pass changed
+    /// nothing: running it again would give the same rects.
     void UpdateLayout(Canvas& canvas);
+    /// Lays the canvas out whether or not anything changed.
+    void RunLayout(Canvas& canvas);
     /// Draws every live canvas in sort order (for use without a RenderSystem, whose overlays
     /// otherwise draw each canvas).
     void DrawAll(IRenderDevice& device);
@@ -66,6 +72,7 @@ public:
 
 private:
     friend class Canvas;
+    void UpdateLayout(Canvas& canvas, const Rect& screen);
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
 

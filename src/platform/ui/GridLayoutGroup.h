@@ -12,13 +12,25 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cell; }
-    void SetCellSize(Vec2 s) { _cell = s; }
+    void SetCellSize(Vec2 s) {
+        _cell = s;
+        MarkTreeChanged();
+    }
     Vec2 Spacing() const { return _spacing; }
-    void SetSpacing(Vec2 s) { _spacing = s; }
+    void SetSpacing(Vec2 s) {
+        _spacing = s;
+        MarkTreeChanged();
+    }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint c) { _constraint = c; }
+    void SetConstraint(GridConstraint c) {
+        _constraint = c;
+        MarkTreeChanged();
+    }
     int ConstraintCount() const { return _count; }
-    void SetConstraintCount(int n) { _count = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) {
+        _count = n < 1 ? 1 : n;
+        MarkTreeChanged();
+    }
 
     /// Columns used for `childCount` children at the current width.
     int ColumnCount(int childCount) const;

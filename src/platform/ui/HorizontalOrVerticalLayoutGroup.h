@@ -13,14 +13,19 @@ namespace sg::platform {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) {
+        _spacing = s;
+        MarkTreeChanged();
+    }
     void SetChildControlSize(bool width, bool height) {
         _controlW = width;
         _controlH = height;
+        MarkTreeChanged();
     }
     void SetChildForceExpand(bool width, bool height) {
         _expandW = width;
         _expandH = height;
+        MarkTreeChanged();
     }
 
     Vec2 PreferredSize() const override;

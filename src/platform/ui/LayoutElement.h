@@ -10,10 +10,16 @@ namespace sg::platform {
 class LayoutElement : public Component {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool on) { _ignoreLayout = on; }
+    void SetIgnoreLayout(bool on) {
+        _ignoreLayout = on;
+        MarkTreeChanged();
+    }
     /// Negative components mean "use the rect's current size".
     Vec2 PreferredSize() const { return _preferred; }
-    void SetPreferredSize(Vec2 s) { _preferred = s; }
+    void SetPreferredSize(Vec2 s) {
+        _preferred = s;
+        MarkTreeChanged();
+    }
 
 private:
     bool _ignoreLayout = false;

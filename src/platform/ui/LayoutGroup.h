@@ -26,12 +26,19 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     Padding GetPadding() const { return _padding; }
-    void SetPadding(Padding p) { _padding = p; }
+    void SetPadding(Padding p) {
+        _padding = p;
+        MarkTreeChanged();
+    }
     TextAnchor ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(TextAnchor a) { _alignment = a; }
+    void SetChildAlignment(TextAnchor a) {
+        _alignment = a;
+        MarkTreeChanged();
+    }
     void SetFitToContent(bool horizontal, bool vertical) {
         _fitX = horizontal;
         _fitY = vertical;
+        MarkTreeChanged();
     }
 
     /// Size the children need, padding included, in canvas units.

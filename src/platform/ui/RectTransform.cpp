@@ -37,10 +37,10 @@ RectTransform::Frame ParentFrameOf(const SceneObject& self) {
 }  // namespace
 
 void RectTransform::Stretch() {
-    _anchorMin = {0, 0};
-    _anchorMax = {1, 1};
-    _anchoredPosition = {};
-    _sizeDelta = {};
+    Assign(_anchorMin, {0, 0});
+    Assign(_anchorMax, {1, 1});
+    Assign(_anchoredPosition, {});
+    Assign(_sizeDelta, {});
 }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
@@ -71,7 +71,7 @@ Rect RectTransform::LocalRect() const {
 
 void RectTransform::SetSize(Vec2 size) {
     const Vec2 current = Size();
-    _sizeDelta += size - current;
+    Assign(_sizeDelta, _sizeDelta + (size - current));
 }
 
 Rect RectTransform::CanvasRect() const {

@@ -23,15 +23,17 @@ public:
     Vec2 Pivot() const { return _pivot; }
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
+    // Setters report real changes only: layout groups set the same values every pass, and the
+    // canvas system skips laying out a canvas whose tree reported nothing.
+    void SetAnchorMin(Vec2 v) { Assign(_anchorMin, v); }
+    void SetAnchorMax(Vec2 v) { Assign(_anchorMax, v); }
     void SetAnchors(Vec2 min, Vec2 max) {
-        _anchorMin = min;
-        _anchorMax = max;
+        Assign(_anchorMin, min);
+        Assign(_anchorMax, max);
     }
-    void SetPivot(Vec2 v) { _pivot = v; }
-    void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
-    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+    void SetPivot(Vec2 v) { Assign(_pivot, v); }
+    void SetAnchoredPosition(Vec2 v) { Assign(_anchoredPosition, v); }
+    void SetSizeDelta(Vec2 v) { Assign(_sizeDelta, v); }
     /// Anchors at 0..1 and zero offsets: the rect fills its parent.
     void Stretch();
 
@@ -68,6 +70,12 @@ public:
     Frame ComputeFrame() const;
 
 private:
+    void Assign(Vec2& field, Vec2 v) {
+        if (field == v) return;
+        field = v;
+        MarkTreeChanged();
+    }
+
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
