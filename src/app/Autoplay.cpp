@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/HeadlessRun.h"
 #include "app/Platform.h"
 #include "authoring/ProjectInstaller.h"
 #include "authoring/RunHud.h"
@@ -322,16 +323,8 @@ int RunAutoplay(const Options& options) {
     std::unique_ptr<platform::IRenderDevice> shotDevice;
     PlatformDevices devices;
     devices.render = nullDevice.get();
+    if (!ScreenshotFolderExists(options)) return 1;
     if (!options.screenshot.empty()) {
-        std::error_code ec;
-        const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
-        if (!std::filesystem::is_directory(folder, ec)) {
-            std::fprintf(stderr,
-                         "sporeguard: cannot write the screenshot %s: its folder %s does "
-                         "not exist\n",
-                         options.screenshot.c_str(), folder.c_str());
-            return 1;
-        }
         shotDevice = platform::CreateSoftwareRenderDevice(width, height);
         if (!shotDevice) {
             std::fprintf(stderr,
@@ -340,12 +333,8 @@ int RunAutoplay(const Options& options) {
         }
         devices.text = platform::CreateSdlTextRasterizer();
     }
-    std::string error;
-    auto game = Platform::Create(options, std::move(devices), error);
-    if (!game) {
-        std::fprintf(stderr, "sporeguard: %s\n", error.c_str());
-        return 1;
-    }
+    auto game = CreatePlatformOrReport(options, std::move(devices));
+    if (!game) return 1;
     platform::World& world = game->GetWorld();
     platform::InputSystem& input = game->Input();
     const platform::Vec2 screen{static_cast<float>(width), static_cast<float>(height)};

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/HeadlessRun.h"
 #include "app/Platform.h"
 #include "app/StressRun.h"
 #include "app/WindowSession.h"
@@ -29,8 +29,6 @@ using sg::KeyboardInput;
 
 namespace {
 
-constexpr float kFixedStep = 1.f / 60.f;
-constexpr int kDefaultHeadlessFrames = 600;
 // Without vsync (software renderers) the loop still leaves the other programs some time.
 constexpr double kMinFrameSeconds = 1.0 / 240.0;
 // The demo strike: a key press every kDemoStrikeEvery frames, the last one kDemoStrikeLead
@@ -38,26 +36,6 @@ constexpr double kMinFrameSeconds = 1.0 / 240.0;
 constexpr int kDemoStrikeEvery = 30;
 constexpr int kDemoStrikeLead = 8;
 constexpr int kDemoAbilityLead = 60;
-
-void ErrorLine(const std::string& text) {
-    std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
-}
-
-int HeadlessFrames(const Options& options) {
-    if (options.frames) return *options.frames;
-    if (options.seconds)
-        return std::max(1, static_cast<int>(std::lround(*options.seconds / kFixedStep)));
-    return kDefaultHeadlessFrames;
-}
-
-std::string ScreenshotProblem(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path parent = fs::absolute(path, ec).parent_path();
-    if (!fs::is_directory(parent, ec)) return "its folder " + parent.string() + " does not exist";
-    if (fs::is_directory(path, ec)) return "it is a directory";
-    return "the file could not be written";
-}
 
 }  // namespace
 
@@ -68,8 +46,7 @@ void PressDemoAttack(platform::InputSystem& input, int framesLeft) {
     if (!keys) return;
     const InputBinding* order[4] = {&keys->Attack2(), &keys->Attack1(), &keys->Attack4(),
                                     &keys->Attack3()};
-    const InputBinding& binding =
-        *order[((framesLeft - kDemoStrikeLead) / kDemoStrikeEvery) % 4];
+    const InputBinding& binding = *order[((framesLeft - kDemoStrikeLead) / kDemoStrikeEvery) % 4];
     if (!binding.keys.empty()) input.PressKey(binding.keys.front());
 }
 
@@ -92,15 +69,8 @@ int RunHeadless(const Options& options) {
     std::unique_ptr<platform::IRenderDevice> shotDevice;
     PlatformDevices devices;
     devices.render = nullDevice.get();
+    if (!ScreenshotFolderExists(options)) return 1;
     if (!options.screenshot.empty()) {
-        // Found out now rather than after a long run.
-        std::error_code ec;
-        const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
-        if (!std::filesystem::is_directory(folder, ec)) {
-            ErrorLine("cannot write the screenshot " + options.screenshot + ": " +
-                      ScreenshotProblem(options.screenshot));
-            return 1;
-        }
         shotDevice = platform::CreateSoftwareRenderDevice(width, height);
         if (!shotDevice) {
             ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
@@ -111,21 +81,17 @@ int RunHeadless(const Options& options) {
         devices.text = platform::CreateSdlTextRasterizer();
     }
 
-    std::string error;
-    auto game = Platform::Create(options, std::move(devices), error);
-    if (!game) {
-        ErrorLine(error);
-        return 1;
-    }
+    auto game = CreatePlatformOrReport(options, std::move(devices));
+    if (!game) return 1;
     game->Start();
     auto& world = game->GetWorld();
     for (int i = 1; i < frames; ++i) {
         if (options.demoAttack) PressDemoAttack(game->Input(), frames - i);
         if (options.demoAbility) PressDemoAbility(game->Input(), frames - i);
-        world.Step(kFixedStep);
+        world.Step(kHeadlessStep);
     }
     if (shotDevice) game->Render().SetDevice(shotDevice.get());
-    world.Step(kFixedStep);
+    world.Step(kHeadlessStep);
 
     if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
         ErrorLine("cannot write the screenshot " + options.screenshot + ": " +

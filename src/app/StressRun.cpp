@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <numeric>
 
+#include "app/HeadlessRun.h"
 #include "app/Platform.h"
 #include "game_scene/EnemySpawner.h"
 #include "platform/engine/SceneObject.h"
@@ -26,9 +26,6 @@ namespace sg::app {
 
 namespace {
 
-constexpr float kFixedStep = 1.f / 60.f;
-constexpr int kDefaultHeadlessFrames = 600;
-
 /// Nearest-rank percentile of sorted values.
 double Percentile(const std::vector<double>& sorted, double p) {
     const auto rank =
@@ -38,10 +35,6 @@ double Percentile(const std::vector<double>& sorted, double p) {
 
 float Distance(platform::Vec2 a, platform::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void ErrorLine(const std::string& text) {
-    std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
 }
 
 }  // namespace
@@ -149,22 +142,10 @@ void StressRun::Report(int width, int height, const std::string& renderer) const
 }
 
 int RunHeadlessMeasured(const Options& options) {
-    const int frames =
-        options.frames ? *options.frames
-        : options.seconds
-            ? std::max(1, static_cast<int>(std::lround(*options.seconds / kFixedStep)))
-            : kDefaultHeadlessFrames;
+    const int frames = HeadlessFrames(options);
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
-    if (!options.screenshot.empty()) {
-        std::error_code ec;
-        const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
-        if (!std::filesystem::is_directory(folder, ec)) {
-            ErrorLine("cannot write the screenshot " + options.screenshot + ": its folder " +
-                      folder.string() + " does not exist");
-            return 1;
-        }
-    }
+    if (!ScreenshotFolderExists(options)) return 1;
     // The device outlives the world: pictures and texts give their textures back on destruction.
     auto device = platform::CreateSoftwareRenderDevice(width, height);
     if (!device) {
@@ -175,17 +156,13 @@ int RunHeadlessMeasured(const Options& options) {
     PlatformDevices devices;
     devices.render = device.get();
     devices.text = platform::CreateSdlTextRasterizer();
-    std::string error;
-    auto game = Platform::Create(options, std::move(devices), error);
-    if (!game) {
-        ErrorLine(error);
-        return 1;
-    }
+    auto game = CreatePlatformOrReport(options, std::move(devices));
+    if (!game) return 1;
     StressRun stress(options);
     game->Start();
     for (int i = 0; i < frames; ++i) {
         stress.BeforeFrame(*game);
-        game->GetWorld().Step(kFixedStep);
+        game->GetWorld().Step(kHeadlessStep);
     }
     stress.BeforeFrame(*game);  // times the last frame
     stress.Report(width, height, "software");

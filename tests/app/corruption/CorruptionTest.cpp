@@ -166,6 +166,16 @@ std::string MovedAside(const Prepared& p) {
     return "<nothing moved aside>";
 }
 
+/// The check of damaged records: each of `values` is among those the save kept under the
+/// player's "Corrupt/" node.
+std::function<void(Prepared&, const std::string&)> KeptAside(std::vector<std::string> values) {
+    return [values = std::move(values)](Prepared& p, const std::string&) {
+        const std::string kept = SaveFile(CloudFile(p)).Below("Corrupt/" + p.id + "/");
+        for (const auto& value : values)
+            EXPECT_NE(kept.find(value), std::string::npos) << value << " in " << kept;
+    };
+}
+
 // Both kinds of start-over: a new player's defaults, plus what the run earned.
 void PlayedAsANewPlayer(const nlohmann::json& s) {
     EXPECT_EQ(s.at("hero"), "Ashmo");
@@ -217,11 +227,7 @@ TEST_F(CorruptionTest, TheGameStartsReportsEachProblemKeepsTheDataAsideAndPlaysO
              return std::string("[1,2,3]\n\"lots\"");
          },
          {"/Items is not a readable Items record", "/Resources is not a readable Resources"},
-         [](Prepared& p, const std::string&) {
-             const std::string kept = SaveFile(CloudFile(p)).Below("Corrupt/" + p.id + "/");
-             EXPECT_NE(kept.find("[1,2,3]"), std::string::npos) << kept;
-             EXPECT_NE(kept.find("\"lots\""), std::string::npos) << kept;
-         },
+         KeptAside({"[1,2,3]", "\"lots\""}),
          [](const nlohmann::json& s) {
              // Gold starts anew at a new player's 50; the kills of the earlier session stay.
              EXPECT_EQ(s.at("total_gold").get<int>(), 50 + s.at("gold").get<int>());
@@ -244,11 +250,7 @@ TEST_F(CorruptionTest, TheGameStartsReportsEachProblemKeepsTheDataAsideAndPlaysO
          {"/Resources is damaged (resourcesSaveDatas[0].amount: number 1e+300",
           "/Statistics is damaged (TotalMobKillAmountSaveData.TotalMobKill: number 99999999999",
           "currentLevel: 2147483647 is out of range"},
-         [](Prepared& p, const std::string&) {
-             const std::string kept = SaveFile(CloudFile(p)).Below("Corrupt/" + p.id + "/");
-             for (const char* value : {"1e+300", "99999999999", "2147483647"})
-                 EXPECT_NE(kept.find(value), std::string::npos) << value << " in " << kept;
-         },
+         KeptAside({"1e+300", "99999999999", "2147483647"}),
          [](const nlohmann::json& s) {
              // Refused, not clamped: no fortune and no top-level hero out of damaged data.
              EXPECT_EQ(s.at("total_gold"), s.at("gold"));
@@ -264,11 +266,7 @@ TEST_F(CorruptionTest, TheGameStartsReportsEachProblemKeepsTheDataAsideAndPlaysO
              return std::string();
          },
          {"amount: -3e+38 is out of range", "TotalMobKill: -12 is out of range"},
-         [](Prepared& p, const std::string&) {
-             const std::string kept = SaveFile(CloudFile(p)).Below("Corrupt/" + p.id + "/");
-             EXPECT_NE(kept.find("-3e+38"), std::string::npos) << kept;
-             EXPECT_NE(kept.find("-12"), std::string::npos) << kept;
-         },
+         KeptAside({"-3e+38", "-12"}),
          [](const nlohmann::json& s) {
              EXPECT_EQ(s.at("total_gold"), s.at("gold"));
              EXPECT_EQ(s.at("total_kills"), s.at("kills"));
@@ -287,11 +285,7 @@ TEST_F(CorruptionTest, TheGameStartsReportsEachProblemKeepsTheDataAsideAndPlaysO
          },
          {"/Heroes names heroes the game does not have: \"Mushzilla\"",
           "/Items names items the game does not have: \"Elixir\""},
-         [](Prepared& p, const std::string& heroes) {
-             const std::string kept = SaveFile(CloudFile(p)).Below("Corrupt/" + p.id + "/");
-             EXPECT_NE(kept.find("Mushzilla"), std::string::npos) << kept;
-             EXPECT_NE(kept.find("Elixir"), std::string::npos) << kept;
-         },
+         KeptAside({"Mushzilla", "Elixir"}),
          [](const nlohmann::json& s) {
              EXPECT_EQ(s.at("hero"), "Ashmo");
              EXPECT_GT(s.at("total_gold").get<int>(), 50 + s.at("gold").get<int>());

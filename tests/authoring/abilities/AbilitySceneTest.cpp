@@ -6,10 +6,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "app/Options.h"
-#include "app/Platform.h"
-#include "app/TempDir.h"
 #include "authoring/AbilityTemplates.h"
+#include "authoring/SceneTestWorld.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroContentLoader.h"
 #include "game_scene/OverlayFilterHandler.h"
@@ -95,28 +93,7 @@ TEST(AbilityTemplatesTest, EveryHeroCarriesItsOwnAbilityWithSaneNumbers) {
     }
 }
 
-class AbilityRunTest : public ::testing::Test {
-protected:
-    void Start() {
-        options.headless = true;
-        options.dataDir = data.Path().string();
-        options.scene = "game";
-        app::PlatformDevices devices;
-        devices.render = device.get();
-        std::string error;
-        game = app::Platform::Create(options, std::move(devices), error);
-        ASSERT_NE(game, nullptr) << error;
-        game->Start();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
-    }
-
-    app::test::TempDir data;
-    app::Options options;
-    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
-    std::unique_ptr<app::Platform> game;
-};
+class AbilityRunTest : public test::SceneTestWorld {};
 
 TEST_F(AbilityRunTest, ANewPlayerFiresAshmosAbilityFromItsButtonAndWatchesItRecharge) {
     Start();

@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Options.h"
-#include "app/Platform.h"
-#include "app/TempDir.h"
+#include "authoring/SceneTestWorld.h"
 #include "data/EnemyContentCatalog.h"
 #include "game_scene/EnemySpawner.h"
 #include "platform/engine/World.h"
@@ -23,24 +21,13 @@
 namespace sg::authoring {
 namespace {
 
-class MobActionEffectsSceneTest : public ::testing::Test {
+class MobActionEffectsSceneTest : public test::SceneTestWorld {
 protected:
     void SetUp() override {
-        options.headless = true;
-        options.dataDir = data.Path().string();
-        options.scene = "game";
-        app::PlatformDevices devices;
-        devices.render = device.get();
-        std::string error;
-        game = app::Platform::Create(options, std::move(devices), error);
-        ASSERT_NE(game, nullptr) << error;
-        game->Start();
+        Start();
         Frames(6);
         ASSERT_NE(EnemySpawner::Instance(), nullptr);
         ASSERT_NE(Hero::Instance(), nullptr);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
     }
     EnemyState& Spawn(MobType type) {
         Enemy* mob = EnemySpawner::Instance()->SpawnEnemy(mobs.GetOrdinaryEnemyDataByType(type));
@@ -59,10 +46,6 @@ protected:
         return out;
     }
 
-    app::test::TempDir data;
-    app::Options options;
-    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
-    std::unique_ptr<app::Platform> game;
     EnemyContentCatalog mobs{EnemyContentLoader::LoadAll(SG_CONTENT_DIR)};
 };
 

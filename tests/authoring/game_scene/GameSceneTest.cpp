@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
-#include "app/Platform.h"
 #include "app/Runners.h"
-#include "app/TempDir.h"
 #include "authoring/GameScene.h"
 #include "authoring/HeroTemplates.h"
+#include "authoring/SceneTestWorld.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"
 #include "game_scene/HealthBar.h"
@@ -41,27 +39,16 @@
 namespace sg::authoring {
 namespace {
 
-using app::test::TempDir;
 using platform::Key;
 using platform::Vec2;
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public test::SceneTestWorld {
 protected:
-    /// A headless program on the real content, started at `scene`.
+    /// The program started at `scene`, playing `hero` (the saved one when empty).
     void Start(const std::string& hero = "", const std::string& scene = "game") {
-        options.headless = true;
-        options.dataDir = data.Path().string();
         options.scene = scene;
         options.hero = hero;
-        app::PlatformDevices devices;
-        devices.render = device.get();
-        std::string error;
-        game = app::Platform::Create(options, std::move(devices), error);
-        ASSERT_NE(game, nullptr) << error;
-        game->Start();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
+        SceneTestWorld::Start();
     }
     std::vector<AttackButton*> Zones() {
         return game->GetWorld().FindComponents<AttackButton>(true);
@@ -80,11 +67,6 @@ protected:
     std::vector<T*> Live() {
         return game->GetWorld().FindComponents<T>();
     }
-
-    TempDir data;
-    app::Options options;
-    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
-    std::unique_ptr<app::Platform> game;
 };
 
 TEST_F(GameSceneTest, ANewPlayerMeetsAshmoOnTheGroundWithHeartsAndFourTrainingZones) {

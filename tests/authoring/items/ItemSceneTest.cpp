@@ -6,10 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/Options.h"
-#include "app/Platform.h"
-#include "app/TempDir.h"
 #include "authoring/ItemTemplates.h"
+#include "authoring/SceneTestWorld.h"
 #include "data/ItemAsset.h"
 #include "items/AbilityCooldownPotion.h"
 #include "items/BombItem.h"
@@ -67,28 +65,7 @@ TEST(ItemTemplatesTest, EachItemTypeGetsTheClassThatNamesIt) {
     }
 }
 
-class ItemRunTest : public ::testing::Test {
-protected:
-    void Start() {
-        options.headless = true;
-        options.dataDir = data.Path().string();
-        options.scene = "game";
-        app::PlatformDevices devices;
-        devices.render = device.get();
-        std::string error;
-        game = app::Platform::Create(options, std::move(devices), error);
-        ASSERT_NE(game, nullptr) << error;
-        game->Start();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
-    }
-
-    app::test::TempDir data;
-    app::Options options;
-    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
-    std::unique_ptr<app::Platform> game;
-};
+class ItemRunTest : public test::SceneTestWorld {};
 
 TEST_F(ItemRunTest, ANewPlayerThrowsAStarterPotionFromItsButton) {
     Start();

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
-#include "app/Platform.h"
-#include "app/TempDir.h"
+#include "authoring/SceneTestWorld.h"
 #include "data/LocationData.h"
 #include "game_scene/BossSpawner.h"
 #include "game_scene/EnemySpawner.h"
@@ -31,42 +29,29 @@
 namespace sg::authoring {
 namespace {
 
-using app::test::TempDir;
-
-class WorldSceneTest : public ::testing::Test {
+class WorldSceneTest : public test::SceneTestWorld {
 protected:
     void SetUp() override {
-        options.headless = true;
-        options.dataDir = data.Path().string();
-        options.scene = "game";
         options.seed = 7;
-        app::PlatformDevices devices;
-        devices.render = nullDevice.get();
-        std::string error;
-        game = app::Platform::Create(options, std::move(devices), error);
-        ASSERT_NE(game, nullptr) << error;
-        game->Start();
+        Start();
         Seconds(3);  // the hero is on and the first mobs are coming
         hero = Hero::Instance();
         ASSERT_NE(hero, nullptr);
         // Nobody plays: the hero must outlast the test.
         hero->HeroState()->SetDamageAbsorption(100);
     }
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) game->GetWorld().Step(1.f / 60);
-    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     /// The next frame drawn for real; kept under SG_SHOT_DIR when that is set.
     platform::Image Shot(const std::string& name) {
-        platform::IRenderDevice* device = shotDevice.get();
-        game->Render().SetDevice(device);
+        game->Render().SetDevice(shotDevice.get());
         game->GetWorld().Step(1.f / 60);
-        game->Render().SetDevice(nullDevice.get());
+        game->Render().SetDevice(device.get());
         platform::Image image;
         image.width = 480;
         image.height = 270;
-        EXPECT_TRUE(device->ReadPixels(image.rgba));
+        EXPECT_TRUE(shotDevice->ReadPixels(image.rgba));
         if (const char* dir = std::getenv("SG_SHOT_DIR"))
-            device->SavePng(std::string(dir) + "/" + name + ".png");
+            shotDevice->SavePng(std::string(dir) + "/" + name + ".png");
         return image;
     }
     /// Mean brightness of the rows [top, bottom) of the picture, 0 to 1.
@@ -91,13 +76,9 @@ protected:
         return false;
     }
 
-    TempDir data;
-    app::Options options;
-    // The devices outlive the game: its pictures give their textures back when it goes.
-    std::unique_ptr<platform::IRenderDevice> nullDevice = platform::CreateNullRenderDevice();
+    // Frames drawn for real; the fixture lets the game go before it.
     std::unique_ptr<platform::IRenderDevice> shotDevice =
         platform::CreateSoftwareRenderDevice(480, 270);
-    std::unique_ptr<app::Platform> game;
     Hero* hero = nullptr;
 };
 

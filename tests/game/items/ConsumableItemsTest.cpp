@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSceneEvents.h"
+#include "game/SimpleEffectTemplate.h"
 #include "game/items/ItemSceneFixture.h"
 #include "items/AbilityCooldownPotion.h"
 #include "items/EnergyPotion.h"
@@ -80,20 +81,10 @@ TEST_F(ItemsTest, TheEnergyPotionRechargesWaitingAbilitiesButLeavesAnActiveOneAl
     EXPECT_FALSE(main->IsReady());
 }
 
-platform::ObjectTemplate AbsorptionEffect(float value, float duration) {
-    return platform::ObjectTemplate("Absorption", [=](platform::SceneObject& root) {
-        SimpleInfluenceEffect::Settings s;
-        s.effectType = SimpleInfluenceEffectType::DamageAbsorptionChange;
-        s.effectValue = value;
-        s.isHaveDuration = true;
-        s.effectDuration = duration;
-        root.AddComponent<SimpleInfluenceEffect>().Setup(s);
-    });
-}
-
 TEST_F(ItemsTest, BuffPotionsPutACopyOfTheirEffectOnTheHeroWithTheItemAsSource) {
     Item::Settings s = Throw(0.2f);
-    s.influenceEffect = AbsorptionEffect(20, 2);
+    s.influenceEffect = SimpleEffectTemplate(
+        "Absorption", SimpleInfluenceEffectType::DamageAbsorptionChange, 20, 2);
     auto& cooldown = ThrowItem<AbilityCooldownPotion>(ItemTemplate<AbilityCooldownPotion>("C", s));
     auto& speed = ThrowItem<PotionOfSpeed>(ItemTemplate<PotionOfSpeed>("S", s));
     Run(0.4f);
@@ -122,14 +113,8 @@ TEST_F(ItemsTest, TheSlowingPotionHandsItsSlowDownToTheSpawner) {
     GlobalEventService::AddListener<EnemySpawnerUnderInfluenceEvent>(&listener,
                                                                      &SpreadListener::On);
     Item::Settings s = Throw(0.2f);
-    s.influenceEffect = platform::ObjectTemplate("Slow", [](platform::SceneObject& root) {
-        SimpleInfluenceEffect::Settings e;
-        e.effectType = SimpleInfluenceEffectType::EnemyMovementChange;
-        e.effectValue = 30;
-        e.isHaveDuration = true;
-        e.effectDuration = 4;
-        root.AddComponent<SimpleInfluenceEffect>().Setup(e);
-    });
+    s.influenceEffect =
+        SimpleEffectTemplate("Slow", SimpleInfluenceEffectType::EnemyMovementChange, 30, 4);
     auto& potion = ThrowItem<SlowingPotion>(ItemTemplate<SlowingPotion>("Slow", s));
     Run(0.4f);
     GlobalEventService::RemoveListener<EnemySpawnerUnderInfluenceEvent>(&listener,

@@ -6,20 +6,15 @@
 
 #include "SpawnerFixture.h"
 #include "core/GlobalEventService.h"
+#include "game/SimpleEffectTemplate.h"
 #include "units/abilities/SimpleInfluenceEffect.h"
 
 namespace sg::test {
 namespace {
 
 platform::ObjectTemplate SlowDown(float percent, float seconds) {
-    return platform::ObjectTemplate("SlowDown", [=](platform::SceneObject& root) {
-        SimpleInfluenceEffect::Settings s;
-        s.effectType = SimpleInfluenceEffectType::EnemyMovementChange;
-        s.effectValue = percent;
-        s.isHaveDuration = true;
-        s.effectDuration = seconds;
-        root.AddComponent<SimpleInfluenceEffect>().Setup(s);
-    });
+    return SimpleEffectTemplate("SlowDown", SimpleInfluenceEffectType::EnemyMovementChange, percent,
+                                seconds);
 }
 
 class SpawnerInfluenceTest : public SpawnerFixture {

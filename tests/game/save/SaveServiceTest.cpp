@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ReadNode.h"
 #include "SaveFixture.h"
 #include "platform/cloud/IRowStore.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
@@ -37,14 +38,6 @@ public:
 private:
     std::filesystem::path _path;
 };
-
-/// The JSON of a node as the database answers it, "null" when it does not exist.
-std::string ReadNode(platform::ICloudDatabase& db, const std::string& path) {
-    auto task = db.Root().Child(path).GetValueAsync();
-    db.Flush();
-    db.Pump();
-    return task.IsCompleted() && !task.IsFaulted() ? task.Result().GetRawJsonValue() : "<failed>";
-}
 
 class SaveServiceTest : public SaveFixture {};
 
@@ -94,7 +87,11 @@ TEST_F(SaveServiceTest, EveryRecordSurvivesARestartOfTheSqliteDatabase) {
     EXPECT_EQ(platform::ToJson(save.LocalInventoryData()), inventoryBefore);
     EXPECT_EQ(platform::ToJson(save.LocalStatisticsData()), statisticsBefore);
     EXPECT_TRUE(content.heroes[1]->IsCurrent());
+    // The 70 experience levelled the hero up and was the session's last gain: it comes back at
+    // level 2 with an empty bar, not with 70 of the 53 that level 2 needs (a free level-up).
     EXPECT_EQ(content.heroes[1]->Level(), 2);
+    EXPECT_FLOAT_EQ(content.heroes[1]->ExpValue(), 0.0f);
+    EXPECT_FALSE(content.heroes[1]->AddExperience(1));
     EXPECT_EQ(content.heroes[1]->TreeSkillData()->treeSkillBranchDatas.size(), 1u);
     EXPECT_EQ(content.items[1]->Amount(), 4);
     EXPECT_FLOAT_EQ(content.resources[0]->Amount(), 175.0f);

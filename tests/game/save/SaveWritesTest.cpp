@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadNode.h"
 #include "SaveFixture.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
@@ -16,13 +17,6 @@ namespace sg::test {
 namespace {
 
 using Source = ISavingData::SavingSource;
-
-std::string ReadNode(platform::ICloudDatabase& db, const std::string& path) {
-    auto task = db.Root().Child(path).GetValueAsync();
-    db.Flush();
-    db.Pump();
-    return task.IsCompleted() && !task.IsFaulted() ? task.Result().GetRawJsonValue() : "<failed>";
-}
 
 class SaveWritesTest : public SaveFixture {};
 

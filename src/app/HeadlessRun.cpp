@@ -1,0 +1,54 @@
+// What the headless runners share.
+#include "app/HeadlessRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace sg::app {
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+}  // namespace
+
+int HeadlessFrames(const Options& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds)
+        return std::max(1, static_cast<int>(std::lround(*options.seconds / kHeadlessStep)));
+    return kDefaultHeadlessFrames;
+}
+
+void ErrorLine(const std::string& text) {
+    std::fprintf(stderr, "sporeguard: %s\n", text.c_str());
+}
+
+std::string ScreenshotProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path parent = fs::absolute(path, ec).parent_path();
+    if (!fs::is_directory(parent, ec)) return "its folder " + parent.string() + " does not exist";
+    if (fs::is_directory(path, ec)) return "it is a directory";
+    return "the file could not be written";
+}
+
+bool ScreenshotFolderExists(const Options& options) {
+    if (options.screenshot.empty()) return true;
+    std::error_code ec;
+    const auto folder = std::filesystem::absolute(options.screenshot, ec).parent_path();
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    ErrorLine("cannot write the screenshot " + options.screenshot + ": " +
+              ScreenshotProblem(options.screenshot));
+    return false;
+}
+
+std::unique_ptr<Platform> CreatePlatformOrReport(const Options& options, PlatformDevices devices) {
+    std::string error;
+    auto game = Platform::Create(options, std::move(devices), error);
+    if (!game) ErrorLine(error);
+    return game;
+}
+
+}  // namespace sg::app

@@ -1,0 +1,33 @@
+// What the headless runners (plain, measured and autoplay) share: the frame count, the error
+// line, the early screenshot check and making the program.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Platform.h"
+
+namespace sg::app {
+
+/// The headless runs step a fixed 1/60 s.
+inline constexpr float kHeadlessStep = 1.f / 60.f;
+
+/// Frames a headless run steps: --frames, else --seconds at the fixed step (at least one), else
+/// ten seconds' worth.
+int HeadlessFrames(const Options& options);
+
+/// One "sporeguard: <text>" line on stderr.
+void ErrorLine(const std::string& text);
+
+/// Why the screenshot `path` could not be written, for the error line.
+std::string ScreenshotProblem(const std::string& path);
+
+/// False, after saying so on stderr, when --screenshot names a file in a folder that does not
+/// exist: better found out now than after a long run.
+bool ScreenshotFolderExists(const Options& options);
+
+/// The program over `devices`; null, after saying why on stderr, when it cannot be made.
+std::unique_ptr<Platform> CreatePlatformOrReport(const Options& options, PlatformDevices devices);
+
+}  // namespace sg::app

@@ -1,0 +1,47 @@
+// The fixture the scene tests share: the whole program on the real content, headless, with a
+// fresh data folder, stepped frame by frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Platform.h"
+#include "app/TempDir.h"
+#include "platform/engine/World.h"
+#include "platform/render/RenderBackends.h"
+
+namespace sg::authoring::test {
+
+class SceneTestWorld : public ::testing::Test {
+protected:
+    SceneTestWorld() { options.scene = "game"; }
+
+    /// Creates and starts the program; set `options` (scene, hero, seed) first. A test that
+    /// cannot start stops here with the program's own error.
+    void Start() {
+        options.headless = true;
+        options.dataDir = data.Path().string();
+        app::PlatformDevices devices;
+        devices.render = device.get();
+        std::string error;
+        game = app::Platform::Create(options, std::move(devices), error);
+        ASSERT_NE(game, nullptr) << error;
+        game->Start();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) game->GetWorld().Step(1.f / 60.f);
+    }
+    // The program goes before any device a test adds: its pictures give their textures back to
+    // the device that made them.
+    void TearDown() override { game.reset(); }
+
+    app::test::TempDir data;
+    app::Options options;
+    std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
+    std::unique_ptr<app::Platform> game;
+};
+
+}  // namespace sg::authoring::test
