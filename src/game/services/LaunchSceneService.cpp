@@ -99,7 +99,9 @@ platform::Routine LaunchSceneService::LoadSceneRoutine() {
     // A service with nothing to load answers an invalid task: there is nothing to wait for.
     bool exists = !task.IsValid();
     if (task.IsValid()) {
-        co_await platform::Until{[task] { return task.IsCompleted(); }};
+        // By reference: the task lives in this frame for the whole wait. A by-value copy held by
+        // the awaited temporary was released twice with g++ 12 (caught by AddressSanitizer).
+        co_await platform::Until{[&task] { return task.IsCompleted(); }};
         if (const platform::CloudError* error = task.Exception()) {
             _databaseLoadRunning = false;
             ShowFailure(Failure::LoadData, error->Describe());
