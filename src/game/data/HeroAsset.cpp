@@ -205,7 +205,13 @@ bool HeroAsset::LevelUp() {
     RaiseExperienceChanged();
     LevelUpgradesSorting();
     ApplyLevelUpgrade();
-    if (HeroesSaveData* record = LocalRecord()) record->currentLevel = _currentLevel;
+    // The record takes the emptied bar together with the new level: one that kept the experience
+    // of the level just completed would come back at the next launch as the new level with a
+    // nearly full bar, handing out a second level-up for free.
+    if (HeroesSaveData* record = LocalRecord()) {
+        record->currentLevel = _currentLevel;
+        record->currentExpValue = _currentExpValue;
+    }
     HeroOnUpdate.Raise();
     return true;
 }

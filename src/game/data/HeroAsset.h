@@ -25,7 +25,9 @@ class ISaveService;
 ///
 /// Level and experience are kept twice: in memory (_currentLevel, _currentExpValue, which the
 /// rules work on) and in the record (CurrentLevel, CurrentExpValue, which are saved). The
-/// operations keep them in step; RemoveExperience and LevelDown change only the memory.
+/// operations keep them in step; RemoveExperience and LevelDown change only the memory. A
+/// level-up saves twice: first the experience that completed the level, then the new level with
+/// an empty bar, so the saved pair (level, experience) only ever grows during play.
 ///
 /// The save service guarantees an entry for every hero before it is used. Should one still be
 /// missing (or no save service have been given), record-backed properties answer their defaults

@@ -113,12 +113,14 @@ TEST_F(HeroAssetTest, OneMoreExperienceAtFortyNineLevelsUpAndIsSaved) {
     EXPECT_EQ(evt.PlayerType, PlayerType::Ashmo);
     EXPECT_FLOAT_EQ(evt.CurrentExperienceValue, 0.0f);
     EXPECT_EQ(evt.MaxExperienceValue, 53u);
-    // The record keeps the experience written before the level-up until the next change.
-    EXPECT_FLOAT_EQ(Record(*hero).currentExpValue, 50.0f);
+    // The saved record follows: the new level with an empty bar, not the experience that
+    // completed the old one.
+    EXPECT_FLOAT_EQ(Record(*hero).currentExpValue, 0.0f);
+    EXPECT_FLOAT_EQ(hero->CurrentExpValue(), 0.0f);
     const auto stored = save.NodeJson(
         save.NodePath(ISavingData::SavingSource::Users, ISavingData::SavingData::Heroes));
     ASSERT_TRUE(stored);
-    EXPECT_NE(stored->find(R"("currentLevel":2,"currentExpValue":50)"), std::string::npos)
+    EXPECT_NE(stored->find(R"("currentLevel":2,"currentExpValue":0)"), std::string::npos)
         << *stored;
     GlobalEventService::RemoveListener(&listener, &Listener::On);
 }
