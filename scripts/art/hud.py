@@ -1,5 +1,6 @@
 """Game-scene HUD pictures: the score panel, the lose window with its wide button, the
-announcement banner, the boss warning emblem, the coin and the experience star.
+announcement banner, the boss warning emblem, the coin, the experience star and the round
+badges of the lose window's achievement (trophy) and best-score (podium) buttons.
 
 Panels are in the same carved-wood-and-moss look as the loading bar; every text is drawn by
 the game on top, so the pictures leave calm, dark-enough areas where the words go.
@@ -205,8 +206,57 @@ def exp_star():
     return doc
 
 
+GOLD = "#ffc83a"
+
+
+def _badge(doc):
+    """The round green button the lose window's small buttons share, in the wide button's look."""
+    doc.add(circle(60, 64, 52, fill=INK, opacity=0.45))
+    doc.add(circle(60, 58, 52, fill=doc.lin([(0, "#a8f06a"), (0.55, "#4fc03a"), (1, "#2a8a2e")]),
+                   stroke=INK, stroke_width=4.5))
+    doc.add(circle(60, 58, 43, fill="none", stroke="#1e6a22", stroke_width=3, opacity=0.45))
+
+
+def trophy():
+    doc = Doc(120, 120, pivot=(0.5, 0.5))
+    _badge(doc)
+    gold = doc.shade(GOLD, 0.45, 0.3)
+    # Handles behind the cup.
+    for d in ("M42 36Q24 34 27 48Q30 60 46 61", "M78 36Q96 34 93 48Q90 60 74 61"):
+        doc.add(path(d, fill="none", stroke=INK, stroke_width=9, stroke_linecap="round"))
+        doc.add(path(d, fill="none", stroke="#e8a424", stroke_width=4.5, stroke_linecap="round"))
+    doc.add(rect(54, 66, 12, 14, fill="#c8861a", stroke=INK, stroke_width=3))
+    doc.add(rect(40, 78, 40, 12, rx=4, fill=gold, stroke=INK, stroke_width=3.5))
+    doc.add(path("M36 28H84V42Q84 66 60 70Q36 66 36 42Z", fill=gold, stroke=INK, stroke_width=3.5,
+                 stroke_linejoin="round"))
+    doc.add(polygon(star_points(60, 46, 11, 5, 5, -90), fill="#fff1b8", opacity=0.85))
+    doc.add(gloss(45, 38, 5, 9, deg=10, opacity=0.55))
+    return doc
+
+
+def podium():
+    doc = Doc(120, 120, pivot=(0.5, 0.5))
+    _badge(doc)
+    steps = ((23, 62, "#dfe6ee"), (47, 50, GOLD), (71, 70, "#e0995a"))
+    for x, top, colour in steps:
+        doc.add(rect(x, top, 26, 88 - top, rx=3, fill=doc.shade(colour, 0.4, 0.3), stroke=INK,
+                     stroke_width=3.5))
+        doc.add(rect(x + 4, top + 4, 18, 5, rx=2.5, fill="#ffffff", opacity=0.45))
+    # The winner's laurel star over the top step.
+    doc.add(polygon(star_points(60, 34, 14, 6, 5, -90), fill=doc.shade(GOLD, 0.5, 0.3), stroke=INK,
+                    stroke_width=3, stroke_linejoin="round"))
+    for side in (-1, 1):
+        doc.add(path(f"M{60 + side * 20} 46Q{60 + side * 30} 34 {60 + side * 24} 22", fill="none",
+                     stroke="#1e6a22", stroke_width=3.5, stroke_linecap="round"))
+        for t, (dx, dy) in enumerate(((24, 40), (27, 32), (26, 25))):
+            doc.add(ellipse(60 + side * dx, dy, 4.5, 2.5, fill="#a8f06a", stroke="#1e6a22",
+                            stroke_width=1.5, transform=f"rotate({-side * 50} {fmt(60 + side * dx)} {dy})"))
+    return doc
+
+
 def all_hud():
     return [("hud/score_panel.svg", score_panel()), ("hud/lose_window.svg", lose_window()),
             ("hud/button_wide.svg", button_wide()), ("hud/notice_banner.svg", notice_banner()),
             ("hud/boss_warning.svg", boss_warning()), ("hud/coin.svg", coin()),
-            ("hud/exp_star.svg", exp_star())]
+            ("hud/exp_star.svg", exp_star()), ("hud/trophy.svg", trophy()),
+            ("hud/podium.svg", podium())]

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/AccountHandler.h"
 #include "services/SceneType.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -88,6 +89,24 @@ platform::Button& WideButton(SceneObject& parent, const char* name, Vec2 positio
     Picture(object, "hud/button_wide", true);
     auto& button = object.AddComponent<platform::Button>();
     Label(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), std::move(caption));
+    return button;
+}
+
+/// A round picture button with its caption underneath, small enough to sit beside a wide one.
+platform::Button& BadgeButton(SceneObject& parent, const char* name, Vec2 position,
+                              const char* sprite, std::string caption) {
+    auto& object = Child(parent, name);
+    Place(object, {0.5f, 0.5f}, {196, 150}, position);
+    // The whole cell takes the tap, the caption included: a finger aims at the word too.
+    auto& hit = object.AddComponent<platform::UiImage>();
+    hit.SetColor({1, 1, 1, 0});
+    hit.SetRaycastTarget(true);
+    auto& button = object.AddComponent<platform::Button>();
+    auto& icon = Child(object, "Icon");
+    Place(icon, {0.5f, 0.5f}, {100, 100}, {0, 22});
+    Picture(icon, sprite, false).SetPreserveAspect(true);
+    Label(object, "Caption", {196, 40}, {0, -52}, 25, kInk, std::move(caption))
+        .SetBestFit(true, 16, 25);
     return button;
 }
 
@@ -178,6 +197,12 @@ void RunWindows::Construct(Parts parts, platform::IPreferenceStore* preferences,
     if (_parts.playAgainButton)
         _parts.playAgainButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::PlayAgain),
                                             Token());
+    if (_parts.achievementsButton)
+        _parts.achievementsButton->onClick.Add(this, &kRunHudSortOrder,
+                                               call(&RunWindows::ShowAchievements), Token());
+    if (_parts.bestScoresButton)
+        _parts.bestScoresButton->onClick.Add(this, &kRunHudSortOrder,
+                                             call(&RunWindows::ShowBestScores), Token());
 }
 
 void RunWindows::Awake() {
@@ -267,10 +292,19 @@ void RunWindows::PlayAgain() {
     GetWorld().LoadScene(static_cast<int>(SceneType::Game));
 }
 
+void RunWindows::ShowAchievements() {
+    if (_loseShown && _parts.account) _parts.account->ShowAchievments();
+}
+
+void RunWindows::ShowBestScores() {
+    if (_loseShown && _parts.account) _parts.account->ShowLeaderboard();
+}
+
 // --- building -----------------------------------------------------------------------------------
 
 RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenceStore* preferences,
-                            platform::LocalizationPackage* localization) {
+                            platform::LocalizationPackage* localization,
+                            platform::IGamesService* gamesService, std::string leaderboardId) {
     platform::World& world = root.GetWorld();
     auto& hud = world.CreateObject("RunHud", &root);
     hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
@@ -318,6 +352,12 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     // the space between the best score and "play again".
     parts.playAgainButton =
         &WideButton(panel, "PlayAgainButton", {0, -255}, Tr(localization, "HUD.PLAY_AGAIN"));
+    parts.achievementsButton = &BadgeButton(panel, "AchievementsButton", {-352, -262}, "hud/trophy",
+                                            Tr(localization, "HUD.ACHIEVEMENTS"));
+    parts.bestScoresButton = &BadgeButton(panel, "BestScoresButton", {352, -262}, "hud/podium",
+                                          Tr(localization, "HUD.BEST_SCORES"));
+    parts.account = &panel.AddComponent<AccountHandler>();
+    parts.account->Construct(gamesService, std::move(leaderboardId));
     BuildLoseWindowScore(scores, preferences);
     for (SceneObject* row : scores.GetTransform().Children())
         for (SceneObject* line : row->GetTransform().Children())

@@ -15,12 +15,14 @@
 namespace sg::platform {
 class Button;
 class CanvasGroup;
+class IGamesService;
 class IPreferenceStore;
 class LocalizationPackage;
 class Text;
 }  // namespace sg::platform
 
 namespace sg {
+class AccountHandler;
 class BossSpawner;
 class IHero;
 class Tombstone;
@@ -92,6 +94,11 @@ public:
         platform::Button* pauseButton = nullptr;
         platform::Button* resumeButton = nullptr;
         platform::Button* playAgainButton = nullptr;
+        /// The lose window's round buttons beside "play again", opening the games service's
+        /// achievement screen and best-score leaderboard through `account`.
+        platform::Button* achievementsButton = nullptr;
+        platform::Button* bestScoresButton = nullptr;
+        AccountHandler* account = nullptr;
         platform::Text* scoreText = nullptr;
     };
     void Construct(Parts parts, platform::IPreferenceStore* preferences,
@@ -109,6 +116,8 @@ public:
     platform::Button* PauseButton() const { return _parts.pauseButton; }
     platform::Button* ResumeButton() const { return _parts.resumeButton; }
     platform::Button* PlayAgainButton() const { return _parts.playAgainButton; }
+    platform::Button* AchievementsButton() const { return _parts.achievementsButton; }
+    platform::Button* BestScoresButton() const { return _parts.bestScoresButton; }
 
     void OnTombstoneFallen();
 
@@ -120,6 +129,8 @@ protected:
 private:
     void ShowLose();
     void PlayAgain();
+    void ShowAchievements();
+    void ShowBestScores();
     void TogglePause();
 
     static inline platform::Ref<RunWindows> s_instance;
@@ -133,11 +144,15 @@ private:
 
 /// The HUD canvas under `root` with the score bar (top centre, counting `hero`'s kills), the
 /// pause button (top right), the pause window and the lose
-/// window (title, run score, best score, room for the run summary, "play again"), all texts
-/// translated. The lose window carries LoseWindow, so its best score is settled as it
-/// opens.
+/// window (title, run score, best score, room for the run summary, "play again" between the
+/// achievements and best-scores buttons), all texts translated. The lose window carries
+/// LoseWindow, so its best score is settled as it opens. The two games-service buttons open
+/// `gamesService`'s screens (the best scores of `leaderboardId`); without a service a press is
+/// logged and nothing opens.
 RunWindows& BuildRunWindows(platform::SceneObject& root, IHero* hero,
                             platform::IPreferenceStore* preferences,
-                            platform::LocalizationPackage* localization);
+                            platform::LocalizationPackage* localization,
+                            platform::IGamesService* gamesService = nullptr,
+                            std::string leaderboardId = {});
 
 }  // namespace sg::authoring

@@ -39,9 +39,11 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/games/IGamesService.h"
 #include "platform/services/paths/VertexPath.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
+#include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
@@ -313,7 +315,15 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
                                                 HERO_SPAWN_POINT.y + kNoticeHeight, 0};
     BuildGameNotifications(world, noticePlace, localization);
 
-    RunWindows& windows = BuildRunWindows(holderObject, hero, context.preferences, localization);
+    platform::IGamesService* gamesService = nullptr;
+    std::string leaderboardId;
+    if (context.services && context.services->HasBinding<platform::IGamesService>())
+        gamesService = context.services->Resolve<platform::IGamesService>();
+    if (context.services && context.services->HasBinding<GamesServiceReporter>())
+        if (auto* reporter = context.services->Resolve<GamesServiceReporter>())
+            leaderboardId = reporter->Achievements().BestScoreLeaderboard().id;
+    RunWindows& windows = BuildRunWindows(holderObject, hero, context.preferences, localization,
+                                          gamesService, std::move(leaderboardId));
     BuildRunSummary(holderObject, container, localization);
     if (tombstone) windows.WatchTombstone(*tombstone);
 

@@ -1,5 +1,6 @@
 // The gold a run earns, end to end: the hero's kills pay into the gold storage, the resources
 // record in the player's cloud save follows, and the lose screen's summary counts the run up.
+// The lose screen's games-service buttons open the achievements and best scores.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/games/IGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -148,15 +150,34 @@ protected:
         auto found = world->FindComponents<ReceivedResourcesStats>(true);
         return found.empty() ? nullptr : found.front();
     }
-    /// The lose window's "play again", tapped where a finger would.
-    void TapPlayAgain() {
-        const platform::Button* button = RunWindows::Instance()->PlayAgainButton();
+    /// A button tapped where a finger would.
+    void Tap(const platform::Button* button) {
         ASSERT_NE(button, nullptr);
         const platform::Rect r =
             button->Object().GetComponent<platform::RectTransform>()->ScreenRect();
         input->Tap({r.x + r.w / 2, r.y + r.h / 2});
         Frames(0.5f);
+    }
+    /// The lose window's "play again".
+    void TapPlayAgain() {
+        Tap(RunWindows::Instance()->PlayAgainButton());
         Listen();
+    }
+    /// The games-service screens open in the world.
+    std::vector<platform::SceneObject*> GamesScreens() const {
+        std::vector<platform::SceneObject*> out;
+        for (platform::SceneObject* root : world->Roots())
+            if (root->Name() == "GamesServiceScreen" && root->ActiveSelf()) out.push_back(root);
+        return out;
+    }
+    /// Closes the one open screen with its Close button.
+    void CloseScreen() {
+        auto screens = GamesScreens();
+        ASSERT_EQ(screens.size(), 1u);
+        platform::SceneObject* close = screens.front()->Find("Panel/Close");
+        ASSERT_NE(close, nullptr);
+        Tap(close->GetComponent<platform::Button>());
+        EXPECT_TRUE(GamesScreens().empty()) << "Close took the screen away";
     }
     static float CardY(const ReceivedResourcesStats& summary) {
         return summary.Object().GetComponent<platform::RectTransform>()->AnchoredPosition().y;
@@ -235,6 +256,43 @@ TEST_F(RunEconomyTest, GoldCarriesOverFromRunToRunAndIntoTheNextSession) {
     Quit();
     Launch();
     EXPECT_FLOAT_EQ(StoredGold(), total) << "the next session loads the saved gold";
+}
+
+TEST_F(RunEconomyTest, TheLoseWindowOpensTheAchievementsAndBestScoresAndComesBack) {
+    Launch();
+    PlayRun();
+    Frames(2);
+    const std::int32_t score = RunRecord::Instance()->Kills();
+    ASSERT_GT(score, 0);
+    RunWindows* windows = RunWindows::Instance();
+    auto* games = project->Container().Resolve<platform::IGamesService>();
+    ASSERT_NE(games, nullptr);
+
+    Tap(windows->AchievementsButton());
+    auto screens = GamesScreens();
+    ASSERT_EQ(screens.size(), 1u) << "the trophy opened the achievements";
+    const auto achievements = games->Achievements();
+    ASSERT_EQ(achievements.size(), 20u);
+    for (const auto& a : achievements)
+        EXPECT_NE(screens.front()->Find("Panel/" + a.description.id), nullptr)
+            << a.description.id << " is listed";
+    CloseScreen();
+    EXPECT_TRUE(windows->IsLoseOpen()) << "back on the lose window";
+
+    Tap(windows->BestScoresButton());
+    screens = GamesScreens();
+    ASSERT_EQ(screens.size(), 1u) << "the podium opened the best scores";
+    platform::SceneObject* best = screens.front()->Find("Panel/Score1/Score");
+    ASSERT_NE(best, nullptr) << "the run's score is on the board";
+    EXPECT_EQ(best->GetComponent<platform::Text>()->GetText(), fmt::format("{}", score));
+    CloseScreen();
+
+    ASSERT_EQ(RunWindows::Instance(), windows);
+    TapPlayAgain();
+    ASSERT_NE(RunWindows::Instance(), nullptr);
+    EXPECT_NE(RunWindows::Instance(), windows) << "play again still starts a new run";
+    EXPECT_FALSE(RunWindows::Instance()->IsLoseOpen());
+    EXPECT_EQ(RunRecord::Instance()->Kills(), 0);
 }
 
 }  // namespace
