@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
@@ -26,16 +27,7 @@
 
 namespace sg::test {
 
-struct Journal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    int Count(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& e : entries) n += e.find(fragment) != std::string::npos;
-        return n;
-    }
-    bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
-};
+using Journal = LogJournal;
 
 struct RecordingGold : IResourceStorageService {
     Notification<> changed;

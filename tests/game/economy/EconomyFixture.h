@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "data/ResourceAsset.h"
@@ -21,15 +22,7 @@
 
 namespace sg::test {
 
-struct EconomyJournal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    bool Has(std::string_view fragment) const {
-        for (const auto& e : entries)
-            if (e.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-};
+using EconomyJournal = LogJournal;
 
 /// Only the resources record is real; the gold asset reads and changes it.
 struct GoldSave : ISaveService {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
@@ -36,15 +37,7 @@
 
 namespace sg::test {
 
-struct Journal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    bool Has(std::string_view fragment) const {
-        for (const auto& e : entries)
-            if (e.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-};
+using Journal = LogJournal;
 
 class FakeMover : public UnitMover, public IMobMover {
 public:

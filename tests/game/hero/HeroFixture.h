@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "core/ObjectTemplateCatalog.h"
@@ -38,21 +39,7 @@
 namespace sg::test {
 
 /// Every log line, and whatever a test appends, in one ordered list.
-struct Journal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    bool Has(std::string_view fragment) const {
-        for (const auto& e : entries)
-            if (e.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    /// Index of the first entry containing `fragment`, or -1.
-    int IndexOf(std::string_view fragment) const {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].find(fragment) != std::string::npos) return static_cast<int>(i);
-        return -1;
-    }
-};
+using Journal = LogJournal;
 
 struct FakeSaveService : ISaveService {
     HeroesData heroes;

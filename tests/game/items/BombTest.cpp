@@ -18,22 +18,7 @@ namespace {
 class BombTest : public SpawnerFixture {
 protected:
     BombTest() {
-        SpawnerMobFactory factory;
-        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
-                                platform::SceneObject* parent) {
-            return &world.Instantiate(t, at, 0, parent);
-        };
-        factory.load = [](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
-            mob.GetComponent<Enemy>()->LoadMob(data);
-            return true;
-        };
-        spawner->Construct(hero.get(), factory, nullptr, &preferences);
-        spawner->SetMobTemplate(
-            platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
-                root.AddComponent<EnemyState>();
-                root.AddComponent<MobMover>().Construct(hero.get());
-                root.AddComponent<Enemy>();
-            }));
+        UseEnemyMobs();
         GlobalEventService::AddListener<EnemyKilledEvent>(this, &BombTest::OnKilled);
         world.Step();
     }

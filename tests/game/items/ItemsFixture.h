@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
@@ -12,16 +13,7 @@
 
 namespace sg::test {
 
-struct ItemsJournal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    int Count(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& e : entries) n += e.find(fragment) != std::string::npos;
-        return n;
-    }
-    bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
-};
+using ItemsJournal = LogJournal;
 
 /// The records content assets read and change; SaveData counts the writes per record.
 struct ItemsSave : ISaveService {

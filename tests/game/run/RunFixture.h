@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "platform/engine/World.h"
@@ -20,16 +21,7 @@
 namespace sg::test {
 
 /// Every log line, in order.
-struct RunJournal : platform::ILogSink {
-    std::vector<std::string> entries;
-    void Write(platform::LogLevel, std::string_view text) override { entries.emplace_back(text); }
-    int Count(std::string_view fragment) const {
-        int n = 0;
-        for (const auto& e : entries) n += e.find(fragment) != std::string::npos;
-        return n;
-    }
-    bool Has(std::string_view fragment) const { return Count(fragment) > 0; }
-};
+using RunJournal = LogJournal;
 
 /// Only the hero's object matters to movement and spawning.
 struct StandInHero : IHero {

@@ -13,6 +13,8 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "RunFixture.h"
 #include "units/UnitState.h"
+#include "units/enemy/Enemy.h"
+#include "units/enemy/EnemyState.h"
 
 namespace sg::test {
 
@@ -65,6 +67,27 @@ protected:
         spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
         spawner->SetKillCountSource([this] { return kills; });
         world.Step();
+    }
+
+    /// Spawns mobs built like the real template's core (kind state, mover, enemy), loaded from
+    /// their data as the game loads them, instead of the bare units above.
+    void UseEnemyMobs() {
+        SpawnerMobFactory factory;
+        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
+                                platform::SceneObject* parent) {
+            return &world.Instantiate(t, at, 0, parent);
+        };
+        factory.load = [](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
+            mob.GetComponent<Enemy>()->LoadMob(data);
+            return true;
+        };
+        spawner->Construct(hero.get(), factory, nullptr, &preferences);
+        spawner->SetMobTemplate(
+            platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
+                root.AddComponent<EnemyState>();
+                root.AddComponent<MobMover>().Construct(hero.get());
+                root.AddComponent<Enemy>();
+            }));
     }
 
     /// One ordinary kind spawned from the given groups, unlocked from the start.
