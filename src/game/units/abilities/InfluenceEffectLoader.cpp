@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "core/ObjectTemplateCatalog.h"
 #include "data/ContentJsonReader.h"
@@ -38,6 +36,21 @@ void ReadDuration(const ContentJsonReader& r, bool& isHaveDuration, float& effec
         throw r.Refuse("effectDuration", "must be above 0 when isHaveDuration is true");
 }
 
+/// The template of one effect file: an object named after the file carrying the effect of
+/// family `Effect` set up with `settings`.
+template <class Effect>
+platform::ObjectTemplate EffectTemplate(const std::string& templateName, const std::string& name,
+                                        const typename Effect::Settings& settings,
+                                        const InfluenceEffectPresentation& presentation) {
+    return platform::ObjectTemplate(templateName,
+                                    [name, settings, presentation](platform::SceneObject& root) {
+                                        root.SetName(name);
+                                        auto& effect = root.AddComponent<Effect>();
+                                        effect.Setup(settings);
+                                        effect.SetPresentation(presentation);
+                                    });
+}
+
 platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& name) {
     std::string kind;
     r.Text("kind", kind);
@@ -58,13 +71,7 @@ platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& na
             throw r.Refuse("effectValue", "a slow-down above 100 % would turn the mob round");
         if (s.effectType == T::Explosion && !s.isHaveDuration)
             throw r.Refuse("isHaveDuration", "an explosion without duration never leaves the mob");
-        return platform::ObjectTemplate(
-            templateName, [name, s, presentation](platform::SceneObject& root) {
-                root.SetName(name);
-                auto& effect = root.AddComponent<SimpleInfluenceEffect>();
-                effect.Setup(s);
-                effect.SetPresentation(presentation);
-            });
+        return EffectTemplate<SimpleInfluenceEffect>(templateName, name, s, presentation);
     }
     if (kind == "Periodic") {
         PeriodicInfluenceEffect::Settings s;
@@ -76,13 +83,7 @@ platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& na
         r.Number("frequencyValue", s.frequencyValue);
         if (!(s.frequencyValue > 0)) throw r.Refuse("frequencyValue", "must be above 0");
         if (s.effectValue < 0) throw r.Refuse("effectValue", "a negative poison would heal");
-        return platform::ObjectTemplate(
-            templateName, [name, s, presentation](platform::SceneObject& root) {
-                root.SetName(name);
-                auto& effect = root.AddComponent<PeriodicInfluenceEffect>();
-                effect.Setup(s);
-                effect.SetPresentation(presentation);
-            });
+        return EffectTemplate<PeriodicInfluenceEffect>(templateName, name, s, presentation);
     }
     if (kind == "Multiplier") {
         MultiplierInfluenceEffect::Settings s;
@@ -91,13 +92,7 @@ platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& na
         r.Text("multiplierDescriptionTranslationName", s.multiplierDescriptionTranslationName);
         r.Number("multiplierValue", s.multiplierValue);
         ReadDuration(r, s.isHaveDuration, s.effectDuration);
-        return platform::ObjectTemplate(
-            templateName, [name, s, presentation](platform::SceneObject& root) {
-                root.SetName(name);
-                auto& effect = root.AddComponent<MultiplierInfluenceEffect>();
-                effect.Setup(s);
-                effect.SetPresentation(presentation);
-            });
+        return EffectTemplate<MultiplierInfluenceEffect>(templateName, name, s, presentation);
     }
     throw r.Refuse("kind", fmt::format("\"{}\" is neither Simple, Periodic nor Multiplier", kind));
 }
@@ -126,19 +121,17 @@ InfluenceEffectLoadResult InfluenceEffectLoader::LoadAll(
     const std::filesystem::path& contentDirectory) {
     InfluenceEffectLoadResult result;
     const std::filesystem::path folder = contentDirectory / "effects";
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    if (ec) result.errors.push_back(fmt::format("{}: (folder): {}", folder.string(), ec.message()));
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
+    if (!std::filesystem::is_directory(folder))
+        result.errors.push_back(fmt::format("{}: (folder): missing", folder.string()));
+    for (const auto& file : ContentJsonFiles(folder)) {
+        std::string text;
+        if (!ReadContentText(file, text)) {
+            result.errors.push_back(
+                fmt::format("{}: (file): cannot be read", file.filename().string()));
+            continue;
+        }
         std::string error;
-        if (auto tmpl = Parse(text.str(), file.filename().string(), &error))
+        if (auto tmpl = Parse(text, file.filename().string(), &error))
             result.templates.push_back(std::move(*tmpl));
         else
             result.errors.push_back(std::move(error));
