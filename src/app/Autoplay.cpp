@@ -31,12 +31,10 @@
 #include "items/ItemActivators.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/sdl/SdlTextRasterizer.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
@@ -319,21 +317,10 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
 int RunAutoplay(const Options& options) {
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
-    auto nullDevice = platform::CreateNullRenderDevice(width, height);
-    std::unique_ptr<platform::IRenderDevice> shotDevice;
-    PlatformDevices devices;
-    devices.render = nullDevice.get();
-    if (!ScreenshotFolderExists(options)) return 1;
-    if (!options.screenshot.empty()) {
-        shotDevice = platform::CreateSoftwareRenderDevice(width, height);
-        if (!shotDevice) {
-            std::fprintf(stderr,
-                         "sporeguard: cannot make an offscreen picture for the screenshot\n");
-            return 1;
-        }
-        devices.text = platform::CreateSdlTextRasterizer();
-    }
-    auto game = CreatePlatformOrReport(options, std::move(devices));
+    HeadlessDevices headless;
+    if (!MakeHeadlessDevices(options, width, height, headless)) return 1;
+    const std::unique_ptr<platform::IRenderDevice>& shotDevice = headless.shot;
+    auto game = CreatePlatformOrReport(options, std::move(headless.devices));
     if (!game) return 1;
     platform::World& world = game->GetWorld();
     platform::InputSystem& input = game->Input();

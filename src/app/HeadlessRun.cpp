@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include "platform/render/RenderBackends.h"
+#include "platform/ui/sdl/SdlTextRasterizer.h"
 
 namespace sg::app {
 
@@ -42,6 +46,22 @@ bool ScreenshotFolderExists(const Options& options) {
     ErrorLine("cannot write the screenshot " + options.screenshot + ": " +
               ScreenshotProblem(options.screenshot));
     return false;
+}
+
+bool MakeHeadlessDevices(const Options& options, int width, int height, HeadlessDevices& out) {
+    out.screen = platform::CreateNullRenderDevice(width, height);
+    out.devices.render = out.screen.get();
+    if (!ScreenshotFolderExists(options)) return false;
+    if (options.screenshot.empty()) return true;
+    out.shot = platform::CreateSoftwareRenderDevice(width, height);
+    if (!out.shot) {
+        ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
+                  std::to_string(height) + " for the screenshot");
+        return false;
+    }
+    // Real glyphs only matter when something is drawn for real.
+    out.devices.text = platform::CreateSdlTextRasterizer();
+    return true;
 }
 
 std::unique_ptr<Platform> CreatePlatformOrReport(const Options& options, PlatformDevices devices) {

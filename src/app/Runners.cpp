@@ -64,24 +64,10 @@ int RunHeadless(const Options& options) {
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
 
-    // The devices outlive the world: pictures and texts give their textures back on destruction.
-    auto nullDevice = platform::CreateNullRenderDevice(width, height);
-    std::unique_ptr<platform::IRenderDevice> shotDevice;
-    PlatformDevices devices;
-    devices.render = nullDevice.get();
-    if (!ScreenshotFolderExists(options)) return 1;
-    if (!options.screenshot.empty()) {
-        shotDevice = platform::CreateSoftwareRenderDevice(width, height);
-        if (!shotDevice) {
-            ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
-                      std::to_string(height) + " for the screenshot");
-            return 1;
-        }
-        // Real glyphs only matter when something is drawn for real.
-        devices.text = platform::CreateSdlTextRasterizer();
-    }
-
-    auto game = CreatePlatformOrReport(options, std::move(devices));
+    HeadlessDevices headless;
+    if (!MakeHeadlessDevices(options, width, height, headless)) return 1;
+    const std::unique_ptr<platform::IRenderDevice>& shotDevice = headless.shot;
+    auto game = CreatePlatformOrReport(options, std::move(headless.devices));
     if (!game) return 1;
     game->Start();
     auto& world = game->GetWorld();

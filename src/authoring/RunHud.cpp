@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "authoring/HudTemplates.h"
+#include "authoring/Texts.h"
 #include "core/GlobalEventService.h"
 #include "game_scene/BossSpawner.h"
 #include "game_scene/GameState.h"
@@ -43,10 +44,6 @@ constexpr int kRunHudSortOrder = 10;
 constexpr Color kInk{0.36f, 0.18f, 0.08f, 1};
 constexpr Color kInkSoft{0.5f, 0.3f, 0.15f, 1};
 constexpr Color kNewBest{0.9f, 0.35f, 0.1f, 1};
-
-std::string Tr(platform::LocalizationPackage* localization, const char* name) {
-    return localization ? localization->GetText(name) : std::string(name);
-}
 
 platform::RectTransform& Place(SceneObject& object, Vec2 anchor, Vec2 size, Vec2 position = {}) {
     auto& rect = object.AddComponent<platform::RectTransform>();
@@ -242,7 +239,8 @@ void RunWindows::OpenLose() {
     const std::int32_t score =
         _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
     if (_parts.scoreText)
-        _parts.scoreText->SetText(fmt::format("{}  {}", Tr(_localization, "HUD.SCORE"), score));
+        _parts.scoreText->SetText(
+            fmt::format("{}  {}", Translate(_localization, "HUD.SCORE"), score));
     if (_parts.loseGroup) {
         _parts.loseGroup->SetAlpha(0);
         _parts.loseGroup->SetInteractable(false);
@@ -325,9 +323,9 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     Place(pausePanel, {0.5f, 0.5f}, {900, 700});
     Picture(pausePanel, "hud/lose_window", true);
     Label(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(),
-          Tr(localization, "HUD.PAUSE"));
+          Translate(localization, "HUD.PAUSE"));
     parts.resumeButton =
-        &WideButton(pausePanel, "ResumeButton", {0, -60}, Tr(localization, "HUD.RESUME"));
+        &WideButton(pausePanel, "ResumeButton", {0, -60}, Translate(localization, "HUD.RESUME"));
     pauseWindow.SetActive(false);
     parts.pauseWindow = &pauseWindow;
 
@@ -341,21 +339,21 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     Place(panel, {0.5f, 0.5f}, {1080, 840});
     Picture(panel, "hud/lose_window", true);
     Label(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(),
-          Tr(localization, "HUD.LOSE_TITLE"));
+          Translate(localization, "HUD.LOSE_TITLE"));
     parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
     // The best-score row and its new-best marker, 30 px lower than their builder puts them.
     auto& scores = Child(panel, "Scores");
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
     Label(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft,
-          Tr(localization, "HUD.BEST_SCORE"));
+          Translate(localization, "HUD.BEST_SCORE"));
     // The gold and experience of the run are the run summary's (RunRewards), which slides into
     // the space between the best score and "play again".
     parts.playAgainButton =
-        &WideButton(panel, "PlayAgainButton", {0, -255}, Tr(localization, "HUD.PLAY_AGAIN"));
+        &WideButton(panel, "PlayAgainButton", {0, -255}, Translate(localization, "HUD.PLAY_AGAIN"));
     parts.achievementsButton = &BadgeButton(panel, "AchievementsButton", {-352, -262}, "hud/trophy",
-                                            Tr(localization, "HUD.ACHIEVEMENTS"));
+                                            Translate(localization, "HUD.ACHIEVEMENTS"));
     parts.bestScoresButton = &BadgeButton(panel, "BestScoresButton", {352, -262}, "hud/podium",
-                                          Tr(localization, "HUD.BEST_SCORES"));
+                                          Translate(localization, "HUD.BEST_SCORES"));
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
     BuildLoseWindowScore(scores, preferences);
@@ -364,7 +362,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
             if (auto* text = line->GetComponent<platform::Text>()) {
                 const bool marker = row->Name() == "NewBestScore";
                 text->SetColor(marker ? kNewBest : kInk);
-                if (marker) text->SetText(Tr(localization, "HUD.NEW_BEST"));
+                if (marker) text->SetText(Translate(localization, "HUD.NEW_BEST"));
             }
     parts.loseWindow = &loseWindow;
 
