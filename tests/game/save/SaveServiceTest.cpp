@@ -15,6 +15,7 @@
 #include "platform/cloud/NodeJson.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/storage/JsonCodec.h"
+#include "platform/storage/TempDir.h"
 
 namespace sg::test {
 namespace {
@@ -22,22 +23,7 @@ namespace {
 using Source = ISavingData::SavingSource;
 using Node = ISavingData::SavingData;
 
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sg-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        _path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using ScratchDirectory = platform::test::TempDir;
 
 class SaveServiceTest : public SaveFixture {};
 

@@ -20,6 +20,7 @@
 #include "game/save/SaveFixture.h"
 #include "platform/cloud/DatabaseReference.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
+#include "platform/storage/TempDir.h"
 
 namespace sg::test {
 namespace {
@@ -28,23 +29,7 @@ constexpr int ROUNDS = 100;
 constexpr int STEPS = 8;  // frames of play per burst, three saves each
 constexpr const char* RECORDS[] = {"Heroes", "Items", "Resources", "Inventory", "Statistics"};
 
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sg-save-crash-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        _path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using ScratchDirectory = platform::test::TempDir;
 
 // What travels through the pipe: a write as it is handed to the database ('S', with its JSON) and
 // its successful completion ('C'), in the order they happen.
