@@ -93,7 +93,6 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
                          : platform::NodeDatabase::Threading::Worker);
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero,
                                         p->_cloudDatabase.get(), p->_dataDirectory};
-    settings.settleDatabaseEachFrame = options.headless;
     p->_project = std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences,
                                                                 std::move(settings));
     p->_project->Install();

@@ -98,7 +98,7 @@ ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreference
             [](std::string_view line) { platform::PlatformLog::Error(line); });
         _database = _ownDatabase.get();
     }
-    _world.AddSystem<platform::CloudDatabaseSystem>(*_database, _settings.settleDatabaseEachFrame);
+    _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
     _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
     _save->SetSceneChanger(
         [&world = _world](SceneType scene) { world.LoadScene(static_cast<int>(scene)); });

@@ -42,9 +42,6 @@ struct ProjectSettings {
     /// Where the games service keeps its achievements and best scores (games_service.json).
     /// Empty: they are kept in memory only.
     std::filesystem::path dataDirectory;
-    /// Each frame waits for the database to finish what it was asked (headless runs, so a seed
-    /// replays the same frames whatever the disk's speed).
-    bool settleDatabaseEachFrame = false;
 };
 
 /// Bindings, all single and created when the installer runs, in this order:
@@ -70,8 +67,9 @@ struct ProjectSettings {
 /// The world pumps the cloud database at the start of each frame (CloudDatabaseSystem). Then the
 /// save's start-up load runs to its end at once: there is no online start-up to wait for yet, so
 /// the player's data is in before the launch scene's first frame (a load that failed is shown
-/// there, with a retry; see LaunchSceneService). Headless runs settle the database every frame. The online start-up service,
-/// and the scenes service join this list when they exist.
+/// there, with a retry; see LaunchSceneService). Headless runs hand the installer a database that
+/// writes at once (see Platform), so a seed replays the same frames whatever the disk's speed.
+/// The online start-up service and the scenes service join this list when they exist.
 ///
 /// The installer owns the container and the save; both must outlive every scene (the world
 /// is destroyed first).

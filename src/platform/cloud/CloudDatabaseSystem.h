@@ -8,25 +8,18 @@ namespace sg::platform {
 
 // Pumps in the input phase, so a task that completes is seen by every component's Update and
 // every routine of the same frame. The database must outlive the world's systems.
-//
-// With `settleEachFrame` it first lets the database finish everything asked of it so far, so
-// whatever was started in one frame is answered in the next, however fast the disk is: headless
-// runs step game time far faster than a disk answers, and must replay exactly from their seed.
 class CloudDatabaseSystem final : public WorldSystem {
 public:
-    explicit CloudDatabaseSystem(ICloudDatabase& database, bool settleEachFrame = false)
-        : _database(database), _settleEachFrame(settleEachFrame) {}
+    explicit CloudDatabaseSystem(ICloudDatabase& database) : _database(database) {}
 
     void OnPhase(World&, FramePhase phase) override {
         if (phase != FramePhase::Input) return;
-        if (_settleEachFrame) _database.Flush();
         _database.Pump();
     }
     [[nodiscard]] ICloudDatabase& Database() { return _database; }
 
 private:
     ICloudDatabase& _database;
-    bool _settleEachFrame;
 };
 
 }  // namespace sg::platform
