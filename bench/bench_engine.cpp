@@ -16,7 +16,8 @@ struct Orbit : Component {
     Vec2 centre{};
     void Update() override {
         phase += speed * GetWorld().GetTime().deltaTime;
-        GetTransform().localPosition = {centre.x + radius * std::cos(phase), centre.y + radius * std::sin(phase)};
+        GetTransform().localPosition = {centre.x + radius * std::cos(phase),
+                                        centre.y + radius * std::sin(phase)};
     }
 };
 
@@ -66,8 +67,9 @@ void BM_FrameOverhead(benchmark::State& state) {
     for (int i = 0; i < n; ++i) w.CreateObject("o").AddComponent<Ticker>();
     w.Step();
     for (auto _ : state) w.Step();
-    state.counters["ns_per_object"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOverhead)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -88,8 +90,9 @@ void BM_GetComponent(benchmark::State& state) {
         benchmark::DoNotOptimize(o.GetComponent<ILookedUp>());
         benchmark::DoNotOptimize(o.GetComponent<Ticker>());
     }
-    state.counters["ns_per_lookup"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_lookup"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GetComponent);
 

@@ -21,11 +21,11 @@ struct Options {
     bool fullscreen = false;
     std::optional<int> width, height;  // window size (1280x720) or screenshot size (1920x1080)
     std::string scene = "launch";      // first scene: "launch" or "game"
-    std::string hero;                  // play with this hero (a PlayerType name) instead of the saved one
-    bool demoAttack = false;           // headless: strike on a timer so screenshots show an attack
-    bool demoAbility = false;          // headless: fire the main ability so screenshots show it
-    int stressMobs = 0;                // keep this many mobs in view, hero unhurt (StressRun.h)
-    bool frameReport = false;          // print the frame-time line at the end, vsync off
+    std::string hero;          // play with this hero (a PlayerType name) instead of the saved one
+    bool demoAttack = false;   // headless: strike on a timer so screenshots show an attack
+    bool demoAbility = false;  // headless: fire the main ability so screenshots show it
+    int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
+    bool frameReport = false;  // print the frame-time line at the end, vsync off
 };
 
 /// Scene-list position of the scene `--scene` names (0 for "launch", 2 for "game").

@@ -91,10 +91,10 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); },
         options.headless ? platform::NodeDatabase::Threading::Inline
                          : platform::NodeDatabase::Threading::Worker);
-    authoring::ProjectSettings settings{p->_contentDirectory, options.hero,
-                                        p->_cloudDatabase.get(), p->_dataDirectory};
-    p->_project = std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences,
-                                                                std::move(settings));
+    authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
+                                        p->_dataDirectory};
+    p->_project =
+        std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;

@@ -22,8 +22,8 @@ void PressDemoAbility(platform::InputSystem& input, int framesLeft);
 /// Fixed 1/60 s frames as fast as the machine goes, with no window and no sound, for --frames
 /// frames (or --seconds of game time; 600 frames by default). With --screenshot the last frame
 /// is drawn by the offscreen software renderer at --width x --height (1920x1080) and written as
-/// a PNG. --demo-attack strikes on a timer (PressDemoAttack). Returns 0, or 1 after one line on stderr when the game cannot start or the PNG cannot
-/// be written.
+/// a PNG. --demo-attack strikes on a timer (PressDemoAttack). Returns 0, or 1 after one line on
+/// stderr when the game cannot start or the PNG cannot be written.
 int RunHeadless(const Options& options);
 
 /// A resizable window (1280x720 unless --width/--height, --fullscreen; F11 toggles) stepping

@@ -170,7 +170,7 @@ platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Look&
 const platform::Material* MobTint(platform::World& world, const std::string& ability,
                                   const Look& look) {
     static const std::set<std::string> spellsOnMobs = {
-        "FedyaKrukovAbility", "MushpredatorAbility", "DocMushbrownAbility", "MushripleAbility",
+        "FedyaKrukovAbility", "MushpredatorAbility",    "DocMushbrownAbility", "MushripleAbility",
         "PoisonAbility",      "PoisonousSporesAbility", "FartAbility"};
     if (!spellsOnMobs.contains(ability)) return nullptr;
     platform::Material tint;

@@ -132,8 +132,8 @@ platform::ObjectTemplate Flash(const char* name, Color color, float shake) {
 
 }  // namespace
 
-platform::ObjectTemplate SpriteEffectTemplate(std::string name, std::string sprite,
-                                              float worldSize, float seconds) {
+platform::ObjectTemplate SpriteEffectTemplate(std::string name, std::string sprite, float worldSize,
+                                              float seconds) {
     return platform::ObjectTemplate(name, [=](SceneObject& root) {
         auto& renderer = root.AddComponent<platform::SpriteRenderer>();
         renderer.SetSpriteName(sprite);
@@ -164,17 +164,18 @@ VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbe
         const char* sprite;
         float size;
     };
-    for (const Kind& k : {Kind{EffectType::MobDead, "MobDeadEffect", "effects/death_puff", 1.2f},
-                          Kind{EffectType::MobExplosion, "MobExplosionEffect", "effects/explosion_1", 2.f},
-                          Kind{EffectType::Hit, "HitEffect", "effects/hit_spark", 0.8f},
-                          Kind{EffectType::Poison, "PoisonEffect", "effects/poison_drop", 0.7f},
-                          Kind{EffectType::ExplosionShield, "ExplosionShieldEffect", "effects/shield_bubble", 2.2f},
-                          Kind{EffectType::HealExplosion, "HealExplosionEffect", "effects/heal_plus", 1.6f},
-                          Kind{EffectType::PoisonExplosion, "PoisonExplosionEffect", "effects/poison_cloud", 2.2f},
-                          Kind{EffectType::BombExplosion, "BombExplosionEffect", "effects/explosion_2", 2.6f},
-                          Kind{EffectType::EnergyExplosion, "EnergyExplosionEffect", "effects/explosion_3", 2.4f},
-                          Kind{EffectType::PoisonPurifier, "PoisonPurifierEffect", "effects/purifier_ring", 1.8f},
-                          Kind{EffectType::GrenadeExplosion, "GrenadeExplosionEffect", "effects/explosion_2", 2.f}})
+    for (const Kind& k :
+         {Kind{EffectType::MobDead, "MobDeadEffect", "effects/death_puff", 1.2f},
+          Kind{EffectType::MobExplosion, "MobExplosionEffect", "effects/explosion_1", 2.f},
+          Kind{EffectType::Hit, "HitEffect", "effects/hit_spark", 0.8f},
+          Kind{EffectType::Poison, "PoisonEffect", "effects/poison_drop", 0.7f},
+          Kind{EffectType::ExplosionShield, "ExplosionShieldEffect", "effects/shield_bubble", 2.2f},
+          Kind{EffectType::HealExplosion, "HealExplosionEffect", "effects/heal_plus", 1.6f},
+          Kind{EffectType::PoisonExplosion, "PoisonExplosionEffect", "effects/poison_cloud", 2.2f},
+          Kind{EffectType::BombExplosion, "BombExplosionEffect", "effects/explosion_2", 2.6f},
+          Kind{EffectType::EnergyExplosion, "EnergyExplosionEffect", "effects/explosion_3", 2.4f},
+          Kind{EffectType::PoisonPurifier, "PoisonPurifierEffect", "effects/purifier_ring", 1.8f},
+          Kind{EffectType::GrenadeExplosion, "GrenadeExplosionEffect", "effects/explosion_2", 2.f}})
         effects.SetEffectTemplate(k.type, SpriteEffectTemplate(k.name, k.sprite, k.size, kLife));
     effects.SetDamageHitEffect(TextStyle({1, 0.25f, 0.2f, 1}, 44, "-"));
     effects.SetHealHitEffect(TextStyle({0.3f, 1, 0.35f, 1}, 44, "+"));

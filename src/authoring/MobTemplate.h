@@ -31,8 +31,9 @@ struct MobTemplateSettings {
 /// The mob, with its origin at its pose's pivot (the feet of walkers, the middle of flyers):
 ///   Enemy, EnemyState, MobCombat, MobAnimation, MobAudio, EnemyBehaviour, MobMover on the root
 ///   Sprite            the picture (the kind's poses move_1, move_2, attack from the folder of
-///                     its main sprite, content/sprites/mobs/<kind>/), its Animator and the body trigger (EnemyColliderHandler; the
-///                     hit box itself is made by Enemy::LoadMob from the kind's dividers)
+///                     its main sprite, content/sprites/mobs/<kind>/), its Animator and the body
+///                     trigger (EnemyColliderHandler; the hit box itself is made by Enemy::LoadMob
+///                     from the kind's dividers)
 ///   RangeAttackPoint  where projectiles start
 ///   MoveAudio, EffectsAudio  the sound sources
 ///   Effects, Poisons  where influence effects and poison pictures hang

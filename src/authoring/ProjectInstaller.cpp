@@ -144,8 +144,9 @@ void ProjectInstaller::RegisterTemplates() {
         std::map<std::string, std::shared_ptr<const platform::AnimatorController>, std::less<>>>();
     const auto animations = _settings.contentDirectory / "animations";
     MobTemplateSettings mobs;
-    mobs.controllers = [controllers, animations](std::string_view name)
-        -> std::shared_ptr<const platform::AnimatorController> {
+    mobs.controllers =
+        [controllers,
+         animations](std::string_view name) -> std::shared_ptr<const platform::AnimatorController> {
         if (const auto it = controllers->find(name); it != controllers->end()) return it->second;
         auto mobLoaded = platform::AnimatorControllerLoader().LoadFile(
             animations / (std::string(name) + ".json"));
@@ -254,8 +255,9 @@ void ProjectInstaller::Install() {
     _save->SetMobs({_enemyContent->MobsAssets().begin(), _enemyContent->MobsAssets().end()});
     _save->StartupLoad();
     if (!_save->WaitForStartupLoad())
-        platform::PlatformLog::Error("the player's data could not be loaded; progress of this "
-                                     "session will not be saved");
+        platform::PlatformLog::Error(
+            "the player's data could not be loaded; progress of this "
+            "session will not be saved");
     ApplyCurrentHero();
 }
 

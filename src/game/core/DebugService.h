@@ -41,8 +41,12 @@ public:
         _gameContentService = gameContentService;
     }
 
-    bool IsDebugMode() const { return _isDebugMode; }
-    bool CheckDebugMode() override { return _isDebugMode; }
+    bool IsDebugMode() const {
+        return _isDebugMode;
+    }
+    bool CheckDebugMode() override {
+        return _isDebugMode;
+    }
     void SetDebugMode(bool value) override;
 
     /// Development panel hooks; deliberately without effect.

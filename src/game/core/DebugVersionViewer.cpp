@@ -9,7 +9,9 @@
 
 namespace sg {
 
-void DebugVersionViewer::SetLabel(platform::Text* label) { _label = label; }
+void DebugVersionViewer::SetLabel(platform::Text* label) {
+    _label = label;
+}
 
 void DebugVersionViewer::Awake() {
     if (!_label) _label = Object().GetComponent<platform::Text>();

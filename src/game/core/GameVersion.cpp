@@ -2,5 +2,7 @@
 #include "core/GameVersion.h"
 
 namespace sg {
-const char* GameVersion() { return SG_VERSION; }
+const char* GameVersion() {
+    return SG_VERSION;
+}
 }  // namespace sg

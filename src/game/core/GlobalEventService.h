@@ -20,8 +20,8 @@ namespace sg {
 /// its owner object; owner plus member function is the listener's identity:
 ///
 ///   GlobalEventService::AddListener<EnemyKilledEvent>(this, &ScoreBar::EnemyKilledEventHandler);
-///   GlobalEventService::RemoveListener<EnemyKilledEvent>(this, &ScoreBar::EnemyKilledEventHandler);
-///   GameSceneEvents::EnemyKilledEvent.IsBoss = false;
+///   GlobalEventService::RemoveListener<EnemyKilledEvent>(this,
+///   &ScoreBar::EnemyKilledEventHandler); GameSceneEvents::EnemyKilledEvent.IsBoss = false;
 ///   GlobalEventService::Broadcast(GameSceneEvents::EnemyKilledEvent);
 ///
 /// Rules:
@@ -95,8 +95,8 @@ private:
         static_assert(std::is_base_of_v<GameEvent, T>, "listeners take a GameEvent class");
         std::shared_ptr<platform::LifeToken> life;
         if constexpr (std::is_base_of_v<platform::EngineObject, O>) life = owner->Token();
-        Add(std::type_index(typeid(T)), static_cast<void*>(owner), KeyOf(method),
-            &Invoke<T, O, M>, std::move(life));
+        Add(std::type_index(typeid(T)), static_cast<void*>(owner), KeyOf(method), &Invoke<T, O, M>,
+            std::move(life));
     }
     template <class T, class O, class M>
     static void RemoveMember(O* owner, M method) {

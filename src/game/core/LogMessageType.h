@@ -67,23 +67,40 @@ inline std::string_view LogMessagePrefix(LogMessageType type) {
 /// The value's name.
 inline std::string_view ToString(LogMessageType value) {
     switch (value) {
-        case LogMessageType::NONE: return "NONE";
-        case LogMessageType::ERROR: return "ERROR";
-        case LogMessageType::ATTENTION: return "ATTENTION";
-        case LogMessageType::ABILITY: return "ABILITY";
-        case LogMessageType::MOB: return "MOB";
-        case LogMessageType::HERO: return "HERO";
-        case LogMessageType::UNIT: return "UNIT";
-        case LogMessageType::INPUT: return "INPUT";
-        case LogMessageType::EVENT: return "EVENT";
-        case LogMessageType::AUDIO: return "AUDIO";
-        case LogMessageType::SAVES: return "SAVES";
-        case LogMessageType::RESOURCES: return "RESOURCES";
-        case LogMessageType::EDUCATION: return "EDUCATION";
-        case LogMessageType::ACHIEVEMENTS: return "ACHIEVEMENTS";
-        case LogMessageType::STATISTICS: return "STATISTICS";
-        case LogMessageType::NETWORK: return "NETWORK";
-        case LogMessageType::ADVERTISEMENT: return "ADVERTISEMENT";
+        case LogMessageType::NONE:
+            return "NONE";
+        case LogMessageType::ERROR:
+            return "ERROR";
+        case LogMessageType::ATTENTION:
+            return "ATTENTION";
+        case LogMessageType::ABILITY:
+            return "ABILITY";
+        case LogMessageType::MOB:
+            return "MOB";
+        case LogMessageType::HERO:
+            return "HERO";
+        case LogMessageType::UNIT:
+            return "UNIT";
+        case LogMessageType::INPUT:
+            return "INPUT";
+        case LogMessageType::EVENT:
+            return "EVENT";
+        case LogMessageType::AUDIO:
+            return "AUDIO";
+        case LogMessageType::SAVES:
+            return "SAVES";
+        case LogMessageType::RESOURCES:
+            return "RESOURCES";
+        case LogMessageType::EDUCATION:
+            return "EDUCATION";
+        case LogMessageType::ACHIEVEMENTS:
+            return "ACHIEVEMENTS";
+        case LogMessageType::STATISTICS:
+            return "STATISTICS";
+        case LogMessageType::NETWORK:
+            return "NETWORK";
+        case LogMessageType::ADVERTISEMENT:
+            return "ADVERTISEMENT";
     }
     throw std::invalid_argument("unknown LogMessageType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));

@@ -104,16 +104,16 @@ public:
                                           std::size_t index) const {
         const std::string path = fmt::format("{}[{}]", Path(member), index);
         if (!entry.is_object())
-            throw ContentRefusal{path, fmt::format("wrong type: expected an object, found {}",
-                                                   entry.type_name())};
+            throw ContentRefusal{
+                path, fmt::format("wrong type: expected an object, found {}", entry.type_name())};
         return ContentJsonReader(entry, path);
     }
 
 private:
     [[nodiscard]] ContentRefusal WrongType(std::string_view member, std::string_view expected,
                                            const Json& found) const {
-        return Refuse(member,
-                      fmt::format("wrong type: expected {}, found {}", expected, found.type_name()));
+        return Refuse(
+            member, fmt::format("wrong type: expected {}, found {}", expected, found.type_name()));
     }
 
     const Json& _object;

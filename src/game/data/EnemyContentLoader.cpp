@@ -65,8 +65,8 @@ std::vector<Action> ReadActions(const ContentJsonReader& r, std::string_view mem
 
 std::shared_ptr<EnemyData> ReadMob(const Json& json, std::string_view expectedName) {
     if (!json.is_object())
-        throw ContentRefusal{"(file)", fmt::format("wrong type: expected an object, found {}",
-                                                   json.type_name())};
+        throw ContentRefusal{
+            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
     const ContentJsonReader r(json, "");
     std::string kind;
     r.Text("dataKind", kind);
@@ -170,8 +170,8 @@ std::shared_ptr<LocationData> ReadLocation(
     const std::vector<std::shared_ptr<OrdinaryEnemyData>>& ordinary,
     const std::vector<std::shared_ptr<BossEnemyData>>& bosses) {
     if (!json.is_object())
-        throw ContentRefusal{"(file)", fmt::format("wrong type: expected an object, found {}",
-                                                   json.type_name())};
+        throw ContentRefusal{
+            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
     const ContentJsonReader r(json, "");
     LocationDataContent c;
     r.Name("locationType", c.locationType, LocationTypeFromName);
@@ -191,8 +191,8 @@ std::shared_ptr<LocationData> ReadLocation(
         if (!entry.is_string()) throw ContentRefusal{path, "wrong type: expected a boss name"};
         auto boss = FindKind(bosses, entry.get<std::string>());
         if (!boss)
-            throw ContentRefusal{path, fmt::format("\"{}\" is not a loaded boss kind",
-                                                   entry.get<std::string>())};
+            throw ContentRefusal{
+                path, fmt::format("\"{}\" is not a loaded boss kind", entry.get<std::string>())};
         c.bossEnemyDatas.push_back(std::move(boss));
     }
 
@@ -228,7 +228,8 @@ std::shared_ptr<EnemyData> EnemyContentLoader::ParseMob(std::string_view text,
                                                         std::string_view fileName,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error, [&](const Json& json) { return ReadMob(json, name); });
+    return ParseContent(text, fileName, error,
+                        [&](const Json& json) { return ReadMob(json, name); });
 }
 
 std::shared_ptr<LocationData> EnemyContentLoader::ParseLocation(
@@ -249,8 +250,8 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     };
 
     const auto mobsDir = contentDirectory / "mobs";
-    if (!std::filesystem::is_directory(mobsDir)) report(fmt::format("{}: (folder): missing",
-                                                                    mobsDir.string()));
+    if (!std::filesystem::is_directory(mobsDir))
+        report(fmt::format("{}: (folder): missing", mobsDir.string()));
     for (const auto& file : ContentJsonFiles(mobsDir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;

@@ -56,9 +56,7 @@ public:
     float YColliderDivider() const { return _content.yColliderDivider; }
     const MobAudioClips& AudioClips() const { return _content.audioClips; }
     const StatsValues& Stats() const { return _content.stats; }
-    const sg::SpawnPointPosition& SpawnPointPosition() const {
-        return _content.spawnPointPosition;
-    }
+    const sg::SpawnPointPosition& SpawnPointPosition() const { return _content.spawnPointPosition; }
     float BounceBackDuration() const { return _content.bounceBackDuration; }
     bool IsDontExplode() const { return _content.isDontExplode; }
     bool IsUseful() const { return _content.isUseful; }

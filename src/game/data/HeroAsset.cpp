@@ -58,7 +58,9 @@ HeroAsset::HeroAsset(HeroAssetContent content)
       _storePrice(content.storePrice),
       _audioClips(std::move(content.audioClips)) {}
 
-std::string_view HeroAsset::TypeName() const { return ToString(_playerType); }
+std::string_view HeroAsset::TypeName() const {
+    return ToString(_playerType);
+}
 
 HeroesSaveData* HeroAsset::FindCurrentHeroesSaveDataFrom(const HeroesData& heroesData) const {
     if (!heroesData.heroesSaveDatas) return nullptr;
@@ -246,7 +248,9 @@ std::uint64_t HeroAsset::GetGeneralExpAmountForLevel(std::int32_t level) {
                         (GROWTH - 1.0));
 }
 
-void HeroAsset::SetMultiplyValue(float value) { _multiplyValue = RoundHalfEven(value, 2); }
+void HeroAsset::SetMultiplyValue(float value) {
+    _multiplyValue = RoundHalfEven(value, 2);
+}
 
 void HeroAsset::ChangeMultiplyValue(float value) {
     // The total is rounded, so adding and later removing an amount returns to the same value.
@@ -271,9 +275,9 @@ void HeroAsset::ChangeUpgrades(std::size_t levelUpgradeIndex) {
         return;
     }
     const auto& upgrade = _levelUpgrades[levelUpgradeIndex];
-    _statsValues = sg::StatsValues(
-        upgrade.isChangeMaxHealth ? upgrade.maxHealth : _statsValues.maxHealth,
-        _statsValues.maxLevel);
+    _statsValues =
+        sg::StatsValues(upgrade.isChangeMaxHealth ? upgrade.maxHealth : _statsValues.maxHealth,
+                        _statsValues.maxLevel);
 }
 
 void HeroAsset::ApplyLevelUpgrade() {

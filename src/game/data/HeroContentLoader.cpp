@@ -83,8 +83,7 @@ void ReadAttack(const ObjectReader& root, std::string_view member, AttackDirecti
     r.Text("MeleeAttackTemplate", out.MeleeAttackTemplate, false);
     r.Text("RangeAttackTemplate", out.RangeAttackTemplate, false);
     const bool shoots = out.AttackType != AttackType::Melee;
-    r.Name("RangeAttackSpeedType", out.RangeAttackSpeedType,
-           Named<RangeAttackSpeedType>, shoots);
+    r.Name("RangeAttackSpeedType", out.RangeAttackSpeedType, Named<RangeAttackSpeedType>, shoots);
 
     if (out.Damage < 0) throw Refusal{r.Path("Damage"), "negative"};
     if (out.Cooldown < 0) throw Refusal{r.Path("Cooldown"), "negative"};

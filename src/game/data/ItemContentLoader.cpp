@@ -150,7 +150,7 @@ std::shared_ptr<ItemAsset> ItemContentLoader::ParseItem(std::string_view text,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
     return ParseContent(text, fileName, error,
-                     [&](const Json& json) { return ReadItem(json, name, checks); });
+                        [&](const Json& json) { return ReadItem(json, name, checks); });
 }
 
 std::shared_ptr<ResourceAsset> ItemContentLoader::ParseResource(std::string_view text,
@@ -159,7 +159,7 @@ std::shared_ptr<ResourceAsset> ItemContentLoader::ParseResource(std::string_view
                                                                 std::string* error) {
     const std::string name = Stem(fileName);
     return ParseContent(text, fileName, error,
-                     [&](const Json& json) { return ReadResource(json, name, checks); });
+                        [&](const Json& json) { return ReadResource(json, name, checks); });
 }
 
 std::shared_ptr<ResourcePackageAsset> ItemContentLoader::ParsePackage(
@@ -167,7 +167,7 @@ std::shared_ptr<ResourcePackageAsset> ItemContentLoader::ParsePackage(
     std::string* error) {
     const std::string name = Stem(fileName);
     return ParseContent(text, fileName, error,
-                     [&](const Json& json) { return ReadPackage(json, name, checks); });
+                        [&](const Json& json) { return ReadPackage(json, name, checks); });
 }
 
 ItemContentLoadResult ItemContentLoader::LoadAll(

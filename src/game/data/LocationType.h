@@ -18,10 +18,14 @@ enum class LocationType : std::int32_t {
 
 inline std::string_view ToString(LocationType value) {
     switch (value) {
-        case LocationType::MainMenu: return "MainMenu";
-        case LocationType::Shop: return "Shop";
-        case LocationType::Location01_Forest: return "Location01_Forest";
-        case LocationType::Location02_Swamp: return "Location02_Swamp";
+        case LocationType::MainMenu:
+            return "MainMenu";
+        case LocationType::Shop:
+            return "Shop";
+        case LocationType::Location01_Forest:
+            return "Location01_Forest";
+        case LocationType::Location02_Swamp:
+            return "Location02_Swamp";
     }
     throw std::invalid_argument("unknown LocationType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));

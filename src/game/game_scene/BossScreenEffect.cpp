@@ -134,6 +134,8 @@ void NewLocationHasOpenScreenEffect::OnEnable() {
     AppendFill(s, b2, 0, d);
 }
 
-void NewLocationHasOpenScreenEffect::OnDisable() { _animationSequence.Kill(); }
+void NewLocationHasOpenScreenEffect::OnDisable() {
+    _animationSequence.Kill();
+}
 
 }  // namespace sg

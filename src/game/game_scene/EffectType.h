@@ -24,18 +24,30 @@ enum class EffectType : std::int32_t {
 
 inline std::string_view ToString(EffectType type) {
     switch (type) {
-        case EffectType::MobDead: return "MobDead";
-        case EffectType::MobExplosion: return "MobExplosion";
-        case EffectType::Hit: return "Hit";
-        case EffectType::Poison: return "Poison";
-        case EffectType::ExplosionShield: return "ExplosionShield";
-        case EffectType::HealExplosion: return "HealExplosion";
-        case EffectType::PoisonExplosion: return "PoisonExplosion";
-        case EffectType::BombExplosion: return "BombExplosion";
-        case EffectType::EnergyExplosion: return "EnergyExplosion";
-        case EffectType::PoisonPurifier: return "PoisonPurifier";
-        case EffectType::PopUpShotTextEffect: return "PopUpShotTextEffect";
-        case EffectType::GrenadeExplosion: return "GrenadeExplosion";
+        case EffectType::MobDead:
+            return "MobDead";
+        case EffectType::MobExplosion:
+            return "MobExplosion";
+        case EffectType::Hit:
+            return "Hit";
+        case EffectType::Poison:
+            return "Poison";
+        case EffectType::ExplosionShield:
+            return "ExplosionShield";
+        case EffectType::HealExplosion:
+            return "HealExplosion";
+        case EffectType::PoisonExplosion:
+            return "PoisonExplosion";
+        case EffectType::BombExplosion:
+            return "BombExplosion";
+        case EffectType::EnergyExplosion:
+            return "EnergyExplosion";
+        case EffectType::PoisonPurifier:
+            return "PoisonPurifier";
+        case EffectType::PopUpShotTextEffect:
+            return "PopUpShotTextEffect";
+        case EffectType::GrenadeExplosion:
+            return "GrenadeExplosion";
     }
     throw std::invalid_argument("unknown EffectType");
 }

@@ -33,8 +33,8 @@ void GameState::Start() {
         _services.sceneChangedOnType->Add(this, &GameState::SetGamePlayStatusAfterSceneLoad);
     if (_services.applicationPauseChanged)
         _services.applicationPauseChanged->Add(this, &GameState::OnApplicationPause);
-    GetWorld().SceneLoaded.Add(Token().get(), this, [this](int index) { OnSceneLoaded(index); },
-                               Token());
+    GetWorld().SceneLoaded.Add(
+        Token().get(), this, [this](int index) { OnSceneLoaded(index); }, Token());
     _registered = true;
 }
 
@@ -104,10 +104,9 @@ void GameState::GameUnpause() {
 
 void GameState::GameLose() {
     if (!InGameScene()) return;
-    const std::int32_t score =
-        _services.getSessionScore ? _services.getSessionScore()
-        : _preferences            ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
-                                  : 0;
+    const std::int32_t score = _services.getSessionScore ? _services.getSessionScore()
+                               : _preferences ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
+                                              : 0;
     if (_services.setTotalMobDestroyMarker) _services.setTotalMobDestroyMarker(score);
     if (_services.openLoseWindow) _services.openLoseWindow();
     const std::int32_t best = _services.getBestScore ? _services.getBestScore()

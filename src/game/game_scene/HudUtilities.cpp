@@ -25,10 +25,14 @@ void FillImageHandler::SetActiveFillImageObject(platform::UiImage& image, bool a
 
 std::vector<std::string>& SpriteSetter::Sprites(Array array) {
     switch (array) {
-        case Array::Array1: return sprites1;
-        case Array::Array2: return sprites2;
-        case Array::Array3: return sprites3;
-        case Array::Array4: return sprites4;
+        case Array::Array1:
+            return sprites1;
+        case Array::Array2:
+            return sprites2;
+        case Array::Array3:
+            return sprites3;
+        case Array::Array4:
+            return sprites4;
     }
     throw std::invalid_argument("unknown SpriteSetter::Array");
 }

@@ -17,7 +17,9 @@ void LoseWindow::Construct(platform::IPreferenceStore* preferences, ScoreHooks h
     _hooks = std::move(hooks);
 }
 
-void LoseWindow::SetBestScoreText(platform::Text* text) { _bestScoreText = text; }
+void LoseWindow::SetBestScoreText(platform::Text* text) {
+    _bestScoreText = text;
+}
 
 void LoseWindow::SetNewBestScoreObject(platform::SceneObject* marker) {
     _newBestScoreObject = marker;
@@ -50,6 +52,8 @@ void LoseWindow::OnEnable() {
     if (auto* text = _bestScoreText.Get()) text->SetText(std::to_string(BestScore()));
 }
 
-void LoseWindow::Start() { GlobalEventService::Broadcast(GameSceneEvents::GameOverEvent); }
+void LoseWindow::Start() {
+    GlobalEventService::Broadcast(GameSceneEvents::GameOverEvent);
+}
 
 }  // namespace sg

@@ -9,8 +9,8 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
 namespace sg {
@@ -53,9 +53,13 @@ void OverlayCanvas::OnDestroy() {
     if (s_instance.Get() == this) s_instance.Reset();
 }
 
-void OverlayNotification::SetText(platform::Text* text) { _text = text; }
+void OverlayNotification::SetText(platform::Text* text) {
+    _text = text;
+}
 
-void OverlayNotification::SetNoticeRoot(platform::SceneObject* root) { _noticeRoot = root; }
+void OverlayNotification::SetNoticeRoot(platform::SceneObject* root) {
+    _noticeRoot = root;
+}
 
 void OverlayNotification::Show(const std::string& text) {
     auto* label = _text.Get();
@@ -72,7 +76,9 @@ void OverlayNotification::Show(const std::string& text) {
         GetWorld().Destroy(root.Get(), FADE_DURATION);
 }
 
-void OverlayScreen::SetScreen(platform::SceneObject* screen) { _screen = screen; }
+void OverlayScreen::SetScreen(platform::SceneObject* screen) {
+    _screen = screen;
+}
 
 void OverlayScreen::Show(const std::string& text, std::optional<float> destroyDelay) {
     if (auto* screen = _screen.Get()) screen->SetActive(true);

@@ -9,9 +9,13 @@
 
 namespace sg {
 
-void ScoreBar::Construct(IHero* hero) { _hero = hero ? &hero->SceneObject() : nullptr; }
+void ScoreBar::Construct(IHero* hero) {
+    _hero = hero ? &hero->SceneObject() : nullptr;
+}
 
-void ScoreBar::SetScoreBarText(platform::Text* text) { _scoreBarText = text; }
+void ScoreBar::SetScoreBarText(platform::Text* text) {
+    _scoreBarText = text;
+}
 
 void ScoreBar::Start() {
     _started = true;

@@ -6,11 +6,17 @@
 
 namespace sg {
 
-void ScreenEffect::Spawn() { Object().SetActive(true); }
+void ScreenEffect::Spawn() {
+    Object().SetActive(true);
+}
 
-void ScreenEffect::SetMainText(platform::Graphic* text) { _mainText = text; }
+void ScreenEffect::SetMainText(platform::Graphic* text) {
+    _mainText = text;
+}
 
-void ScreenEffect::Despawn() { Object().SetActive(false); }
+void ScreenEffect::Despawn() {
+    Object().SetActive(false);
+}
 
 void ScreenEffect::SetAlpha(platform::Graphic* graphic, float alpha) {
     if (!graphic) return;

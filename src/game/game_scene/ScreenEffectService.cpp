@@ -11,15 +11,17 @@
 
 namespace sg {
 
-void ScreenEffectService::Awake() { s_instance = this; }
+void ScreenEffectService::Awake() {
+    s_instance = this;
+}
 
 void ScreenEffectService::OnDestroy() {
     if (s_instance.Get() == this) s_instance.Reset();
 }
 
 void ScreenEffectService::OnEnable() {
-    GlobalEventService::AddListener<HeroAttackedEvent>(this,
-                                                       &ScreenEffectService::HeroAttackEventHandler);
+    GlobalEventService::AddListener<HeroAttackedEvent>(
+        this, &ScreenEffectService::HeroAttackEventHandler);
     if (_built) return;
     _built = true;
     for (const platform::ObjectTemplate& tmpl : _screenEffectTemplates) {

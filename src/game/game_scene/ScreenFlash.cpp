@@ -48,6 +48,8 @@ void ScreenFlash::RestoreCamera() {
         camera->GetTransform().localPosition = _cameraHome;
 }
 
-void ScreenFlash::OnDestroy() { RestoreCamera(); }
+void ScreenFlash::OnDestroy() {
+    RestoreCamera();
+}
 
 }  // namespace sg

@@ -127,8 +127,8 @@ std::optional<SpawnPointLayout> SpawnPointLayout::Parse(std::string_view text,
     return std::nullopt;
 }
 
-std::optional<SpawnPointLayout> SpawnPointLayout::Load(const std::filesystem::path& contentDirectory,
-                                                       std::string* error) {
+std::optional<SpawnPointLayout> SpawnPointLayout::Load(
+    const std::filesystem::path& contentDirectory, std::string* error) {
     const auto file = contentDirectory / "paths" / "SpawnPoints.json";
     std::string problem;
     std::optional<SpawnPointLayout> layout;

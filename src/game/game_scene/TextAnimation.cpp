@@ -23,8 +23,10 @@ bool IsTag(std::string_view tag) {
     constexpr std::string_view kColor = "<color=";
     if (lower.size() <= kColor.size() + 1 || lower.compare(0, kColor.size(), kColor) != 0)
         return false;
-    std::string_view value = std::string_view(tag).substr(kColor.size(), tag.size() - kColor.size() - 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    std::string_view value =
+        std::string_view(tag).substr(kColor.size(), tag.size() - kColor.size() - 1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return platform::ParseColorValue(value).has_value();
 }
@@ -67,12 +69,12 @@ platform::Tween TextAnimation::FloatNumberAnimation(platform::Text& text, float 
                                                     float duration, int digits) {
     text.SetText(fmt::format("{}", RoundHalfEven(static_cast<double>(from), digits)));
     platform::Ref<platform::Text> target = &text;
-    return platform::TweenValue(text, from, to, duration,
-                                [target, digits](float v) {
-                                    if (auto* t = target.Get())
-                                        t->SetText(fmt::format(
-                                            "{}", RoundHalfEven(static_cast<double>(v), digits)));
-                                })
+    return platform::TweenValue(
+               text, from, to, duration,
+               [target, digits](float v) {
+                   if (auto* t = target.Get())
+                       t->SetText(fmt::format("{}", RoundHalfEven(static_cast<double>(v), digits)));
+               })
         .SetUpdate(true);
 }
 
@@ -116,8 +118,7 @@ platform::Tween TextAnimation::StringAnimation(platform::Text& text, const std::
         .SetUpdate(true);
 }
 
-void TextAnimation::SetNumberAnimation(platform::Text* text, float from, float to,
-                                       float duration) {
+void TextAnimation::SetNumberAnimation(platform::Text* text, float from, float to, float duration) {
     _textComponent = text;
     _isAwakeAnimation = true;
     _isNumberAnimation = true;

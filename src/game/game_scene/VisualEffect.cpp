@@ -42,7 +42,9 @@ platform::ObjectPool& VisualEffect::Pool() {
     return pool;
 }
 
-void VisualEffect::SetFloatingNumbers(platform::FloatingNumbers* numbers) { _numbers = numbers; }
+void VisualEffect::SetFloatingNumbers(platform::FloatingNumbers* numbers) {
+    _numbers = numbers;
+}
 
 platform::FloatingNumbers* VisualEffect::Numbers() const {
     if (auto* numbers = _numbers.Get()) return numbers;
@@ -50,23 +52,36 @@ platform::FloatingNumbers* VisualEffect::Numbers() const {
 }
 
 void VisualEffect::SetEffectTemplate(EffectType type, platform::ObjectTemplate tmpl) {
-    if (auto* slot = const_cast<platform::ObjectTemplate*>(TemplateOf(type))) *slot = std::move(tmpl);
+    if (auto* slot = const_cast<platform::ObjectTemplate*>(TemplateOf(type)))
+        *slot = std::move(tmpl);
 }
 
 const platform::ObjectTemplate* VisualEffect::TemplateOf(EffectType type) const {
     switch (type) {
-        case EffectType::MobDead: return &_mobDeadEffect;
-        case EffectType::MobExplosion: return &_mobExplosionEffect;
-        case EffectType::Hit: return &_hitEffect;
-        case EffectType::Poison: return &_poisonEffect;
-        case EffectType::ExplosionShield: return &_explosionShieldEffect;
-        case EffectType::HealExplosion: return &_healExplosionEffect;
-        case EffectType::PoisonExplosion: return &_poisonExplosionEffect;
-        case EffectType::BombExplosion: return &_bombExplosionEffect;
-        case EffectType::EnergyExplosion: return &_energyExplosionEffect;
-        case EffectType::PoisonPurifier: return &_poisonPurifierEffect;
-        case EffectType::PopUpShotTextEffect: return nullptr;
-        case EffectType::GrenadeExplosion: return &_grenadeExplosionEffect;
+        case EffectType::MobDead:
+            return &_mobDeadEffect;
+        case EffectType::MobExplosion:
+            return &_mobExplosionEffect;
+        case EffectType::Hit:
+            return &_hitEffect;
+        case EffectType::Poison:
+            return &_poisonEffect;
+        case EffectType::ExplosionShield:
+            return &_explosionShieldEffect;
+        case EffectType::HealExplosion:
+            return &_healExplosionEffect;
+        case EffectType::PoisonExplosion:
+            return &_poisonExplosionEffect;
+        case EffectType::BombExplosion:
+            return &_bombExplosionEffect;
+        case EffectType::EnergyExplosion:
+            return &_energyExplosionEffect;
+        case EffectType::PoisonPurifier:
+            return &_poisonPurifierEffect;
+        case EffectType::PopUpShotTextEffect:
+            return nullptr;
+        case EffectType::GrenadeExplosion:
+            return &_grenadeExplosionEffect;
     }
     throw std::invalid_argument("unknown EffectType");
 }
@@ -142,7 +157,9 @@ platform::Routine VisualEffect::ResetColorLater(platform::Ref<platform::SpriteRe
 void VisualEffect::InstantiateMobEffect(MobEffectType type, platform::Vec3 position,
                                         platform::SceneObject* parent) {
     switch (type) {
-        case MobEffectType::MobDead: InstantiateEffect(position, EffectType::MobDead, parent); return;
+        case MobEffectType::MobDead:
+            InstantiateEffect(position, EffectType::MobDead, parent);
+            return;
         case MobEffectType::PoisonExplosion:
             InstantiateEffect(position, EffectType::PoisonExplosion, parent);
             return;

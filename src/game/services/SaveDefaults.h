@@ -42,8 +42,8 @@ struct SaveDefaults {
     static constexpr std::string_view GOLD_NAME = "Gold";
     static constexpr float NEW_PLAYER_GOLD = 50.0f;
     static constexpr std::int32_t NEW_PLAYER_ITEM_AMOUNT = 3;
-    static constexpr std::array<std::string_view, 3> NEW_PLAYER_ITEMS = {
-        "GreaterHealingPotion", "EnergyPotion", "Bomb"};
+    static constexpr std::array<std::string_view, 3> NEW_PLAYER_ITEMS = {"GreaterHealingPotion",
+                                                                         "EnergyPotion", "Bomb"};
     static constexpr int INVENTORY_SLOT_COUNT = 3;
 
     /// One entry per hero, current hero Ashmo, owned only it; level 1, no experience.

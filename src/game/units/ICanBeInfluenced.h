@@ -21,7 +21,8 @@ public:
     /// has a duration.
     virtual void AddInfluenceEffect(InfluenceEffect& effect) = 0;
     /// Waits the effect's duration in game time, then takes the effect off the unit.
-    virtual platform::Routine RemoveInfluenceEffectRoutine(platform::Ref<InfluenceEffect> effect) = 0;
+    virtual platform::Routine RemoveInfluenceEffectRoutine(
+        platform::Ref<InfluenceEffect> effect) = 0;
     /// Removes the first occurrence of the effect from the list; nothing if it is not there.
     virtual void RemoveInfluenceEffect(InfluenceEffect& effect) = 0;
 };

@@ -39,6 +39,8 @@ inline std::string_view ToString(RangeAttackSpeedType value) {
 }
 
 /// Projectile speed in world units per second of game time.
-constexpr float ProjectileSpeed(RangeAttackSpeedType value) { return static_cast<float>(value); }
+constexpr float ProjectileSpeed(RangeAttackSpeedType value) {
+    return static_cast<float>(value);
+}
 
 }  // namespace sg

@@ -12,7 +12,8 @@ struct StatsValues {
     float maxHealth = 0;
 
     StatsValues() = default;
-    StatsValues(float maxHealth_, std::int32_t maxLevel_) : maxLevel(maxLevel_), maxHealth(maxHealth_) {}
+    StatsValues(float maxHealth_, std::int32_t maxLevel_)
+        : maxLevel(maxLevel_), maxHealth(maxHealth_) {}
     bool operator==(const StatsValues&) const = default;
 };
 

@@ -1,4 +1,5 @@
-// Node references, the refusal of operations on invalid ones, and writes whose text is made at once.
+// Node references, the refusal of operations on invalid ones, and writes whose text is made at
+// once.
 #include "platform/cloud/DatabaseReference.h"
 
 #include <exception>

@@ -249,9 +249,9 @@ bool NodeDatabase::MakeText(Op& op, NodeStore::WriteResult& failed) {
         op.json = writer();
         return true;
     } catch (const std::exception& e) {
-        failed.error = CloudError{CloudErrorCode::InvalidJson, op.path.ToString(),
-                                  std::string("the value could not be written out (") + e.what() +
-                                      ")"};
+        failed.error =
+            CloudError{CloudErrorCode::InvalidJson, op.path.ToString(),
+                       std::string("the value could not be written out (") + e.what() + ")"};
         return false;
     }
 }

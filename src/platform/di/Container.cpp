@@ -17,7 +17,8 @@ void* Container::ResolveRaw(std::type_index type, const char* name) {
         return nullptr;
     }
     Binding& b = it->second;
-    if (b.lifetime == Lifetime::Single && b.instance && (!b.life || b.life->alive)) return b.instance;
+    if (b.lifetime == Lifetime::Single && b.instance && (!b.life || b.life->alive))
+        return b.instance;
     return Create(b);
 }
 
@@ -54,15 +55,18 @@ void Container::ResolveNonLazy() {
 }
 
 void Container::InjectTree(SceneObject& root) {
-    for (auto* injectable : root.GetComponentsInChildren<IInjectable>(true)) injectable->InjectFrom(*this);
+    for (auto* injectable : root.GetComponentsInChildren<IInjectable>(true))
+        injectable->InjectFrom(*this);
 }
 
 SceneObject& Container::Instantiate(const ObjectTemplate& tmpl, SceneObject* parent) {
     return _world.Instantiate(tmpl, parent, [this](SceneObject& root) { InjectTree(root); });
 }
 
-SceneObject& Container::Instantiate(const ObjectTemplate& tmpl, Vec3 position, float rotation, SceneObject* parent) {
-    return _world.Instantiate(tmpl, position, rotation, parent, [this](SceneObject& root) { InjectTree(root); });
+SceneObject& Container::Instantiate(const ObjectTemplate& tmpl, Vec3 position, float rotation,
+                                    SceneObject* parent) {
+    return _world.Instantiate(tmpl, position, rotation, parent,
+                              [this](SceneObject& root) { InjectTree(root); });
 }
 
 }  // namespace sg::platform::di

@@ -54,7 +54,9 @@ public:
         template <class Impl>
         BindingBuilder& To() {
             static_assert(std::is_base_of_v<I, Impl>);
-            _findImpl = [](SceneObject& root) -> I* { return root.GetComponentInChildren<Impl>(true); };
+            _findImpl = [](SceneObject& root) -> I* {
+                return root.GetComponentInChildren<Impl>(true);
+            };
             return *this;
         }
         /// Each instance comes from a new copy of `tmpl`. Single bindings keep the copy alive
@@ -149,7 +151,8 @@ public:
     /// Instantiates a template and injects every IInjectable component of the new tree before
     /// any of them wakes up.
     SceneObject& Instantiate(const ObjectTemplate& tmpl, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vec3 position, float rotation, SceneObject* parent);
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vec3 position, float rotation,
+                             SceneObject* parent);
     /// Injects every IInjectable component of an existing tree (scene set-up).
     void InjectTree(SceneObject& root);
 

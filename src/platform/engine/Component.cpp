@@ -7,8 +7,12 @@ namespace sg::platform {
 
 Component::~Component() = default;
 
-World& Component::GetWorld() const { return _owner->GetWorld(); }
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+World& Component::GetWorld() const {
+    return _owner->GetWorld();
+}
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _owner && _owner->ActiveInHierarchy() && _owner->_initialized;
@@ -34,6 +38,8 @@ void Component::StopAllRoutines() {
     if (_owner) GetWorld().StopRoutines(*this);
 }
 
-int Component::RunningRoutines() const { return _owner ? GetWorld().CountRoutines(*this) : 0; }
+int Component::RunningRoutines() const {
+    return _owner ? GetWorld().CountRoutines(*this) : 0;
+}
 
 }  // namespace sg::platform

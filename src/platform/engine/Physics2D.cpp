@@ -63,12 +63,18 @@ bool Collider2D::Overlaps(const Collider2D& o) const {
                      box.Bounds());
 }
 
-void Collider2D::OnEnable() { GetWorld().Physics().Add(*this); }
-void Collider2D::OnDisable() { GetWorld().Physics().Remove(*this); }
+void Collider2D::OnEnable() {
+    GetWorld().Physics().Add(*this);
+}
+void Collider2D::OnDisable() {
+    GetWorld().Physics().Remove(*this);
+}
 
 // --- the system ----------------------------------------------------------------------------
 
-Physics2D::Physics2D() { _matrix.fill(0xFFFFFFFFu); }
+Physics2D::Physics2D() {
+    _matrix.fill(0xFFFFFFFFu);
+}
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     a &= 31;
@@ -114,8 +120,10 @@ void Physics2D::Step() {
         const Rect b = _colliders[i]->Bounds();
         _bounds[i] = b;
         const auto layer = static_cast<uint32_t>(_colliders[i]->Object().Layer() & 31);
-        const int x0 = static_cast<int>(std::floor(b.x * inv)), x1 = static_cast<int>(std::floor((b.x + b.w) * inv));
-        const int y0 = static_cast<int>(std::floor(b.y * inv)), y1 = static_cast<int>(std::floor((b.y + b.h) * inv));
+        const int x0 = static_cast<int>(std::floor(b.x * inv)),
+                  x1 = static_cast<int>(std::floor((b.x + b.w) * inv));
+        const int y0 = static_cast<int>(std::floor(b.y * inv)),
+                  y1 = static_cast<int>(std::floor((b.y + b.h) * inv));
         // A huge collider would cover thousands of cells; clamp its span, the pair test is exact.
         for (int x = x0; x <= std::min(x1, x0 + 64); ++x)
             for (int y = y0; y <= std::min(y1, y0 + 64); ++y)
@@ -180,10 +188,13 @@ void Physics2D::Step() {
         for (auto* c : _colliders) byId.emplace_back(c->_pairId, c);
         std::sort(byId.begin(), byId.end());
         auto find = [&](uint32_t id) {
-            auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, static_cast<Collider2D*>(nullptr)));
+            auto it = std::lower_bound(byId.begin(), byId.end(),
+                                       std::make_pair(id, static_cast<Collider2D*>(nullptr)));
             return it != byId.end() && it->first == id ? it->second : nullptr;
         };
-        for (uint64_t p : _fresh) entries.emplace_back(find(static_cast<uint32_t>(p >> 32)), find(static_cast<uint32_t>(p)));
+        for (uint64_t p : _fresh)
+            entries.emplace_back(find(static_cast<uint32_t>(p >> 32)),
+                                 find(static_cast<uint32_t>(p)));
     }
     auto notify = [](Collider2D& self, Collider2D& other) {
         SceneObject& obj = self.Object();

@@ -44,8 +44,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}  // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {  // NOLINT: upcast
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT: upcast
         if (U* p = other.Get()) {
             _ptr = p;
             _token = p->Token();

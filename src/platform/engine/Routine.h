@@ -24,9 +24,9 @@ class RoutineScheduler;
 /// What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { Frame, GameTime, RealTime, Predicate, Child } kind = Kind::Frame;
-    double until = 0;             // GameTime / RealTime: resume when the clock reaches this
-    uint64_t frame = 0;           // Frame: resume in a frame after this one
-    std::function<bool()> pred;   // Predicate: resume once this returns true
+    double until = 0;            // GameTime / RealTime: resume when the clock reaches this
+    uint64_t frame = 0;          // Frame: resume in a frame after this one
+    std::function<bool()> pred;  // Predicate: resume once this returns true
 };
 
 class Routine {

@@ -35,9 +35,11 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 }
 
 Vec3 Transform::Position() const {
-    Vec2 p = _parent ? _parent->GetTransform().TransformPoint(localPosition.xy()) : localPosition.xy();
+    Vec2 p =
+        _parent ? _parent->GetTransform().TransformPoint(localPosition.xy()) : localPosition.xy();
     float z = localPosition.z;
-    for (auto* a = _parent; a; a = a->GetTransform()._parent) z += a->GetTransform().localPosition.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent)
+        z += a->GetTransform().localPosition.z;
     return {p.x, p.y, z};
 }
 
@@ -48,13 +50,15 @@ void Transform::SetPosition(Vec3 world) {
     }
     Vec2 l = _parent->GetTransform().InverseTransformPoint(world.xy());
     float z = world.z;
-    for (auto* a = _parent; a; a = a->GetTransform()._parent) z -= a->GetTransform().localPosition.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent)
+        z -= a->GetTransform().localPosition.z;
     localPosition = {l.x, l.y, z};
 }
 
 float Transform::Rotation() const {
     float r = localEulerAngles.z;
-    for (auto* a = _parent; a; a = a->GetTransform()._parent) r += a->GetTransform().localEulerAngles.z;
+    for (auto* a = _parent; a; a = a->GetTransform()._parent)
+        r += a->GetTransform().localEulerAngles.z;
     return r;
 }
 

@@ -10,9 +10,15 @@
 namespace sg::platform {
 
 namespace detail {
-double CurrentGameTime(World* w) { return w ? w->GetTime().time : 0; }
-double CurrentRealTime(World* w) { return w ? w->GetTime().realTime : 0; }
-uint64_t CurrentFrame(World* w) { return w ? w->GetTime().frameCount : 0; }
+double CurrentGameTime(World* w) {
+    return w ? w->GetTime().time : 0;
+}
+double CurrentRealTime(World* w) {
+    return w ? w->GetTime().realTime : 0;
+}
+uint64_t CurrentFrame(World* w) {
+    return w ? w->GetTime().frameCount : 0;
+}
 }  // namespace detail
 
 World::World(uint64_t seed) : _random(seed) {}
@@ -284,11 +290,16 @@ int World::CountRoutines(const Component& owner) const {
 
 bool World::Ready(const RoutineWait& w) const {
     switch (w.kind) {
-        case RoutineWait::Kind::Frame: return _time.frameCount > w.frame;
-        case RoutineWait::Kind::GameTime: return _time.time >= w.until - 1e-9;
-        case RoutineWait::Kind::RealTime: return _time.realTime >= w.until - 1e-9;
-        case RoutineWait::Kind::Predicate: return !w.pred || w.pred();
-        case RoutineWait::Kind::Child: return false;
+        case RoutineWait::Kind::Frame:
+            return _time.frameCount > w.frame;
+        case RoutineWait::Kind::GameTime:
+            return _time.time >= w.until - 1e-9;
+        case RoutineWait::Kind::RealTime:
+            return _time.realTime >= w.until - 1e-9;
+        case RoutineWait::Kind::Predicate:
+            return !w.pred || w.pred();
+        case RoutineWait::Kind::Child:
+            return false;
     }
     return false;
 }
@@ -334,7 +345,8 @@ void World::RunDestroys() {
     // Free what died: components first, then objects.
     for (auto& o : _objects)
         if (!o->_destroyed)
-            std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+            std::erase_if(o->_components,
+                          [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
     std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; });
 }
 

@@ -15,7 +15,9 @@ ILogSink& Console() {
 }
 }  // namespace
 
-void PlatformLog::Write(LogLevel level, std::string_view text) { Sink().Write(level, text); }
+void PlatformLog::Write(LogLevel level, std::string_view text) {
+    Sink().Write(level, text);
+}
 
 ILogSink* PlatformLog::SetSink(ILogSink* sink) {
     ILogSink* previous = g_sink;
@@ -23,6 +25,8 @@ ILogSink* PlatformLog::SetSink(ILogSink* sink) {
     return previous;
 }
 
-ILogSink& PlatformLog::Sink() { return g_sink ? *g_sink : Console(); }
+ILogSink& PlatformLog::Sink() {
+    return g_sink ? *g_sink : Console();
+}
 
 }  // namespace sg::platform

@@ -111,14 +111,15 @@ void ObjectPool::Update() {
 int ObjectPool::FreeCount(const ObjectTemplate& tmpl) const {
     for (const Slot& slot : _slots)
         if (slot.tmpl == tmpl)
-            return static_cast<int>(std::count_if(slot.free.begin(), slot.free.end(),
-                                                  [](const auto& r) { return r.Get() != nullptr; }));
+            return static_cast<int>(
+                std::count_if(slot.free.begin(), slot.free.end(),
+                              [](const auto& r) { return r.Get() != nullptr; }));
     return 0;
 }
 
 int ObjectPool::InUseCount() const {
-    return static_cast<int>(std::count_if(_leases.begin(), _leases.end(),
-                                          [](const Lease& l) { return l.object.Get() != nullptr; }));
+    return static_cast<int>(std::count_if(
+        _leases.begin(), _leases.end(), [](const Lease& l) { return l.object.Get() != nullptr; }));
 }
 
 }  // namespace sg::platform

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/GameSceneWait.h"
 #include "app/Options.h"
 #include "app/Platform.h"
-#include "app/GameSceneWait.h"
 #include "app/TempDir.h"
 #include "authoring/RunHud.h"
 #include "core/GameSceneEvents.h"

@@ -68,8 +68,8 @@ TEST_F(MobTemplateTest, EveryShippedKindLoadsWithItsPictureAndHitBox) {
         EXPECT_EQ(mob.EnemyState()->Health(), kind->Stats().maxHealth);
         EXPECT_NE(mob.MobAnimation()->Animator()->Controller(), nullptr);
         EXPECT_EQ(mob.MobMover()->DefaultMoveSpeed(), kind->DefaultMoveSpeed());
-        const bool spider = kind->MobType() == MobType::GraySpider ||
-                            kind->MobType() == MobType::GreenSpider;
+        const bool spider =
+            kind->MobType() == MobType::GraySpider || kind->MobType() == MobType::GreenSpider;
         EXPECT_EQ(mob.MobSpriteRenderer()->Object().GetTransform().ChildCount() > 0, spider)
             << kind->MobName();
     }

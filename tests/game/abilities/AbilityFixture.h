@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "data/IResourceStorageService.h"
+#include "game/LogJournal.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
 #include "units/StatsValues.h"

@@ -195,8 +195,8 @@ TEST_F(InfluenceEffectTest, SpreadingByActionTargetNeverReachesTheSourceMob) {
 
 TEST_F(InfluenceEffectTest, AttackCooldownEffectEndsByResettingEveryCooldown) {
     // Without attack handlers the change reaches nobody, but the copy still comes and goes.
-    const platform::Ref<InfluenceEffect> e(
-        &Put(Simple("Fast", SimpleInfluenceEffectType::AttackCooldownChange, -0.5f, 1), *heroState));
+    const platform::Ref<InfluenceEffect> e(&Put(
+        Simple("Fast", SimpleInfluenceEffectType::AttackCooldownChange, -0.5f, 1), *heroState));
     EXPECT_EQ(heroState->UnderInfluenceEffects().size(), 1u);
     Run(1.1f);
     EXPECT_TRUE(heroState->UnderInfluenceEffects().empty());

@@ -72,7 +72,7 @@ TEST_F(GlobalEventServiceTest, CallsListenersOfTheExactClassInOrderAdded) {
 
 TEST_F(GlobalEventServiceTest, IdentityIsOwnerAndHandler) {
     a.Add();
-    a.Add();  // ignored
+    a.Add();                                                                 // ignored
     GlobalEventService::AddListener<PingEvent>(&a, &Listener::OnPingAgain);  // another listener
     b.Add();                                                                 // another owner
     EXPECT_EQ(Raise(), (Log{"a:0", "a-again", "b:0"}));

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "data/ResourceAsset.h"
 #include "data/ResourceStorageService.h"
+#include "game/LogJournal.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"

@@ -31,7 +31,8 @@ TEST_F(MobCombatTest, LoadingAKindFillsTheMob) {
 
     // Loading again reuses the box.
     mob.LoadMob(std::make_shared<OrdinaryEnemyData>(Kind(MobType::Wisp, 10)));
-    EXPECT_EQ(mob.MobSpriteRenderer()->Object().GetComponents<platform::BoxCollider2D>().size(), 1u);
+    EXPECT_EQ(mob.MobSpriteRenderer()->Object().GetComponents<platform::BoxCollider2D>().size(),
+              1u);
     EXPECT_EQ(mob.EnemyState()->Health(), 10);
 }
 
@@ -169,7 +170,8 @@ TEST_F(MobCombatTest, EveryActionAfterDeathByKiller) {
         {true,
          {"ForActionTarget effects/Boom", "ForActionTarget effects/Curse", "PurePeriodic ",
           "ForActionTarget effects/Cloud", "AddInfluence effects/Venom"},
-         1, 4},
+         1,
+         4},
         // Killed by someone else: only the explosions, and no kill report.
         {false, {"ForActionTarget effects/Boom", "ForActionTarget effects/Cloud"}, 0, 2},
     };
@@ -183,8 +185,7 @@ TEST_F(MobCombatTest, EveryActionAfterDeathByKiller) {
         k.actionAfterDeads = all;
         Enemy& mob = MakeMob(k);
         auto& other = world.CreateObject("OtherMob");
-        mob.EnemyState()->TakeDamage(10, c.byHero ? &hero->Object() : &other, std::nullopt,
-                                     false);
+        mob.EnemyState()->TakeDamage(10, c.byHero ? &hero->Object() : &other, std::nullopt, false);
 
         std::vector<std::string> calls;
         for (const auto& call : effects.calls) calls.push_back(call.what + " " + call.effect);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "data/BossEnemyData.h"
 #include "data/EnemyContentCatalog.h"
 #include "data/IResourceStorageService.h"
+#include "game/LogJournal.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"

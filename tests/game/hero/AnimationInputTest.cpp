@@ -51,9 +51,8 @@ TEST_F(HeroAnimationTest, AnAttackRequestPlaysOnceHitsAtItsFrameAndReturnsToIdle
     Build(AnimationSpritesStruct::FromFolder("heroes/Ashmo"));
     Listener<HeroOnAttackEvent> attacks;
     std::vector<std::pair<std::string, bool>> shown;
-    pictures->HeroSpriteOnChange.Add(this, &shown, [&](const std::string& s, bool flip) {
-        shown.emplace_back(s, flip);
-    });
+    pictures->HeroSpriteOnChange.Add(
+        this, &shown, [&](const std::string& s, bool flip) { shown.emplace_back(s, flip); });
     world.Step();
     combat->AttackToRightDown();
     world.RunFor(0.5f);
@@ -153,20 +152,23 @@ TEST_F(Keys, TheSettingsFileRemapsActionsAndReportsWhatIsWrong) {
     std::vector<std::string> errors;
     KeyBindings first = KeyBindings::Load(dir, errors);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(first.actions[KeyBindings::Attack1], KeyBindings::Defaults().actions[KeyBindings::Attack1]);
+    EXPECT_EQ(first.actions[KeyBindings::Attack1],
+              KeyBindings::Defaults().actions[KeyBindings::Attack1]);
     ASSERT_TRUE(std::filesystem::exists(dir / KeyBindings::FILE_NAME)) << "defaults written";
 
     std::ofstream(dir / KeyBindings::FILE_NAME) << R"({"Attack1": {"keys": ["W"], "buttons": []}})";
     KeyBindings remapped = KeyBindings::Load(dir, errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(remapped.actions[KeyBindings::Attack1].keys, std::vector{platform::Key::W});
-    EXPECT_EQ(remapped.actions[KeyBindings::Attack2], KeyBindings::Defaults().actions[KeyBindings::Attack2]);
+    EXPECT_EQ(remapped.actions[KeyBindings::Attack2],
+              KeyBindings::Defaults().actions[KeyBindings::Attack2]);
 
     const std::pair<const char*, const char*> broken[] = {
         {"{", "f: is not valid JSON"},
         {R"({"Attack9": {}})", "f: Attack9: is not an action"},
         {R"({"Attack1": {"keys": ["Hyper"]}})", "f: Attack1.keys[0]: unknown key \"Hyper\""},
-        {R"({"Attack1": {"buttons": ["Z"]}})", "f: Attack1.buttons[0]: unknown gamepad button \"Z\""},
+        {R"({"Attack1": {"buttons": ["Z"]}})",
+         "f: Attack1.buttons[0]: unknown gamepad button \"Z\""},
         {R"({"Attack1": {"keys": "Q"}})", "f: Attack1.keys: must be a list of names"},
     };
     for (const auto& [text, message] : broken) {

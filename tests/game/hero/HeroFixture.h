@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
+#include "game/LogJournal.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Physics2D.h"
@@ -187,8 +187,8 @@ protected:
         fx.SetPlayOnAwake(false);
         audio->SetSources(&voice, &fx, nullptr, nullptr);
         audio->SetClipLookup([](std::string_view name) {
-            return platform::AudioClip::FromFloat(std::string(name),
-                                                  std::vector<float>(441, 0.f), 1, 44100);
+            return platform::AudioClip::FromFloat(std::string(name), std::vector<float>(441, 0.f),
+                                                  1, 44100);
         });
 
         auto& trig = world.CreateObject("Triggers", &root);

@@ -64,7 +64,8 @@ TEST_F(HeroState_, CollisionsDamageOnlyMobsThatAreNotResistant) {
     hit(*mob.Object().GetTransform().GetChild(0), AttackType::Melee);
     EXPECT_EQ(mob.Health(), 90.f);
     EXPECT_EQ(mob.DamagerAttackDirection(), AttackDirection::LeftUp);
-    EXPECT_TRUE(journal.Has("Hero to damage << Spider >> on Melee Attack. Attack Direction: LeftUp"));
+    EXPECT_TRUE(
+        journal.Has("Hero to damage << Spider >> on Melee Attack. Attack Direction: LeftUp"));
     EXPECT_TRUE(projectileRef);
 
     hit(*mob.Object().GetTransform().GetChild(0), AttackType::Range);
@@ -113,21 +114,22 @@ TEST_F(HeroState_, KillsByTheHeroGiveExperienceGoldAndScoreAndOtherKillsNothing)
 TEST_F(HeroState_, TheKillingBlowRunsDeathBeforeTheBlowsOwnNews) {
     MakeHero(Content());
     auto& mob = MakeMob("Spider", {5, 0});
-    state->HealthChanged.Add(this, &journal, [this] { journal.entries.push_back("HealthChanged"); });
+    state->HealthChanged.Add(this, &journal,
+                             [this] { journal.entries.push_back("HealthChanged"); });
     state->DamageReceived.Add(this, &gold, [this] { journal.entries.push_back("DamageReceived"); });
     Listener<HeroKilledEvent> killed;
     killed.also = [this](HeroKilledEvent&) { journal.entries.push_back("HeroKilledEvent"); };
     Listener<HeroAttackedEvent> attacked;
     attacked.also = [this](HeroAttackedEvent&) { journal.entries.push_back("HeroAttackedEvent"); };
-    state->SetRunServices({[this] { journal.entries.push_back("GameLose"); }, nullptr, nullptr,
-                           nullptr});
+    state->SetRunServices(
+        {[this] { journal.entries.push_back("GameLose"); }, nullptr, nullptr, nullptr});
     journal.entries.clear();
 
     mob.ToDamage(&hero->SceneObject(), 5, std::nullopt, false);
 
-    const std::vector<std::string> order = {"HealthChanged", "DamageReceived", "played in Death",
-                                            "HeroKilledEvent", "GameLose", "played in TakeDamage",
-                                            "HeroAttackedEvent"};
+    const std::vector<std::string> order = {
+        "HealthChanged", "DamageReceived",       "played in Death",  "HeroKilledEvent",
+        "GameLose",      "played in TakeDamage", "HeroAttackedEvent"};
     int last = -1;
     for (const auto& step : order) {
         const int at = journal.IndexOf(step);

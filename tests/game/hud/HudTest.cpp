@@ -64,7 +64,8 @@ TEST_F(HudFixture, LoseWindowShowsTheBestScoreAndMarksOnlyABetterOne) {
         int score, best, shownBest;
         bool marker;
     };
-    for (const Case& c : {Case{12, 10, 12, true}, Case{10, 10, 10, false}, Case{3, 10, 10, false}}) {
+    for (const Case& c :
+         {Case{12, 10, 12, true}, Case{10, 10, 10, false}, Case{3, 10, 10, false}}) {
         GlobalEventService::Clear();
         platform::MemoryPreferenceStore prefs;
         prefs.SetInt("STATISTICS.SESSION_SCORE", c.score);

@@ -67,7 +67,7 @@ TEST_F(Pool, DelayedDespawnWaitsGameTimeAndAnOldTimerNeverTakesANewUsersObject) 
 
     SceneObject& b = pool->Spawn(spark, {}, nullptr);  // the same object, a new lease
     pool->Despawn(b, 1.f);
-    pool->Despawn(b);           // given back early, then handed out again
+    pool->Despawn(b);  // given back early, then handed out again
     SceneObject& c = pool->Spawn(spark, {}, nullptr);
     ASSERT_EQ(&c, &a);
     Frames(70);
@@ -108,9 +108,11 @@ TEST_F(HudFixture, FloatingTextsComposeRiseFadeAndAreReused) {
     auto* first = numbers->Spawn(damage, {0, 0, 0}, 2.5f);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ShownText(), "-2.5");
-    const float startY = first->Object().GetComponent<platform::RectTransform>()->AnchoredPosition().y;
+    const float startY =
+        first->Object().GetComponent<platform::RectTransform>()->AnchoredPosition().y;
     Frames(30);
-    EXPECT_GT(first->Object().GetComponent<platform::RectTransform>()->AnchoredPosition().y, startY);
+    EXPECT_GT(first->Object().GetComponent<platform::RectTransform>()->AnchoredPosition().y,
+              startY);
     EXPECT_FLOAT_EQ(first->Alpha(), 1.f);
     Frames(25);
     EXPECT_LT(first->Alpha(), 1.f) << "fading out at the end";
@@ -135,7 +137,8 @@ TEST_F(HudFixture, NumbersAndTranslatedSides) {
         EXPECT_EQ(platform::FloatingNumbers::FormatNumber(c.value, c.digits), c.shown) << c.value;
 
     platform::LocalizationPackage localization;
-    ASSERT_TRUE(localization.LoadLanguage("English", R"({"LVL": "Level ", "GOT": " reached!"})", nullptr));
+    ASSERT_TRUE(
+        localization.LoadLanguage("English", R"({"LVL": "Level ", "GOT": " reached!"})", nullptr));
     localization.SetCurrentLanguage("English");
     numbers->Construct(&localization);
     platform::FloatingNumberTemplate notice;

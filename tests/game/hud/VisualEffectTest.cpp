@@ -54,7 +54,8 @@ protected:
         effects->SetShotTextEffect(shot);
         puff = ObjectTemplate("Puff", [](SceneObject&) {});
         effects->SetEffectTemplate(EffectType::MobDead, puff);
-        effects->SetEffectTemplate(EffectType::MobExplosion, ObjectTemplate("Blast", [](SceneObject&) {}));
+        effects->SetEffectTemplate(EffectType::MobExplosion,
+                                   ObjectTemplate("Blast", [](SceneObject&) {}));
         effects->SetFlashExplosion([this] { ++flashes; });
     }
     SceneObject& Unit(bool withState = true) {
@@ -152,7 +153,8 @@ ObjectTemplate BossAnnouncement(const char* name) {
             return &root.GetWorld().CreateObject(n, &root).AddComponent<platform::UiImage>();
         };
         effect.SetPictures(image("Bg"), image("B1"), image("B2"), image("B3"));
-        effect.SetMainText(&root.GetWorld().CreateObject("Text", &root).AddComponent<platform::Text>());
+        effect.SetMainText(
+            &root.GetWorld().CreateObject("Text", &root).AddComponent<platform::Text>());
     });
 }
 
@@ -257,7 +259,8 @@ TEST_F(Announcements, HeroBlowsFlashTheScreenRedOrGreenOnlyWithBothOverlays) {
     raise(-1);
     EXPECT_EQ(service->Object().GetTransform().ChildCount(), 0) << "no overlays set";
     service->SetOverlayTemplates(overlay("Hit"), overlay("Heal"));
-    for (auto [value, name] : {std::pair{-1.f, "Hit"}, std::pair{0.f, "Hit"}, std::pair{2.f, "Heal"}}) {
+    for (auto [value, name] :
+         {std::pair{-1.f, "Hit"}, std::pair{0.f, "Hit"}, std::pair{2.f, "Heal"}}) {
         raise(value);
         ASSERT_EQ(service->Object().GetTransform().ChildCount(), 1) << value;
         EXPECT_EQ(service->Object().GetTransform().GetChild(0)->Name(), name) << value;

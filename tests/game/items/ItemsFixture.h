@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
+#include "game/LogJournal.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
 #include "services/ISaveService.h"

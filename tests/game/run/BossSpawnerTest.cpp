@@ -1,8 +1,8 @@
 // The boss spawner: return times, repeats, the order of bosses, ignored kills and the hero's death.
 #include <gtest/gtest.h>
 
-#include "game_scene/BossSpawner.h"
 #include "SpawnerFixture.h"
+#include "game_scene/BossSpawner.h"
 
 namespace sg::test {
 namespace {
@@ -54,9 +54,9 @@ TEST_F(BossSpawnerTest, ABossOfTwoRepeatsComesAfterItsReturnTimeTwiceAndItsSecon
     EXPECT_EQ(won, 1);
     EXPECT_TRUE(bossSpawner->IsBossHasDefeated());
     EXPECT_FALSE(bossSpawner->IsHasBossInvoked());
-    EXPECT_EQ(effects, (std::vector<std::string>{"BossHasComeScreenEffect",
-                                                 "BossHasDefeatScreenEffect",
-                                                 "NewLocationHasOpenScreenEffect"}));
+    EXPECT_EQ(effects,
+              (std::vector<std::string>{"BossHasComeScreenEffect", "BossHasDefeatScreenEffect",
+                                        "NewLocationHasOpenScreenEffect"}));
     RunSeconds(20);
     EXPECT_EQ(bosses.size(), 2u) << "nothing more comes";
 }

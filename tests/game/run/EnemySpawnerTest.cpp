@@ -98,8 +98,8 @@ TEST_F(EnemySpawnerTest, TwoMobsInARowNeverShareASpawnPointAndASingleCandidateIs
     }
     // One static-ground point left: the only candidate must be accepted, not redrawn for ever.
     spawner->SetSpawnPoints(left, right, ground, {staticGround[0]}, top, bottom);
-    auto lonely = std::make_shared<OrdinaryEnemyData>(
-        MobContent("Lonely", {false, false, false, true}));
+    auto lonely =
+        std::make_shared<OrdinaryEnemyData>(MobContent("Lonely", {false, false, false, true}));
     for (int i = 0; i < 3; ++i) {
         platform::SceneObject* mob = spawner->SpawnMob(lonely);
         ASSERT_NE(mob, nullptr);
@@ -115,8 +115,8 @@ TEST_F(EnemySpawnerTest, AtEveryTenthKillEachNewMobRaisesTheSpeedBonusTwice) {
         float bonus;
         float mobBonus;
     };
-    const Step steps[] = {{0, 0.f, 0.f},      {9, 0.f, 0.f},      {10, 0.2f, 0.1f},
-                          {10, 0.4f, 0.3f},   {11, 0.4f, 0.4f},   {20, 0.6f, 0.5f}};
+    const Step steps[] = {{0, 0.f, 0.f},    {9, 0.f, 0.f},    {10, 0.2f, 0.1f},
+                          {10, 0.4f, 0.3f}, {11, 0.4f, 0.4f}, {20, 0.6f, 0.5f}};
     for (const Step& s : steps) {
         kills = s.kills;
         platform::SceneObject* mob = spawner->SpawnMob(moth);

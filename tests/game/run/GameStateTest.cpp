@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "RunFixture.h"
 #include "core/GameSceneEvents.h"
 #include "game_scene/GameState.h"
 #include "platform/storage/MemoryPreferenceStore.h"
-#include "RunFixture.h"
 
 namespace sg::test {
 namespace {
@@ -39,7 +39,8 @@ protected:
     }
     // The notifications below are the test's: the game state must go before they do.
     ~GameStateTest() override {
-        for (auto* gameState : world.FindComponents<GameState>(true)) world.Destroy(&gameState->Object());
+        for (auto* gameState : world.FindComponents<GameState>(true))
+            world.Destroy(&gameState->Object());
         world.Step();
     }
     void EnterScene(SceneType scene) { sceneChanged.Raise(scene); }

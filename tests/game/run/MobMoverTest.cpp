@@ -2,10 +2,10 @@
 // spiders, facing the hero, speed changes and the hero's death.
 #include <gtest/gtest.h>
 
+#include "RunFixture.h"
 #include "core/GameSceneEvents.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "RunFixture.h"
 
 namespace sg::test {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(MobMoverTest, ASecondHitRestartsTheKnockBackAndKeepsASlowDownMadeMeanwhil
     MobMover& mover = MakeMob(path, 2.f);
     RunFrames(180);
     mover.BounceBack(0.5f);
-    RunFrames(18);  // 0.3 s back
+    RunFrames(18);               // 0.3 s back
     mover.ChangeMoveSpeed(1.f);  // a slow-down of a negative speed: -2 + 1 = -1
     mover.BounceBack(0.5f);
     RunFrames(29);

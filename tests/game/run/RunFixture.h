@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/LogJournal.h"
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
+#include "game/LogJournal.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/services/paths/VertexPath.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game_scene/SpawnPointLayout.h"
 #include "RunFixture.h"
+#include "game_scene/SpawnPointLayout.h"
 
 namespace sg::test {
 namespace {
@@ -14,8 +14,8 @@ TEST(SpawnPointLayout, TheShippedLayoutHasEveryGroupAndItsPathsStayOnTheWayToThe
     const auto layout = SpawnPointLayout::Load(SG_CONTENT_DIR, &error);
     ASSERT_TRUE(layout) << error;
     const std::vector<SpawnPointLayout::Point>* groups[] = {
-        &layout->leftEdgeSpawnPoint, &layout->rightEdgeSpawnPoint, &layout->groundSpawnPoints,
-        &layout->staticGroundSpawnPoints, &layout->topSpawnPoints, &layout->bottomSpawnPoints};
+        &layout->leftEdgeSpawnPoint,      &layout->rightEdgeSpawnPoint, &layout->groundSpawnPoints,
+        &layout->staticGroundSpawnPoints, &layout->topSpawnPoints,      &layout->bottomSpawnPoints};
     for (const auto* group : groups) {
         ASSERT_FALSE(group->empty());
         for (const auto& point : *group)

@@ -21,15 +21,16 @@ protected:
 class SpawnerAbilityLookTest : public SpawnerFixture {
 protected:
     void SetUp() override {
-        spawner->SetMobTemplate(platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
-            root.AddComponent<UnitState>();
-            root.AddComponent<MobMover>().Construct(hero.get());
-            auto& picture = root.AddComponent<platform::SpriteRenderer>();
-            auto& enemy = root.AddComponent<Enemy>();
-            enemy.SetMobSpriteRenderer(&picture);
-            enemy.SetDefaultMaterial(&ownLook);
-            picture.SetMaterial(&ownLook);
-        }));
+        spawner->SetMobTemplate(
+            platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
+                root.AddComponent<UnitState>();
+                root.AddComponent<MobMover>().Construct(hero.get());
+                auto& picture = root.AddComponent<platform::SpriteRenderer>();
+                auto& enemy = root.AddComponent<Enemy>();
+                enemy.SetMobSpriteRenderer(&picture);
+                enemy.SetDefaultMaterial(&ownLook);
+                picture.SetMaterial(&ownLook);
+            }));
         ownLook.name = "OwnLook";
         spell.name = "Spell";
         auto& object = world.CreateObject("Ability");

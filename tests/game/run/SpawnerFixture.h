@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "RunFixture.h"
 #include "core/GameSceneEvents.h"
 #include "data/BossEnemyData.h"
 #include "data/OrdinaryEnemyData.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/SpawnPointLayout.h"
 #include "platform/storage/MemoryPreferenceStore.h"
-#include "RunFixture.h"
 #include "units/UnitState.h"
 #include "units/enemy/Enemy.h"
 #include "units/enemy/EnemyState.h"
@@ -59,10 +59,11 @@ protected:
         auto& object = world.CreateObject("EnemySpawner");
         spawner = &object.AddComponent<EnemySpawner>();
         spawner->Construct(hero.get(), factory, nullptr, &preferences);
-        spawner->SetMobTemplate(platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
-            root.AddComponent<UnitState>();
-            root.AddComponent<MobMover>().Construct(hero.get());
-        }));
+        spawner->SetMobTemplate(
+            platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
+                root.AddComponent<UnitState>();
+                root.AddComponent<MobMover>().Construct(hero.get());
+            }));
         spawner->SetMobContent(mobContent);
         spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
         spawner->SetKillCountSource([this] { return kills; });
@@ -91,8 +92,8 @@ protected:
     }
 
     /// One ordinary kind spawned from the given groups, unlocked from the start.
-    std::shared_ptr<EnemyData> Kind(std::string name, SpawnPointPosition where,
-                                    int firstEnter = 0, float chance = 10.f) {
+    std::shared_ptr<EnemyData> Kind(std::string name, SpawnPointPosition where, int firstEnter = 0,
+                                    float chance = 10.f) {
         auto data = std::make_shared<OrdinaryEnemyData>(MobContent(std::move(name), where));
         std::vector<EnemySpawnParameters> list = spawner->EnemySpawnParameters();
         list.push_back({data, firstEnter, chance});

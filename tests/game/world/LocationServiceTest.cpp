@@ -223,8 +223,8 @@ TEST_F(LocationServiceTest, WinningALocationsFightMovesTheRunOnToTheNextWithItsO
 }
 
 TEST_F(LocationServiceTest, AHeroWhoDiesAfterTheWinStaysInTheLocationWhereHeFell) {
-    MakeService({MakeLocation(LocationType::Location01_Forest, 0, {Boss("ForestBoss", 1, 1)}),
-                 swamp});
+    MakeService(
+        {MakeLocation(LocationType::Location01_Forest, 0, {Boss("ForestBoss", 1, 1)}), swamp});
     for (int i = 0; i < 5; ++i) Kill(heroObject);
     RunFrames(70);
     ASSERT_EQ(bosses.size(), 1u);

@@ -213,7 +213,8 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
 }
 
 TEST_F(PatternsTest, TheShippedFallSoundThudsWhenTheStoneLands) {
-    const auto library = platform::RecipeLoader::LoadDirectory(std::string(SG_CONTENT_DIR) + "/audio");
+    const auto library =
+        platform::RecipeLoader::LoadDirectory(std::string(SG_CONTENT_DIR) + "/audio");
     const platform::AudioClipPtr clip = library.Find("TombstoneFall");
     ASSERT_NE(clip, nullptr);
     const float landing = clip->Length() / Tombstone::FALL_TIME_DIVIDER;

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/storage/TempDir.h"
 #include "platform/cloud/DatabaseReference.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
+#include "platform/storage/TempDir.h"
 
 namespace sg::platform::test {
 

@@ -58,7 +58,7 @@ TEST_P(WriterTest, AFailingWriterFailsOnlyItsOwnWrite) {
         const char* expected;
     };
     const Case cases[] = {
-        {"throws", [] () -> std::string { throw std::runtime_error("no record"); },
+        {"throws", []() -> std::string { throw std::runtime_error("no record"); },
          "error InvalidJson: the value could not be written out (no record)"},
         {"makes text that is not JSON", [] { return std::string("{\"level\":"); },
          "error InvalidJson: refused to write it"},

@@ -50,12 +50,26 @@ TEST(Container, NonLazyBindingsAreCreatedInDeclarationOrder) {
     World w;
     Container c(w);
     std::vector<std::string> made;
-    struct IA { virtual ~IA() = default; };
-    struct IB { virtual ~IB() = default; };
+    struct IA {
+        virtual ~IA() = default;
+    };
+    struct IB {
+        virtual ~IB() = default;
+    };
     struct A : Component, IA {};
     struct B : Component, IB {};
-    c.Bind<IB>().FromMethod([&](Container&) -> IB* { made.push_back("B"); return nullptr; }).NonLazy();
-    c.Bind<IA>().FromMethod([&](Container&) -> IA* { made.push_back("A"); return nullptr; }).NonLazy();
+    c.Bind<IB>()
+        .FromMethod([&](Container&) -> IB* {
+            made.push_back("B");
+            return nullptr;
+        })
+        .NonLazy();
+    c.Bind<IA>()
+        .FromMethod([&](Container&) -> IA* {
+            made.push_back("A");
+            return nullptr;
+        })
+        .NonLazy();
     c.ResolveNonLazy();
     EXPECT_EQ(made, (std::vector<std::string>{"B", "A"}));
 }
@@ -63,7 +77,11 @@ TEST(Container, NonLazyBindingsAreCreatedInDeclarationOrder) {
 TEST(Container, InstantiateInjectsBeforeAwakeAndScenesResolveThroughTheParent) {
     World w;
     Container project(w);
-    project.Bind<IGreeter>().To<Greeter>().FromNewTemplateCopy(GreeterTemplate()).AsSingle().NonLazy();
+    project.Bind<IGreeter>()
+        .To<Greeter>()
+        .FromNewTemplateCopy(GreeterTemplate())
+        .AsSingle()
+        .NonLazy();
     project.ResolveNonLazy();
     Container scene(w, &project);
     auto& obj = scene.Instantiate({"Client", [](SceneObject& r) { r.AddComponent<Client>(); }});

@@ -60,9 +60,9 @@ TEST(Physics, ShapesOverlapExactly) {
         bool overlaps;
     };
     const Case cases[] = {
-        {false, false, {0.99f, 0}, true},  {false, false, {1.01f, 0}, false},
-        {true, true, {0.99f, 0}, true},    {true, true, {0.71f, 0.71f}, false},
-        {true, false, {0.95f, 0}, true},   {true, false, {0.9f, 0.9f}, false},
+        {false, false, {0.99f, 0}, true}, {false, false, {1.01f, 0}, false},
+        {true, true, {0.99f, 0}, true},   {true, true, {0.71f, 0.71f}, false},
+        {true, false, {0.95f, 0}, true},  {true, false, {0.9f, 0.9f}, false},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -34,8 +34,14 @@ TEST(Routine, TimeScaleZeroFreezesGameWaitsButNotRealWaits) {
     World w;
     auto& host = w.CreateObject("h").AddComponent<Host>();
     bool game = false, real = false;
-    host.StartRoutine([](bool* d) -> Routine { co_await WaitSeconds{0.5}; *d = true; }(&game));
-    host.StartRoutine([](bool* d) -> Routine { co_await WaitRealSeconds{0.5}; *d = true; }(&real));
+    host.StartRoutine([](bool* d) -> Routine {
+        co_await WaitSeconds{0.5};
+        *d = true;
+    }(&game));
+    host.StartRoutine([](bool* d) -> Routine {
+        co_await WaitRealSeconds{0.5};
+        *d = true;
+    }(&real));
     w.SetTimeScale(0);
     w.RunFor(1.f);
     EXPECT_FALSE(game);
@@ -105,7 +111,10 @@ TEST(Routine, StartingOnAnInactiveComponentDoesNothing) {
     auto& host = obj.AddComponent<Host>();
     obj.SetActive(false);
     bool ran = false;
-    host.StartRoutine([](bool* r) -> Routine { *r = true; co_return; }(&ran));
+    host.StartRoutine([](bool* r) -> Routine {
+        *r = true;
+        co_return;
+    }(&ran));
     EXPECT_FALSE(ran);
 }
 

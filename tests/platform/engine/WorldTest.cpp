@@ -11,7 +11,8 @@ using namespace sg::platform;
 namespace {
 
 struct Recorder : Component {
-    explicit Recorder(std::vector<std::string>* log, std::string tag = "") : log(log), tag(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* log, std::string tag = "")
+        : log(log), tag(std::move(tag)) {}
     std::vector<std::string>* log;
     std::string tag;
     void Awake() override { log->push_back(tag + "awake"); }

@@ -12,7 +12,9 @@ using sg::platform::VertexPath;
 namespace {
 
 // An L: 3 units right, then 4 units up (length 7).
-VertexPath LPath() { return VertexPath({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}); }
+VertexPath LPath() {
+    return VertexPath({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
+}
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
@@ -31,12 +33,10 @@ TEST(VertexPath, PointAndHeadingAlongThePathWithTheStopRule) {
         float heading;
     };
     const Case cases[] = {
-        {-5.f, {0, 0, 0}, 0.f},   // before the start: the first vertex, first heading
-        {0.f, {0, 0, 0}, 0.f},
-        {1.5f, {1.5f, 0, 0}, 0.f},
-        {3.f, {3, 0, 0}, 90.f},   // on a corner: the segment that starts there
-        {5.f, {3, 2, 0}, 90.f},
-        {7.f, {3, 4, 0}, 90.f},
+        {-5.f, {0, 0, 0}, 0.f},  // before the start: the first vertex, first heading
+        {0.f, {0, 0, 0}, 0.f},    {1.5f, {1.5f, 0, 0}, 0.f},
+        {3.f, {3, 0, 0}, 90.f},  // on a corner: the segment that starts there
+        {5.f, {3, 2, 0}, 90.f},   {7.f, {3, 4, 0}, 90.f},
         {100.f, {3, 4, 0}, 90.f},  // beyond the end: the last vertex, last heading
     };
     for (const Case& c : cases) {

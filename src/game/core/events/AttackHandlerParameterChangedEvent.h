@@ -1,4 +1,5 @@
-// Event: a hero attack handler changed a parameter; each raise gives exactly one optional field a value.
+// Event: a hero attack handler changed a parameter; each raise gives exactly one optional field a
+// value.
 #pragma once
 
 #include <optional>

@@ -6,7 +6,7 @@
 
 namespace sg::platform {
 class AudioClip;  // platform/audio/AudioClip.h
-class Button;  // platform/ui/Button.h
+class Button;     // platform/ui/Button.h
 }  // namespace sg::platform
 
 namespace sg {

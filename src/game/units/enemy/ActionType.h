@@ -24,14 +24,22 @@ enum class ActionType : std::int32_t {
 
 inline std::string_view ToString(ActionType value) {
     switch (value) {
-        case ActionType::None: return "None";
-        case ActionType::Explosion: return "Explosion";
-        case ActionType::GetDamage: return "GetDamage";
-        case ActionType::GetHeal: return "GetHeal";
-        case ActionType::Invoke: return "Invoke";
-        case ActionType::PoisonPurifier: return "PoisonPurifier";
-        case ActionType::PoisonMobExplosion: return "PoisonMobExplosion";
-        case ActionType::GetPoisonDamage: return "GetPoisonDamage";
+        case ActionType::None:
+            return "None";
+        case ActionType::Explosion:
+            return "Explosion";
+        case ActionType::GetDamage:
+            return "GetDamage";
+        case ActionType::GetHeal:
+            return "GetHeal";
+        case ActionType::Invoke:
+            return "Invoke";
+        case ActionType::PoisonPurifier:
+            return "PoisonPurifier";
+        case ActionType::PoisonMobExplosion:
+            return "PoisonMobExplosion";
+        case ActionType::GetPoisonDamage:
+            return "GetPoisonDamage";
     }
     throw std::invalid_argument("unknown ActionType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));

@@ -33,9 +33,15 @@ sg::EnemyState* Enemy::EnemyState() const {
 sg::MobAnimation* Enemy::MobAnimation() const {
     return static_cast<sg::MobAnimation*>(_mobAnimation.Get());
 }
-IMobMover* Enemy::MobMover() const { return dynamic_cast<IMobMover*>(_mobMover.Get()); }
-sg::MobAudio* Enemy::MobAudio() const { return static_cast<sg::MobAudio*>(_mobAudio.Get()); }
-sg::MobCombat* Enemy::MobCombat() const { return static_cast<sg::MobCombat*>(_mobCombat.Get()); }
+IMobMover* Enemy::MobMover() const {
+    return dynamic_cast<IMobMover*>(_mobMover.Get());
+}
+sg::MobAudio* Enemy::MobAudio() const {
+    return static_cast<sg::MobAudio*>(_mobAudio.Get());
+}
+sg::MobCombat* Enemy::MobCombat() const {
+    return static_cast<sg::MobCombat*>(_mobCombat.Get());
+}
 sg::EnemyBehaviour* Enemy::EnemyBehaviour() const {
     return static_cast<sg::EnemyBehaviour*>(_enemyBehaviour.Get());
 }
@@ -49,7 +55,9 @@ void Enemy::LookUpSiblings() {
     _enemyBehaviour = Object().GetComponent<sg::EnemyBehaviour>();
 }
 
-void Enemy::Awake() { LookUpSiblings(); }
+void Enemy::Awake() {
+    LookUpSiblings();
+}
 
 void Enemy::OnEnable() {
     GlobalEventService::AddListener<AbilityActivityStatusChangedEvent>(
@@ -108,7 +116,8 @@ void Enemy::BuildHitBox() {
     if (!box) box = &holder.AddComponent<platform::BoxCollider2D>();
     box->SetOffset(offset);
     _mobColliderDefaultOffset = offset;
-    box->SetSize({size.x / _enemyData->XColliderDivider(), size.y / _enemyData->YColliderDivider()});
+    box->SetSize(
+        {size.x / _enemyData->XColliderDivider(), size.y / _enemyData->YColliderDivider()});
 }
 
 void Enemy::LoadMob(std::shared_ptr<sg::EnemyData> enemyData) {
@@ -130,7 +139,8 @@ void Enemy::LoadMob(std::shared_ptr<sg::EnemyData> enemyData) {
     BuildHitBox();
     if (sg::EnemyColliderHandler* body = EnemyColliderHandler()) body->SetOwner(&Object());
 
-    Object().SetName(fmt::format("{} {}", GetWorld().Rng().Range(0, 100), ToString(data.MobType())));
+    Object().SetName(
+        fmt::format("{} {}", GetWorld().Rng().Range(0, 100), ToString(data.MobType())));
 
     if (sg::MobAnimation* animation = MobAnimation()) {
         std::shared_ptr<const platform::AnimatorController> controller;
@@ -151,7 +161,8 @@ void Enemy::LoadMob(std::shared_ptr<sg::EnemyData> enemyData) {
             _moveTrail = &GetWorld().Instantiate(*trail, &parent);
         }
         mover->SetMoveTrail(_moveTrail.Get());
-        if (auto* pathMover = dynamic_cast<sg::MobMover*>(mover)) pathMover->SetBody(MakeMoverBody());
+        if (auto* pathMover = dynamic_cast<sg::MobMover*>(mover))
+            pathMover->SetBody(MakeMoverBody());
     }
 
     sg::EnemyState* state = EnemyState();

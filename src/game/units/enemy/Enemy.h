@@ -103,8 +103,8 @@ private:
     platform::Vec2 _mobColliderDefaultOffset{};
     platform::Ref<platform::SpriteRenderer> _mobSpriteRenderer;
     const platform::Material* _defaultMaterial = nullptr;
-    platform::Ref<platform::Component> _mobAnimation, _mobMover, _enemyState, _mobAudio,
-        _mobCombat, _enemyBehaviour;
+    platform::Ref<platform::Component> _mobAnimation, _mobMover, _enemyState, _mobAudio, _mobCombat,
+        _enemyBehaviour;
     platform::Ref<platform::SceneObject> _moveTrail;
     ControllerLookup _controllerLookup;
     const ObjectTemplateCatalog* _templates = nullptr;

@@ -7,7 +7,9 @@
 
 namespace sg {
 
-void EnemyBehaviour::Awake() { _enemy = Object().GetComponent<Enemy>(); }
+void EnemyBehaviour::Awake() {
+    _enemy = Object().GetComponent<Enemy>();
+}
 
 Enemy* EnemyBehaviour::GetEnemy() {
     if (!_enemy) _enemy = Object().GetComponent<Enemy>();

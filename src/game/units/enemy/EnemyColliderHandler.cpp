@@ -8,7 +8,9 @@
 
 namespace sg {
 
-void EnemyColliderHandler::AttackAnimationEvent() { EnemyOnAttackAnimationEvent.Raise(); }
+void EnemyColliderHandler::AttackAnimationEvent() {
+    EnemyOnAttackAnimationEvent.Raise();
+}
 
 void EnemyColliderHandler::OnAnimationEvent(const platform::AnimationEvent& event) {
     if (event.functionName == ATTACK_ANIMATION_EVENT) AttackAnimationEvent();

@@ -26,9 +26,13 @@ void EnemyRangeAttackColliderHandler::SetTarget(platform::Vec3 position) {
     _moveTargetPosition = _upTargetPosition;
 }
 
-void EnemyRangeAttackColliderHandler::MoveToUp() { _moveTargetPosition = _upTargetPosition; }
+void EnemyRangeAttackColliderHandler::MoveToUp() {
+    _moveTargetPosition = _upTargetPosition;
+}
 
-void EnemyRangeAttackColliderHandler::MoveToTarget() { _moveTargetPosition = _endTargetPosition; }
+void EnemyRangeAttackColliderHandler::MoveToTarget() {
+    _moveTargetPosition = _endTargetPosition;
+}
 
 void EnemyRangeAttackColliderHandler::Reflection() {
     _isReflected = true;

@@ -22,12 +22,18 @@
 namespace sg {
 
 namespace {
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 }  // namespace
 
-Enemy* EnemyState::GetEnemy() const { return static_cast<Enemy*>(_enemy.Get()); }
+Enemy* EnemyState::GetEnemy() const {
+    return static_cast<Enemy*>(_enemy.Get());
+}
 
-void EnemyState::Awake() { _enemy = Object().GetComponent<Enemy>(); }
+void EnemyState::Awake() {
+    _enemy = Object().GetComponent<Enemy>();
+}
 
 void EnemyState::OnEnable() {
     GlobalEventService::AddListener<EnemyCollisionEvent>(this, &EnemyState::OnEnemyCollision);
@@ -37,7 +43,9 @@ void EnemyState::OnDisable() {
     GlobalEventService::RemoveListener<EnemyCollisionEvent>(this, &EnemyState::OnEnemyCollision);
 }
 
-void EnemyState::Start() { SetupHealth(_stats.maxHealth); }
+void EnemyState::Start() {
+    SetupHealth(_stats.maxHealth);
+}
 
 void EnemyState::KnockBack() {
     if (auto* mover = Object().GetComponent<IMobMover>()) mover->BounceBack(_bounceBackDuration);
@@ -85,7 +93,8 @@ void EnemyState::MeleeCollision() {
         TakeDamage(1, &Object(), std::nullopt, false);
 }
 
-float EnemyState::TakeDamage(float damage, const platform::Ref<platform::SceneObject>& damagerObject,
+float EnemyState::TakeDamage(float damage,
+                             const platform::Ref<platform::SceneObject>& damagerObject,
                              std::optional<AttackDirection> direction, bool /*isProjectile*/) {
     KnockBack();
     _lastHitDirection = direction;
@@ -134,10 +143,10 @@ void EnemyState::Kill() {
     }
 
     if (_lastHitDirection)
-        DebugService::LogMessage(fmt::format("{} killed on Direction: {}. Killer: {}",
-                                             Object().Name(), ToString(*_lastHitDirection),
-                                             LogText(_damagerObject)),
-                                 LogMessageType::ATTENTION);
+        DebugService::LogMessage(
+            fmt::format("{} killed on Direction: {}. Killer: {}", Object().Name(),
+                        ToString(*_lastHitDirection), LogText(_damagerObject)),
+            LogMessageType::ATTENTION);
     else
         DebugService::LogMessage(
             fmt::format("{} killed. Killer: {}", Object().Name(), LogText(_damagerObject)),

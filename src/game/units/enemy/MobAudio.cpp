@@ -24,7 +24,9 @@ void MobAudio::OnDestroy() {
     state->DamageReceived.Remove(this, &MobAudio::OnDamageReceived);
 }
 
-void MobAudio::OnDead(UnitState& /*state*/) { Play(_audioClips.deadSound, DEAD_AUDIO_OBJECT_NAME); }
+void MobAudio::OnDead(UnitState& /*state*/) {
+    Play(_audioClips.deadSound, DEAD_AUDIO_OBJECT_NAME);
+}
 
 void MobAudio::OnDamageReceived() {
     Play(_audioClips.hitSound, TAKE_DAMAGE_AUDIO_OBJECT_NAME);

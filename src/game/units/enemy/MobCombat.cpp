@@ -49,7 +49,9 @@ void MobCombat::InjectFrom(platform::di::Container& container) {
               nullptr);
 }
 
-void MobCombat::Awake() { _enemyState = Object().GetComponent<EnemyState>(); }
+void MobCombat::Awake() {
+    _enemyState = Object().GetComponent<EnemyState>();
+}
 
 UnitState* MobCombat::HeroUnitState() const {
     if (platform::SceneObject* hero = _hero.Get()) return hero->GetComponent<HeroState>();
@@ -169,11 +171,10 @@ void MobCombat::MobInvoke(MobType mobType) {
     std::shared_ptr<OrdinaryEnemyData> data =
         _gameContentService ? _gameContentService->GetOrdinaryEnemyDataByType(mobType) : nullptr;
     if (!spawner || !data) {
-        DebugService::LogMessage(fmt::format("{} calls a {} for help, but {}", Object().Name(),
-                                             ToString(mobType),
-                                             spawner ? "that kind is not loaded"
-                                                     : "no spawner is running"),
-                                 LogMessageType::MOB);
+        DebugService::LogMessage(
+            fmt::format("{} calls a {} for help, but {}", Object().Name(), ToString(mobType),
+                        spawner ? "that kind is not loaded" : "no spawner is running"),
+            LogMessageType::MOB);
         return;
     }
     spawner->SpawnEnemy(std::move(data));

@@ -27,7 +27,9 @@ public:
     void InjectFrom(platform::di::Container& container) override;
 
     // --- template set-up ------------------------------------------------------------------
-    void SetRangeAttackTemplate(platform::ObjectTemplate tmpl) { _rangeAttackTemplate = std::move(tmpl); }
+    void SetRangeAttackTemplate(platform::ObjectTemplate tmpl) {
+        _rangeAttackTemplate = std::move(tmpl);
+    }
     void SetRangeAttackTransform(platform::SceneObject* holder) { _rangeAttackTransform = holder; }
     platform::SceneObject* RangeAttackTransform() const { return _rangeAttackTransform.Get(); }
 

@@ -29,17 +29,28 @@ inline constexpr std::int32_t MOB_TYPE_COUNT = 11;
 /// The value's name: the key of the kind in kill statistics and in content files.
 inline std::string_view ToString(MobType value) {
     switch (value) {
-        case MobType::YellowButterfly: return "YellowButterfly";
-        case MobType::GreenButterfly: return "GreenButterfly";
-        case MobType::Centipedes: return "Centipedes";
-        case MobType::GreenMosquito: return "GreenMosquito";
-        case MobType::Snail: return "Snail";
-        case MobType::GraySpider: return "GraySpider";
-        case MobType::SwampMonster: return "SwampMonster";
-        case MobType::FireFly: return "FireFly";
-        case MobType::Wisp: return "Wisp";
-        case MobType::GreenSpider: return "GreenSpider";
-        case MobType::ForestBoss: return "ForestBoss";
+        case MobType::YellowButterfly:
+            return "YellowButterfly";
+        case MobType::GreenButterfly:
+            return "GreenButterfly";
+        case MobType::Centipedes:
+            return "Centipedes";
+        case MobType::GreenMosquito:
+            return "GreenMosquito";
+        case MobType::Snail:
+            return "Snail";
+        case MobType::GraySpider:
+            return "GraySpider";
+        case MobType::SwampMonster:
+            return "SwampMonster";
+        case MobType::FireFly:
+            return "FireFly";
+        case MobType::Wisp:
+            return "Wisp";
+        case MobType::GreenSpider:
+            return "GreenSpider";
+        case MobType::ForestBoss:
+            return "ForestBoss";
     }
     throw std::invalid_argument("unknown MobType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));

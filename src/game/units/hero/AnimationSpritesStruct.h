@@ -36,10 +36,14 @@ struct AnimationSpritesStruct {
     /// attack_<right|left>_<up|down>_<start|end>.svg.
     static AnimationSpritesStruct FromFolder(const std::string& folder) {
         return {folder + "/idle",
-                folder + "/attack_right_down_start", folder + "/attack_right_down_end",
-                folder + "/attack_right_up_start",   folder + "/attack_right_up_end",
-                folder + "/attack_left_down_start",  folder + "/attack_left_down_end",
-                folder + "/attack_left_up_start",    folder + "/attack_left_up_end"};
+                folder + "/attack_right_down_start",
+                folder + "/attack_right_down_end",
+                folder + "/attack_right_up_start",
+                folder + "/attack_right_up_end",
+                folder + "/attack_left_down_start",
+                folder + "/attack_left_down_end",
+                folder + "/attack_left_up_start",
+                folder + "/attack_left_up_end"};
     }
 
     bool operator==(const AnimationSpritesStruct&) const = default;

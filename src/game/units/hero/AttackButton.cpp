@@ -88,16 +88,23 @@ void AttackButton::OnClicked() {
 }
 
 void AttackButton::AttackButtonOnClicked(AttackButtonClickedEvent& attackButtonClickedEvent) {
-    if (attackButtonClickedEvent.AttackDirection != _attackDirection || _isCooldownActive ||
-        !_hero)
+    if (attackButtonClickedEvent.AttackDirection != _attackDirection || _isCooldownActive || !_hero)
         return;
     HeroCombat* combat = _hero->HeroCombat();
     if (!combat) return;
     switch (attackButtonClickedEvent.AttackDirection) {
-        case AttackDirection::RightDown: combat->AttackToRightDown(); break;
-        case AttackDirection::RightUp: combat->AttackToRightUp(); break;
-        case AttackDirection::LeftDown: combat->AttackToLeftDown(); break;
-        case AttackDirection::LeftUp: combat->AttackToLeftUp(); break;
+        case AttackDirection::RightDown:
+            combat->AttackToRightDown();
+            break;
+        case AttackDirection::RightUp:
+            combat->AttackToRightUp();
+            break;
+        case AttackDirection::LeftDown:
+            combat->AttackToLeftDown();
+            break;
+        case AttackDirection::LeftUp:
+            combat->AttackToLeftUp();
+            break;
         case AttackDirection::All:
             combat->AttackToRightDown();
             combat->AttackToRightUp();
@@ -170,8 +177,7 @@ platform::Routine AttackButton::StartCooldownRoutine(std::uint64_t run) {
 platform::Routine AttackButton::ResetCooldownRoutine(std::uint64_t run) {
     StopStartCooldown();
     _resetTween = platform::TweenFill(
-        *this, [this] { return _fill; }, [this](float f) { SetFill(f); }, 0,
-        COOLDOWN_END_DURATION);
+        *this, [this] { return _fill; }, [this](float f) { SetFill(f); }, 0, COOLDOWN_END_DURATION);
     co_await _resetTween;
     if (run != _resetRun) co_return;
     _isCooldownActive = false;

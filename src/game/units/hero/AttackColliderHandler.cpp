@@ -26,8 +26,9 @@ void AttackColliderHandler::InstantiateAttackCollisionEffect(
     platform::SceneObject& attackCollisionTransform) {
     if (!_aditionalParameters.AttackCollisionEffectTemplate.Valid()) return;
     auto& world = GetWorld();
-    auto& effect = world.Instantiate(_aditionalParameters.AttackCollisionEffectTemplate,
-                                     attackCollisionTransform.GetTransform().Position(), 0, nullptr);
+    auto& effect =
+        world.Instantiate(_aditionalParameters.AttackCollisionEffectTemplate,
+                          attackCollisionTransform.GetTransform().Position(), 0, nullptr);
     const float scale = world.Rng().Range(0.5f, 0.75f);
     effect.GetTransform().localScale = {scale, scale, scale};
     world.Destroy(&effect, _EFFECT_DESTROY_DELAY);

@@ -22,11 +22,9 @@ void Hero::Construct(IGameContentService* gameContentService, IDebugService* deb
 }
 
 void Hero::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IGameContentService>()
-                  ? container.Resolve<IGameContentService>()
-                  : nullptr,
-              container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>()
-                                                    : nullptr);
+    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
+                                                          : nullptr,
+              container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>() : nullptr);
 }
 
 void Hero::SetPlayerColliderHandler(PlayerColliderHandler* handler) {
@@ -37,7 +35,9 @@ PlayerColliderHandler* Hero::PlayerCollderHandler() const {
     return static_cast<PlayerColliderHandler*>(_playerColliderHandler.Get());
 }
 
-sg::UnitState* Hero::UnitState() const { return _heroState.Get(); }
+sg::UnitState* Hero::UnitState() const {
+    return _heroState.Get();
+}
 
 void Hero::Awake() {
     s_instance = this;
@@ -69,8 +69,8 @@ void Hero::HidePlayerSprite() {
 void Hero::LoadPlayer(ISkillTreeViewer* skillTreeViewer) {
     _skillTreeViewer = skillTreeViewer;
     const std::string_view typeName = ToString(_playerType);
-    _heroAsset = _gameContentService ? _gameContentService->GetAssetHeroByTypeName(typeName)
-                                     : nullptr;
+    _heroAsset =
+        _gameContentService ? _gameContentService->GetAssetHeroByTypeName(typeName) : nullptr;
     if (!_heroAsset) {
         DebugService::LogMessage("Hero content not found for " + std::string(typeName),
                                  LogMessageType::ERROR);

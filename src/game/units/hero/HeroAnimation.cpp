@@ -10,9 +10,10 @@ void HeroAnimation::Awake() {
 
 bool HeroAnimation::CheckOnMirroredAnimation() {
     const auto& s = _animationSprites;
-    _isMirroredAnimation =
-        s.AttackLeftDownStartAnimationSprite.empty() || s.AttackLeftDownEndAnimationSprite.empty() ||
-        s.AttackLeftUpStartAnimationSprite.empty() || s.AttackLeftUpEndAnimationSprite.empty();
+    _isMirroredAnimation = s.AttackLeftDownStartAnimationSprite.empty() ||
+                           s.AttackLeftDownEndAnimationSprite.empty() ||
+                           s.AttackLeftUpStartAnimationSprite.empty() ||
+                           s.AttackLeftUpEndAnimationSprite.empty();
     return _isMirroredAnimation;
 }
 

@@ -88,10 +88,9 @@ platform::SceneObject* HeroAttackHandler::Activate() {
 platform::SceneObject* HeroAttackHandler::CreateFromTemplate(const std::string& name) {
     const platform::ObjectTemplate* tmpl = _templates ? _templates->Find(name) : nullptr;
     if (!tmpl) {
-        DebugService::LogMessage(
-            fmt::format("Attack {} template not found: {}",
-                        ToString(_attackParameters.AttackDirection), name),
-            LogMessageType::ERROR);
+        DebugService::LogMessage(fmt::format("Attack {} template not found: {}",
+                                             ToString(_attackParameters.AttackDirection), name),
+                                 LogMessageType::ERROR);
         return nullptr;
     }
     return &GetWorld().Instantiate(*tmpl, _attackPlace.Get());
@@ -162,10 +161,13 @@ void HeroAttackHandler::ChangeRangeAttackSpeed(float value) {
 void HeroAttackHandler::CheckDebugMode() {
     SetSpriteRendererEnableFromDebug(_spriteRenderer.Get());
     for (auto* place : {_attackEffectPlace.Get(), _attackPlace.Get()})
-        if (place) SetSpriteRendererEnableFromDebug(place->GetComponent<platform::SpriteRenderer>());
+        if (place)
+            SetSpriteRendererEnableFromDebug(place->GetComponent<platform::SpriteRenderer>());
 }
 
-void HeroAttackHandler::OnDebugModeChangedEvent(DebugModeChangedEvent&) { CheckDebugMode(); }
+void HeroAttackHandler::OnDebugModeChangedEvent(DebugModeChangedEvent&) {
+    CheckDebugMode();
+}
 
 void HeroAttackHandler::SetSpriteRendererEnableFromDebug(platform::SpriteRenderer* spriteRenderer) {
     if (!spriteRenderer) return;

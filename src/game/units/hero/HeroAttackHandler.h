@@ -42,7 +42,9 @@ public:
 
     sg::AttackType AttackType() const { return _attackParameters.AttackType; }
     float AttackDamage() const { return _attackParameters.Damage; }
-    float RangeAttackSpeed() const { return ProjectileSpeed(_attackParameters.RangeAttackSpeedType); }
+    float RangeAttackSpeed() const {
+        return ProjectileSpeed(_attackParameters.RangeAttackSpeedType);
+    }
     float AttackCooldown() const { return _attackParameters.Cooldown; }
     sg::AttackDirection AttackDirection() const { return _attackParameters.AttackDirection; }
     platform::SceneObject* AttackPlaceTransform() const { return _attackPlace.Get(); }
@@ -54,7 +56,9 @@ public:
     platform::SceneObject* RangeAttackInstantiate(float shootSpeed);
 
     void ChangeAttackDamage(float value);
-    void ResetToDefaultAttackDamage() { _attackParameters.Damage = _defaultAttackParameters.Damage; }
+    void ResetToDefaultAttackDamage() {
+        _attackParameters.Damage = _defaultAttackParameters.Damage;
+    }
     void ChangeAttackCooldownDuration(float value);
     void ResetToDefaultAttackCooldownDuration();
     /// Development panels only: announces the current speed plus `value` without storing it.

@@ -16,9 +16,12 @@ namespace sg {
 
 std::string_view ToString(HeroAudio::VoiceAudioType value) {
     switch (value) {
-        case HeroAudio::VoiceAudioType::Replica: return "Replica";
-        case HeroAudio::VoiceAudioType::TakeDamage: return "TakeDamage";
-        case HeroAudio::VoiceAudioType::Death: return "Death";
+        case HeroAudio::VoiceAudioType::Replica:
+            return "Replica";
+        case HeroAudio::VoiceAudioType::TakeDamage:
+            return "TakeDamage";
+        case HeroAudio::VoiceAudioType::Death:
+            return "Death";
     }
     throw std::invalid_argument("unknown VoiceAudioType value " +
                                 std::to_string(static_cast<std::int32_t>(value)));

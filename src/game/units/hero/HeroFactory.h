@@ -14,7 +14,9 @@ public:
 };
 
 /// No installer binds it; tools make heroes with it.
-class HeroFactory : public platform::Component, public IHeroFactory, public platform::di::IInjectable {
+class HeroFactory : public platform::Component,
+                    public IHeroFactory,
+                    public platform::di::IInjectable {
 public:
     void Construct(platform::di::Container* diContainer) { _diContainer = diContainer; }
     void InjectFrom(platform::di::Container& container) override { Construct(&container); }

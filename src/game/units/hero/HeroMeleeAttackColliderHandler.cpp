@@ -6,7 +6,9 @@
 
 namespace sg {
 
-void HeroMeleeAttackColliderHandler::Start() { GetWorld().Destroy(&Object(), LIFE_TIME); }
+void HeroMeleeAttackColliderHandler::Start() {
+    GetWorld().Destroy(&Object(), LIFE_TIME);
+}
 
 void HeroMeleeAttackColliderHandler::OnTriggerEnter(platform::Collider2D& other) {
     ReflectMobProjectile(other);

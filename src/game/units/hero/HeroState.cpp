@@ -32,7 +32,9 @@ void HeroState::InjectFrom(platform::di::Container& container) {
                   : nullptr);
 }
 
-IHero* HeroState::FindHero() const { return Object().GetComponent<Hero>(); }
+IHero* HeroState::FindHero() const {
+    return Object().GetComponent<Hero>();
+}
 
 HealthBar* HeroState::GetHealthBar() const {
     return static_cast<HealthBar*>(_healthBar.Get());
@@ -80,9 +82,9 @@ void HeroState::HeroOnCollision(HeroCollisionEvent& heroCollisionEvent) {
                                       heroCollisionEvent.AttackDirection);
             break;
         default:
-            throw std::invalid_argument("hero collision of type " +
-                                        std::to_string(static_cast<int>(
-                                            heroCollisionEvent.CollisionType)));
+            throw std::invalid_argument(
+                "hero collision of type " +
+                std::to_string(static_cast<int>(heroCollisionEvent.CollisionType)));
     }
     DebugService::LogMessage(
         fmt::format("Hero to damage << {} >> on {} Attack. Attack Direction: {}", owner->Name(),

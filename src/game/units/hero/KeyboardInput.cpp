@@ -13,8 +13,8 @@ using platform::GamepadButton;
 using platform::Key;
 
 constexpr std::array<const char*, static_cast<size_t>(GamepadButton::Count)> kButtonNames = {
-    "A", "B", "X", "Y", "LeftShoulder", "RightShoulder", "Back", "Start",
-    "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+    "A",    "B",     "X",      "Y",        "LeftShoulder", "RightShoulder",
+    "Back", "Start", "DPadUp", "DPadDown", "DPadLeft",     "DPadRight"};
 
 bool ButtonFromName(std::string_view name, GamepadButton& out) {
     for (size_t i = 0; i < kButtonNames.size(); ++i)
@@ -39,8 +39,8 @@ KeyBindings KeyBindings::Defaults() {
 
 const char* KeyBindings::ActionName(int action) {
     static constexpr const char* names[ActionCount] = {
-        "LoadPerviousHero", "LoadNextHero",    "Attack1",        "Attack2",
-        "Attack3",          "Attack4",         "ActiveAbility_0", "ActiveAbility_1"};
+        "LoadPerviousHero", "LoadNextHero", "Attack1",         "Attack2",
+        "Attack3",          "Attack4",      "ActiveAbility_0", "ActiveAbility_1"};
     return names[action];
 }
 

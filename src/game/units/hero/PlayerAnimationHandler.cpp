@@ -63,7 +63,8 @@ void PlayerAnimationHandler::SetAttackFrame(AttackDirection direction, bool star
             flip = false;
             break;
         case AttackDirection::RightUp:
-            sprite = start ? &s.AttackRightUpStartAnimationSprite : &s.AttackRightUpEndAnimationSprite;
+            sprite =
+                start ? &s.AttackRightUpStartAnimationSprite : &s.AttackRightUpEndAnimationSprite;
             flip = false;
             break;
         case AttackDirection::LeftDown:
@@ -80,8 +81,8 @@ void PlayerAnimationHandler::SetAttackFrame(AttackDirection direction, bool star
                 sprite = start ? &s.AttackRightUpStartAnimationSprite
                                : &s.AttackRightUpEndAnimationSprite;
             else
-                sprite = start ? &s.AttackLeftUpStartAnimationSprite
-                               : &s.AttackLeftUpEndAnimationSprite;
+                sprite =
+                    start ? &s.AttackLeftUpStartAnimationSprite : &s.AttackLeftUpEndAnimationSprite;
             flip = mirrored;
             break;
         default:

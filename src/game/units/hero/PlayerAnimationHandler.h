@@ -20,7 +20,8 @@ class Hero;
 ///   SetIdleStartAnimationFrame().
 /// Left directions of a mirrored hero show the right pictures flipped. Nothing happens before
 /// the hero is loaded (HeroLoadEvent).
-class PlayerAnimationHandler : public platform::Component, public platform::IAnimationEventReceiver {
+class PlayerAnimationHandler : public platform::Component,
+                               public platform::IAnimationEventReceiver {
 public:
     /// The picture now shown and whether it is flipped horizontally.
     Notification<const std::string&, bool> HeroSpriteOnChange;

@@ -20,10 +20,18 @@ void PlayerCombatTriggers::SetTriggers(HeroAttackHandler* rightDown, HeroAttackH
     _leftUpTrigger = leftUp;
 }
 
-HeroAttackHandler* PlayerCombatTriggers::RightDownTrigger() const { return AsHandler(_rightDownTrigger); }
-HeroAttackHandler* PlayerCombatTriggers::RightUpTrigger() const { return AsHandler(_rightUpTrigger); }
-HeroAttackHandler* PlayerCombatTriggers::LeftDownTrigger() const { return AsHandler(_leftDownTrigger); }
-HeroAttackHandler* PlayerCombatTriggers::LeftUpTrigger() const { return AsHandler(_leftUpTrigger); }
+HeroAttackHandler* PlayerCombatTriggers::RightDownTrigger() const {
+    return AsHandler(_rightDownTrigger);
+}
+HeroAttackHandler* PlayerCombatTriggers::RightUpTrigger() const {
+    return AsHandler(_rightUpTrigger);
+}
+HeroAttackHandler* PlayerCombatTriggers::LeftDownTrigger() const {
+    return AsHandler(_leftDownTrigger);
+}
+HeroAttackHandler* PlayerCombatTriggers::LeftUpTrigger() const {
+    return AsHandler(_leftUpTrigger);
+}
 
 std::vector<HeroAttackHandler*> PlayerCombatTriggers::AttackHandlers() const {
     std::vector<HeroAttackHandler*> out;
@@ -39,11 +47,16 @@ void PlayerCombatTriggers::SetupAttackHandlers() {
 
 HeroAttackHandler* PlayerCombatTriggers::Handler(AttackDirection direction) const {
     switch (direction) {
-        case AttackDirection::RightDown: return RightDownTrigger();
-        case AttackDirection::RightUp: return RightUpTrigger();
-        case AttackDirection::LeftDown: return LeftDownTrigger();
-        case AttackDirection::LeftUp: return LeftUpTrigger();
-        default: return nullptr;
+        case AttackDirection::RightDown:
+            return RightDownTrigger();
+        case AttackDirection::RightUp:
+            return RightUpTrigger();
+        case AttackDirection::LeftDown:
+            return LeftDownTrigger();
+        case AttackDirection::LeftUp:
+            return LeftUpTrigger();
+        default:
+            return nullptr;
     }
 }
 

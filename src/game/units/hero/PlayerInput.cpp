@@ -8,9 +8,13 @@
 
 namespace sg {
 
-void PlayerInput::Awake() { _playerCombat = Object().GetComponent<HeroCombat>(); }
+void PlayerInput::Awake() {
+    _playerCombat = Object().GetComponent<HeroCombat>();
+}
 
-void PlayerInput::Start() { _keyboardInput = KeyboardInput::Instance(); }
+void PlayerInput::Start() {
+    _keyboardInput = KeyboardInput::Instance();
+}
 
 void PlayerInput::Update() {
     auto* keys = static_cast<KeyboardInput*>(_keyboardInput.Get());

@@ -37,7 +37,8 @@ void MobMover::Awake() {
 }
 
 void MobMover::OnDestroy() {
-    if (_listening) GlobalEventService::RemoveListener<HeroKilledEvent>(this, &MobMover::OnHeroKilled);
+    if (_listening)
+        GlobalEventService::RemoveListener<HeroKilledEvent>(this, &MobMover::OnHeroKilled);
     _listening = false;
 }
 
@@ -46,7 +47,9 @@ void MobMover::Start() {
     LookAt();
 }
 
-void MobMover::Update() { Move(); }
+void MobMover::Update() {
+    Move();
+}
 
 void MobMover::OnDisable() {
     // A mob switched off mid knock-back keeps its negative speed: that is what it had.
@@ -76,9 +79,10 @@ float MobMover::ResetMoveSpeedToDefault() {
 void MobMover::ChangeMoveSpeed(float delta) {
     const float old = _moveSpeed;
     _moveSpeed += delta;
-    DebugService::LogMessage(fmt::format("{} changed move speed from {} to {}. Multiplier: {} procent",
-                                         Object().Name(), old, _moveSpeed, delta / old * 100),
-                             LogMessageType::ATTENTION);
+    DebugService::LogMessage(
+        fmt::format("{} changed move speed from {} to {}. Multiplier: {} procent", Object().Name(),
+                    old, _moveSpeed, delta / old * 100),
+        LogMessageType::ATTENTION);
 }
 
 void MobMover::ToTarget() {
@@ -150,6 +154,8 @@ void MobMover::LookAt() {
     _movementSide = heroToTheRight ? Side::Left : Side::Right;
 }
 
-void MobMover::OnHeroKilled(HeroKilledEvent&) { _isMoveable = false; }
+void MobMover::OnHeroKilled(HeroKilledEvent&) {
+    _isMoveable = false;
+}
 
 }  // namespace sg

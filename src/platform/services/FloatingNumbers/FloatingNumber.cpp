@@ -12,8 +12,8 @@
 
 namespace sg::platform {
 
-void FloatingNumber::Begin(FloatingNumbers& owner, const FloatingNumberTemplate& style,
-                           Vec3 anchor, std::string shown) {
+void FloatingNumber::Begin(FloatingNumbers& owner, const FloatingNumberTemplate& style, Vec3 anchor,
+                           std::string shown) {
     _owner = &owner;
     _style = style;
     _anchor = anchor;
@@ -37,8 +37,7 @@ Vec3 FloatingNumber::WorldPosition() const {
 float FloatingNumber::Alpha() const {
     float a = 1;
     if (_style.fadeInTime > 0) a = std::min(a, _elapsed / _style.fadeInTime);
-    if (_style.fadeOutTime > 0)
-        a = std::min(a, (_style.lifetime - _elapsed) / _style.fadeOutTime);
+    if (_style.fadeOutTime > 0) a = std::min(a, (_style.lifetime - _elapsed) / _style.fadeOutTime);
     return std::clamp(a, 0.f, 1.f);
 }
 

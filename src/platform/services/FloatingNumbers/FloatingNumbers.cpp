@@ -74,8 +74,9 @@ FloatingNumber* FloatingNumbers::Spawn(const FloatingNumberTemplate& style, Vec3
                                        std::optional<std::string> rightText) {
     if (!_textTemplate.Valid()) return nullptr;  // not awake yet: the scene is still building
     Random& rng = GetWorld().Rng();
-    const Vec3 anchor = worldPosition + Vec3(style.offset.x + rng.Range(-style.spread.x, style.spread.x),
-                                             style.offset.y + rng.Range(-style.spread.y, style.spread.y), 0);
+    const Vec3 anchor =
+        worldPosition + Vec3(style.offset.x + rng.Range(-style.spread.x, style.spread.x),
+                             style.offset.y + rng.Range(-style.spread.y, style.spread.y), 0);
     SceneObject& object = Pool().Spawn(_textTemplate, {}, &Object());
     auto* flight = object.GetComponent<FloatingNumber>();
     flight->Begin(*this, style, anchor, Compose(style, number, rightText));

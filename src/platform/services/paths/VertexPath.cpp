@@ -25,8 +25,12 @@ Vec3 VertexPath::GetPoint(int index) const {
     return _vertices[static_cast<std::size_t>(index)];
 }
 
-Vec3 VertexPath::FirstPoint() const { return _vertices.empty() ? Vec3{} : _vertices.front(); }
-Vec3 VertexPath::LastPoint() const { return _vertices.empty() ? Vec3{} : _vertices.back(); }
+Vec3 VertexPath::FirstPoint() const {
+    return _vertices.empty() ? Vec3{} : _vertices.front();
+}
+Vec3 VertexPath::LastPoint() const {
+    return _vertices.empty() ? Vec3{} : _vertices.back();
+}
 
 float VertexPath::Clamp(float distance, EndOfPathInstruction end) const {
     if (_length <= 0 || std::isnan(distance)) return 0;

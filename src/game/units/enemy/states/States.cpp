@@ -37,10 +37,16 @@ void EnemyFirstPhaseState::Enter() {
 
 EnemyStateMachine::EnemyStateMachine(Enemy* enemy) : _enemy(enemy) {}
 
-Enemy* EnemyStateMachine::GetEnemy() const { return static_cast<Enemy*>(_enemy.Get()); }
+Enemy* EnemyStateMachine::GetEnemy() const {
+    return static_cast<Enemy*>(_enemy.Get());
+}
 
-void EnemyStateMachine::SetIdleState() { ChangeState(std::make_shared<EnemyIdleState>(GetEnemy())); }
-void EnemyStateMachine::SetMoveState() { ChangeState(std::make_shared<EnemyMoveState>(GetEnemy())); }
+void EnemyStateMachine::SetIdleState() {
+    ChangeState(std::make_shared<EnemyIdleState>(GetEnemy()));
+}
+void EnemyStateMachine::SetMoveState() {
+    ChangeState(std::make_shared<EnemyMoveState>(GetEnemy()));
+}
 void EnemyStateMachine::SetAimingState() {
     ChangeState(std::make_shared<EnemyAimingState>(GetEnemy()));
 }
@@ -50,7 +56,9 @@ void EnemyStateMachine::SetAttackState() {
 void EnemyStateMachine::SetStunnedState() {
     ChangeState(std::make_shared<EnemyStunnedState>(GetEnemy()));
 }
-void EnemyStateMachine::SetDieState() { ChangeState(std::make_shared<EnemyDieState>(GetEnemy())); }
+void EnemyStateMachine::SetDieState() {
+    ChangeState(std::make_shared<EnemyDieState>(GetEnemy()));
+}
 void EnemyStateMachine::SetForestBossDieState() {
     ChangeState(std::make_shared<EnemyDieStateForestBoss>(GetEnemy()));
 }
