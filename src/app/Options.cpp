@@ -61,6 +61,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--frame-report", out.frameReport,
                  "Measure: print one line of frame times (mean, median, p95, p99, max in ms, "
                  "fps) at the end, with vsync off; headless, every frame is drawn offscreen");
+    cli.add_flag("--no-draw", out.noDraw,
+                 "Measure headless without drawing: --frame-report then times the game alone");
+    cli.add_option("--renderer", out.renderer,
+                   "Window drawing: auto (the game's own software path when the graphics "
+                   "driver draws on the CPU), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -84,6 +90,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         std::fprintf(stderr,
                      "sporeguard: --stress-mobs and --frame-report cannot go with --autoplay\nTry "
                      "'sporeguard --help' for the list of options.\n");
+        return 2;
+    }
+    if (out.noDraw && (!out.headless || !out.frameReport || !out.screenshot.empty())) {
+        std::fprintf(stderr,
+                     "sporeguard: --no-draw needs --headless with --frame-report or "
+                     "--stress-mobs, and no --screenshot\nTry 'sporeguard --help' for the list "
+                     "of options.\n");
         return 2;
     }
     if (out.demoAttack && !out.headless) {

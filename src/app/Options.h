@@ -26,6 +26,8 @@ struct Options {
     bool demoAbility = false;  // headless: fire the main ability so screenshots show it
     int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
     bool frameReport = false;  // print the frame-time line at the end, vsync off
+    bool noDraw = false;       // headless measured run: step the game without drawing
+    std::string renderer = "auto";  // window: "auto", "software" or "gpu" (WindowOptions)
 };
 
 /// Scene-list position of the scene `--scene` names (0 for "launch", 2 for "game").

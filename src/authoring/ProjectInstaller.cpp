@@ -25,6 +25,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
+#include "platform/storage/FileReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
@@ -66,16 +67,16 @@ private:
     platform::AudioClipPtr Make(const std::string& name) {
         const auto known = _paths.find(name);
         const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        std::ifstream in(path);
-        if (!in) {
-            platform::PlatformLog::Error("sound " + name + ": no recipe " + path.string());
+        const platform::FileRead text =
+            platform::ReadWholeFile(path, platform::FileKind::SoundRecipe);
+        if (!text.Ok()) {
+            platform::PlatformLog::Error("sound " + name + ": recipe " + path.string() + " " +
+                                         text.problem);
             return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::vector<platform::RecipeError> errors;
         auto clip = platform::RecipeLoader::BuildClip(
-            text.str(), path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
+            text.text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
