@@ -4,13 +4,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/storage/FileReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -20,8 +19,6 @@
 namespace sg::platform {
 
 namespace {
-
-constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
 
 Color ParseColor(const std::string& text, Color fallback) {
     if (text.size() != 7 || text[0] != '#') return fallback;
@@ -103,20 +100,13 @@ std::optional<HouseAdMediation::Settings> HouseAdMediation::ParseSettings(std::s
 
 std::optional<HouseAdMediation::Settings> HouseAdMediation::LoadSettings(
     const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::string text(MAX_SETTINGS_BYTES + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MAX_SETTINGS_BYTES) {
-        if (error) *error = file.string() + ": larger than 64 KiB";
+    const FileRead read = ReadWholeFile(file, FileKind::Content);
+    if (!read.Ok()) {
+        if (error) *error = file.string() + ": " + read.problem;
         return std::nullopt;
     }
     std::string why;
-    auto settings = ParseSettings(text, &why);
+    auto settings = ParseSettings(read.text, &why);
     if (!settings && error) *error = file.string() + ": " + why;
     return settings;
 }
