@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,16 @@ TEST(DailyRewardsLadder, ReadsTheLadderAndRefusesBadFilesWithTheField) {
         EXPECT_FALSE(DailyRewardsLadder::Parse(json, &error)) << json;
         EXPECT_EQ(error, reason) << json;
     }
+}
+
+TEST(DailyRewardsLadder, TheShippedLadderLoads) {
+    std::string error;
+    const auto ladder = DailyRewardsLadder::Load(
+        std::filesystem::path(SG_CONTENT_DIR) / "daily_rewards.json", &error);
+    ASSERT_TRUE(ladder) << error;
+    EXPECT_EQ(ladder->rewards.size(), 7u);
+    EXPECT_FALSE(DailyRewardsLadder::Load("/nonexistent/daily_rewards.json", &error));
+    EXPECT_EQ(error, "/nonexistent/daily_rewards.json: missing");
 }
 
 TEST(DailyRewards, OneClaimPerLocalDayAlongTheLadder) {

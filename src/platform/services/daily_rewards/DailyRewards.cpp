@@ -5,12 +5,11 @@
 
 #include <charconv>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/FileReader.h"
 #include "platform/storage/IPreferenceStore.h"
 
 namespace sg::platform {
@@ -104,15 +103,13 @@ std::optional<DailyRewardsLadder> DailyRewardsLadder::Parse(std::string_view jso
 
 std::optional<DailyRewardsLadder> DailyRewardsLadder::Load(const std::filesystem::path& file,
                                                            std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
+    const FileRead read = ReadWholeFile(file, FileKind::Content);
+    if (!read.Ok()) {
+        if (error) *error = file.string() + ": " + read.problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string reason;
-    auto ladder = Parse(text.str(), &reason);
+    auto ladder = Parse(read.text, &reason);
     if (!ladder && error) *error = file.string() + ": " + reason;
     return ladder;
 }
