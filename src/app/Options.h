@@ -7,6 +7,13 @@
 
 namespace sg::app {
 
+/// Ranges of the numbers on the command line; anything outside (or not a plain decimal number)
+/// is refused with exit code 2. A million seconds is eleven and a half days of game time, whose
+/// frames still fit the frame counters.
+inline constexpr double kMaxSeconds = 1000000;
+inline constexpr int kMaxFrames = 60000000;  // kMaxSeconds at 60 frames a second
+inline constexpr int kMaxRuns = 100000;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "authoring/HudTemplates.h"
+#include "authoring/NetworkScreens.h"
 #include "authoring/Texts.h"
 #include "core/GameVersion.h"
 #include "platform/di/Container.h"
@@ -258,6 +259,9 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
     // root of its own, so it is built before (not inside) the scene's template.
     BuildOverlayCanvas(world);
+    // The connectivity check runs for the whole process too, from the launch scene's first frame.
+    BuildNetwork(world, context.webProbe, ChooseEchoServer(context.preferences, context.echoServer),
+                 Find<platform::LocalizationPackage>(context));
     const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
         auto& world = root.GetWorld();
         BuildBackground(root);

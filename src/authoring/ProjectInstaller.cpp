@@ -174,11 +174,20 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
     _resources = itemContent.resources;
     auto items =
         std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>(std::move(itemContent.items));
+    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
+    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
+    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
+    _enemyContent->Construct(_save.get());
+    const auto resourceAssets = _resources;
+    const auto enemyContent = _enemyContent;
     const platform::ObjectTemplate contentTemplate(
-        "GameContentService", [heroDirectory, items](platform::SceneObject& root) {
+        "GameContentService",
+        [heroDirectory, items, resourceAssets, enemyContent](platform::SceneObject& root) {
             auto& content = root.AddComponent<GameContentService>();
             content.SetHeroAssets(HeroContentLoader::LoadAll(heroDirectory).heroes);
             content.SetItemAssets(*items);
+            content.SetResourceAssets(resourceAssets);
+            content.SetMobsAssets(enemyContent->MobsAssets());
         });
     container.Bind<IGameContentService>()
         .To<GameContentService>()
@@ -205,10 +214,6 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
         .AsSingle()
         .NonLazy();
 
-    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
-    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
-    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
-    _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
     container.Bind<platform::IGamesService>()

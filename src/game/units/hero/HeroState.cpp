@@ -13,6 +13,8 @@
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "units/abilities/InfluenceEffect.h"
+#include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/hero/ColliderHandler.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAudio.h"
@@ -176,7 +178,8 @@ void HeroState::Kill() {
         IHero* hero = FindHero();
         _runServices.HeroDeathMarker(ToString(hero ? hero->HeroType() : PlayerType::Template));
     }
-    // Periodic effects (poisons) end with the hero; they join here with the influence effects.
+    // A poison must not go on hurting a fallen hero over the lose window.
+    InfluenceEffect::PureEffectsFromTarget<PeriodicInfluenceEffect>(*this);
     auto& killed = GameSceneEvents::HeroKilledEvent;
     killed.HeroKillerObject = _damagerObject;
     GlobalEventService::Broadcast(killed);
