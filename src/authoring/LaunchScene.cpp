@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/AnalyticsMarkers.h"
 #include "services/Bootstrapper.h"
 #include "services/GamesService.h"
 #include "services/ISaveService.h"
@@ -262,6 +263,8 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The connectivity check runs for the whole process too, from the launch scene's first frame.
     BuildNetwork(world, context.webProbe, ChooseEchoServer(context.preferences, context.echoServer),
                  Find<platform::LocalizationPackage>(context));
+    if (!AnalyticsMarkers::Instance())
+        world.CreateObject("AnalyticsMarkers").AddComponent<AnalyticsMarkers>();
     const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
         auto& world = root.GetWorld();
         BuildBackground(root);

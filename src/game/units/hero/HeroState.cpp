@@ -13,6 +13,7 @@
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "services/AnalyticsMarkers.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/hero/ColliderHandler.h"
@@ -135,8 +136,8 @@ void HeroState::OnEnemyKilledEvent(EnemyKilledEvent& enemyKillEvent) {
 
     IHero* hero = FindHero();
     if (sg::HeroAsset* asset = hero ? hero->HeroAsset() : nullptr) {
-        if (asset->AddExperience(exp) && asset->Level() > 1 && _runServices.HeroLevelMarker)
-            _runServices.HeroLevelMarker(asset->TypeName(), asset->Level());
+        if (asset->AddExperience(exp) && asset->Level() > 1)
+            AnalyticsMarkers::SetHeroUpgradeLevelMarker(asset->PlayerType(), asset->Level());
     }
     if (_runServices.SetSessionScore) _runServices.SetSessionScore(_mobKillCount);
 }
@@ -174,9 +175,9 @@ void HeroState::Kill() {
     if (auto* audio = Object().GetComponent<HeroAudio>())
         audio->PlayVoiceAudio(HeroAudio::VoiceAudioType::Death);
     if (HealthBar* bar = GetHealthBar()) HealthChanged.Remove(bar, &HealthBar::ChangeValue);
-    if (_runServices.HeroDeathMarker) {
+    {
         IHero* hero = FindHero();
-        _runServices.HeroDeathMarker(ToString(hero ? hero->HeroType() : PlayerType::Template));
+        AnalyticsMarkers::SetHeroDeadMarker(hero ? hero->HeroType() : PlayerType::Template);
     }
     // A poison must not go on hurting a fallen hero over the lose window.
     InfluenceEffect::PureEffectsFromTarget<PeriodicInfluenceEffect>(*this);
