@@ -25,6 +25,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
+#include "platform/storage/FileReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
@@ -66,16 +67,16 @@ private:
     platform::AudioClipPtr Make(const std::string& name) {
         const auto known = _paths.find(name);
         const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        std::ifstream in(path);
-        if (!in) {
-            platform::PlatformLog::Error("sound " + name + ": no recipe " + path.string());
+        const platform::FileRead text =
+            platform::ReadWholeFile(path, platform::FileKind::SoundRecipe);
+        if (!text.Ok()) {
+            platform::PlatformLog::Error("sound " + name + ": recipe " + path.string() + " " +
+                                         text.problem);
             return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::vector<platform::RecipeError> errors;
         auto clip = platform::RecipeLoader::BuildClip(
-            text.str(), path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
+            text.text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
@@ -173,11 +174,20 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
     _resources = itemContent.resources;
     auto items =
         std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>(std::move(itemContent.items));
+    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
+    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
+    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
+    _enemyContent->Construct(_save.get());
+    const auto resourceAssets = _resources;
+    const auto enemyContent = _enemyContent;
     const platform::ObjectTemplate contentTemplate(
-        "GameContentService", [heroDirectory, items](platform::SceneObject& root) {
+        "GameContentService",
+        [heroDirectory, items, resourceAssets, enemyContent](platform::SceneObject& root) {
             auto& content = root.AddComponent<GameContentService>();
             content.SetHeroAssets(HeroContentLoader::LoadAll(heroDirectory).heroes);
             content.SetItemAssets(*items);
+            content.SetResourceAssets(resourceAssets);
+            content.SetMobsAssets(enemyContent->MobsAssets());
         });
     container.Bind<IGameContentService>()
         .To<GameContentService>()
@@ -204,10 +214,6 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
         .AsSingle()
         .NonLazy();
 
-    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
-    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
-    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
-    _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
     container.Bind<platform::IGamesService>()
