@@ -22,6 +22,7 @@ enum class ItemType : std::int32_t;
 struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
 class ItemActivators;
+class LocationService;
 }  // namespace sg
 
 namespace sg::authoring {
@@ -53,6 +54,8 @@ struct AutoplayRunResult {
     // What the bot's hands brought about, as the game saw it.
     std::int32_t abilitiesUsed = 0;  // the hero's abilities that became active
     std::int32_t itemsUsed = 0;      // thrown items that took effect
+    /// The locations the run played in, in the order they were entered (LocationType names).
+    std::vector<std::string> locationsEntered;
     double wallMs = 0;
 };
 
@@ -80,7 +83,8 @@ std::string ToJson(const AutoplayRunResult& result);
 /// first is still in the air. It does nothing outside a running game scene or while the game is
 /// paused.
 ///
-/// It also counts, from what the game did rather than from its own taps, the hero's abilities
+/// It also notes every location the game scene enters, as the location service reports it,
+/// and counts, from what the game did rather than from its own taps, the hero's abilities
 /// that became active (AbilityActivityStatusChangedEvent) and the thrown items that took
 /// effect; a press the game refused (an ability recharging, an empty item button) counts
 /// nothing.
@@ -110,6 +114,8 @@ public:
     int Taps() const { return _taps; }
     int AbilitiesUsed() const { return _abilitiesUsed; }
     int ItemsUsed() const { return _itemsUsed; }
+    /// The locations the game scene has been in since the last Reset, in order.
+    const std::vector<std::string>& LocationsEntered() const { return _locations; }
 
     void OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event);
 
@@ -135,6 +141,8 @@ private:
     const authoring::RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
     platform::Ref<ItemActivators> _itemButtons;
+    platform::Ref<LocationService> _locationService;
+    std::vector<std::string> _locations;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;
 };
 

@@ -11,7 +11,10 @@
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/net/LoopbackHttpServer.h"
+#include "platform/services/net/curl/CurlWebProbe.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/DataDirectoryLock.h"
 #include "platform/storage/sqlite/SqlitePreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasSystem.h"
@@ -57,6 +60,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         return nullptr;
     }
     if (!CheckWritable(*dataDir, error)) return nullptr;
+    // Before any file of the directory is opened: a second game would write over this one's.
+    p->_lock = platform::DataDirectoryLock::Acquire(*dataDir, error);
+    if (!p->_lock) return nullptr;
     p->_dataDirectory = *dataDir;
 
     p->_contentDirectory =
@@ -100,6 +106,12 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
     p->_context.clips = p->_project->Clips();
+    p->_webProbe = std::make_unique<platform::CurlWebProbe>();
+    p->_context.webProbe = p->_webProbe.get();
+    if (options.headless) {
+        p->_echoServer = std::make_unique<platform::LoopbackHttpServer>();
+        if (p->_echoServer->IsListening()) p->_context.echoServer = p->_echoServer->Url("/");
+    }
     p->_firstScene = FirstSceneIndex(options);
 
     world.SetSceneList(authoring::MakeSceneList(p->_context));
@@ -107,7 +119,8 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
 }
 
 Platform::~Platform() {
-    // The world's components may still use the preference store while they are destroyed.
+    // The world's components may still use the preference store while they are destroyed, and
+    // a probe under way ends with them.
     _world.reset();
     _project.reset();
     if (_preferences) _preferences->Save();

@@ -15,6 +15,7 @@
 #include "authoring/AttackArt.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
+#include "authoring/SkillTreeTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "game_scene/HealthBar.h"
 #include "platform/di/Container.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/storage/FileReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -330,6 +332,14 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
     InstallItemFactory(container, root);
+    // The hero's tree is built in the run too (its talents are worked out there), outside
+    // every canvas: it is never drawn.
+    SkillTreeTemplateSettings treeSettings;
+    treeSettings.catalog = templates;
+    treeSettings.clips = context.clips;
+    treeSettings.localization = container.Resolve<platform::LocalizationPackage>();
+    InstallSkillTreeFactory(container, context.contentDirectory, treeSettings);
+    spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
     BuildRun(world, context, root, container);

@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/tween/Tweens.h"
+#include "services/AnalyticsMarkers.h"
 
 namespace sg {
 
@@ -107,7 +108,7 @@ void GameState::GameLose() {
     const std::int32_t score = _services.getSessionScore ? _services.getSessionScore()
                                : _preferences ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
                                               : 0;
-    if (_services.setTotalMobDestroyMarker) _services.setTotalMobDestroyMarker(score);
+    AnalyticsMarkers::SetTotalMobDestroyMarker(score);
     if (_services.openLoseWindow) _services.openLoseWindow();
     const std::int32_t best = _services.getBestScore ? _services.getBestScore()
                               : _preferences         ? _preferences->GetInt(BEST_SCORE_PREFS, 0)

@@ -33,8 +33,6 @@ struct GameStateServices {
     std::function<std::int32_t()> getBestScore;
     /// The games service's best-score leaderboard; `done` is called with the success flag.
     std::function<void(std::int32_t score, std::function<void(bool success)> done)> reportBestScore;
-    /// Analytics marker of the mobs destroyed in the run.
-    std::function<void(std::int32_t score)> setTotalMobDestroyMarker;
     /// Advertising: the banner (shown in the game scene, hidden elsewhere) and the interstitial.
     std::function<void(bool show)> showBanner;
     std::function<void()> showInterstitial;

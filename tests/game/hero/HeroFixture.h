@@ -175,8 +175,8 @@ protected:
         hero->Construct(&content, DebugService::Instance());
         state = &root.AddComponent<HeroState>();
         state->Construct(&gold);
-        state->SetRunServices({[this] { ++gameLost; },
-                               [this](int s) { sessionScores.push_back(s); }, nullptr, nullptr});
+        state->SetRunServices(
+            {[this] { ++gameLost; }, [this](int s) { sessionScores.push_back(s); }});
         combat = &root.AddComponent<HeroCombat>();
         root.AddComponent<HeroAnimation>();
         root.AddComponent<PlayerMover>();

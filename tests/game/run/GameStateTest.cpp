@@ -8,7 +8,9 @@
 #include "RunFixture.h"
 #include "core/GameSceneEvents.h"
 #include "game_scene/GameState.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "services/AnalyticsMarkers.h"
 
 namespace sg::test {
 namespace {
@@ -23,9 +25,6 @@ protected:
         services.closePauseWindow = [this] { calls.push_back("close pause"); };
         services.openLoseWindow = [this] { calls.push_back("open lose"); };
         services.showInterstitial = [this] { calls.push_back("interstitial"); };
-        services.setTotalMobDestroyMarker = [this](int score) {
-            calls.push_back("marker " + std::to_string(score));
-        };
         services.reportBestScore = [this](int best, std::function<void(bool)> done) {
             calls.push_back("leaderboard " + std::to_string(best));
             done(leaderboardAnswers);
@@ -53,6 +52,16 @@ protected:
     Notification<bool> focusLost;
     GameStateServices services;
     std::vector<std::string> calls;
+    /// The lost run's analytics marker joins the calls, in order.
+    struct MarkerCalls : platform::IAnalyticsSink {
+        std::vector<std::string>* calls;
+        explicit MarkerCalls(std::vector<std::string>* c) : calls(c) {}
+        void Marker(std::string_view name, const Parameters& parameters) override {
+            if (name == AnalyticsMarkers::TOTAL_MOB_DESTROYED_MARKER_NAME)
+                calls->push_back("marker " + parameters.at(0).second);
+        }
+    } markers{&calls};
+    platform::ScopedAnalyticsSink scopedMarkers{markers};
     std::vector<GamePlayStatus> statuses;
     bool leaderboardAnswers = true;
     GameState* state = nullptr;

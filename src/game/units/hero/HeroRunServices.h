@@ -14,10 +14,6 @@ struct HeroRunServices {
     std::function<void()> GameLose;
     /// Statistics.SetSessionScore: stores the run score under "STATISTICS.SESSION_SCORE".
     std::function<void(std::int32_t score)> SetSessionScore;
-    /// Analytics marker of the hero's death, with the hero kind's name.
-    std::function<void(std::string_view heroType)> HeroDeathMarker;
-    /// Analytics marker of a hero level reached in play, with the kind's name and the level.
-    std::function<void(std::string_view heroType, std::int32_t level)> HeroLevelMarker;
 };
 
 }  // namespace sg

@@ -13,6 +13,9 @@
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "services/AnalyticsMarkers.h"
+#include "units/abilities/InfluenceEffect.h"
+#include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/hero/ColliderHandler.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAudio.h"
@@ -133,8 +136,8 @@ void HeroState::OnEnemyKilledEvent(EnemyKilledEvent& enemyKillEvent) {
 
     IHero* hero = FindHero();
     if (sg::HeroAsset* asset = hero ? hero->HeroAsset() : nullptr) {
-        if (asset->AddExperience(exp) && asset->Level() > 1 && _runServices.HeroLevelMarker)
-            _runServices.HeroLevelMarker(asset->TypeName(), asset->Level());
+        if (asset->AddExperience(exp) && asset->Level() > 1)
+            AnalyticsMarkers::SetHeroUpgradeLevelMarker(asset->PlayerType(), asset->Level());
     }
     if (_runServices.SetSessionScore) _runServices.SetSessionScore(_mobKillCount);
 }
@@ -172,11 +175,12 @@ void HeroState::Kill() {
     if (auto* audio = Object().GetComponent<HeroAudio>())
         audio->PlayVoiceAudio(HeroAudio::VoiceAudioType::Death);
     if (HealthBar* bar = GetHealthBar()) HealthChanged.Remove(bar, &HealthBar::ChangeValue);
-    if (_runServices.HeroDeathMarker) {
+    {
         IHero* hero = FindHero();
-        _runServices.HeroDeathMarker(ToString(hero ? hero->HeroType() : PlayerType::Template));
+        AnalyticsMarkers::SetHeroDeadMarker(hero ? hero->HeroType() : PlayerType::Template);
     }
-    // Periodic effects (poisons) end with the hero; they join here with the influence effects.
+    // A poison must not go on hurting a fallen hero over the lose window.
+    InfluenceEffect::PureEffectsFromTarget<PeriodicInfluenceEffect>(*this);
     auto& killed = GameSceneEvents::HeroKilledEvent;
     killed.HeroKillerObject = _damagerObject;
     GlobalEventService::Broadcast(killed);
