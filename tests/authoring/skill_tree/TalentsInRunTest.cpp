@@ -59,9 +59,9 @@ TEST_F(TalentsInRunTest, LearntTalentsActOnTheNextRun) {
     Hero* hero = RunHero();
     ASSERT_NE(hero, nullptr);
     HeroState* state = hero->HeroState();
-    // Ashmo has 6 hearts at level 20; the talent adds one and fills the bar up to it.
-    EXPECT_FLOAT_EQ(state->Stats().maxHealth, 7.f);
-    EXPECT_FLOAT_EQ(state->Health(), 7.f);
+    // Ashmo has 10 hearts at level 20; the talent adds one and fills the bar up to it.
+    EXPECT_FLOAT_EQ(state->Stats().maxHealth, 11.f);
+    EXPECT_FLOAT_EQ(state->Health(), 11.f);
     ASSERT_EQ(state->UnderInfluenceEffects().size(), 1u);
     EXPECT_EQ(state->UnderInfluenceEffects()[0].Get()->Sprite(), "talents/ThickCap");
 
