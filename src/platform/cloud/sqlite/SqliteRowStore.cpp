@@ -61,8 +61,14 @@ struct Reset {
 }  // namespace
 
 const SqliteSchema& SqliteRowStore::Schema() {
+    // The couch backend keeps its sync journal in the same file (CouchLocalStore.cpp).
     static const SqliteSchema schema{
-        APPLICATION_ID, 1, SCHEMA, PROBE, {"nodes", "damaged_nodes"}, {}};
+        APPLICATION_ID,
+        1,
+        SCHEMA,
+        PROBE,
+        {"nodes", "damaged_nodes", "couch_journal", "couch_docs", "couch_state"},
+        {}};
     return schema;
 }
 
