@@ -88,10 +88,12 @@ platform::Button& IconButton(SceneObject& parent, const std::string& name, Vec2 
     Picture(rect.Object(), "ui/button_round", true).SetPreserveAspect(true);
     auto& button = rect.Object().AddComponent<platform::Button>();
     auto& glyph = Fill(rect.Object(), "Icon", size * 0.14f);
-    Picture(glyph.Object(), "menu/" + icon).SetPreserveAspect(true);
+    // Icons are menu/<icon>; "../hud/trophy" names a picture of another folder.
+    const std::string sprite = icon.rfind("../", 0) == 0 ? icon.substr(3) : "menu/" + icon;
+    Picture(glyph.Object(), sprite).SetPreserveAspect(true);
     if (!captionTranslationName.empty()) {
-        auto& caption = Rect(rect.Object(), "Caption", {0.5f, 0}, {0, -size * 0.42f},
-                             {size * 1.9f, size * 0.36f});
+        auto& caption = Rect(rect.Object(), "Caption", {0.5f, 0}, {0, -size * 0.3f},
+                             {size * 1.55f, size * 0.34f});
         caption.SetPivot({0.5f, 0.5f});
         LocalLabel(caption.Object(), localization, captionTranslationName,
                    static_cast<int>(size * 0.22f), kCream, true);

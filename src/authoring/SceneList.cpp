@@ -3,6 +3,7 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/LaunchScene.h"
+#include "authoring/MainMenuScene.h"
 #include "authoring/RunScene.h"
 
 namespace sg::authoring {
@@ -23,7 +24,12 @@ std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context
              AnnounceSceneChange(SceneType::Launch);
              BuildLaunchScene(world, context);
          }},
-        {"MainMenu", {}},
+        {"MainMenu",
+         [context](platform::World& world) {
+             EnsureGameState(world, context);
+             AnnounceSceneChange(SceneType::MainMenu);
+             BuildMainMenuScene(world, context);
+         }},
         {"Game", std::move(game)},
         {"Shop", {}},
         {"Inventory", {}},
