@@ -1,6 +1,10 @@
 // The autoplay bot and its runner.
 #include "app/Autoplay.h"
 
+#include "app/AutoplayMenus.h"
+#include "data/GameContentService.h"
+#include "data/ResourceStorageService.h"
+
 #include "app/AutoplayBetweenRuns.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"
@@ -146,11 +150,13 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
-        R"("talents_bought":{},"slots":[{}],"wall_ms":{:.1f}}})",
+        R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
+        R"("scene_changes":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.talentsBought, slots, r.wallMs);
+        r.itemsUsed, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent, r.sceneChanges,
+        r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -364,7 +370,9 @@ int RunAutoplay(const Options& options) {
     using Clock = std::chrono::steady_clock;
 
     int gameScenes = 0;
-    world.SceneLoaded.Add(&bot, &kLongestRun, [&gameScenes](int index) {
+    int sceneChanges = 0;
+    world.SceneLoaded.Add(&bot, &kLongestRun, [&gameScenes, &sceneChanges](int index) {
+        ++sceneChanges;
         if (index == static_cast<int>(SceneType::Game)) ++gameScenes;
     });
     game->Start();
@@ -383,6 +391,7 @@ int RunAutoplay(const Options& options) {
             SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
     };
     betweenRuns(false);
+    MenuPilot pilot(game->Project().ContentService(), game->Project().ResourceStorage());
     for (int run = 1; run <= options.runs; ++run) {
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
@@ -400,9 +409,12 @@ int RunAutoplay(const Options& options) {
                              kLongestWaitForRun);
                 return 1;
             }
+            // Through the menus (the shop after a run, then play and a location), as a player.
+            pilot.BeforeFrame(world, input);
             world.Step(kStep);
             waited += kStep;
         }
+        pilot.NoteHoldings();
         bot.Reset();
         const auto wallStart = Clock::now();
         const std::uint64_t firstFrame = world.GetTime().frameCount;
@@ -431,6 +443,9 @@ int RunAutoplay(const Options& options) {
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);
         result.slots = SlotNames(game->Project().SaveService());
+        result.heroesOwned = pilot.HeroesOwned();
+        result.goldSpent = pilot.GoldSpent();
+        result.sceneChanges = sceneChanges;
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.
@@ -449,12 +464,9 @@ int RunAutoplay(const Options& options) {
                         result.itemsUsed));
         if (last) break;
         betweenRuns(true);
-        // Play again: the lose window's button when it is up, else the scene is reloaded.
-        const authoring::RunWindows* windows = authoring::RunWindows::Instance();
-        if (windows && windows->IsLoseShown())
-            TapButton(input, windows->PlayAgainButton());
-        else
-            world.LoadScene(static_cast<int>(SceneType::Game));
+        // Back to the main menu (the lose window's button when it is up), to shop and play on.
+        if (!options.noShop) pilot.RunEnded();
+        world.LoadScene(static_cast<int>(SceneType::MainMenu));
     }
     if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
         std::fprintf(stderr, "sporeguard: cannot write the screenshot %s\n",

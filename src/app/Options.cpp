@@ -97,6 +97,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--demo-attack", out.demoAttack,
                  "Headless: strike up-right, up-left, down-right and down-left in turn every half "
                  "second, timed so the last frame (the screenshot) is in the middle of a strike");
+    cli.add_flag("--no-shop", out.noShop,
+                 "Autoplay: between runs the bot goes through the main menu but buys nothing, so "
+                 "one hero's progress can be followed");
     cli.add_flag("--demo-ability", out.demoAbility,
                  "Headless: fire the hero's main ability one second before the last frame, so "
                  "the screenshot shows it running");

@@ -71,6 +71,9 @@ platform::Button& PlateButton(SceneObject& parent, const std::string& name, Vec2
     auto& rect = Rect(parent, name, anchor, position, size);
     Picture(rect.Object(), main ? "hud/button_wide" : "menu/button_wood", true);
     auto& button = rect.Object().AddComponent<platform::Button>();
+    platform::ColorBlock colors = button.Colors();
+    colors.disabled = {0.62f, 0.62f, 0.62f, 1};  // a button that cannot be pressed still reads
+    button.SetColors(colors);
     auto& caption = Fill(rect.Object(), "Caption", 0);
     caption.SetSizeDelta({-size.x * 0.16f, -size.y * 0.3f});
     caption.SetAnchoredPosition({0, size.y * 0.03f});

@@ -78,6 +78,10 @@ float& UnmutedMusicDb() {
 }
 
 void SetMusicMute(platform::World& world, bool mute) {
+    if (Audio* service = Audio::Instance()) {
+        service->SetMusicMute(mute);
+        return;
+    }
     auto* audio = world.FindSystem<platform::AudioSystem>();
     if (!audio) return;
     platform::AudioMixer& mixer = audio->Mixer();
@@ -199,6 +203,16 @@ platform::AudioSource& BuildMusic(SceneObject& root, const Audio::MixerGroups& g
 
 void PlayMusic(const platform::Ref<platform::AudioSource>& music, const SceneContext& context,
                const char* name, bool loop) {
+    // The sound service plays the music when there is one: one music source for every scene.
+    if (Audio* audio = Audio::Instance()) {
+        if (std::string_view(name) == "DefeatMusic")
+            audio->PlayDefeatMusic();
+        else
+            audio->StartBGMusic(std::string_view(name) == "SwampMusic"
+                                    ? LocationType::Location02_Swamp
+                                    : LocationType::Location01_Forest);
+        return;
+    }
     platform::AudioSource* source = music.Get();
     if (!source || !context.clips) return;
     platform::AudioClipPtr clip = context.clips(name);

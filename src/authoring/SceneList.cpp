@@ -5,6 +5,8 @@
 #include "authoring/LaunchScene.h"
 #include "authoring/MainMenuScene.h"
 #include "authoring/RunScene.h"
+#include "authoring/SceneNavigation.h"
+#include "authoring/ShopScene.h"
 
 namespace sg::authoring {
 
@@ -13,6 +15,7 @@ std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context
     if (context.services)
         game = [context](platform::World& world) {
             EnsureGameState(world, context);
+            EnsureAudio(world, context);
             AnnounceSceneChange(SceneType::Game);
             BuildGameScene(world, context);
         };
@@ -31,9 +34,24 @@ std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context
              BuildMainMenuScene(world, context);
          }},
         {"Game", std::move(game)},
-        {"Shop", {}},
-        {"Inventory", {}},
-        {"SkillTree", {}},
+        {"Shop",
+         [context](platform::World& world) {
+             EnsureGameState(world, context);
+             AnnounceSceneChange(SceneType::Shop);
+             BuildShopScene(world, context);
+         }},
+        {"Inventory",
+         [context](platform::World& world) {
+             EnsureGameState(world, context);
+             AnnounceSceneChange(SceneType::Inventory);
+             BuildInventoryScene(world, context);
+         }},
+        {"SkillTree",
+         [context](platform::World& world) {
+             EnsureGameState(world, context);
+             AnnounceSceneChange(SceneType::SkillTree);
+             BuildSkillTreeScene(world, context);
+         }},
     };
 }
 
