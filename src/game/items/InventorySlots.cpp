@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "services/ISaveService.h"
 #include "services/ui/ItemCard.h"
+#include "services/ui/ItemsContentBlock.h"
 
 namespace sg {
 
@@ -115,9 +116,20 @@ void InventorySlots::SlotOnChanged(std::shared_ptr<ItemAsset>) {
     _saveService->SaveData(_saveService->LocalInventoryData());
 }
 
+void InventoryItemPicker::SetItemsBlock(ItemsContentBlock* block) {
+    _itemsBlock = block;
+}
+
+std::shared_ptr<ItemAsset> InventoryItemPicker::Picked() const {
+    if (_picked) return _picked;
+    const auto* block = static_cast<const ItemsContentBlock*>(_itemsBlock.Get());
+    return block ? block->SelectedItem() : nullptr;
+}
+
 bool InventoryItemPicker::Place(InventorySlot& slot) {
-    if (!_picked) return false;
-    slot.SetItem(_picked);
+    std::shared_ptr<ItemAsset> picked = Picked();
+    if (!picked) return false;
+    slot.SetItem(std::move(picked));
     return true;
 }
 

@@ -15,6 +15,7 @@ class IGameContentService;
 class ISaveService;
 class InventorySlot;
 class ItemAsset;
+class ItemsContentBlock;
 
 /// On the first frame slot i takes the first content item whose name (its ItemType name, the
 /// name of its content file) is record i's inventoryElement; a record naming nothing ("null",
@@ -60,17 +61,20 @@ private:
 };
 
 /// The way to fill a slot without holding and dragging (keyboard, gamepad, a quick tap): pick a
-/// card (Pick, from the card's own button), then press a slot (Place, from the slot's button),
-/// which puts the picked item there exactly as a drop would. Picking again changes the pick.
+/// card, then press a slot (Place, from the slot's button), which puts the picked item there
+/// exactly as a drop would. The pick is the item the screen's item block has selected (a card
+/// is picked by selecting it, with a tap or Enter), unless one was picked explicitly (Pick).
 class InventoryItemPicker : public platform::Component {
 public:
     void Pick(std::shared_ptr<ItemAsset> item) { _picked = std::move(item); }
-    const std::shared_ptr<ItemAsset>& Picked() const { return _picked; }
+    void SetItemsBlock(ItemsContentBlock* block);
+    std::shared_ptr<ItemAsset> Picked() const;
     /// Puts the picked item in `slot`; false (nothing changes) with nothing picked.
     bool Place(InventorySlot& slot);
 
 private:
     std::shared_ptr<ItemAsset> _picked;
+    platform::Ref<platform::Component> _itemsBlock;
 };
 
 }  // namespace sg
