@@ -17,6 +17,8 @@
 #include "data/GameContentService.h"
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "services/ui/EducationType.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -40,6 +42,8 @@ protected:
         std::string error;
         _game = Platform::Create(options, {}, error);
         ASSERT_TRUE(_game) << error;
+        _game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
+                                    1);  // items are tested, not the tutorial
         _game->Start();
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
