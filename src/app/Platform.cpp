@@ -3,17 +3,18 @@
 
 #include <system_error>
 
+#include "app/CloudSetup.h"
 #include "authoring/SceneList.h"
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/net/LoopbackHttpServer.h"
 #include "platform/services/net/curl/CurlWebProbe.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/DataDirectoryLock.h"
 #include "platform/storage/sqlite/SqlitePreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasSystem.h"
@@ -59,6 +60,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         return nullptr;
     }
     if (!CheckWritable(*dataDir, error)) return nullptr;
+    // Before any file of the directory is opened: a second game would write over this one's.
+    p->_lock = platform::DataDirectoryLock::Acquire(*dataDir, error);
+    if (!p->_lock) return nullptr;
     p->_dataDirectory = *dataDir;
 
     p->_contentDirectory =
@@ -89,10 +93,12 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
 
     // Headless runs step as fast as the machine goes: saving on the worker would hand its
     // outcomes to whichever frame the worker finishes in, and the same seed must play the same.
-    p->_cloudDatabase = std::make_unique<platform::SqliteCloudDatabase>(
-        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); },
-        options.headless ? platform::NodeDatabase::Threading::Inline
-                         : platform::NodeDatabase::Threading::Worker);
+    // (With a server the network decides the timing anyway, so that backend always has one.)
+    p->_cloudDatabase =
+        MakeCloudDatabase(options.cloudUrl, p->_dataDirectory,
+                          options.headless ? platform::NodeDatabase::Threading::Inline
+                                           : platform::NodeDatabase::Threading::Worker)
+            .database;
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =

@@ -15,6 +15,7 @@
 #include "authoring/AttackArt.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
+#include "authoring/SkillTreeTemplates.h"
 #include "authoring/TutorialScreens.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "game_scene/HealthBar.h"
@@ -364,7 +365,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     // What needs the hero is made after it, inactive, and injected before it wakes.
     auto& controls = world.CreateObject("GameControls", &root);
     controls.SetActive(false);
-    world.CreateObject("HeroSpawner", &controls).AddComponent<HeroSpawner>();
+    auto& spawner = world.CreateObject("HeroSpawner", &controls).AddComponent<HeroSpawner>();
     auto& canvas = world.CreateObject("GameCanvas", &controls);
     canvas.AddComponent<platform::Canvas>();
     BuildHealthBar(canvas);
@@ -372,6 +373,14 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
     InstallItemFactory(container, root);
+    // The hero's tree is built in the run too (its talents are worked out there), outside
+    // every canvas: it is never drawn.
+    SkillTreeTemplateSettings treeSettings;
+    treeSettings.catalog = templates;
+    treeSettings.clips = context.clips;
+    treeSettings.localization = container.Resolve<platform::LocalizationPackage>();
+    InstallSkillTreeFactory(container, context.contentDirectory, treeSettings);
+    spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
     BuildGameTutorial(root, context, canvas, std::move(buttons));

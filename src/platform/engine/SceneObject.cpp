@@ -81,10 +81,15 @@ SceneObject::SceneObject(World& world, std::string name) : _world(&world), _name
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
+bool SceneObject::WalkActive() const {
     for (const SceneObject* o = this; o; o = o->_transform._parent)
         if (!o->_activeSelf) return false;
     return !_destroyed;
+}
+
+void SceneObject::CacheActivity() {
+    _activeCached = WalkActive();
+    for (SceneObject* child : _transform._children) child->CacheActivity();
 }
 
 void SceneObject::MarkTreeChanged() {
@@ -119,6 +124,21 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     if (_initialized) RefreshActivation();
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    SceneObject* parent = _transform._parent;
+    if (!parent) return;
+    auto& siblings = parent->_transform._children;
+    const auto from = std::find(siblings.begin(), siblings.end(), this);
+    if (from == siblings.end()) return;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int to = index < 0 ? 0 : (index > last ? last : index);
+    const int at = static_cast<int>(from - siblings.begin());
+    if (to == at) return;
+    siblings.erase(from);
+    siblings.insert(siblings.begin() + to, this);
+    parent->MarkTreeChanged();
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
     Component& ref = *c;
@@ -136,6 +156,13 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void SceneObject::RefreshActivation() {
+    if (_destroyed) return;
+    // The whole subtree knows its new activity before any OnEnable or OnDisable asks.
+    CacheActivity();
+    ApplyActivation();
+}
+
+void SceneObject::ApplyActivation() {
     if (_destroyed) return;
     const bool active = ActiveInHierarchy();
     // Components: Awake on first activation, then enable/disable as needed. Index loop: a
@@ -165,7 +192,7 @@ void SceneObject::RefreshActivation() {
     }
     auto children = _transform._children;  // callbacks may re-parent
     for (auto* child : children)
-        if (child->_transform._parent == this) child->RefreshActivation();
+        if (child->_transform._parent == this) child->ApplyActivation();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

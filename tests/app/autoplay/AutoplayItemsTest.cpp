@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayBetweenRuns.h"
 #include "app/GameSceneWait.h"
 #include "app/Options.h"
 #include "app/Platform.h"
@@ -18,6 +19,7 @@
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
 #include "platform/storage/IPreferenceStore.h"
+#include "services/SaveService.h"
 #include "services/ui/EducationType.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -45,6 +47,8 @@ protected:
         _game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
                                     1);  // items are tested, not the tutorial
         _game->Start();
+        // The slots are filled before the run, as the bot does between runs.
+        SetSlotsFromHoldings(_game->Project().SaveService(), *_game->Project().ContentService());
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
         ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
