@@ -36,34 +36,6 @@ platform::RectTransform& Child(SceneObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent).AddComponent<platform::RectTransform>();
 }
 
-/// Plays `clip` whenever the slot takes an item.
-class SlotDropSound : public platform::Component {
-public:
-    void Setup(InventorySlot* slot, platform::AudioClipPtr clip) {
-        _slot = slot;
-        _clip = std::move(clip);
-    }
-
-protected:
-    void OnEnable() override {
-        if (InventorySlot* slot = _slot.Get())
-            slot->SlotOnChangedEvent.Add(this, &SlotDropSound::Play);
-    }
-    void OnDisable() override {
-        if (InventorySlot* slot = _slot.Get())
-            slot->SlotOnChangedEvent.Remove(this, &SlotDropSound::Play);
-    }
-
-private:
-    void Play(std::shared_ptr<ItemAsset>) {
-        if (_clip)
-            Audio::CreateAudioSourceObject(GetWorld(), "Inventory Slot Audio Clip", _clip,
-                                           Audio::SetupMixer(GetWorld()).sound, false);
-    }
-    platform::Ref<InventorySlot> _slot;
-    platform::AudioClipPtr _clip;
-};
-
 /// The slot button's press: the picked item goes into its slot.
 class SlotPickButton : public platform::Component {
 public:
@@ -146,13 +118,15 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
         frame.SetSpriteName("ui/skill_tree/slot");
         frame.SetRaycastTarget(true);
 
-        auto& iconRect = Child(slotRect.Object(), "ItemImage");
+        auto& views = Child(slotRect.Object(), "Item");
+        views.Stretch();
+        auto& iconRect = Child(views.Object(), "ItemImage");
         iconRect.SetAnchors({0.16f, 0.16f}, {0.84f, 0.84f});
         iconRect.SetSizeDelta({0, 0});
         auto& icon = iconRect.Object().AddComponent<platform::UiImage>();
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
-        auto& amountRect = Child(slotRect.Object(), "ItemAmount");
+        auto& amountRect = Child(views.Object(), "ItemAmount");
         amountRect.SetAnchors({0.5f, 0.02f}, {0.96f, 0.34f});
         amountRect.SetSizeDelta({0, 0});
         auto& amount = amountRect.Object().AddComponent<platform::Text>();
@@ -166,6 +140,7 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
         // slot, so nothing on this screen can throw an item.
         slotRect.Object().AddComponent<ItemActivator>().SetViews(&icon, &amount);
         auto& slot = slotRect.Object().AddComponent<InventorySlot>();
+        slot.SetViews(&views.Object());
         auto& press = Child(slotRect.Object(), "Pick");
         press.Stretch();
         auto& pressImage = press.Object().AddComponent<platform::UiImage>();
@@ -173,12 +148,12 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
         auto& button = press.Object().AddComponent<platform::Button>();
         button.SetTargetGraphic(&frame);
         press.Object().AddComponent<SlotPickButton>().Setup(&slot, &picker, &button);
-        slotRect.Object().AddComponent<SlotDropSound>().Setup(&slot, dropClip);
         slots.push_back(&slot);
     }
     auto& inventory = row.Object().AddComponent<InventorySlots>();
     inventory.SetIsGameSlots(false);
     inventory.SetSlots(std::move(slots));
+    inventory.SetChangeClip(std::move(dropClip));
     return {&inventory, &picker};
 }
 

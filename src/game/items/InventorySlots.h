@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -39,6 +40,8 @@ public:
     /// Template set-up.
     void SetIsGameSlots(bool value) { _isGameSlots = value; }
     void SetSlots(std::vector<InventorySlot*> slots);
+    /// Played when the player changes a slot (not when the row is filled from the record).
+    void SetChangeClip(platform::AudioClipPtr clip) { _changeClip = std::move(clip); }
 
     bool IsGameSlots() const { return _isGameSlots; }
     std::vector<InventorySlot*> Slots() const;
@@ -58,6 +61,7 @@ private:
     ISaveService* _saveService = nullptr;
     IGameContentService* _gameContentService = nullptr;
     bool _listening = false;
+    platform::AudioClipPtr _changeClip;
 };
 
 /// The way to fill a slot without holding and dragging (keyboard, gamepad, a quick tap): pick a
