@@ -141,6 +141,12 @@ void NodeDatabase::RemoveValueListener(ListenerId id) {
     Submit(std::move(op));
 }
 
+void NodeDatabase::SubmitWork(StoreWork work) {
+    Op op(OpKind::Work, NodePath());
+    op.work = std::move(work);
+    Submit(std::move(op));
+}
+
 void NodeDatabase::Post(std::function<void()> fn) {
     Deliver(std::move(fn));
 }
@@ -259,6 +265,10 @@ void NodeDatabase::Execute(Op& op) {
             break;
         case OpKind::Unlisten:
             std::erase_if(_watched, [&](const Watched& w) { return w.id == op.listener; });
+            break;
+        case OpKind::Work:
+            for (const NodePath& changed : op.work(_store, *_rows)) NotifyChanged(changed);
+            _store.ForgetTrust();  // the work may have put rows without the store
             break;
     }
 }
@@ -411,6 +421,11 @@ bool NodeDatabase::Patch(const Watched& watched, const NodeStore::Change& change
     if (!placed) (*next)[std::string(key)] = *change.value;
     value = next->empty() ? nullptr : Share(std::move(next));
     return true;
+}
+
+void NodeDatabase::NotifyChanged(const NodePath& changed) {
+    for (Watched& watched : _watched)
+        if (watched.path.Overlaps(changed)) EmitListenerValue(watched);
 }
 
 void NodeDatabase::EmitListenerValue(Watched& watched) {

@@ -70,8 +70,16 @@ protected:
     // For backends that need to know what they store in (persistence checks, test access).
     [[nodiscard]] IRowStore& Rows() { return *_rows; }
 
+    // Work a backend does on the store in the order of operations (with a worker, on it): it
+    // answers the nodes it changed, whose listeners are then told as after a write. A remote
+    // backend applies what the server sent this way.
+    using StoreWork = std::function<std::vector<NodePath>(NodeStore& store, IRowStore& rows)>;
+    void SubmitWork(StoreWork work);
+    // Hands a completion to the main thread's next Pump.
+    void DeliverToMain(std::function<void()> run) { Deliver(std::move(run)); }
+
 private:
-    enum class OpKind { Read, Set, Remove, Listen, Unlisten, Batch };
+    enum class OpKind { Read, Set, Remove, Listen, Unlisten, Batch, Work };
     struct Op {
         Op(OpKind k, NodePath p, std::string text = {})
             : kind(k), path(std::move(p)), json(std::move(text)) {}
@@ -81,6 +89,7 @@ private:
         JsonWriter writer;      // a Set whose text is made when it runs
         JsonTreeWriter tree;    // a Set whose value is made (as a tree) when it runs
         std::vector<Op> batch;  // Batch: writes applied together
+        StoreWork work;         // a Work
         ListenerId listener = NO_LISTENER;
         std::optional<CloudPromise<DataSnapshot>> read;
         std::optional<CloudPromise<std::monostate>> write;
@@ -122,6 +131,9 @@ private:
     static bool MakeText(Op& op, NodeStore::WriteResult& failed);
     void NotifyListeners(const std::vector<NodeStore::Change>& changes,
                          const std::vector<NodeStore::WriteResult>& results);
+    // Reads again the nodes of the listeners a change at `changed` touches (changes the
+    // database did not make itself, whose values it does not have).
+    void NotifyChanged(const NodePath& changed);
     void EmitListenerValue(Watched& watched);
     void EmitKnownValue(Watched& watched);
     void Deliver(std::function<void()> run);

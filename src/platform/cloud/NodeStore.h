@@ -81,6 +81,12 @@ private:
     void ApplyRows(const NodePath& path, const Json* value, bool& changed,
                    std::vector<std::string>& pending);
     void Put(const std::string& rowPath, std::string json);
+
+public:
+    // Rows were changed by someone else (a backend's own work on the rows): none is vouched for.
+    void ForgetTrust() { _trusted.clear(); }
+
+private:
     // Whether the row at rowPath, if any, holds text this store wrote itself (so it is known to
     // be readable and needs no check before it is replaced).
     [[nodiscard]] bool Trusted(const std::string& rowPath) const {
