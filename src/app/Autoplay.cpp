@@ -44,6 +44,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -151,12 +152,12 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
-        R"("scene_changes":{},"wall_ms":{:.1f}}})",
+        R"("scene_changes":{},"daily_claims":{},"tutorial_steps_seen":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
         r.itemsUsed, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent, r.sceneChanges,
-        r.wallMs);
+        r.dailyClaims, r.tutorialStepsSeen, r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -267,6 +268,7 @@ const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
                               platform::Vec2 screen) {
     Observe(world);
+    if (_tutorial.BeforeFrame(world, input)) return;
     const GameState* state = GameState::Instance();
     const authoring::RunRecord* record = authoring::RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
@@ -446,6 +448,8 @@ int RunAutoplay(const Options& options) {
         result.heroesOwned = pilot.HeroesOwned();
         result.goldSpent = pilot.GoldSpent();
         result.sceneChanges = sceneChanges;
+        result.dailyClaims = game->Preferences().GetInt(platform::DailyRewards::CLAIM_COUNT_KEY, 0);
+        result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(game->Preferences());
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.
