@@ -310,6 +310,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     RunWindows::Parts parts;
     ScoreBar& score = BuildScoreBar(hud);
     if (hero) score.Construct(hero);
+    BuildBossHealthBar(hud, localization);
 
     auto& pause = Child(hud, "PauseButton");
     Place(pause, {1, 1}, {130, 130}, {-90, -85});
