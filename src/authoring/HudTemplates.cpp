@@ -95,6 +95,7 @@ platform::Text& Label(SceneObject& parent, const char* name, int size, Color col
     text.SetRaycastTarget(false);
     return text;
 }
+/// A floating text with a dark rim, so it reads over the meadow, the sky and the insects.
 platform::FloatingNumberTemplate TextStyle(Color color, int size, std::string left = {},
                                            bool number = true) {
     platform::FloatingNumberTemplate t;
@@ -102,6 +103,17 @@ platform::FloatingNumberTemplate TextStyle(Color color, int size, std::string le
     t.enableNumber = number;
     t.color = color;
     t.fontSize = size;
+    t.outlineColor = {0.12f, 0.05f, 0.03f, 0.9f};
+    t.outlineWidth = size >= 56 ? 4.f : 3.f;
+    return t;
+}
+/// Hit numbers: big, and spread so that a burst of blows shows as separate numbers.
+platform::FloatingNumberTemplate HitStyle(Color color, std::string sign) {
+    auto t = TextStyle(color, 62, std::move(sign));
+    t.spread = {0.45f, 0.22f};
+    t.offset = {0, 0.55f};
+    t.riseDistance = 1.0f;
+    t.lifetime = 1.0f;
     return t;
 }
 
@@ -209,9 +221,10 @@ VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbe
           Kind{EffectType::PoisonPurifier, "PoisonPurifierEffect", "effects/purifier_ring", 1.8f},
           Kind{EffectType::GrenadeExplosion, "GrenadeExplosionEffect", "effects/explosion_2", 2.f}})
         effects.SetEffectTemplate(k.type, SpriteEffectTemplate(k.name, k.sprite, k.size, kLife));
-    effects.SetDamageHitEffect(TextStyle({1, 0.25f, 0.2f, 1}, 44, "-"));
-    effects.SetHealHitEffect(TextStyle({0.3f, 1, 0.35f, 1}, 44, "+"));
-    auto block = TextStyle({0.8f, 0.85f, 1, 1}, 40, "BLOCK", false);
+    effects.SetDamageHitEffect(HitStyle({1, 0.3f, 0.22f, 1}, "-"));
+    effects.SetHealHitEffect(HitStyle({0.35f, 1, 0.4f, 1}, "+"));
+    auto block = TextStyle({0.8f, 0.85f, 1, 1}, 48, "BLOCK", false);
+    block.spread = {0.35f, 0.15f};
     effects.SetBlockTextEffect(block);
     auto boom = TextStyle({1, 0.75f, 0.2f, 1}, 64, "BOOM!", false);
     boom.punchScale = 1.8f;
