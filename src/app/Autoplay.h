@@ -59,6 +59,9 @@ struct AutoplayRunResult {
     /// The current hero's learnt talents and the inventory slots' items, as saved after the run.
     std::int32_t talentsBought = 0;
     std::vector<std::string> slots;
+    /// False when some write of progress or settings during the run failed, or the save lives
+    /// in memory only: the totals above are then not all on disk.
+    bool saved = true;
     double wallMs = 0;
 };
 

@@ -219,7 +219,7 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
-        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\]\})");
+        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],"saved":true\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.
