@@ -1,10 +1,11 @@
-// The game scene's world as the program builds it: moving from the forest to the swamp after
-// the forest's boss, storms over the real scenery, and the explosion flash. Real content, a
+// The game scene's world as the program builds it: the forest's boss fight that opens the swamp,
+// a run in the swamp, storms over the real scenery, and the explosion flash. Real content, a
 // headless platform and the software renderer for the pictures.
 //
 // Set SG_SHOT_DIR to a folder to keep the frames these tests look at as PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,14 +16,18 @@
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/LocationService.h"
 #include "game_scene/LocationViewer.h"
+#include "game_scene/TimesOfDay.h"
 #include "game_scene/VisualEffect.h"
 #include "game_scene/Weather.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/LocationChoice.h"
+#include "services/SceneType.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -70,6 +75,20 @@ protected:
         auto all = game->GetWorld().FindComponents<T>(true);
         return all.empty() ? nullptr : all.front();
     }
+    /// The forest boss beaten once and the swamp chosen, then a fresh run.
+    void StartInSwamp() {
+        auto* locations = One<LocationService>();
+        ASSERT_NE(locations, nullptr);
+        const auto forest = locations->GetBehaviour(LocationType::Location01_Forest);
+        ASSERT_NE(forest, nullptr);
+        forest->LocationData().BossEnemyDatas().front()->AddStatistics(1);
+        LocationChoice::Choose(&game->Preferences(), LocationType::Location02_Swamp);
+        game->GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+        Seconds(3);
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        hero->HeroState()->SetDamageAbsorption(100);
+    }
     bool ShowsText(const std::string& part) {
         for (auto* text : game->GetWorld().FindComponents<platform::Text>())
             if (text->GetText().find(part) != std::string::npos) return true;
@@ -82,7 +101,7 @@ protected:
     Hero* hero = nullptr;
 };
 
-TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
+TEST_F(WorldSceneTest, BeatingTheForestBossOpensTheSwampAndTheRunStaysInTheForest) {
     auto* locations = One<LocationService>();
     auto* bosses = BossSpawner::Instance();
     auto* spawner = EnemySpawner::Instance();
@@ -101,18 +120,20 @@ TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
     ASSERT_NE(boss, nullptr);
     boss->GetComponent<UnitState>()->TakeDamage(9999, &hero->SceneObject(), std::nullopt, false);
     ASSERT_TRUE(bosses->IsBossHasDefeated());
-    Seconds(1);
+    // The announcement slows the game while it plays; the run stays in the forest all the same.
+    Seconds(12);
     EXPECT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
-              LocationType::Location01_Forest)
-        << "the announcement plays over the forest";
+              LocationType::Location01_Forest);
+    EXPECT_TRUE(LocationChoice::IsOpen(LocationType::Location02_Swamp))
+        << "the boss's kill is recorded: the menu offers the swamp";
+}
 
-    // The announcement slows the game while it plays, so the move comes later in real time.
-    for (int i = 0; i < 12 * 60; ++i) {
-        if (locations->CurrentBehaviour()->LocationData().LocationType() ==
-            LocationType::Location02_Swamp)
-            break;
-        Seconds(1.f / 60);
-    }
+TEST_F(WorldSceneTest, ARunInTheChosenSwampHasItsSceneryMusicAndMobs) {
+    StartInSwamp();
+    auto* locations = One<LocationService>();
+    auto* bosses = BossSpawner::Instance();
+    auto* spawner = EnemySpawner::Instance();
+    ASSERT_TRUE(locations && bosses && spawner);
     ASSERT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
               LocationType::Location02_Swamp);
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
@@ -122,14 +143,11 @@ TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());
-    EXPECT_TRUE(ShowsText("Swamp")) << "the new-location notice names it";
     bool swampMonster = false;
     for (const auto& entry : spawner->EnemySpawnParameters())
         swampMonster |= entry.mobsAsset->MobType() == MobType::SwampMonster;
     EXPECT_TRUE(swampMonster) << "the swamp's own mobs come";
     EXPECT_FALSE(bosses->IsBossHasDefeated()) << "the swamp's boss is still to come";
-
-    Seconds(8);
     Shot("swamp");
 }
 
@@ -162,6 +180,50 @@ TEST_F(WorldSceneTest, AStormDarkensTheSkyWithCloudsAndFlashesWithLightning) {
     EXPECT_FALSE(weather->IsStormActive());
     const platform::Image after = Shot("after_storm");
     EXPECT_NEAR(Brightness(after, 0, 60), Brightness(before, 0, 60), 0.05f) << "the sky clears";
+}
+
+TEST_F(WorldSceneTest, NightBringsItsDarkBlueSkyAndTheMoonOverTheForest) {
+    // Between the hearts, the big mushroom and the score panel: open sky.
+    auto skyColour = [](const platform::Image& image) {
+        platform::Color sum{0, 0, 0, 0};
+        int n = 0;
+        for (int y = 4; y < 18; ++y)
+            for (int x = 140; x < 185; ++x, ++n) {
+                const platform::Color c = image.At(x, y);
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            }
+        return platform::Color{sum.r / n, sum.g / n, sum.b / n, 1};
+    };
+    const platform::Color day = skyColour(Shot("day"));
+    auto* times = One<TimesOfDay>();
+    ASSERT_NE(times, nullptr);
+    times->SetTimesOfDay(TimesOfDay::TimesOfDayType::Night);
+    Seconds(times->GetSettings().switchSpeed + 0.5f);
+    const platform::Image nightShot = Shot("night");
+    const platform::Color night = skyColour(nightShot);
+    EXPECT_GT(day.r + day.g + day.b, 1.4f)
+        << "a bright day sky first: " << day.r << " " << day.g << " " << day.b;
+    EXPECT_LT(night.r + night.g + night.b, 0.75f) << "the night sky is dark";
+    EXPECT_GT(night.b, night.r + 0.05f) << "and blue";
+    EXPECT_GT(night.b, night.g);
+
+    // The moon stands in the sky, drawn over it.
+    auto* moon = game->GetWorld().FindObject("Moon");
+    ASSERT_NE(moon, nullptr);
+    auto* camera = platform::Camera::Main(game->GetWorld());
+    ASSERT_NE(camera, nullptr);
+    const platform::Vec2 at = camera->WorldToScreenPoint(moon->GetTransform().Position());
+    const float scale = 480.f / game->Render().ScreenSize().x;
+    const int x = static_cast<int>(at.x * scale), y = static_cast<int>(at.y * scale);
+    ASSERT_TRUE(x >= 0 && x < 480 && y >= 0 && y < 270) << x << "," << y;
+    float brightest = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const platform::Color c =
+                nightShot.At(std::clamp(x + dx, 0, 479), std::clamp(y + dy, 0, 269));
+            brightest = std::max(brightest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(brightest, 1.6f) << "a pale moon at " << x << "," << y << ": " << brightest;
 }
 
 TEST_F(WorldSceneTest, AMobExplosionFlashesTheScene) {
