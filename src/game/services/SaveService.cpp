@@ -103,14 +103,14 @@ decltype(auto) VisitRecord(const ISavingData& savingData, Use&& use) {
         std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
 }
 
-/// The record's text, made where the database does its work (its worker thread, for the file):
-/// the writer owns a deep copy taken now, so what is written is the record as it is at this call
-/// whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
-platform::JsonWriter RecordWriter(const ISavingData& savingData) {
-    return VisitRecord(savingData, [](const auto& record) -> platform::JsonWriter {
+/// The record as a JSON tree, made where the database does its work (its worker thread, for the
+/// file): the writer owns a deep copy taken now, so what is written is the record as it is at this
+/// call whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
+platform::JsonTreeWriter RecordWriter(const ISavingData& savingData) {
+    return VisitRecord(savingData, [](const auto& record) -> platform::JsonTreeWriter {
         using Record = std::decay_t<decltype(record)>;
         auto copy = std::make_shared<const Record>(DeepCopy(record));
-        return [copy = std::move(copy)] { return platform::ToJson(*copy); };
+        return [copy = std::move(copy)] { return platform::ToJsonValue(*copy); };
     });
 }
 
@@ -646,6 +646,8 @@ bool SaveService::WaitForStartupLoad() {
         _database.Flush();
         _database.Pump();
     }
+    // The records the load wrote go to storage now, not with the first frame's writes.
+    _database.Flush();
     return _startup == Startup::Finished;
 }
 
@@ -732,7 +734,7 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
                                                  .Child(ToString(savingData.GetSavingData()));
     // Not awaited; the outcome only says whether the record's state is on disk.
     const auto record = static_cast<std::size_t>(savingData.GetSavingData());
-    node.SetJsonValueAsync(RecordWriter(savingData))
+    node.SetJsonTreeAsync(RecordWriter(savingData))
         .ContinueWith([this, life = _life, record](const platform::CloudWriteTask& task) {
             if (life->alive) OnWriteOutcome(record, task.Exception());
         });
