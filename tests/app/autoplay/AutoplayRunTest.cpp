@@ -223,7 +223,8 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
         R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],"heroes_owned":\d+,)"
-        R"("gold_spent":\d+,"scene_changes":\d+,"daily_claims":\d+,"tutorial_steps_seen":\d+\})");
+        R"("gold_spent":\d+,"scene_changes":\d+,"daily_claims":\d+,"tutorial_steps_seen":\d+,)"
+        R"("saved":true\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.
