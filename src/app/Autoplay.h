@@ -22,11 +22,8 @@ enum class ItemType : std::int32_t;
 struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
 class ItemActivators;
-}  // namespace sg
-
-namespace sg::authoring {
 class RunRecord;
-}
+}  // namespace sg
 
 namespace sg::app {
 
@@ -132,7 +129,7 @@ private:
     int _taps = 0;
     int _abilitiesUsed = 0;
     int _itemsUsed = 0;
-    const authoring::RunRecord* _record = nullptr;
+    const RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
     platform::Ref<ItemActivators> _itemButtons;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+#include "services/Scenes.h"
 
 namespace sg::app {
 
@@ -94,7 +95,7 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
-        std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
+        std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
@@ -114,7 +115,7 @@ Platform::~Platform() {
 }
 
 void Platform::Start() {
-    _world->LoadSceneNow(_firstScene);
+    _project->EnterFirstScene(static_cast<SceneType>(_firstScene));
 }
 
 void Platform::SetApplicationPaused(bool paused) {

@@ -14,7 +14,7 @@
 //   cloud save         cloud.sqlite in the data directory: the player's progress nodes, written
 //                      on a worker thread (platform/cloud/sqlite/SqliteCloudDatabase.h)
 //   content directory  --content-dir, else the directory this build was made from
-//   project services   made once the world exists (authoring/ProjectInstaller.h): content,
+//   project services   made once the world exists (authoring/ProjectServices.h): content,
 //                      save, gold and debug services, the player's data loaded before the first
 //                      scene
 //   games service      games_service.json in the data directory: achievements and best scores
@@ -26,7 +26,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneContext.h"
 #include "platform/audio/IAudioBackend.h"
 #include "platform/engine/Notification.h"
@@ -75,7 +75,7 @@ public:
     platform::AudioSystem& Audio() { return *_audio; }
     platform::IPreferenceStore& Preferences() { return *_preferences; }
     /// The project-wide services (content, save, debug) and their container.
-    authoring::ProjectInstaller& Project() { return *_project; }
+    authoring::ProjectServices& Project() { return *_project; }
     const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
     const std::filesystem::path& ContentDirectory() const { return _contentDirectory; }
 
@@ -93,7 +93,7 @@ private:
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;
     std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;  // outlives the project services
-    std::unique_ptr<authoring::ProjectInstaller> _project;
+    std::unique_ptr<authoring::ProjectServices> _project;
     authoring::SceneContext _context;
     int _firstScene = 0;
     std::unique_ptr<platform::World> _world;

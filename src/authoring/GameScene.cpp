@@ -15,8 +15,13 @@
 #include "authoring/AttackArt.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
+#include "core/EnemyFactory.h"
+#include "core/HeroInstaller.h"
 #include "core/ObjectTemplateCatalog.h"
+#include "core/SceneInstallers.h"
+#include "data/GameContentService.h"
 #include "game_scene/HealthBar.h"
+#include "items/ItemFactory.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
@@ -32,8 +37,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
+#include "units/abilities/AbilityFactory.h"
 #include "units/hero/AttackButton.h"
-#include "units/hero/HeroInstaller.h"
 #include "units/hero/HeroSpawner.h"
 #include "units/hero/KeyboardInput.h"
 
@@ -311,11 +316,21 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
         .AddComponent<KeyboardInput>()
         .SetBindings(LoadBindings(context));
 
-    auto* templates = container.Resolve<ObjectTemplateCatalog>();
-    if (templates) {
-        HeroInstaller heroInstaller(*templates, spawnPoint);
-        heroInstaller.InstallBindings(container);
-    }
+    // The scene's installers, in order; the hero is made as its installer runs.
+    if (auto* content = dynamic_cast<GameContentService*>(container.Resolve<IGameContentService>()))
+        GameContentInstaller(*content).InstallBindings(container);
+    if (auto* templates = container.Resolve<ObjectTemplateCatalog>())
+        HeroInstaller(*templates, spawnPoint,
+                      platform::ObjectTemplate(
+                          "AbilityFactory",
+                          [](SceneObject& factory) { factory.AddComponent<AbilityFactory>(); }))
+            .InstallBindings(container);
+    EnemyFactoryInstaller(platform::ObjectTemplate("EnemyFactory", [](SceneObject& factory) {
+        factory.AddComponent<EnemyFactory>();
+    })).InstallBindings(container);
+    ItemFactoryInstaller(platform::ObjectTemplate("ItemFactory", [](SceneObject& factory) {
+        factory.AddComponent<ItemFactory>();
+    })).InstallBindings(container);
     container.ResolveNonLazy();
 
     // What needs the hero is made after it, inactive, and injected before it wakes.
@@ -328,7 +343,6 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildAttackZones(canvas, spawner);
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
-    InstallItemFactory(container, root);
     container.InjectTree(controls);
     controls.SetActive(true);
     BuildRun(world, context, root, container);

@@ -72,10 +72,6 @@ std::vector<std::shared_ptr<ItemAsset>> LoadItemAssets(
 void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
                         MemorySaveService& save);
 
-/// The game scene's item factory (IItemFactory, on its own object under `parent`), bound in the
-/// scene's container so item buttons and thrown items get their collaborators.
-void InstallItemFactory(platform::di::Container& container, platform::SceneObject& parent);
-
 /// The item buttons on the game canvas: a column of up to ItemActivators::ITEM_LIMIT round
 /// buttons at the left edge, each with the item's picture and the number owned, made on the
 /// scene's first frame from the items the player holds.

@@ -118,196 +118,18 @@ void Dim(SceneObject& window, float alpha) {
 
 }  // namespace
 
-// --- RunRecord ----------------------------------------------------------------------------------
-
-void RunRecord::Awake() {
-    s_instance = this;
-    _startTime = GetWorld().GetTime().time;
-    GlobalEventService::AddListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
-    GlobalEventService::AddListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
-}
-
-void RunRecord::OnDestroy() {
-    GlobalEventService::RemoveListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
-    GlobalEventService::RemoveListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
-    if (auto* boss = static_cast<BossSpawner*>(_bossSpawner.Get()))
-        boss->BossHasComeEvent.Remove(this, &RunRecord::OnBossHasCome);
-}
-
-void RunRecord::WatchBossSpawner(BossSpawner& bossSpawner) {
-    _bossSpawner = &bossSpawner;
-    bossSpawner.BossHasComeEvent.Add(this, &RunRecord::OnBossHasCome);
-}
-
-double RunRecord::GameSeconds() const {
-    return (_heroDeadAt >= 0 ? _heroDeadAt : GetWorld().GetTime().time) - _startTime;
-}
-
-void RunRecord::OnEnemyKilled(EnemyKilledEvent& e) {
-    const platform::SceneObject* hero = _hero ? &_hero->SceneObject() : nullptr;
-    if (!hero || e.EnemyKillerObject.Get() != hero) return;
-    _kills += 1;
-    if (e.IsBoss) _bossesDefeated += 1;
-    // The hero's death is seen here too: every later kill is the spawner's clean-up.
-    if (_hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
-        _heroDeadAt = GetWorld().GetTime().time;
-}
-
-void RunRecord::OnReceiveResource(ReceiveResourceEvent& e) {
-    if (_hero && _hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
-        _heroDeadAt = GetWorld().GetTime().time;
-    switch (e.ReceivedResourceType) {
-        case ReceivedResourceType::Gold:
-            _gold += std::llround(e.Value);
-            break;
-        case ReceivedResourceType::Experience:
-            _experience += e.Value;
-            break;
-        default:
-            break;
-    }
-}
-
-void RunRecord::OnBossHasCome(const std::shared_ptr<BossEnemyData>&) {
-    if (_bossAnnouncedAtScore < 0) _bossAnnouncedAtScore = _kills;
-}
-
-// --- RunWindows ---------------------------------------------------------------------------------
-
-void RunWindows::Construct(Parts parts, platform::IPreferenceStore* preferences,
-                           platform::LocalizationPackage* localization) {
-    _parts = parts;
-    _preferences = preferences;
-    _localization = localization;
-    platform::Ref<RunWindows> self(this);
-    auto call = [self](void (RunWindows::*method)()) {
-        return [self, method] {
-            if (RunWindows* windows = self.Get()) (windows->*method)();
-        };
-    };
-    if (_parts.pauseButton)
-        _parts.pauseButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
-                                        Token());
-    if (_parts.resumeButton)
-        _parts.resumeButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
-                                         Token());
-    if (_parts.playAgainButton)
-        _parts.playAgainButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::PlayAgain),
-                                            Token());
-    if (_parts.achievementsButton)
-        _parts.achievementsButton->onClick.Add(this, &kRunHudSortOrder,
-                                               call(&RunWindows::ShowAchievements), Token());
-    if (_parts.bestScoresButton)
-        _parts.bestScoresButton->onClick.Add(this, &kRunHudSortOrder,
-                                             call(&RunWindows::ShowBestScores), Token());
-}
-
-void RunWindows::Awake() {
-    s_instance = this;
-}
-
-void RunWindows::OnDestroy() {
-    if (auto* stone = static_cast<Tombstone*>(_tombstone.Get()))
-        stone->TombstoneHasFallen.Remove(this, &RunWindows::OnTombstoneFallen);
-}
-
-void RunWindows::WatchTombstone(Tombstone& tombstone) {
-    _tombstone = &tombstone;
-    tombstone.TombstoneHasFallen.Add(this, &RunWindows::OnTombstoneFallen);
-}
-
-bool RunWindows::IsPauseOpen() const {
-    return _parts.pauseWindow && _parts.pauseWindow->ActiveSelf();
-}
-bool RunWindows::IsLoseOpen() const {
-    return _parts.loseWindow && _parts.loseWindow->ActiveSelf();
-}
-
-void RunWindows::OpenPause() {
-    if (IsLoseOpen() || !_parts.pauseWindow) return;
-    _parts.pauseWindow->SetActive(true);
-}
-
-void RunWindows::ClosePause() {
-    if (_parts.pauseWindow) _parts.pauseWindow->SetActive(false);
-}
-
-void RunWindows::OpenLose() {
-    if (!_parts.loseWindow || IsLoseOpen()) return;
-    ClosePause();
-    if (_parts.pauseButton) _parts.pauseButton->Object().SetActive(false);
-    const std::int32_t score =
-        _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
-    if (_parts.scoreText)
-        _parts.scoreText->SetText(
-            fmt::format("{}  {}", Translate(_localization, "HUD.SCORE"), score));
-    if (_parts.loseGroup) {
-        _parts.loseGroup->SetAlpha(0);
-        _parts.loseGroup->SetInteractable(false);
-        _parts.loseGroup->SetBlocksRaycasts(false);
-    }
-    _loseShown = false;
-    _lostAt = GetWorld().GetTime().time;
-    // LoseWindow settles the best score and raises GameOverEvent as the window wakes.
-    _parts.loseWindow->SetActive(true);
-    const auto* stone = static_cast<Tombstone*>(_tombstone.Get());
-    if (!stone || stone->HasFallen()) ShowLose();
-}
-
-void RunWindows::OnTombstoneFallen() {
-    if (IsLoseOpen()) ShowLose();
-}
-
-void RunWindows::ShowLose() {
-    _loseShown = true;
-    if (!_parts.loseGroup) return;
-    _parts.loseGroup->SetInteractable(true);
-    _parts.loseGroup->SetBlocksRaycasts(true);
-}
-
-void RunWindows::Update() {
-    if (IsLoseOpen() && !_loseShown && _lostAt >= 0 &&
-        GetWorld().GetTime().time - _lostAt >= LOSE_SHOW_AT_LATEST)
-        ShowLose();
-    if (_loseShown && _parts.loseGroup && _parts.loseGroup->Alpha() < 1)
-        _parts.loseGroup->SetAlpha(_parts.loseGroup->Alpha() +
-                                   GetWorld().GetTime().unscaledDeltaTime / LOSE_FADE_IN);
-    auto* input = GetWorld().FindSystem<platform::InputSystem>();
-    if (input && input->WasKeyPressed(platform::Key::Escape)) TogglePause();
-}
-
-void RunWindows::TogglePause() {
-    GameState* state = GameState::Instance();
-    if (!state || IsLoseOpen()) return;
-    if (state->GetGamePlayStatus() == GamePlayStatus::Pause)
-        state->GameUnpause();
-    else if (state->GetGamePlayStatus() == GamePlayStatus::Play)
-        state->GamePause();
-}
-
-void RunWindows::PlayAgain() {
-    if (!_loseShown) return;
-    GetWorld().LoadScene(static_cast<int>(SceneType::Game));
-}
-
-void RunWindows::ShowAchievements() {
-    if (_loseShown && _parts.account) _parts.account->ShowAchievments();
-}
-
-void RunWindows::ShowBestScores() {
-    if (_loseShown && _parts.account) _parts.account->ShowLeaderboard();
-}
-
 // --- building -----------------------------------------------------------------------------------
 
-RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenceStore* preferences,
-                            platform::LocalizationPackage* localization,
-                            platform::IGamesService* gamesService, std::string leaderboardId) {
+GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
+                                        platform::IPreferenceStore* preferences,
+                                        platform::LocalizationPackage* localization,
+                                        platform::IGamesService* gamesService,
+                                        std::string leaderboardId) {
     platform::World& world = root.GetWorld();
     auto& hud = world.CreateObject("RunHud", &root);
     hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
     hud.AddComponent<platform::RectTransform>();
-    RunWindows::Parts parts;
+    GameSceneWindows::Parts parts;
     ScoreBar& score = BuildScoreBar(hud);
     if (hero) score.Construct(hero);
 
@@ -366,7 +188,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
             }
     parts.loseWindow = &loseWindow;
 
-    auto& windows = hud.AddComponent<RunWindows>();
+    auto& windows = hud.AddComponent<GameSceneWindows>();
     windows.Construct(parts, preferences, localization);
     return windows;
 }

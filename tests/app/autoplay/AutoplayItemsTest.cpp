@@ -12,11 +12,13 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/TempDir.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "data/GameContentService.h"
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -43,8 +45,8 @@ protected:
         _game->Start();
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
-        ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
-        _hero = authoring::RunRecord::Instance()->Hero();
+        ASSERT_NE(RunRecord::Instance(), nullptr);
+        _hero = RunRecord::Instance()->Hero();
         ASSERT_NE(_hero, nullptr);
         while (_hero->HeroState()->Health() <= 0 && ++frames < 60 * 20) World().Step(kStep);
         ASSERT_GT(_hero->HeroState()->Health(), 0);

@@ -9,7 +9,9 @@
 #include "app/Platform.h"
 #include "app/TempDir.h"
 #include "authoring/RunHud.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
+#include "game_scene/RunRecord.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -31,7 +33,7 @@ protected:
         ASSERT_TRUE(game) << error;
         game->Start();
         Run(0.5f);
-        windows = authoring::RunWindows::Instance();
+        windows = GameSceneWindows::Instance();
         ASSERT_NE(windows, nullptr);
         ASSERT_NE(GameState::Instance(), nullptr);
         ASSERT_EQ(GameState::Instance()->GetGamePlayStatus(), GamePlayStatus::Play);
@@ -54,7 +56,7 @@ protected:
 
     test::TempDir data;
     std::unique_ptr<Platform> game;
-    authoring::RunWindows* windows = nullptr;
+    GameSceneWindows* windows = nullptr;
 };
 
 TEST_F(PauseTest, EveryWayOfPausingStopsTimeAndEveryWayOfResumingRestartsIt) {

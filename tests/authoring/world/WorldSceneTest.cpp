@@ -23,6 +23,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/Audio.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -118,7 +119,7 @@ TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
     ASSERT_NE(background->GetSprite(), nullptr);
     EXPECT_EQ(background->GetSprite()->Name(), "world/swamp_day");
-    auto* music = game->GetWorld().FindObject("Music")->GetComponent<platform::AudioSource>();
+    auto* music = Audio::Instance()->BGMusicAudioSource();
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());

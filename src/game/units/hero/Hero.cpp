@@ -22,9 +22,7 @@ void Hero::Construct(IGameContentService* gameContentService, IDebugService* deb
 }
 
 void Hero::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
-                                                          : nullptr,
-              container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>() : nullptr);
+    Construct(container.TryResolve<IGameContentService>(), container.TryResolve<IDebugService>());
 }
 
 void Hero::SetPlayerColliderHandler(PlayerColliderHandler* handler) {

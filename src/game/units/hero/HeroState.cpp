@@ -10,9 +10,11 @@
 #include "core/GlobalEventService.h"
 #include "data/HeroAsset.h"
 #include "data/IResourceStorageService.h"
+#include "game_scene/GameState.h"
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "services/Statistics.h"
 #include "units/hero/ColliderHandler.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAudio.h"
@@ -27,9 +29,7 @@ void HeroState::Construct(IResourceStorageService* resourceStorageService) {
 }
 
 void HeroState::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IResourceStorageService>()
-                  ? container.Resolve<IResourceStorageService>()
-                  : nullptr);
+    Construct(container.TryResolve<IResourceStorageService>());
 }
 
 IHero* HeroState::FindHero() const {
@@ -133,10 +133,10 @@ void HeroState::OnEnemyKilledEvent(EnemyKilledEvent& enemyKillEvent) {
 
     IHero* hero = FindHero();
     if (sg::HeroAsset* asset = hero ? hero->HeroAsset() : nullptr) {
-        if (asset->AddExperience(exp) && asset->Level() > 1 && _runServices.HeroLevelMarker)
-            _runServices.HeroLevelMarker(asset->TypeName(), asset->Level());
+        // The analytics marker of the level reached comes with the analytics.
+        asset->AddExperience(exp);
     }
-    if (_runServices.SetSessionScore) _runServices.SetSessionScore(_mobKillCount);
+    Statistics::SetSessionScore(_mobKillCount);
 }
 
 void HeroState::ResetToDefaultDamage() {
@@ -172,15 +172,11 @@ void HeroState::Kill() {
     if (auto* audio = Object().GetComponent<HeroAudio>())
         audio->PlayVoiceAudio(HeroAudio::VoiceAudioType::Death);
     if (HealthBar* bar = GetHealthBar()) HealthChanged.Remove(bar, &HealthBar::ChangeValue);
-    if (_runServices.HeroDeathMarker) {
-        IHero* hero = FindHero();
-        _runServices.HeroDeathMarker(ToString(hero ? hero->HeroType() : PlayerType::Template));
-    }
     // Periodic effects (poisons) end with the hero; they join here with the influence effects.
     auto& killed = GameSceneEvents::HeroKilledEvent;
     killed.HeroKillerObject = _damagerObject;
     GlobalEventService::Broadcast(killed);
-    if (_runServices.GameLose) _runServices.GameLose();
+    if (GameState* state = GameState::Instance()) state->GameLose();
 }
 
 void HeroState::AddInfluenceEffect(InfluenceEffect& effect) {
