@@ -24,9 +24,12 @@
 #include "data/HeroAsset.h"
 #include "data/ItemAsset.h"
 #include "data/ItemType.h"
+#include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
+#include "game_scene/ILocationBehaviour.h"
+#include "game_scene/LocationService.h"
 #include "game_scene/RunRecord.h"
 #include "items/Item.h"
 #include "items/ItemActivator.h"
@@ -129,15 +132,19 @@ void ReadSavedProgress(const ISaveService& save, AutoplayRunResult& result) {
 }  // namespace
 
 std::string ToJson(const AutoplayRunResult& r) {
+    std::string locations;
+    for (const std::string& name : r.locationsEntered)
+        locations += fmt::format("{}\"{}\"", locations.empty() ? "" : ",", name);
     return fmt::format(
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
-        R"("total_kills":{},"abilities_used":{},"items_used":{},"wall_ms":{:.1f}}})",
+        R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
+        R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, r.wallMs);
+        r.itemsUsed, locations, r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -177,6 +184,8 @@ void AutoplayBot::Reset() {
     _target = nullptr;
     _abilitiesUsed = 0;
     _itemsUsed = 0;
+    _locations.clear();
+    _locationService = nullptr;
 }
 
 void AutoplayBot::OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event) {
@@ -196,10 +205,18 @@ void AutoplayBot::FollowScene(platform::World& world) {
         _record = record;
         _abilityButtons = nullptr;
         _itemButtons = nullptr;
+        _locationService = nullptr;
     }
     if (!record) return;
     if (!_abilityButtons) _abilityButtons = world.FindComponent<AbilityActivatorsContent>();
     if (!_itemButtons) _itemButtons = world.FindComponent<ItemActivators>();
+    if (!_locationService) _locationService = world.FindComponent<LocationService>();
+    // Locations change seldom; looking once a frame never misses one.
+    if (const ILocationBehaviour* current =
+            _locationService ? _locationService->CurrentBehaviour() : nullptr) {
+        const std::string name(ToString(current->LocationData().LocationType()));
+        if (_locations.empty() || _locations.back() != name) _locations.push_back(name);
+    }
 }
 
 void AutoplayBot::Observe(platform::World& world) {
@@ -378,6 +395,7 @@ int RunAutoplay(const Options& options) {
         result.frames = static_cast<std::int64_t>(world.GetTime().frameCount - firstFrame);
         result.abilitiesUsed = bot.AbilitiesUsed();
         result.itemsUsed = bot.ItemsUsed();
+        result.locationsEntered = bot.LocationsEntered();
         ReadSavedProgress(game->Project().SaveService(), result);
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {

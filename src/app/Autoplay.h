@@ -22,6 +22,7 @@ enum class ItemType : std::int32_t;
 struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
 class ItemActivators;
+class LocationService;
 class RunRecord;
 }  // namespace sg
 
@@ -50,6 +51,8 @@ struct AutoplayRunResult {
     // What the bot's hands brought about, as the game saw it.
     std::int32_t abilitiesUsed = 0;  // the hero's abilities that became active
     std::int32_t itemsUsed = 0;      // thrown items that took effect
+    /// The locations the run played in, in the order they were entered (LocationType names).
+    std::vector<std::string> locationsEntered;
     double wallMs = 0;
 };
 
@@ -77,7 +80,8 @@ std::string ToJson(const AutoplayRunResult& result);
 /// first is still in the air. It does nothing outside a running game scene or while the game is
 /// paused.
 ///
-/// It also counts, from what the game did rather than from its own taps, the hero's abilities
+/// It also notes every location the game scene enters, as the location service reports it,
+/// and counts, from what the game did rather than from its own taps, the hero's abilities
 /// that became active (AbilityActivityStatusChangedEvent) and the thrown items that took
 /// effect; a press the game refused (an ability recharging, an empty item button) counts
 /// nothing.
@@ -107,6 +111,8 @@ public:
     int Taps() const { return _taps; }
     int AbilitiesUsed() const { return _abilitiesUsed; }
     int ItemsUsed() const { return _itemsUsed; }
+    /// The locations the game scene has been in since the last Reset, in order.
+    const std::vector<std::string>& LocationsEntered() const { return _locations; }
 
     void OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event);
 
@@ -132,6 +138,8 @@ private:
     const RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
     platform::Ref<ItemActivators> _itemButtons;
+    platform::Ref<LocationService> _locationService;
+    std::vector<std::string> _locations;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;
 };
 

@@ -20,8 +20,12 @@ constexpr int kDefaultHeadlessFrames = 600;
 
 int HeadlessFrames(const Options& options) {
     if (options.frames) return *options.frames;
-    if (options.seconds)
-        return std::max(1, static_cast<int>(std::lround(*options.seconds / kHeadlessStep)));
+    if (options.seconds) {
+        // In 64 bits and clamped: the option's range keeps this inside an int, but the frame
+        // count of a long run must never wrap into a one-frame run.
+        const long long frames = std::llround(*options.seconds * kHeadlessFramesPerSecond);
+        return static_cast<int>(std::clamp<long long>(frames, 1, kMaxFrames));
+    }
     return kDefaultHeadlessFrames;
 }
 

@@ -12,7 +12,8 @@
 namespace sg::app {
 
 /// The headless runs step a fixed 1/60 s.
-inline constexpr float kHeadlessStep = 1.f / 60.f;
+inline constexpr int kHeadlessFramesPerSecond = 60;
+inline constexpr float kHeadlessStep = 1.f / kHeadlessFramesPerSecond;
 
 /// Frames a headless run steps: --frames, else --seconds at the fixed step (at least one), else
 /// ten seconds' worth.

@@ -1,15 +1,50 @@
 // Command-line parsing with CLI11.
 #include "app/Options.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "core/GameVersion.h"
 #include "data/HeroContentLoader.h"
 #include "services/SceneType.h"
 
 namespace sg::app {
+
+namespace {
+
+// Numbers are read as text and converted here rather than by the parser: its conversions wrap
+// "-1" into an unsigned value, take "nan", and print bounds of 310 digits.
+template <class T>
+std::optional<std::string> Whole(const std::string& flag, const std::string& text, T min, T max,
+                                 T& out) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max)
+        return fmt::format("{}: \"{}\" is not a whole number from {} to {}", flag, text, min, max);
+    out = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> Seconds(const std::string& flag, const std::string& text, double& out) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0 ||
+        value > kMaxSeconds)
+        return fmt::format("{}: \"{}\" is not a number of seconds above 0 and at most {}", flag,
+                           text, kMaxSeconds);
+    out = value;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Sporeguard: a mushroom hero against waves of insects.", "sporeguard"};
@@ -19,25 +54,32 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--autoplay", out.autoplay,
                  "Headless runs played by the bot (one JSON line per run on stdout); with "
                  "--runs, --seconds (game seconds per run), --seed and --screenshot");
-    cli.add_option("--frames", out.frames, "Stop after this many frames (headless default: 600)")
-        ->check(CLI::PositiveNumber);
-    cli.add_option(
-           "--seconds", out.seconds,
-           "Stop after this many seconds (game seconds when headless, real ones in a window)")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--runs", out.runs, "Autoplay: number of runs")->check(CLI::PositiveNumber);
-    auto* seed =
-        cli.add_option("--seed", out.seed, "Seed of the random generator (reproducible runs)");
+    std::string framesText, secondsText, runsText, seedText, widthText, heightText, mobsText;
+    auto* frames = cli.add_option("--frames", framesText,
+                                  fmt::format("Stop after this many frames, 1 to {} (headless "
+                                              "default: 600)",
+                                              kMaxFrames));
+    auto* seconds = cli.add_option(
+        "--seconds", secondsText,
+        fmt::format("Stop after this many seconds, above 0 and at most {} (game seconds when "
+                    "headless, real ones in a window)",
+                    kMaxSeconds));
+    auto* runs = cli.add_option("--runs", runsText,
+                                fmt::format("Autoplay: number of runs, 1 to {}", kMaxRuns));
+    auto* seed = cli.add_option("--seed", seedText,
+                                "Seed of the random generator (reproducible runs), 0 to "
+                                "18446744073709551615");
     cli.add_option("--screenshot", out.screenshot,
                    "Write the last frame as a PNG (works without a display)");
     cli.add_option("--data-dir", out.dataDir, "Where saves and settings are kept");
     cli.add_option("--content-dir", out.contentDir, "Where the game's content is read from");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
-    cli.add_option("--width", out.width, "Window width (1280), or screenshot width headless (1920)")
-        ->check(CLI::Range(320, 7680));
-    cli.add_option("--height", out.height,
-                   "Window height (720), or screenshot height headless (1080)")
-        ->check(CLI::Range(240, 4320));
+    auto* width =
+        cli.add_option("--width", widthText,
+                       "Window width (1280), or screenshot width headless (1920); 320 to 7680");
+    auto* height =
+        cli.add_option("--height", heightText,
+                       "Window height (720), or screenshot height headless (1080); 240 to 4320");
     cli.add_option("--scene", out.scene,
                    "First scene: launch (the loading screen, then the game) or game (straight "
                    "into a run; --frames then counts from the run's start)")
@@ -54,13 +96,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--demo-ability", out.demoAbility,
                  "Headless: fire the hero's main ability one second before the last frame, so "
                  "the screenshot shows it running");
-    cli.add_option("--stress-mobs", out.stressMobs,
-                   "Measure: go straight into a run and keep this many mobs in view (the hero "
-                   "cannot be hurt); implies --frame-report")
-        ->check(CLI::Range(1, 5000));
+    auto* stressMobs =
+        cli.add_option("--stress-mobs", mobsText,
+                       "Measure: go straight into a run and keep this many mobs in view, 1 to "
+                       "5000 (the hero cannot be hurt); implies --frame-report");
     cli.add_flag("--frame-report", out.frameReport,
                  "Measure: print one line of frame times (mean, median, p95, p99, max in ms, "
                  "fps) at the end, with vsync off; headless, every frame is drawn offscreen");
+    cli.add_flag("--no-draw", out.noDraw,
+                 "Measure headless without drawing: --frame-report then times the game alone");
+    cli.add_option("--renderer", out.renderer,
+                   "Window drawing: auto (the game's own software path when the graphics "
+                   "driver draws on the CPU), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -74,6 +122,40 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                      e.what());
         return 2;
     }
+    std::vector<std::string> problems;
+    auto note = [&](std::optional<std::string> problem) {
+        if (problem) problems.push_back(std::move(*problem));
+    };
+    int number = 0;
+    if (frames->count() > 0) {
+        note(Whole<int>("--frames", framesText, 1, kMaxFrames, number));
+        out.frames = number;
+    }
+    if (seconds->count() > 0) {
+        double value = 0;
+        note(Seconds("--seconds", secondsText, value));
+        out.seconds = value;
+    }
+    if (runs->count() > 0) note(Whole<int>("--runs", runsText, 1, kMaxRuns, out.runs));
+    if (seed->count() > 0)
+        note(Whole<std::uint64_t>("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(),
+                                  out.seed));
+    if (width->count() > 0) {
+        note(Whole<int>("--width", widthText, 320, 7680, number));
+        out.width = number;
+    }
+    if (height->count() > 0) {
+        note(Whole<int>("--height", heightText, 240, 4320, number));
+        out.height = number;
+    }
+    if (stressMobs->count() > 0)
+        note(Whole<int>("--stress-mobs", mobsText, 1, 5000, out.stressMobs));
+    if (!problems.empty()) {
+        for (const auto& problem : problems)
+            std::fprintf(stderr, "sporeguard: %s\n", problem.c_str());
+        std::fprintf(stderr, "Try 'sporeguard --help' for the list of options.\n");
+        return 2;
+    }
     out.seedGiven = seed->count() > 0;
     if (out.autoplay) out.headless = true;
     if (out.stressMobs > 0) {
@@ -84,6 +166,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         std::fprintf(stderr,
                      "sporeguard: --stress-mobs and --frame-report cannot go with --autoplay\nTry "
                      "'sporeguard --help' for the list of options.\n");
+        return 2;
+    }
+    if (out.noDraw && (!out.headless || !out.frameReport || !out.screenshot.empty())) {
+        std::fprintf(stderr,
+                     "sporeguard: --no-draw needs --headless with --frame-report or "
+                     "--stress-mobs, and no --screenshot\nTry 'sporeguard --help' for the list "
+                     "of options.\n");
         return 2;
     }
     if (out.demoAttack && !out.headless) {

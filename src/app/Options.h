@@ -7,6 +7,13 @@
 
 namespace sg::app {
 
+/// Ranges of the numbers on the command line; anything outside (or not a plain decimal number)
+/// is refused with exit code 2. A million seconds is eleven and a half days of game time, whose
+/// frames still fit the frame counters.
+inline constexpr double kMaxSeconds = 1000000;
+inline constexpr int kMaxFrames = 60000000;  // kMaxSeconds at 60 frames a second
+inline constexpr int kMaxRuns = 100000;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;
@@ -26,6 +33,8 @@ struct Options {
     bool demoAbility = false;  // headless: fire the main ability so screenshots show it
     int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
     bool frameReport = false;  // print the frame-time line at the end, vsync off
+    bool noDraw = false;       // headless measured run: step the game without drawing
+    std::string renderer = "auto";  // window: "auto", "software" or "gpu" (WindowOptions)
 };
 
 /// Scene-list position of the scene `--scene` names (0 for "launch", 2 for "game").

@@ -11,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/net/LoopbackHttpServer.h"
+#include "platform/services/net/curl/CurlWebProbe.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/sqlite/SqlitePreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
@@ -101,6 +103,12 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
     p->_context.clips = p->_project->Clips();
+    p->_webProbe = std::make_unique<platform::CurlWebProbe>();
+    p->_context.webProbe = p->_webProbe.get();
+    if (options.headless) {
+        p->_echoServer = std::make_unique<platform::LoopbackHttpServer>();
+        if (p->_echoServer->IsListening()) p->_context.echoServer = p->_echoServer->Url("/");
+    }
     p->_firstScene = FirstSceneIndex(options);
 
     world.SetSceneList(authoring::MakeSceneList(p->_context));
@@ -108,7 +116,8 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
 }
 
 Platform::~Platform() {
-    // The world's components may still use the preference store while they are destroyed.
+    // The world's components may still use the preference store while they are destroyed, and
+    // a probe under way ends with them.
     _world.reset();
     _project.reset();
     if (_preferences) _preferences->Save();

@@ -18,6 +18,9 @@
 //                      save, gold and debug services, the player's data loaded before the first
 //                      scene
 //   games service      games_service.json in the data directory: achievements and best scores
+//   connectivity probe HEAD requests through libcurl to "NETWORK.ECHO_SERVER" (preference
+//                      store) or a public default; headless runs answer it from a loopback
+//                      server of their own, so they never reach out and never read as offline
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 
@@ -40,6 +43,8 @@ class CanvasSystem;
 class IPreferenceStore;
 class IRenderDevice;
 class InputSystem;
+class IWebProbe;
+class LoopbackHttpServer;
 class RenderSystem;
 }  // namespace sg::platform
 
@@ -92,7 +97,9 @@ private:
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;
-    std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;  // outlives the project services
+    std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;   // outlives the project services
+    std::unique_ptr<platform::IWebProbe> _webProbe;             // outlives the world
+    std::unique_ptr<platform::LoopbackHttpServer> _echoServer;  // headless runs' probe target
     std::unique_ptr<authoring::ProjectServices> _project;
     authoring::SceneContext _context;
     int _firstScene = 0;

@@ -94,6 +94,9 @@ int RunWindowed(const Options& options) {
     windowOptions.fullscreen = options.fullscreen;
     // A measured run shows what a frame costs, not the display's refresh rate.
     windowOptions.vsync = !options.frameReport;
+    windowOptions.renderer = options.renderer == "software" ? platform::RendererChoice::Software
+                             : options.renderer == "gpu"    ? platform::RendererChoice::Gpu
+                                                            : platform::RendererChoice::Auto;
     std::string why;
     auto window = platform::CreateSdlWindow(windowOptions, &why);
     if (!window) {
@@ -137,7 +140,9 @@ int RunWindowed(const Options& options) {
     for (int frame = 1;; ++frame) {
         stress.BeforeFrame(*game);
         const auto now = Clock::now();
+        stress.FrameStarts();
         const bool goOn = session.Frame(std::chrono::duration<float>(now - last).count());
+        stress.FrameEnds();
         last = now;
         if (!goOn) break;
         if (options.frames && frame >= *options.frames) break;
@@ -148,7 +153,6 @@ int RunWindowed(const Options& options) {
         if (spent < kMinFrameSeconds && !stress.Active())
             std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrameSeconds - spent));
     }
-    stress.BeforeFrame(*game);  // times the last frame
     stress.Report(window->Device().Width(), window->Device().Height(),
                   WindowRendererName(window->WindowId()));
     return 0;

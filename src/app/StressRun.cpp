@@ -112,10 +112,6 @@ void StressRun::KeepCrowd(Platform& game) {
 
 void StressRun::BeforeFrame(Platform& game) {
     if (!Active()) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (_lastStart && _countFromFrame && _frame - 1 >= *_countFromFrame)
-        _frameMs.push_back(std::chrono::duration<double, std::milli>(now - *_lastStart).count());
-    _lastStart = now;
     if (_mobs > 0) {
         KeepCrowd(game);
         if (!_countFromFrame && (_onScreen >= _mobs || _frame >= kMaxWarmUpFrames))
@@ -125,6 +121,17 @@ void StressRun::BeforeFrame(Platform& game) {
             _aliveMin = _aliveMin < 0 ? _alive : std::min(_aliveMin, _alive);
         }
     }
+}
+
+void StressRun::FrameStarts() {
+    if (Active()) _start = std::chrono::steady_clock::now();
+}
+
+void StressRun::FrameEnds() {
+    if (!Active()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (_countFromFrame && _frame >= *_countFromFrame)
+        _frameMs.push_back(std::chrono::duration<double, std::milli>(now - _start).count());
     ++_frame;
 }
 
@@ -147,7 +154,8 @@ int RunHeadlessMeasured(const Options& options) {
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
     if (!ScreenshotFolderExists(options)) return 1;
     // The device outlives the world: pictures and texts give their textures back on destruction.
-    auto device = platform::CreateSoftwareRenderDevice(width, height);
+    auto device = options.noDraw ? platform::CreateNullRenderDevice(width, height)
+                                 : platform::CreateSoftwareRenderDevice(width, height);
     if (!device) {
         ErrorLine("cannot make an offscreen picture of " + std::to_string(width) + "x" +
                   std::to_string(height));
@@ -155,17 +163,18 @@ int RunHeadlessMeasured(const Options& options) {
     }
     PlatformDevices devices;
     devices.render = device.get();
-    devices.text = platform::CreateSdlTextRasterizer();
+    if (!options.noDraw) devices.text = platform::CreateSdlTextRasterizer();
     auto game = CreatePlatformOrReport(options, std::move(devices));
     if (!game) return 1;
     StressRun stress(options);
     game->Start();
     for (int i = 0; i < frames; ++i) {
         stress.BeforeFrame(*game);
+        stress.FrameStarts();
         game->GetWorld().Step(kHeadlessStep);
+        stress.FrameEnds();
     }
-    stress.BeforeFrame(*game);  // times the last frame
-    stress.Report(width, height, "software");
+    stress.Report(width, height, options.noDraw ? "none" : "software");
     if (!options.screenshot.empty() && !device->SavePng(options.screenshot)) {
         ErrorLine("cannot write the screenshot " + options.screenshot);
         return 1;

@@ -11,11 +11,12 @@
 // attack the hero would pile up on one spot and cover the screen in hit flashes (one per blow,
 // blocked or not), which is neither a game anyone plays nor a fair load.
 //
-// The measurement: the time from the start of one frame to the start of the next (update,
-// drawing and presenting together). The first frames, while the crowd builds up and the art is
-// rasterised for the first time, are not counted: counting starts kWarmUpFrames frames after
-// the whole crowd is first in the camera's view (or kMaxWarmUpFrames frames in, if it never
-// is), and after kWarmUpFrames frames without a crowd.
+// The measurement: the time of each frame itself (input, update, drawing and presenting
+// together), from FrameStarts to FrameEnds; keeping the crowd happens before the clock starts,
+// since it is the measurement's own work and would overstate large crowds. The first frames, while
+// the crowd builds up and the art is rasterised for the first time, are not counted: counting
+// starts kWarmUpFrames frames after the whole crowd is first in the camera's view (or
+// kMaxWarmUpFrames frames in, if it never is), and after kWarmUpFrames frames without a crowd.
 #pragma once
 
 #include <chrono>
@@ -68,9 +69,12 @@ public:
     explicit StressRun(const Options& options);
 
     bool Active() const { return _mobs > 0 || _report; }
-    /// Call at the start of every frame, before the world steps: tops up the crowd, holds the
-    /// hero's absorption, and times the frame that just ended.
+    /// Call before every frame, outside the timed part: tops up the crowd and holds the hero's
+    /// absorption.
     void BeforeFrame(Platform& game);
+    /// The frame's clock: from just before the world steps to just after it (and presents).
+    void FrameStarts();
+    void FrameEnds();
     /// Prints the report line on stdout (with --frame-report or --stress-mobs).
     void Report(int width, int height, const std::string& renderer) const;
 
@@ -88,14 +92,15 @@ private:
     int _onScreenMin = -1, _aliveMin = -1;
     std::optional<int> _countFromFrame;  // frame number counting starts at
     int _frame = 0;
-    std::optional<std::chrono::steady_clock::time_point> _lastStart;
+    std::chrono::steady_clock::time_point _start;
     std::vector<double> _frameMs;
 };
 
 /// `--headless` with --stress-mobs or --frame-report: fixed 1/60 s steps as fast as the machine
 /// goes, each frame drawn by the offscreen software renderer at --width x --height (1920x1080),
-/// so the figures include drawing; ends with the report line (and --screenshot of the last
-/// frame). Returns 0, or 1 after one line on stderr when the game cannot start.
+/// so the figures include drawing (with --no-draw nothing is drawn, and the figures are the
+/// game's alone); ends with the report line (and --screenshot of the last frame). Returns 0, or 1
+/// after one line on stderr when the game cannot start.
 int RunHeadlessMeasured(const Options& options);
 
 /// The name of the SDL renderer drawing into the window with this id ("software", "opengl",

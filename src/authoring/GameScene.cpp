@@ -29,6 +29,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/FileReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -114,11 +115,11 @@ std::string TurnedSvg(const std::string& svg, float clockwise) {
 }
 
 std::string ArrowArt(platform::SpriteLibrary& sprites) {
-    std::ifstream in(std::filesystem::path(sprites.Directory()) / "ui" / "attack_arrow.svg");
-    if (!in) return kArrowStandIn;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    platform::FileRead text = platform::ReadWholeFile(
+        std::filesystem::path(sprites.Directory()) / "ui" / "attack_arrow.svg",
+        platform::FileKind::Picture);
+    if (!text.Ok()) return kArrowStandIn;
+    return std::move(text.text);
 }
 
 std::string HeartSvg(bool full) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "authoring/HudTemplates.h"
+#include "authoring/NetworkScreens.h"
 #include "authoring/Texts.h"
 #include "core/GameVersion.h"
 #include "platform/di/Container.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/AnalyticsMarkers.h"
 #include "services/Bootstrapper.h"
 #include "services/GamesService.h"
 #include "services/ISaveService.h"
@@ -257,6 +259,11 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
     // root of its own, so it is built before (not inside) the scene's template.
     BuildOverlayCanvas(world);
+    // The connectivity check runs for the whole process too, from the launch scene's first frame.
+    BuildNetwork(world, context.webProbe, ChooseEchoServer(context.preferences, context.echoServer),
+                 Find<platform::LocalizationPackage>(context));
+    if (!AnalyticsMarkers::Instance())
+        world.CreateObject("AnalyticsMarkers").AddComponent<AnalyticsMarkers>();
     const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
         auto& world = root.GetWorld();
         BuildBackground(root);

@@ -28,6 +28,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
+#include "platform/storage/FileReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
@@ -75,16 +76,16 @@ private:
     platform::AudioClipPtr Make(const std::string& name) {
         const auto known = _paths.find(name);
         const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        std::ifstream in(path);
-        if (!in) {
-            platform::PlatformLog::Error("sound " + name + ": no recipe " + path.string());
+        const platform::FileRead text =
+            platform::ReadWholeFile(path, platform::FileKind::SoundRecipe);
+        if (!text.Ok()) {
+            platform::PlatformLog::Error("sound " + name + ": recipe " + path.string() + " " +
+                                         text.problem);
             return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::vector<platform::RecipeError> errors;
         auto clip = platform::RecipeLoader::BuildClip(
-            text.str(), path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
+            text.text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
@@ -168,6 +169,11 @@ void ProjectServices::AuthorBootstrap() {
     _resources = itemContent.resources;
     auto items =
         std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>(std::move(itemContent.items));
+    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
+    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
+    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
+    const auto resourceAssets = _resources;
+    const auto enemyContent = _enemyContent;
 
     platform::ICloudDatabase* database = _database;
     _bootstrap.SetOnlineStartupServiceTemplate(
@@ -179,11 +185,14 @@ void ProjectServices::AuthorBootstrap() {
     const auto heroDirectory = _settings.contentDirectory / "heroes";
     platform::IPreferenceStore* preferences = &_preferences;
     _bootstrap.SetGameContentServiceTemplate(platform::ObjectTemplate(
-        "GameContentService", [heroDirectory, items, preferences](platform::SceneObject& root) {
+        "GameContentService", [heroDirectory, items, preferences, resourceAssets,
+                               enemyContent](platform::SceneObject& root) {
             auto& content = root.AddComponent<GameContentService>();
             content.SetPreferences(preferences);
             content.SetHeroAssets(HeroContentLoader::LoadAll(heroDirectory).heroes);
             content.SetItemAssets(*items);
+            content.SetResourceAssets(resourceAssets);
+            content.SetMobsAssets(enemyContent->MobsAssets());
         }));
     _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
         _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
@@ -211,9 +220,7 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
     container.Bind<ObjectTemplateCatalog>().FromInstance(&_templates).AsSingle().NonLazy();
     container.Bind<platform::IPreferenceStore>().FromInstance(&_preferences).AsSingle().NonLazy();
 
-    EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
-    for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
-    _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
+    // The mob kinds were read with the content; their kill counts are the save's.
     _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<IEnemyContent>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();

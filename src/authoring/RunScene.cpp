@@ -113,6 +113,9 @@ EnemySpawner& BuildEnemySpawner(SceneObject& root, const SceneContext& context,
     if (auto* templates = container.Resolve<ObjectTemplateCatalog>())
         if (const auto* mob = templates->Find(MOB_TEMPLATE_NAME)) spawner.SetMobTemplate(*mob);
     spawner.SetMobContent(&mobContent);
+    // Without its pace file the run still plays, at the built-in pace (the problem is logged).
+    if (auto pace = EnemySpawnerSettings::Load(context.contentDirectory))
+        spawner.SetSettings(*pace);
 
     std::string error;
     if (auto layout = SpawnPointLayout::Load(context.contentDirectory, &error)) {

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
 
 namespace sg::platform {
 class IPreferenceStore;
+class IWebProbe;
 namespace di {
 class Container;
 }
@@ -29,6 +31,11 @@ struct SceneContext {
     std::filesystem::path contentDirectory;
     /// Sound names of the content (content/audio/<name>.json) to clips; empty plays nothing.
     std::function<platform::AudioClipPtr(std::string_view name)> clips;
+    /// The connectivity probe (not owned); null: every probe fails.
+    platform::IWebProbe* webProbe = nullptr;
+    /// The runner's probe address (headless runs: their loopback server); empty: the default.
+    /// A "NETWORK.ECHO_SERVER" setting in the preference store wins over both.
+    std::string echoServer;
 };
 
 }  // namespace sg::authoring

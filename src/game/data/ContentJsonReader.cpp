@@ -2,17 +2,18 @@
 #include "data/ContentJsonReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/FileReader.h"
 
 namespace sg {
 
-bool ReadContentText(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
+bool ReadContentText(const std::filesystem::path& file, std::string& out, std::string* problem) {
+    platform::FileRead read = platform::ReadWholeFile(file, platform::FileKind::Content);
+    if (!read.Ok()) {
+        if (problem) *problem = std::move(read.problem);
+        return false;
+    }
+    out = std::move(read.text);
     return true;
 }
 
@@ -20,7 +21,7 @@ std::vector<std::filesystem::path> ContentJsonFiles(const std::filesystem::path&
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (!entry.is_directory() && entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;

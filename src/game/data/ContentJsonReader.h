@@ -136,9 +136,12 @@ auto ParseContent(std::string_view text, std::string_view fileName, std::string*
     return nullptr;
 }
 
-/// The whole file as text; false when it cannot be read.
-bool ReadContentText(const std::filesystem::path& file, std::string& out);
-/// The .json files directly in `dir`, in name order (none when it cannot be read).
+/// The whole file as text through the size-limited platform reader; false when it is missing,
+/// not a regular file, larger than the content limit or unreadable, with the reason in `problem`.
+bool ReadContentText(const std::filesystem::path& file, std::string& out,
+                     std::string* problem = nullptr);
+/// The .json entries directly in `dir` that are not folders, in name order (none when it cannot
+/// be read); a device or pipe among them is refused, with its reason, by ReadContentText.
 std::vector<std::filesystem::path> ContentJsonFiles(const std::filesystem::path& dir);
 
 }  // namespace sg

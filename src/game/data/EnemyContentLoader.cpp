@@ -255,8 +255,8 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     for (const auto& file : ContentJsonFiles(mobsDir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadContentText(file, text)) {
-            report(fmt::format("{}: (file): cannot be read", fileName));
+        if (!ReadContentText(file, text, &error)) {
+            report(fmt::format("{}: (file): {}", fileName, error));
             continue;
         }
         auto data = ParseMob(text, fileName, &error);
@@ -279,8 +279,8 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     for (const auto& file : ContentJsonFiles(locationsDir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadContentText(file, text)) {
-            report(fmt::format("{}: (file): cannot be read", fileName));
+        if (!ReadContentText(file, text, &error)) {
+            report(fmt::format("{}: (file): {}", fileName, error));
             continue;
         }
         auto location = ParseLocation(text, fileName, result.ordinary, result.bosses, &error);

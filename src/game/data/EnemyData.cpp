@@ -1,6 +1,7 @@
 // A mob kind and its kill statistics.
 #include "data/EnemyData.h"
 
+#include "data/Counter.h"
 #include "services/ISaveService.h"
 
 namespace sg {
@@ -35,17 +36,18 @@ void EnemyData::UpdateEnemy(const TotalMobKillAmountSaveData& /*total*/,
 }
 
 void EnemyData::AddStatistics(std::int32_t value) {
-    _deathsAmountFromPlayer += value;
+    _deathsAmountFromPlayer = SaturatingAdd(_deathsAmountFromPlayer, value);
     if (_saveService) {
         // The records share their lists with the save service, so changes land in its copy.
         const StatisticsData statistics = _saveService->LocalStatisticsData();
         if (statistics.MobKillStatisticsSaveDatas)
             if (auto* record = FindRecord(*statistics.MobKillStatisticsSaveDatas, MobType())) {
-                record->DeathsAmount += value;
+                record->DeathsAmount = SaturatingAdd(record->DeathsAmount, value);
                 _deathsAmountFromPlayer = record->DeathsAmount;
             }
         if (statistics.TotalMobKillAmountSaveData) {
-            statistics.TotalMobKillAmountSaveData->TotalMobKill += value;
+            auto& total = statistics.TotalMobKillAmountSaveData->TotalMobKill;
+            total = SaturatingAdd(total, value);
             if (s_totalKillReporter)
                 s_totalKillReporter(statistics.TotalMobKillAmountSaveData->TotalMobKill);
         }

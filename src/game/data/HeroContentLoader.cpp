@@ -217,14 +217,12 @@ std::optional<HeroAssetContent> HeroContentLoader::Parse(std::string_view text,
 
 std::optional<HeroAssetContent> HeroContentLoader::LoadFile(const std::filesystem::path& file,
                                                             std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = fmt::format("{}: (file): missing or unreadable", file.string());
+    std::string text, problem;
+    if (!ReadContentText(file, text, &problem)) {
+        if (error) *error = fmt::format("{}: (file): {}", file.string(), problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(text, file.string(), error);
 }
 
 HeroContentLoadResult HeroContentLoader::LoadAll(const std::filesystem::path& heroDirectory) {

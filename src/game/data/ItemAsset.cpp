@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/DebugService.h"
+#include "data/Counter.h"
 #include "services/ISaveService.h"
 
 namespace sg {
@@ -72,7 +73,7 @@ void ItemAsset::ItemUpdate(const sg::ItemsData& itemsData) {
 void ItemAsset::AddAmount(std::int32_t value) {
     ItemsSaveData* record = LocalRecord();
     if (!record) return;
-    record->amount += value;
+    record->amount = SaturatingAdd(record->amount, value);
     ItemOnUpdate.Raise();
 }
 

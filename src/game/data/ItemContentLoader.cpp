@@ -130,8 +130,8 @@ auto LoadFolder(const std::filesystem::path& dir, bool required, Parse parse, Re
     for (const auto& file : ContentJsonFiles(dir)) {
         const std::string fileName = file.filename().string();
         std::string text, error;
-        if (!ReadContentText(file, text)) {
-            report(fmt::format("{}: (file): cannot be read", fileName));
+        if (!ReadContentText(file, text, &error)) {
+            report(fmt::format("{}: (file): {}", fileName, error));
             continue;
         }
         if (auto asset = parse(text, fileName, &error))

@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/tween/Tweens.h"
+#include "services/AnalyticsMarkers.h"
 #include "services/Audio.h"
 #include "services/GamesServiceReporter.h"
 #include "services/Scenes.h"
@@ -106,6 +107,10 @@ void GameState::GameUnpause() {
 
 void GameState::GameLose() {
     if (!InGameScene()) return;
+    const std::int32_t score = Statistics::Instance() ? Statistics::GetSessionScore()
+                               : _preferences         ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
+                                                      : 0;
+    AnalyticsMarkers::SetTotalMobDestroyMarker(score);
     if (GameSceneWindows* windows = GameSceneWindows::Instance())
         windows->OpenWindow(windows->LoseWindow());
     const std::int32_t best = Statistics::Instance() ? Statistics::GetBestScore()

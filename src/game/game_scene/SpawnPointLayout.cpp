@@ -10,6 +10,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/FileReader.h"
 
 namespace sg {
 namespace {
@@ -132,13 +133,11 @@ std::optional<SpawnPointLayout> SpawnPointLayout::Load(
     const auto file = contentDirectory / "paths" / "SpawnPoints.json";
     std::string problem;
     std::optional<SpawnPointLayout> layout;
-    std::ifstream in(file);
-    if (!in) {
-        problem = file.string() + ": (file): cannot be read";
+    const platform::FileRead text = platform::ReadWholeFile(file, platform::FileKind::Content);
+    if (!text.Ok()) {
+        problem = file.string() + ": (file): " + text.problem;
     } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        layout = Parse(text.str(), file.string(), &problem);
+        layout = Parse(text.text, file.string(), &problem);
     }
     if (!layout) {
         platform::PlatformLog::Error(problem);

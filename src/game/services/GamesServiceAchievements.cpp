@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/FileReader.h"
+
 namespace sg {
 namespace {
 
@@ -104,14 +106,12 @@ std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
 std::optional<GamesServiceAchievements> GamesServiceAchievements::Load(
     const std::filesystem::path& contentDirectory, std::vector<std::string>* errors) {
     const std::filesystem::path file = contentDirectory / std::string(FILE_NAME);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (errors) errors->push_back(fmt::format("{}: (file): cannot be read", file.string()));
+    const platform::FileRead text = platform::ReadWholeFile(file, platform::FileKind::Content);
+    if (!text.Ok()) {
+        if (errors) errors->push_back(fmt::format("{}: (file): {}", file.string(), text.problem));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), errors);
+    return Parse(text.text, file.string(), errors);
 }
 
 const GamesServiceAchievements::Achievement* GamesServiceAchievements::FindByName(

@@ -24,6 +24,7 @@
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/JsonCodec.h"
 #include "services/IOnlineStartupService.h"
+#include "services/Network.h"
 #include "services/RecordCopy.h"
 #include "services/SaveRanges.h"
 
@@ -277,6 +278,8 @@ SaveContentNames SaveService::ContentNames() const {
 // --- loading -------------------------------------------------------------------------------------
 
 CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSource) {
+    // The load goes on whatever the probe finds; only the connectivity check reacts to it.
+    if (Network* network = Network::Instance()) network->CheckNetwork();
     TakeContent();
     // The player id may have changed since the listener was placed (the store was emptied).
     if (_listener != platform::NO_LISTENER) ListenToPlayer();
@@ -736,6 +739,7 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
         _heldWrites.at(static_cast<std::size_t>(savingData.GetSavingData())) = std::move(view);
         return savingData;
     }
+    if (Network* network = Network::Instance()) network->CheckNetworkSilence();
     const platform::DatabaseReference node = _database.Root()
                                                  .Child(ToString(savingData.GetSavingSource()))
                                                  .Child(PlayerID())

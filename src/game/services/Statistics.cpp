@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/DebugService.h"
+#include "data/Counter.h"
 #include "data/EnemyData.h"
 #include "data/IResourceStorageService.h"
 #include "platform/storage/IPreferenceStore.h"
@@ -116,7 +117,7 @@ std::int32_t Statistics::GetFirstHeroLevelGain() {
 
 void Statistics::AddPotionBuyAmount(std::int32_t value) {
     if (!s_instance) return;
-    const std::int32_t amount = GetPotionBuyAmount() + value;
+    const std::int32_t amount = SaturatingAdd(GetPotionBuyAmount(), value);
     WriteCounter(POTION_BUY_AMOUNT, amount);
     DebugService::LogMessage(fmt::format("You buy {} potions", amount), LogMessageType::STATISTICS);
     if (amount == MASTER_OF_POTIONS_AMOUNT) s_instance->Unlock("achievement_master_of_potions", 0);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/FileReader.h"
+
 namespace sg::platform {
 
 namespace {
@@ -219,15 +221,13 @@ std::shared_ptr<AnimationClip> ReadClip(Reader& r, const json& c, const std::str
 
 AnimatorControllerLoadResult AnimatorControllerLoader::LoadFile(
     const std::filesystem::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const FileRead text = ReadWholeFile(path, FileKind::Content);
+    if (!text.Ok()) {
         AnimatorControllerLoadResult result;
-        result.errors.push_back(path.string() + ": cannot be opened");
+        result.errors.push_back(path.string() + ": " + text.problem);
         return result;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path.string());
+    return Parse(text.text, path.string());
 }
 
 AnimatorControllerLoadResult AnimatorControllerLoader::Parse(std::string_view text,

@@ -10,12 +10,19 @@
 
 namespace sg::platform {
 
+/// How a window draws. Auto takes the graphics driver's renderer unless that driver draws on
+/// the CPU itself (Mesa's llvmpipe and the like, under Xvfb or on machines without a GPU
+/// driver), where the game's own software rasteriser is several times faster; Software and Gpu
+/// decide it either way. SDL_RENDER_DRIVER, when set, still names SDL's renderer.
+enum class RendererChoice { Auto, Software, Gpu };
+
 struct WindowOptions {
     std::string title = "Sporeguard";
     int width = 1280;
     int height = 720;
     bool fullscreen = false;  // desktop fullscreen (no mode change)
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class IWindow {

@@ -10,6 +10,7 @@
 
 #include "platform/log/PlatformLog.h"
 #include "platform/render/SvgInfo.h"
+#include "platform/storage/FileReader.h"
 
 namespace sg::platform {
 
@@ -30,14 +31,6 @@ bool IsSafeName(std::string_view name) {
         start = end + 1;
     }
     return true;
-}
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 /// The stand-in for missing art: loud on purpose, so nobody mistakes it for a real picture.
@@ -163,12 +156,12 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
     if (!IsSafeName(name))
         return fail("not a sprite name (a path under " + _directory + " without \".svg\")");
     const fs::path path = fs::path(_directory) / (key + ".svg");
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return fail("file " + path.string() + " not found");
-    auto text = ReadFile(path);
-    if (!text) return fail("file " + path.string() + " could not be read");
+    FileRead text = ReadWholeFile(path, FileKind::Picture);
+    if (text.outcome == FileReadOutcome::Missing)
+        return fail("file " + path.string() + " not found");
+    if (!text.Ok()) return fail("file " + path.string() + " " + text.problem);
     try {
-        const Sprite* s = Register(key, std::move(*text));
+        const Sprite* s = Register(key, std::move(text.text));
         _sprites.at(key)->_path = path.string();
         return s;
     } catch (const std::invalid_argument&) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/FileReader.h"
 
 namespace sg::platform {
 
@@ -15,15 +16,13 @@ std::vector<std::string> LocalizationPackage::LoadDirectory(
     std::vector<std::string> problems;
     for (const auto& language : languages) {
         const auto file = directory / (language + ".json");
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            problems.push_back(file.string() + ": missing or unreadable");
+        const FileRead text = ReadWholeFile(file, FileKind::Translation);
+        if (!text.Ok()) {
+            problems.push_back(file.string() + ": " + text.problem);
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string error;
-        if (!LoadLanguage(language, text.str(), &error)) {
+        if (!LoadLanguage(language, text.text, &error)) {
             problems.push_back(file.string() + ": " + error);
         }
     }

@@ -213,7 +213,8 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("experience":[0-9.]+,"level":\d+,"bosses_defeated":\d+,"boss_announced":(true|false),)"
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
-        R"("abilities_used":\d+,"items_used":\d+\})");
+        R"("abilities_used":\d+,"items_used":\d+,)"
+        R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\]\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

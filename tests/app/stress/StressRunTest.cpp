@@ -51,7 +51,13 @@ TEST(StressOptions, StressGoesStraightIntoARunAndRefusesAutoplay) {
 
     for (std::vector<const char*> bad :
          {std::vector<const char*>{"sporeguard", "--stress-mobs", "0"},
-          {"sporeguard", "--frame-report", "--autoplay"}}) {
+          {"sporeguard", "--frame-report", "--autoplay"},
+          // Leaving drawing out only means something for a measured headless run.
+          {"sporeguard", "--no-draw"},
+          {"sporeguard", "--headless", "--no-draw"},
+          {"sporeguard", "--stress-mobs", "5", "--no-draw"},
+          {"sporeguard", "--headless", "--frame-report", "--no-draw", "--screenshot", "a.png"},
+          {"sporeguard", "--renderer", "vulkan"}}) {
         Options b;
         testing::internal::CaptureStderr();
         EXPECT_EQ(ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), b), 2);
@@ -60,32 +66,35 @@ TEST(StressOptions, StressGoesStraightIntoARunAndRefusesAutoplay) {
 }
 
 TEST(StressRun, KeepsTheCrowdOfRealMobsAndPrintsOneReportLine) {
-    TempDir data;
-    Options o;
-    o.headless = true;
-    o.dataDir = data / "data";
-    o.stressMobs = 30;
-    o.frameReport = true;
-    o.scene = "game";
-    o.frames = 150;
-    o.width = 320;
-    o.height = 180;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int code = RunHeadless(o);
-    const std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    ASSERT_EQ(code, 0);
+    for (const bool draw : {true, false}) {
+        TempDir data;
+        Options o;
+        o.noDraw = !draw;
+        o.headless = true;
+        o.dataDir = data / "data";
+        o.stressMobs = 30;
+        o.frameReport = true;
+        o.scene = "game";
+        o.frames = 150;
+        o.width = 320;
+        o.height = 180;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = RunHeadless(o);
+        const std::string out = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(code, 0);
 
-    const std::regex line(
-        R"(frame report: frames=(\d+) mean_ms=[\d.]+ median_ms=[\d.]+ p95_ms=[\d.]+ p99_ms=[\d.]+ )"
-        R"(max_ms=[\d.]+ fps=[\d.]+ mobs_on_screen=(\d+) mobs_alive=(\d+) size=320x180 )"
-        R"(renderer=software\n)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(out, m, line)) << out;
-    EXPECT_GT(std::stoi(m[1]), 0) << "no frame was counted after the warm-up";
-    // Every counted frame had the whole crowd in view, and never more alive than the cap.
-    EXPECT_GE(std::stoi(m[2]), 30);
-    EXPECT_GE(std::stoi(m[3]), std::stoi(m[2]));
-    EXPECT_LE(std::stoi(m[3]), StressRun::kLiveCap * 30);
+        const std::regex line(
+            std::string(R"(frame report: frames=(\d+) mean_ms=[\d.]+ median_ms=[\d.]+ )") +
+            R"(p95_ms=[\d.]+ p99_ms=[\d.]+ max_ms=[\d.]+ fps=[\d.]+ mobs_on_screen=(\d+) )" +
+            R"(mobs_alive=(\d+) size=320x180 renderer=)" + (draw ? "software" : "none") + "\n");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(out, m, line)) << out;
+        EXPECT_GT(std::stoi(m[1]), 0) << "no frame was counted after the warm-up";
+        // Every counted frame had the whole crowd in view, and never more alive than the cap.
+        EXPECT_GE(std::stoi(m[2]), 30);
+        EXPECT_GE(std::stoi(m[3]), std::stoi(m[2]));
+        EXPECT_LE(std::stoi(m[3]), StressRun::kLiveCap * 30);
+    }
 }

@@ -91,6 +91,24 @@ TEST_F(InfluenceEffectTest, PurgeTakesOffEveryPeriodicEffectAndLeavesTheOthers) 
     EXPECT_FLOAT_EQ(heroState->Health(), health) << "purged poisons no longer strike";
 }
 
+TEST_F(InfluenceEffectTest, TheHerosDeathTakesOffHisPoisonsAndKeepsHisOtherEffects) {
+    Put(Poison(1, 0.5f, 0), *heroState);
+    Put(Simple("Shield", SimpleInfluenceEffectType::DamageAbsorptionChange, 10), *heroState);
+    Put(Poison(2, 0.5f, 20), *heroState);
+    heroState->TakeDamage(1000, heroObject, std::nullopt, false);
+    ASSERT_TRUE(heroState->IsDead());
+    ASSERT_EQ(heroState->UnderInfluenceEffects().size(), 1u);
+    EXPECT_EQ(heroState->UnderInfluenceEffects()[0]->Object().Name(), "Shield");
+    struct Hurts {
+        int count = 0;
+        Hurts() { GlobalEventService::AddListener<HeroAttackedEvent>(this, &Hurts::On); }
+        ~Hurts() { GlobalEventService::RemoveListener<HeroAttackedEvent>(this, &Hurts::On); }
+        void On(HeroAttackedEvent&) { ++count; }
+    } hurts;
+    Run(5);
+    EXPECT_EQ(hurts.count, 0) << "no poison tick reaches the fallen hero";
+}
+
 TEST_F(InfluenceEffectTest, SlowDownsCompoundAndEachGivesBackExactlyWhatItTook) {
     EnemyState& mob = AddMob("Snail", 2);
     auto* mover = mob.Object().GetComponent<MobMover>();

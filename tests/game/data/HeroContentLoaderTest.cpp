@@ -166,7 +166,7 @@ TEST(HeroContent, ADirectoryWithBadFilesLoadsTheGoodOnesAndReportsTheRest) {
         return false;
     };
     EXPECT_TRUE(reported("Mushembo.json: (file): malformed JSON"));
-    EXPECT_TRUE(reported("Mushriple.json: (file): missing or unreadable"));
+    EXPECT_TRUE(reported("Mushriple.json: (file): missing"));
     EXPECT_TRUE(reported("Mushroomzilla.json: (file): unknown hero name \"Mushroomzilla\""));
     for (const auto& e : result.errors) EXPECT_EQ(e.find('\n'), std::string::npos) << e;
 

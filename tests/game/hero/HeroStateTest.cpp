@@ -3,6 +3,7 @@
 
 #include "core/GameSceneEvents.h"
 #include "game_scene/HealthBar.h"
+#include "platform/services/analytics/AnalyticsService.h"
 
 namespace sg::test {
 namespace {
@@ -190,6 +191,33 @@ TEST_F(HeroState_, TheInstallerCreatesTheCurrentHeroAtTheSpawnPointThroughTheCon
     missing.InstallBindings(container);
     EXPECT_EQ(missing.CreatedHero(), nullptr);
     EXPECT_TRUE(journal.Has("Hero template not found for current hero \"Mushembo\""));
+}
+
+/// Markers the game hands the analytics service.
+struct MarkerJournal : platform::IAnalyticsSink {
+    std::vector<std::string> seen;
+    void Marker(std::string_view name, const Parameters& parameters) override {
+        std::string line(name);
+        for (const auto& [key, value] : parameters) line += " " + std::string(key) + "=" + value;
+        seen.push_back(line);
+    }
+};
+
+TEST_F(HeroState_, LevelsReachedInPlayAndTheHerosDeathAreMarked) {
+    MarkerJournal markers;
+    platform::ScopedAnalyticsSink scoped{markers};
+    MakeHero(Content());
+    auto& mob = MakeMob("Spider", {5, 0});
+    for (int i = 0; i < 1000 && asset->Level() < 2; ++i) {
+        auto& e = GameSceneEvents::EnemyKilledEvent;
+        e.KilledEnemyUnitState = &mob;
+        e.EnemyKillerObject = &hero->SceneObject();
+        GlobalEventService::Broadcast(e);
+    }
+    ASSERT_EQ(asset->Level(), 2);
+    EXPECT_EQ(markers.seen, (std::vector<std::string>{"hero_upgrade_level hero=Ashmo level=2"}));
+    mob.ToDamage(&hero->SceneObject(), 1000, std::nullopt, false);
+    EXPECT_EQ(markers.seen.back(), "hero_dead hero=Ashmo");
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "game_scene/GameState.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "services/AnalyticsMarkers.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
@@ -76,6 +78,15 @@ protected:
     Audio* audio = nullptr;
     platform::SceneObject* pauseWindow = nullptr;
     platform::SceneObject* loseWindow = nullptr;
+    /// The lost runs' analytics markers, with their scores.
+    struct MarkerCalls : platform::IAnalyticsSink {
+        std::vector<std::string> scores;
+        void Marker(std::string_view name, const Parameters& parameters) override {
+            if (name == AnalyticsMarkers::TOTAL_MOB_DESTROYED_MARKER_NAME)
+                scores.push_back(parameters.at(0).second);
+        }
+    } markers;
+    platform::ScopedAnalyticsSink scopedMarkers{markers};
     std::vector<GamePlayStatus> statuses;
     GameState* state = nullptr;
 };
@@ -186,6 +197,8 @@ TEST_F(GameStateTest, ALostRunOpensTheLoseWindowStaysInPlayAndReportsTheBestScor
         preferences.SetInt(GameState::SESSION_SCORE_PREFS, run);
         state->GameLose();
         EXPECT_TRUE(loseWindow->ActiveSelf());
+        ASSERT_FALSE(markers.scores.empty());
+        EXPECT_EQ(markers.scores.back(), std::to_string(run));
         world.RunFor(0.3f);
         EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Play);
         EXPECT_FLOAT_EQ(world.TimeScale(), 1.f);

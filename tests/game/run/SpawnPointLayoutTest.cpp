@@ -1,9 +1,10 @@
-// The shipped spawn-point layout and the checks that refuse broken layouts.
+// The shipped spawn-point layout and run pace, and the checks that refuse broken ones.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "RunFixture.h"
+#include "game_scene/EnemySpawnerSettings.h"
 #include "game_scene/SpawnPointLayout.h"
 
 namespace sg::test {
@@ -94,6 +95,45 @@ TEST_F(SpawnPointLayoutScene, AMobRidingAnyShippedPathEndsUpAtTheHero) {
                       SpawnPointLayout::ARRIVAL_RADIUS);
             world.Destroy(&mover.Object());
         }
+}
+
+}  // namespace
+}  // namespace sg::test
+
+namespace sg::test {
+namespace {
+
+TEST(EnemySpawnerSettingsFile, TheShippedPaceLoadsAndBrokenOnesAreRefusedWithTheField) {
+    std::string error;
+    ASSERT_TRUE(EnemySpawnerSettings::Load(SG_CONTENT_DIR, &error)) << error;
+
+    const std::string good =
+        R"({"spawnDelay":2,"spawnDelayModifierValue":40,"mobSpeedModifier":0,)"
+        R"("mobSpeedModifierFrequency":10,"mobSpeedModifierValue":0.02,)"
+        R"("minTimeExtraSpawnActiveValue":25,"maxTimeExtraSpawnActiveValue":45})";
+    const auto parsed = EnemySpawnerSettings::Parse(good, "P.json", &error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_FLOAT_EQ(parsed->spawnDelay, 2);
+    EXPECT_FLOAT_EQ(parsed->mobSpeedModifierValue, 0.02f);
+
+    struct Case {
+        std::string from, to, message;
+    };
+    const std::vector<Case> cases = {
+        {R"("spawnDelay":2)", R"("spawnDelay":0)", "P.json: spawnDelay: must be above 0"},
+        {R"("spawnDelayModifierValue":40,)", "", "P.json: spawnDelayModifierValue: missing"},
+        {R"("mobSpeedModifierFrequency":10)", R"("mobSpeedModifierFrequency":"ten")",
+         "P.json: mobSpeedModifierFrequency: wrong type: expected a number, found string"},
+        {R"("maxTimeExtraSpawnActiveValue":45)", R"("maxTimeExtraSpawnActiveValue":20)",
+         "P.json: maxTimeExtraSpawnActiveValue: below minTimeExtraSpawnActiveValue"},
+    };
+    for (const Case& c : cases) {
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        error.clear();
+        EXPECT_FALSE(EnemySpawnerSettings::Parse(text, "P.json", &error)) << text;
+        EXPECT_EQ(error, c.message);
+    }
 }
 
 }  // namespace

@@ -181,3 +181,55 @@ TEST_F(StatisticsTest, EachKillRewritesTheStatisticsNodeAndTheFiftiethPays) {
 
 }  // namespace
 }  // namespace sg::test
+
+namespace sg::test {
+namespace {
+
+// Counters stop at the largest 32-bit value: a kill (or a bought potion) past it neither wraps
+// negative nor gets the stored value reset to 0 by the next load.
+TEST_F(StatisticsTest, CountersAtTheirMaximumStayThereAndSurviveTheNextLoad) {
+    constexpr std::int32_t MAX = 2147483647;
+    const std::string stats =
+        R"({"TotalMobKillAmountSaveData":{"TotalMobKill":2147483647},)"
+        R"("MobKillStatisticsSaveDatas":[{"MobType":"YellowButterfly","DeathsAmount":2147483647},)"
+        R"({"MobType":"Snail","DeathsAmount":2147483646}]})";
+    std::string written;
+    {
+        MemorySaveService save(preferences, random);
+        SaveContent content;
+        content.GiveTo(save);
+        save.SetNodeJson("Users/" + save.PlayerID() + "/Statistics", stats);
+        save.StartupLoad();
+        for (int kill = 0; kill < 3; ++kill) {
+            content.mobs[0]->AddStatistics(1);
+            content.mobs[1]->AddStatistics(1);
+        }
+        EXPECT_EQ(content.mobs[0]->DeathAmountsFromPlayer(), MAX);
+        EXPECT_EQ(content.mobs[1]->DeathAmountsFromPlayer(), MAX);
+        EXPECT_EQ(Statistics::GetTotalMobKillAmount(), MAX);
+        written = save.NodeJson(save.NodePath(Source::Users, Node::Statistics)).value_or("");
+
+        Statistics::SetPotionBuyAmount(MAX - 1);
+        Statistics::AddPotionBuyAmount(1);
+        Statistics::AddPotionBuyAmount(1);
+        EXPECT_EQ(Statistics::GetPotionBuyAmount(), MAX);
+    }
+    StatisticsData stored;
+    ASSERT_TRUE(platform::FromJson(written, stored)) << written;
+    EXPECT_EQ(stored.TotalMobKillAmountSaveData->TotalMobKill, MAX);
+    EXPECT_EQ((*stored.MobKillStatisticsSaveDatas)[0].DeathsAmount, MAX);
+    EXPECT_EQ((*stored.MobKillStatisticsSaveDatas)[1].DeathsAmount, MAX);
+
+    // A new session reads the saturated record back as it is.
+    MemorySaveService again(preferences, random);
+    SaveContent content;
+    content.GiveTo(again);
+    again.SetNodeJson("Users/" + again.PlayerID() + "/Statistics", written);
+    again.StartupLoad();
+    EXPECT_EQ(Statistics::GetTotalMobKillAmount(), MAX);
+    EXPECT_EQ(content.mobs[0]->DeathAmountsFromPlayer(), MAX);
+    EXPECT_TRUE(ProblemLines().empty()) << ProblemLines().front();
+}
+
+}  // namespace
+}  // namespace sg::test

@@ -12,6 +12,7 @@
 #include "game/hero/HeroFixture.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "services/MemorySaveService.h"
+#include "services/Statistics.h"
 #include "units/hero/HeroSpawner.h"
 
 namespace sg::test {
@@ -90,6 +91,75 @@ TEST_F(ContentServiceTest, TheCurrentHeroIsSavedAndBadIndexesChangeNothing) {
     }
     EXPECT_EQ(save.LocalHeroesData().currentHero->currentPlayerType, "Mushembo");
     EXPECT_FALSE(service->GetAssetHeroByTypeName("Mushembo")->IsPurchased());
+}
+
+ItemAssetContent Item(ItemType type, int price) {
+    ItemAssetContent c;
+    c.itemType = type;
+    c.itemName = std::string(ToString(type));
+    c.storePrice = price;
+    return c;
+}
+
+TEST_F(ContentServiceTest, HeldItemsComeFirstAndABoughtPotionCountsForTheStatistics) {
+    Statistics statistics(prefs);
+    std::vector<std::shared_ptr<ItemAsset>> items;
+    for (auto [type, price] :
+         std::vector<std::pair<ItemType, int>>{{ItemType::Bomb, 120},
+                                               {ItemType::PotionOfSpeed, 0},
+                                               {ItemType::LesserSlowingPotion, 80},
+                                               {ItemType::LesserHealingPotion, 0}})
+        items.push_back(std::make_shared<ItemAsset>(Item(type, price)));
+    service = &world.CreateObject("Content").AddComponent<GameContentService>();
+    service->SetItemAssets(items);
+    save.Construct(service);
+    save.StartupLoad();
+    auto names = [this] {
+        std::vector<std::string> out;
+        for (const auto& item : service->ItemAssets()) {
+            out.emplace_back(item->TypeName());
+            EXPECT_EQ(item->Index(), static_cast<int>(out.size()) - 1) << out.back();
+        }
+        return out;
+    };
+    // A new player holds bombs: they lead; then the free ones in authored order, then by price.
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bomb", "PotionOfSpeed", "LesserHealingPotion",
+                                                 "LesserSlowingPotion"}));
+
+    service->PurchaseItem(3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"LesserSlowingPotion", "Bomb", "PotionOfSpeed",
+                                                 "LesserHealingPotion"}))
+        << "held items by price";
+    EXPECT_EQ(service->ItemAssets()[0]->Amount(), 1);
+    EXPECT_EQ(Statistics::GetPotionBuyAmount(), 1);
+
+    service->PurchaseItem(1);  // a bomb is no potion
+    EXPECT_EQ(service->ItemAssets()[1]->Amount(), 4);
+    EXPECT_EQ(Statistics::GetPotionBuyAmount(), 1);
+
+    service->PurchaseItem(2);  // PotionOfSpeed: free, so first of the held
+    EXPECT_EQ(names().front(), "PotionOfSpeed");
+    EXPECT_EQ(Statistics::GetPotionBuyAmount(), 2);
+
+    service->PurchaseItem(4);  // out of the list: nothing changes
+    EXPECT_EQ(Statistics::GetPotionBuyAmount(), 2);
+}
+
+TEST_F(ContentServiceTest, ResourceAndMobLookUpsFindTheFirstOfTheirType) {
+    service = &world.CreateObject("Content").AddComponent<GameContentService>();
+    auto gold = std::make_shared<ResourceAsset>(
+        ResourceAssetContent{"Gold", ResourceType::Gold, "hud/coin", "info", 50});
+    service->SetResourceAssets({gold});
+    EnemyDataContent snailContent;
+    snailContent.mobType = MobType::Snail;
+    auto snail = std::make_shared<OrdinaryEnemyData>(snailContent);
+    service->SetMobsAssets({snail});
+    const IGameContentService& content = *service;
+    EXPECT_EQ(content.GetResourceAssetByType(ResourceType::Gold), gold);
+    EXPECT_EQ(content.GetOrdinaryEnemyDataByType(MobType::Snail), snail);
+    EXPECT_EQ(content.GetOrdinaryEnemyDataByType(MobType::Wisp), nullptr);
+    EXPECT_EQ(service->GetOrdinaryEnemyDataByIndex(1), nullptr);
+    EXPECT_EQ(service->GetRandomOrdinaryEnemyData(), snail);
 }
 
 /// A hero that only records what the spawner asks of it.

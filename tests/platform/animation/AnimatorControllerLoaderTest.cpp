@@ -219,7 +219,7 @@ TEST(AnimatorControllerLoader, FilesOnDiskAndMissingFiles) {
     EXPECT_EQ(ok.controller->DefaultState(), "Spin");
     auto missing = AnimatorControllerLoader().LoadFile(dir / "Nope.json");
     ASSERT_EQ(missing.errors.size(), 1u);
-    EXPECT_NE(missing.errors[0].find("Nope.json: cannot be opened"), std::string::npos);
+    EXPECT_NE(missing.errors[0].find("Nope.json: missing"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

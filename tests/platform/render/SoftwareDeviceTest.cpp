@@ -208,3 +208,23 @@ TEST(SdlWindow, NoWindowWithoutADisplay) {
 }
 
 }  // namespace
+
+TEST(SdlWindow, TellsCpuDrawnOpenGlDriversFromGpuOnes) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"Microsoft Basic Render Driver", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSoftwareGlRenderer(c.glRenderer), c.software) << c.glRenderer;
+}

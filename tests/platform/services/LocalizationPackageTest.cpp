@@ -58,7 +58,7 @@ TEST(LocalizationPackage, DamagedTablesAreRefused) {
     ScopedLogSink scoped{sink};
     const auto problems = package.LoadDirectory("/nonexistent", {"English"});
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("English.json: missing or unreadable"), std::string::npos);
+    EXPECT_NE(problems[0].find("English.json: missing"), std::string::npos);
 }
 
 TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {

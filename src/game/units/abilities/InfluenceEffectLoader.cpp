@@ -124,10 +124,10 @@ InfluenceEffectLoadResult InfluenceEffectLoader::LoadAll(
     if (!std::filesystem::is_directory(folder))
         result.errors.push_back(fmt::format("{}: (folder): missing", folder.string()));
     for (const auto& file : ContentJsonFiles(folder)) {
-        std::string text;
-        if (!ReadContentText(file, text)) {
+        std::string text, problem;
+        if (!ReadContentText(file, text, &problem)) {
             result.errors.push_back(
-                fmt::format("{}: (file): cannot be read", file.filename().string()));
+                fmt::format("{}: (file): {}", file.filename().string(), problem));
             continue;
         }
         std::string error;

@@ -14,7 +14,10 @@
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "services/AnalyticsMarkers.h"
 #include "services/Statistics.h"
+#include "units/abilities/InfluenceEffect.h"
+#include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/hero/ColliderHandler.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroAudio.h"
@@ -133,8 +136,8 @@ void HeroState::OnEnemyKilledEvent(EnemyKilledEvent& enemyKillEvent) {
 
     IHero* hero = FindHero();
     if (sg::HeroAsset* asset = hero ? hero->HeroAsset() : nullptr) {
-        // The analytics marker of the level reached comes with the analytics.
-        asset->AddExperience(exp);
+        if (asset->AddExperience(exp) && asset->Level() > 1)
+            AnalyticsMarkers::SetHeroUpgradeLevelMarker(asset->PlayerType(), asset->Level());
     }
     Statistics::SetSessionScore(_mobKillCount);
 }
@@ -172,7 +175,12 @@ void HeroState::Kill() {
     if (auto* audio = Object().GetComponent<HeroAudio>())
         audio->PlayVoiceAudio(HeroAudio::VoiceAudioType::Death);
     if (HealthBar* bar = GetHealthBar()) HealthChanged.Remove(bar, &HealthBar::ChangeValue);
-    // Periodic effects (poisons) end with the hero; they join here with the influence effects.
+    {
+        IHero* hero = FindHero();
+        AnalyticsMarkers::SetHeroDeadMarker(hero ? hero->HeroType() : PlayerType::Template);
+    }
+    // A poison must not go on hurting a fallen hero over the lose window.
+    InfluenceEffect::PureEffectsFromTarget<PeriodicInfluenceEffect>(*this);
     auto& killed = GameSceneEvents::HeroKilledEvent;
     killed.HeroKillerObject = _damagerObject;
     GlobalEventService::Broadcast(killed);

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
+
+#include "platform/storage/FileReader.h"
 
 namespace sg {
 
@@ -127,17 +128,21 @@ KeyBindings KeyBindings::Load(const std::filesystem::path& dataDirectory,
                               std::vector<std::string>& errors) {
     KeyBindings bindings = Defaults();
     const auto path = dataDirectory / FILE_NAME;
-    std::ifstream in(path);
-    if (!in) {
+    const platform::FileRead text = platform::ReadWholeFile(path, platform::FileKind::Settings);
+    if (text.outcome == platform::FileReadOutcome::Missing) {
         std::error_code ec;
         std::filesystem::create_directories(dataDirectory, ec);
         std::ofstream out(path);
         if (out) out << bindings.ToJson();
         return bindings;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    bindings.Apply(text.str(), path.string(), errors);
+    // A file that is there but cannot be read is the player's: it is never replaced.
+    if (!text.Ok()) {
+        errors.push_back(path.string() + ": " + text.problem +
+                         "; kept as it is, the default keys are used");
+        return bindings;
+    }
+    bindings.Apply(text.text, path.string(), errors);
     return bindings;
 }
 

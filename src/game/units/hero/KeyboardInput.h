@@ -32,8 +32,10 @@ struct InputBinding {
 /// "LeftShoulder", "RightShoulder", "Back", "Start", "DPadUp", "DPadDown", "DPadLeft",
 /// "DPadRight"), for example {"Attack1": {"keys": ["W"], "buttons": ["X"]}}. An action the file
 /// names replaces its defaults; actions it leaves out keep them. A missing file is written with
-/// the defaults so players find something to edit; a broken file changes nothing and each
-/// problem is reported with the file, the field and what is wrong.
+/// the defaults so players find something to edit. A file that is there but cannot be read
+/// (permissions, not a regular file, over the settings size limit) or is broken is never
+/// rewritten: each problem is reported with the file, the field and what is wrong, and the
+/// defaults are used for that game.
 struct KeyBindings {
     enum Action {
         LoadPerviousHero,

@@ -12,6 +12,7 @@
 
 #include "platform/audio/synth/Synthesizer.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/FileReader.h"
 
 namespace sg::platform {
 
@@ -426,8 +427,10 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
     }
     std::vector<std::filesystem::path> files;
     // Sub-folders group recipes (content/audio/heroes/...); names stay one flat namespace.
+    // Anything but a folder is taken, so that a device or pipe in a recipe's place is reported
+    // by the reader instead of passed over in silence.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (!entry.is_directory() && entry.path().extension() == ".json")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
@@ -435,13 +438,11 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
         const std::string stem = path.stem().string();
         const size_t firstError = lib.errors.size();
         AudioClipPtr clip;
-        std::ifstream in(path, std::ios::binary);
-        if (!in.is_open()) {
-            lib.errors.push_back({label, "", "cannot be read"});
+        const FileRead text = ReadWholeFile(path, FileKind::SoundRecipe);
+        if (!text.Ok()) {
+            lib.errors.push_back({label, "", text.problem});
         } else {
-            std::ostringstream text;
-            text << in.rdbuf();
-            clip = BuildClip(text.str(), label, stem, lib.errors);
+            clip = BuildClip(text.text, label, stem, lib.errors);
         }
         auto& standIns = lib.silentStandIns;
         if (clip && std::erase(standIns, clip->Name()) > 0) {

@@ -96,6 +96,9 @@ struct SdlRenderDevice::State {
     int frameW = 0, frameH = 0;
     uint32_t cpuBatchTexture = 0;
     bool cpuBatchOpen = false;
+    // An offscreen device's own surface, in the frame's format: the rasteriser draws straight
+    // into it, so nothing is copied or converted.
+    SDL_Surface* target = nullptr;
 
     bool clipped = false;
     Rect clip{};
@@ -200,6 +203,9 @@ SDL_Renderer* SdlRenderDevice::Renderer() const {
 }
 void SdlRenderDevice::SetPresents(bool presents) {
     _s->presents = presents;
+}
+void SdlRenderDevice::DrawInto(SDL_Surface* surface) {
+    _s->target = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
 int SdlRenderDevice::Width() const {
@@ -393,6 +399,12 @@ void SdlRenderDevice::ShowRasterizedFrame() {
     SoftwareRasterizer& cpu = *_s->cpu;
     const int w = cpu.Width(), h = cpu.Height();
     if (w <= 0 || h <= 0) return;
+    if (SDL_Surface* target = _s->target; target && target->w == w && target->h == h) {
+        if (SDL_LockSurface(target) != 0) return;
+        cpu.Finish(static_cast<uint32_t*>(target->pixels), target->pitch / 4);
+        SDL_UnlockSurface(target);
+        return;
+    }
     if (!_s->frame || _s->frameW != w || _s->frameH != h) {
         if (_s->frame) SDL_DestroyTexture(_s->frame);
         _s->frame = SDL_CreateTexture(_s->renderer, FrameFormat(_s->renderer),

@@ -13,6 +13,7 @@
 #include "platform/render/RenderDevice.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace sg::platform {
 
@@ -48,6 +49,9 @@ protected:
     SDL_Renderer* Renderer() const;
     /// Whether EndFrame presents (a window) or only flushes (an offscreen surface).
     void SetPresents(bool presents);
+    /// The surface a software renderer draws on, when it is in the frame's 0xAARRGGBB format:
+    /// the frame is then drawn straight into it instead of through a texture copy.
+    void DrawInto(SDL_Surface* surface);
     /// Frees every texture; a subclass that owns the renderer calls it before freeing that.
     void ReleaseTextures();
 

@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/render/RenderBackends.h"
@@ -46,7 +48,32 @@ namespace {
 void UsePlainWindowSurface() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
+
+/// Whether an OpenGL renderer's driver rasterises on the CPU: Mesa's llvmpipe, softpipe and
+/// swrast, and the software fallbacks of other vendors. The renderer's context is current right
+/// after SDL_CreateRenderer, so its GL_RENDERER string can be asked for.
+bool DrawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string_view name(info.name);
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_STRING = 0x1F01;
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!glGetString) return false;
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER_STRING));
+    return text && IsSoftwareGlRenderer(text);
+}
 }  // namespace
+
+bool IsSoftwareGlRenderer(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "software rasterizer",
+                                  "software renderer", "swiftshader", "basic render"})
+        if (lower.find(mark) != std::string::npos) return true;
+    return false;
+}
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -63,8 +90,22 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(_window, 320, 180);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && SDL_strcasecmp(driver, "software") == 0) UsePlainWindowSurface();
-    _renderer = SDL_CreateRenderer(_window, -1, rflags);
+    const bool driverNamed = driver && *driver;
+    const bool software = (driverNamed && SDL_strcasecmp(driver, "software") == 0) ||
+                          (!driverNamed && options.renderer == RendererChoice::Software);
+    if (software) {
+        UsePlainWindowSurface();
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        _renderer = SDL_CreateRenderer(_window, -1, rflags);
+        if (_renderer && !driverNamed && options.renderer == RendererChoice::Auto &&
+            DrawsOnCpu(_renderer)) {
+            // GL emulated on the CPU draws the same pictures several times slower than the
+            // game's own rasteriser does.
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+        }
+    }
     if (!_renderer) {
         UsePlainWindowSurface();
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);

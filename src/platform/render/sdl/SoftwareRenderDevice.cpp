@@ -13,6 +13,7 @@ namespace sg::platform {
 SoftwareRenderDevice::SoftwareRenderDevice(SDL_Surface* surface, SDL_Renderer* renderer)
     : SdlRenderDevice(renderer), _surface(surface), _renderer(renderer) {
     SetPresents(false);
+    DrawInto(surface);
 }
 
 SoftwareRenderDevice::~SoftwareRenderDevice() {
@@ -29,14 +30,9 @@ bool SoftwareRenderDevice::SavePng(const std::string& path) {
 bool SoftwareRenderDevice::ReadPixels(std::vector<uint8_t>& rgba) {
     const int w = _surface->w, h = _surface->h;
     rgba.resize(static_cast<size_t>(w) * h * 4);
-    if (SDL_LockSurface(_surface) != 0) return false;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * w * 4],
-                    static_cast<const uint8_t*>(_surface->pixels) +
-                        static_cast<size_t>(y) * _surface->pitch,
-                    static_cast<size_t>(w) * 4);
-    SDL_UnlockSurface(_surface);
-    return true;
+    // Frames stay in the rasteriser's own format; only a reader pays for the byte order.
+    return SDL_ConvertPixels(w, h, _surface->format->format, _surface->pixels, _surface->pitch,
+                             SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
 }
 
 }  // namespace sg::platform
@@ -45,8 +41,9 @@ namespace sg::platform {
 
 std::unique_ptr<IRenderDevice> CreateSoftwareRenderDevice(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
+    // The rasteriser's own pixel format, so frames are drawn into the surface as they are.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/FileReader.h"
 
 namespace sg::platform {
 
@@ -167,16 +168,13 @@ std::vector<LeaderboardEntry> LocalGamesService::Scores(std::string_view leaderb
 
 void LocalGamesService::Load() {
     if (_file.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        SetFileAside("it cannot be read");
+    const FileRead text = ReadWholeFile(_file, FileKind::Settings);
+    if (text.outcome == FileReadOutcome::Missing) return;
+    if (!text.Ok()) {
+        SetFileAside("it is " + text.problem);
         return;
     }
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(text.text, nullptr, false);
     if (root.is_discarded()) {
         SetFileAside("it is not JSON");
         return;

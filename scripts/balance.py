@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""Plays the autoplay bot through many runs on one data directory per seed and shows how the
+player's progress changes the runs: kills, hero level and the forest boss, run by run.
+
+    scripts/balance.py                       # 30 runs for seeds 11, 12 and 13
+    scripts/balance.py --runs 12 --seeds 5   # a quick look
+    scripts/balance.py --content-dir /tmp/c  # try changed numbers without touching content/
+
+Each seed starts from an empty data directory, so its first run is a new player's first run
+and every later run carries the levels, gold and statistics the earlier ones saved. The plot
+goes to docs/balance.png (Debian's python3-matplotlib; scripts/setup installs it) and the
+figures the designers check are printed as a table:
+
+    - the median kills of the last ten runs against the first ten (the target is twice as many);
+    - the first run in which the forest boss was beaten (the target is run 15 or earlier);
+    - the first run that entered the swamp (the target is run 30 or earlier);
+    - how long a new player's first run lasts (the target is under three minutes).
+
+The exit code is 0 when every seed meets every target, 1 otherwise, 2 for a bad command line.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SWAMP = "Location02_Swamp"
+FIRST_RUN_LIMIT = 180.0
+BOSS_BY_RUN = 15
+SWAMP_BY_RUN = 30
+
+
+def play(binary, seed, runs, content_dir, data_dir, skill):
+    command = [binary, "--headless", "--autoplay", "--seed", str(seed), "--runs", str(runs),
+               "--data-dir", data_dir]
+    if content_dir:
+        command += ["--content-dir", content_dir]
+    if skill:
+        command += ["--bot-skill", skill]
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True, check=False)
+    if done.returncode != 0:
+        sys.exit(f"balance: {' '.join(command)} failed with code {done.returncode}")
+    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+
+
+def first_run(rows, test):
+    return next((row["run"] for row in rows if test(row)), None)
+
+
+def summarise(seed, rows):
+    kills = [row["kills"] for row in rows]
+    early = statistics.median(kills[:10]) if kills else 0
+    late = statistics.median(kills[-10:]) if kills else 0
+    return {
+        "seed": seed,
+        "runs": len(rows),
+        "early": early,
+        "late": late,
+        "ratio": late / early if early else float("inf"),
+        "boss_run": first_run(rows, lambda r: r["bosses_defeated"] > 0),
+        "swamp_run": first_run(rows, lambda r: SWAMP in r.get("locations_entered", [])),
+        "first_seconds": rows[0]["game_seconds"] if rows else 0,
+        "last_level": rows[-1]["hero_level"] if rows else 0,
+    }
+
+
+def meets(s):
+    return (s["ratio"] >= 2 and s["boss_run"] is not None and s["boss_run"] <= BOSS_BY_RUN and
+            s["swamp_run"] is not None and s["swamp_run"] <= SWAMP_BY_RUN and
+            s["first_seconds"] < FIRST_RUN_LIMIT)
+
+
+def draw(results, path, title):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    figure, axes = plt.subplots(len(results), 1, figsize=(10, 3.2 * len(results)), squeeze=False,
+                                sharex=True)
+    for axis, (seed, rows) in zip(axes[:, 0], results):
+        runs = [row["run"] for row in rows]
+        axis.bar(runs, [row["kills"] for row in rows], color="#7fb069", label="kills")
+        beaten = [row for row in rows if row["bosses_defeated"] > 0]
+        met = [row for row in rows if row["boss_announced"] and row["bosses_defeated"] == 0]
+        axis.scatter([r["run"] for r in met], [r["kills"] + 4 for r in met], marker="v",
+                     color="#d1495b", label="boss met", zorder=3)
+        axis.scatter([r["run"] for r in beaten], [r["kills"] + 4 for r in beaten], marker="*",
+                     s=120, color="#edae49", edgecolor="#6b4b16", label="boss beaten", zorder=3)
+        swamp = [r for r in rows if SWAMP in r.get("locations_entered", [])]
+        axis.scatter([r["run"] for r in swamp], [2] * len(swamp), marker="s", color="#3d5a80",
+                     label="swamp entered", zorder=3)
+        axis.set_ylabel("kills")
+        axis.set_title(f"seed {seed}", loc="left", fontsize=10)
+        levels = axis.twinx()
+        levels.plot(runs, [row["hero_level"] for row in rows], color="#30638e", marker=".",
+                    label="hero level")
+        levels.set_ylabel("hero level after the run")
+        levels.set_ylim(bottom=0)
+        handles, labels = axis.get_legend_handles_labels()
+        more, more_labels = levels.get_legend_handles_labels()
+        axis.legend(handles + more, labels + more_labels, loc="upper left", fontsize=8)
+    axes[-1, 0].set_xlabel("run")
+    figure.suptitle(title)
+    figure.tight_layout()
+    figure.savefig(path, dpi=90)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "src", "app", "sporeguard"))
+    parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--seeds", type=int, nargs="+", default=[11, 12, 13])
+    parser.add_argument("--content-dir", default="")
+    parser.add_argument("--bot-skill", default="", help="novice, average (default) or expert")
+    parser.add_argument("--plot", default=os.path.join(ROOT, "docs", "balance.png"))
+    parser.add_argument("--no-plot", action="store_true")
+    args = parser.parse_args()
+    if not os.access(args.binary, os.X_OK):
+        parser.error(f"{args.binary} is not built (cmake --build build)")
+
+    results = []
+    with tempfile.TemporaryDirectory(prefix="sporeguard-balance-") as scratch:
+        for seed in args.seeds:
+            data = os.path.join(scratch, f"seed{seed}")
+            results.append((seed, play(args.binary, seed, args.runs, args.content_dir, data,
+                                       args.bot_skill)))
+
+    print("| seed | median kills, runs 1-10 | median kills, last 10 | ratio | boss first beaten "
+          "| swamp first entered | first run | hero level |")
+    print("|---|---|---|---|---|---|---|---|")
+    summaries = [summarise(seed, rows) for seed, rows in results]
+    for s in summaries:
+        boss = f"run {s['boss_run']}" if s["boss_run"] else "never"
+        swamp = f"run {s['swamp_run']}" if s["swamp_run"] else "never"
+        print(f"| {s['seed']} | {s['early']:g} | {s['late']:g} | {s['ratio']:.1f}x | {boss} | "
+              f"{swamp} | {s['first_seconds']:.0f} s | {s['last_level']} |")
+    if not args.no_plot:
+        skill = f", {args.bot_skill} bot" if args.bot_skill else ""
+        draw(results, args.plot, f"Autoplay over {args.runs} runs per seed{skill}")
+        print(f"plot: {os.path.relpath(args.plot, os.getcwd())}")
+    return 0 if all(meets(s) for s in summaries) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

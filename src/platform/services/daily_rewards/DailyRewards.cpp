@@ -1,0 +1,281 @@
+// The daily-rewards package: ladder file, claim rules, clock and stored state.
+#include "platform/services/daily_rewards/DailyRewards.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ctime>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/FileReader.h"
+#include "platform/storage/IPreferenceStore.h"
+
+namespace sg::platform {
+
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
+
+constexpr std::int64_t SECONDS_PER_DAY = 86400;
+constexpr std::int32_t MAX_REWARD = 1'000'000;
+constexpr std::size_t MAX_DAYS = 366;
+
+/// Floor division: days before 1970 stay on their own side of midnight.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+std::optional<std::int64_t> ParseSeconds(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+/// Unit words of the countdown, by language.
+struct DurationWords {
+    std::string_view language;
+    std::string_view days, hours, minutes, seconds;
+    bool spaced;  // a blank between the number and its unit
+};
+
+constexpr DurationWords DURATION_WORDS[] = {
+    {"English", "d", "h", "m", "s", false},
+    {"Russian", "д", "ч", "мин", "с", true},
+    {"Chinese", "天", "小时", "分", "秒", false},
+    {"Spanish", "d", "h", "min", "s", true},
+};
+
+}  // namespace
+
+std::optional<DailyRewardsLadder> DailyRewardsLadder::Parse(std::string_view json,
+                                                            std::string* error) {
+    auto refuse = [error](std::string line) -> std::optional<DailyRewardsLadder> {
+        if (error) *error = std::move(line);
+        return std::nullopt;
+    };
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded()) return refuse("malformed JSON");
+    if (!root.is_object()) return refuse("expected an object");
+    DailyRewardsLadder ladder;
+    if (const auto it = root.find("keepOpen"); it != root.end()) {
+        if (!it->is_boolean()) return refuse("keepOpen: expected true or false");
+        ladder.keepOpen = it->get<bool>();
+    }
+    const auto rewards = root.find("rewards");
+    if (rewards == root.end()) return refuse("rewards: missing");
+    if (!rewards->is_array()) return refuse("rewards: expected a list");
+    if (rewards->empty()) return refuse("rewards: the ladder needs at least one day");
+    if (rewards->size() > MAX_DAYS) return refuse(fmt::format("rewards: over {} days", MAX_DAYS));
+    for (std::size_t i = 0; i < rewards->size(); ++i) {
+        const auto& entry = (*rewards)[i];
+        const std::string where = fmt::format("rewards[{}]", i);
+        if (!entry.is_object()) return refuse(where + ": expected an object");
+        DailyReward day;
+        const auto amount = entry.find("reward");
+        if (amount == entry.end()) return refuse(where + ".reward: missing");
+        if (!amount->is_number_integer()) return refuse(where + ".reward: expected a whole number");
+        const bool inRange =
+            amount->is_number_unsigned()
+                ? amount->get<std::uint64_t>() <= MAX_REWARD
+                : amount->get<std::int64_t>() >= 0 && amount->get<std::int64_t>() <= MAX_REWARD;
+        if (!inRange) return refuse(fmt::format("{}.reward: expected 0 to {}", where, MAX_REWARD));
+        const auto value = amount->get<std::int64_t>();
+        day.reward = static_cast<std::int32_t>(value);
+        for (auto [member, out] :
+             {std::pair{"sprite", &day.sprite}, std::pair{"unit", &day.unitTranslationName}}) {
+            const auto text = entry.find(member);
+            if (text == entry.end()) return refuse(fmt::format("{}.{}: missing", where, member));
+            if (!text->is_string() || text->get<std::string>().empty())
+                return refuse(fmt::format("{}.{}: expected a text", where, member));
+            *out = text->get<std::string>();
+        }
+        ladder.rewards.push_back(std::move(day));
+    }
+    return ladder;
+}
+
+std::optional<DailyRewardsLadder> DailyRewardsLadder::Load(const std::filesystem::path& file,
+                                                           std::string* error) {
+    const FileRead read = ReadWholeFile(file, FileKind::Content);
+    if (!read.Ok()) {
+        if (error) *error = file.string() + ": " + read.problem;
+        return std::nullopt;
+    }
+    std::string reason;
+    auto ladder = Parse(read.text, &reason);
+    if (!ladder && error) *error = file.string() + ": " + reason;
+    return ladder;
+}
+
+sys_seconds DailyRewardsClock::Now() const {
+    return std::chrono::floor<seconds>(std::chrono::system_clock::now());
+}
+
+seconds DailyRewardsClock::UtcOffset(sys_seconds when) const {
+    const std::time_t t = when.time_since_epoch().count();
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return seconds{0};
+    return seconds{local.tm_gmtoff};
+}
+
+void DailyRewards::Setup(IPreferenceStore& preferences, DailyRewardsLadder ladder,
+                         std::shared_ptr<const DailyRewardsClock> clock) {
+    _preferences = &preferences;
+    _ladder = std::move(ladder);
+    _clock = clock ? std::move(clock) : std::make_shared<DailyRewardsClock>();
+    ReadState();
+    TickTime();
+}
+
+void DailyRewards::ReadState() {
+    _storedLastReward = std::max(0, _preferences->GetInt(LAST_REWARD_KEY, 0));
+    _lastRewardTime = sys_seconds::min();
+    if (const auto when = ParseSeconds(_preferences->GetString(LAST_REWARD_TIME_KEY)))
+        _lastRewardTime = sys_seconds{seconds{*when}};
+    else
+        _storedLastReward = 0;  // a day without its time cannot be followed
+    _debugTime = seconds{ParseSeconds(_preferences->GetString(DEBUG_TIME_KEY)).value_or(0)};
+}
+
+void DailyRewards::Start() {
+    if (!_preferences || _ladder.rewards.empty()) {
+        OnInitialize.Raise(ERROR_NO_LADDER, "the daily rewards have no ladder");
+        return;
+    }
+    TickTime();
+    CheckRewards();
+    OnInitialize.Raise(0, std::string());
+}
+
+void DailyRewards::SetDebugTime(seconds offset) {
+    _debugTime = offset;
+    if (_preferences) _preferences->SetString(DEBUG_TIME_KEY, std::to_string(offset.count()));
+    TickTime();
+}
+
+void DailyRewards::SetLastRewardTime(sys_seconds when) {
+    _lastRewardTime = when;
+    if (!_preferences) return;
+    if (when == sys_seconds::min()) {
+        _preferences->DeleteKey(LAST_REWARD_TIME_KEY);
+        _storedLastReward = 0;
+        _preferences->SetInt(LAST_REWARD_KEY, 0);
+    } else {
+        _preferences->SetString(LAST_REWARD_TIME_KEY,
+                                std::to_string(when.time_since_epoch().count()));
+    }
+}
+
+void DailyRewards::TickTime() {
+    if (!_clock) return;
+    _now = _clock->Now() + _debugTime;
+}
+
+std::int64_t DailyRewards::LocalDay(sys_seconds when) const {
+    const auto local = when.time_since_epoch() + _clock->UtcOffset(when);
+    return FloorDiv(local.count(), SECONDS_PER_DAY);
+}
+
+sys_seconds DailyRewards::NextLocalMidnight(sys_seconds when) const {
+    const std::int64_t nextDay = LocalDay(when) + 1;
+    // Midnight in the zone's offset at that midnight (a daylight-saving change may lie between).
+    sys_seconds guess{seconds{nextDay * SECONDS_PER_DAY} - _clock->UtcOffset(when)};
+    guess = sys_seconds{seconds{nextDay * SECONDS_PER_DAY} - _clock->UtcOffset(guess)};
+    return guess;
+}
+
+void DailyRewards::CheckRewards() {
+    if (!_clock) return;
+    const auto days = static_cast<std::int32_t>(_ladder.rewards.size());
+    if (days == 0) {
+        _availableReward = 0;
+        _lastReward = 0;
+        return;
+    }
+    if (_lastRewardTime == sys_seconds::min() || _storedLastReward <= 0) {
+        _availableReward = 1;
+        _lastReward = 0;
+        return;
+    }
+    const std::int64_t gap = LocalDay(_now) - LocalDay(_lastRewardTime);
+    if (gap <= 0) {
+        // Claimed today, or the clock reads a day before the last claim.
+        _availableReward = 0;
+        _lastReward = _storedLastReward;
+    } else if (gap == 1 && _storedLastReward < days) {
+        _availableReward = _storedLastReward + 1;
+        _lastReward = _storedLastReward;
+    } else {
+        // A missed day, or the day after the ladder's last one: the streak starts over.
+        _availableReward = 1;
+        _lastReward = 0;
+    }
+}
+
+const DailyReward& DailyRewards::GetReward(std::int32_t day) const {
+    if (day < 1 || day > static_cast<std::int32_t>(_ladder.rewards.size()))
+        throw std::invalid_argument(fmt::format("no daily reward for day {}", day));
+    return _ladder.rewards[static_cast<std::size_t>(day - 1)];
+}
+
+bool DailyRewards::ClaimPrize() {
+    if (!_preferences) return false;
+    TickTime();
+    CheckRewards();
+    const std::int32_t day = _availableReward;
+    if (day <= 0) return false;
+    _storedLastReward = day;
+    _lastReward = day;
+    _availableReward = 0;
+    _preferences->SetInt(LAST_REWARD_KEY, day);
+    SetLastRewardTime(_now);
+    _preferences->Save();
+    OnClaimPrize.Raise(day);
+    return true;
+}
+
+seconds DailyRewards::GetTimeDifference() const {
+    if (!_clock || _availableReward > 0) return seconds{0};
+    if (_lastRewardTime == sys_seconds::min() || _storedLastReward <= 0) return seconds{0};
+    // The midnight after the last claim, measured from now: if the clock was set back, this is
+    // longer than a day, and nothing comes early.
+    return NextLocalMidnight(_lastRewardTime) - _now;
+}
+
+std::string DailyRewards::GetFormattedTime(seconds duration, std::string_view language) {
+    const DurationWords* words = &DURATION_WORDS[0];
+    for (const auto& candidate : DURATION_WORDS)
+        if (candidate.language == language) words = &candidate;
+    const std::int64_t total = std::max<std::int64_t>(0, duration.count());
+    const std::int64_t d = total / SECONDS_PER_DAY;
+    const std::int64_t h = (total / 3600) % 24;
+    const std::int64_t m = (total / 60) % 60;
+    const std::int64_t s = total % 60;
+    const std::string_view gap = words->spaced ? " " : "";
+    const std::string_view between = words->language == "Chinese" ? "" : " ";
+    if (d > 0)
+        return fmt::format("{}{}{}{}{}{}{}{}{:02}{}{}", d, gap, words->days, between, h, gap,
+                           words->hours, between, m, gap, words->minutes);
+    return fmt::format("{}{}{}{}{:02}{}{}{}{:02}{}{}", h, gap, words->hours, between, m, gap,
+                       words->minutes, between, s, gap, words->seconds);
+}
+
+void DailyRewards::Reset() {
+    if (_preferences) {
+        _preferences->DeleteKey(LAST_REWARD_KEY);
+        _preferences->DeleteKey(LAST_REWARD_TIME_KEY);
+        _preferences->Save();
+    }
+    _storedLastReward = 0;
+    _lastRewardTime = sys_seconds::min();
+    CheckRewards();
+}
+
+}  // namespace sg::platform
