@@ -49,6 +49,11 @@ def play(binary, seed, runs, content_dir, data_dir, skill):
     return [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
 
 
+def beat_boss(row):
+    """The fight was won: the hero struck the last blow, or his ability did and the run moved on."""
+    return row["bosses_defeated"] > 0 or SWAMP in row.get("locations_entered", [])
+
+
 def first_run(rows, test):
     return next((row["run"] for row in rows if test(row)), None)
 
@@ -63,7 +68,7 @@ def summarise(seed, rows):
         "early": early,
         "late": late,
         "ratio": late / early if early else float("inf"),
-        "boss_run": first_run(rows, lambda r: r["bosses_defeated"] > 0),
+        "boss_run": first_run(rows, beat_boss),
         "swamp_run": first_run(rows, lambda r: SWAMP in r.get("locations_entered", [])),
         "first_seconds": rows[0]["game_seconds"] if rows else 0,
         "last_level": rows[-1]["hero_level"] if rows else 0,
@@ -86,8 +91,8 @@ def draw(results, path, title):
     for axis, (seed, rows) in zip(axes[:, 0], results):
         runs = [row["run"] for row in rows]
         axis.bar(runs, [row["kills"] for row in rows], color="#7fb069", label="kills")
-        beaten = [row for row in rows if row["bosses_defeated"] > 0]
-        met = [row for row in rows if row["boss_announced"] and row["bosses_defeated"] == 0]
+        beaten = [row for row in rows if beat_boss(row)]
+        met = [row for row in rows if row["boss_announced"] and not beat_boss(row)]
         axis.scatter([r["run"] for r in met], [r["kills"] + 4 for r in met], marker="v",
                      color="#d1495b", label="boss met", zorder=3)
         axis.scatter([r["run"] for r in beaten], [r["kills"] + 4 for r in beaten], marker="*",
@@ -104,7 +109,9 @@ def draw(results, path, title):
         levels.set_ylim(bottom=0)
         handles, labels = axis.get_legend_handles_labels()
         more, more_labels = levels.get_legend_handles_labels()
-        axis.legend(handles + more, labels + more_labels, loc="upper left", fontsize=8)
+        axis.legend(handles + more, labels + more_labels, loc="upper left", fontsize=7, ncol=5,
+                    framealpha=0.85)
+        axis.set_ylim(0, max([row["kills"] for row in rows] + [10]) * 1.3)
     axes[-1, 0].set_xlabel("run")
     figure.suptitle(title)
     figure.tight_layout()

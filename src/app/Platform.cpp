@@ -14,6 +14,7 @@
 #include "platform/services/net/LoopbackHttpServer.h"
 #include "platform/services/net/curl/CurlWebProbe.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/DataDirectoryLock.h"
 #include "platform/storage/sqlite/SqlitePreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasSystem.h"
@@ -60,6 +61,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         return nullptr;
     }
     if (!CheckWritable(*dataDir, error)) return nullptr;
+    // Before any file of the directory is opened: a second game would write over this one's.
+    p->_lock = platform::DataDirectoryLock::Acquire(*dataDir, error);
+    if (!p->_lock) return nullptr;
     p->_dataDirectory = *dataDir;
 
     p->_contentDirectory =

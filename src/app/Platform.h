@@ -38,6 +38,7 @@
 
 namespace sg::platform {
 class AudioSystem;
+class DataDirectoryLock;
 class ICloudDatabase;
 class CanvasSystem;
 class IPreferenceStore;
@@ -94,6 +95,7 @@ public:
 private:
     Platform() = default;
 
+    std::unique_ptr<platform::DataDirectoryLock> _lock;  // first in, last out: held to the end
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;

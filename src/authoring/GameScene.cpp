@@ -15,6 +15,7 @@
 #include "authoring/AttackArt.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
+#include "authoring/SkillTreeTemplates.h"
 #include "core/EnemyFactory.h"
 #include "core/HeroInstaller.h"
 #include "core/ObjectTemplateCatalog.h"
@@ -29,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/storage/FileReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -344,6 +346,14 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildAttackZones(canvas, spawner);
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
+    // The hero's tree is built in the run too (its talents are worked out there), outside
+    // every canvas: it is never drawn.
+    SkillTreeTemplateSettings treeSettings;
+    treeSettings.catalog = container.Resolve<ObjectTemplateCatalog>();
+    treeSettings.clips = context.clips;
+    treeSettings.localization = container.Resolve<platform::LocalizationPackage>();
+    InstallSkillTreeFactory(container, context.contentDirectory, treeSettings);
+    spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
     BuildRun(world, context, root, container);

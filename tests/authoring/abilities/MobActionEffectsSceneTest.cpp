@@ -92,7 +92,8 @@ TEST_F(MobActionEffectsSceneTest, AWispCursesTheHeroWhoKillsIt) {
     const float before = hero->Health();
     HeroKills(Spawn(MobType::Wisp));
     Frames(1);
-    EXPECT_FLOAT_EQ(hero->Health(), before - 1) << "the curse costs one heart";
+    // A quarter of a heart, kept to one decimal.
+    EXPECT_NEAR(hero->Health(), before - 0.25f, 0.051f) << "the curse nibbles at a heart";
 }
 
 TEST_F(MobActionEffectsSceneTest, AFireFlyBurstsOverTheOtherMobsWhenItDies) {

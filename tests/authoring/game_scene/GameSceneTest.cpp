@@ -71,7 +71,9 @@ protected:
 
 TEST_F(GameSceneTest, ANewPlayerMeetsAshmoOnTheGroundWithHeartsAndFourTrainingZones) {
     Start();
-    Frames(3);
+    // The hearts are drawn once the hero's skill tree has worked out its talents, a few frames
+    // after the hero is loaded.
+    Frames(6);
     Hero* hero = Hero::Instance();
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(hero->HeroAsset(), nullptr) << "the spawner loaded the hero";

@@ -1,8 +1,13 @@
 // The hero's animation content and events, its sounds, and the keys that request attacks.
 #include "HeroFixture.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/GameSceneEvents.h"
 #include "platform/animation/AnimationSystem.h"
@@ -179,6 +184,47 @@ TEST_F(Keys, TheSettingsFileRemapsActionsAndReportsWhatIsWrong) {
         EXPECT_EQ(problems[0], message);
         EXPECT_EQ(b.actions, KeyBindings::Defaults().actions) << "nothing applied: " << text;
     }
+}
+
+// The player's own input.json is never replaced: only a missing file is written. A file that
+// cannot be read or is broken is reported and kept byte for byte, and the defaults are used.
+TEST_F(Keys, AnUnreadableOrBrokenSettingsFileIsKeptAndTheDefaultsAreUsed) {
+    const std::filesystem::path file = dir / KeyBindings::FILE_NAME;
+    const std::string mine = R"({"Attack1": {"keys": ["W"], "buttons": []}})";
+    auto load = [&](std::vector<std::string>& errors) { return KeyBindings::Load(dir, errors); };
+
+    // Write-only: readable by nobody but root, so the load runs as an unprivileged user.
+    std::filesystem::create_directories(dir);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all |
+                                          std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    std::ofstream(file) << mine;
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::vector<std::string> errors;
+        const KeyBindings keys = load(errors);
+        const bool reported =
+            errors.size() == 1 && errors[0].find("input.json: cannot be read") != std::string::npos;
+        ::_exit(reported && keys.actions == KeyBindings::Defaults().actions ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reported, defaults used";
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), mine) << "kept as it was";
+
+    const std::string broken = R"({"Attack1": {"keys": ["Hyper"]})";
+    std::ofstream(file, std::ios::trunc) << broken;
+    std::vector<std::string> errors;
+    EXPECT_EQ(load(errors).actions, KeyBindings::Defaults().actions);
+    EXPECT_EQ(errors.size(), 1u);
+    std::ifstream again(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), broken);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(SpawnerTest, LoadsTheHeroAfterTheDataAndTheSpawnActionsThenAnnouncesIt) {
     spawns.also = [&](HeroSpawnEvent&) { log.push_back("HeroSpawnEvent"); };
     auto& spawnerObject = world.CreateObject("HeroSpawner");
     auto& spawner = spawnerObject.AddComponent<HeroSpawner>();
-    spawner.Construct(nullptr, nullptr, &hero);
+    spawner.Construct(nullptr, nullptr, nullptr, &hero);
     spawner.AddHeroOnSpawn([&] { log.push_back("on spawn"); });
 
     world.Step();

@@ -4,9 +4,16 @@
 #include <string>
 
 #include "core/DebugService.h"
+#include "core/ObjectTemplateCatalog.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/ResourceStorageService.h"
+#include "platform/engine/World.h"
+#include "platform/render/RenderSystem.h"
+#include "services/Audio.h"
+#include "services/ui/TreeBranchSkill.h"
+#include "units/abilities/Ability.h"
+#include "units/abilities/InfluenceEffect.h"
 #include "units/hero/HeroAnimation.h"
 #include "units/hero/HeroAudio.h"
 #include "units/hero/HeroCombat.h"
@@ -23,6 +30,7 @@ void Hero::Construct(IGameContentService* gameContentService, IDebugService* deb
 
 void Hero::InjectFrom(platform::di::Container& container) {
     Construct(container.TryResolve<IGameContentService>(), container.TryResolve<IDebugService>());
+    if (auto* templates = container.TryResolve<ObjectTemplateCatalog>()) SetTemplates(templates);
 }
 
 void Hero::SetPlayerColliderHandler(PlayerColliderHandler* handler) {
@@ -108,8 +116,63 @@ void Hero::InitializeHealthBar() {
 }
 
 void Hero::SkillTreeAllBranchSkillUsedEventHandler() {
-    // The viewer's branch skills (abilities for the additional slot, passive effects on the
-    // hero state) are applied here once the skill tree hands them out.
+    if (!_skillTreeViewer) return;
+    for (const auto& ref : _skillTreeViewer->AllBranchSkills()) {
+        TreeBranchSkill* skill = ref.Get();
+        if (!skill || !skill->IsUsed()) continue;
+        if (skill->SkillType() == SkillType::Active) {
+            AddTalentAbility(*skill);
+            continue;
+        }
+        sg::HeroState* state = _heroState.Get();
+        if (!state) continue;
+        if (InfluenceEffect* copy =
+                InfluenceEffect::Init(skill->InfluenceEffectTemplate(), Object()))
+            copy->AddInfluence(*state);
+    }
+}
+
+void Hero::AddTalentAbility(TreeBranchSkill& skill) {
+    InfluenceEffect* effect = skill.InfluenceEffect();
+    sg::HeroCombat* combat = _heroCombat.Get();
+    if (!effect || !combat) return;
+    const platform::ObjectTemplate* ability =
+        _templates ? _templates->Find(effect->AbilityTemplate()) : nullptr;
+    if (!ability) {
+        DebugService::LogMessage("Talent ability " + effect->AbilityTemplate() + " not found",
+                                 LogMessageType::ERROR);
+        return;
+    }
+    const float duration = effect->EffectDuration();
+    const platform::Sprite* sprite = nullptr;
+    if (auto* render = GetWorld().FindSystem<platform::RenderSystem>())
+        sprite = render->Sprites().Get(effect->Sprite());
+    platform::AudioClipPtr clip;
+    if (sg::HeroAudio* audio = _heroAudio.Get()) clip = audio->FindClip(effect->AudioClip());
+    const Audio::MixerGroups groups = Audio::SetupMixer(GetWorld());
+    platform::AudioMixerGroup* group = groups.heroesFX;
+    if (effect->OutputMixerGroup() == Audio::SOUND_MIXER_GROUP_NAME) group = groups.sound;
+    platform::ObjectTemplate shader;
+    if (const platform::ObjectTemplate* named =
+            _templates ? _templates->Find(effect->ShaderEffect()) : nullptr)
+        shader = *named;
+    const platform::ObjectTemplate effectTemplate = skill.InfluenceEffectTemplate();
+    // The talent's copy of the ability template: built as authored, then given the effect's
+    // values before the ability wakes.
+    const platform::ObjectTemplate talent(
+        ability->Name(), [base = *ability, duration, sprite, clip, group, shader,
+                          effectTemplate](platform::SceneObject& root) {
+            base.Build(root);
+            Ability* a = root.GetComponentInChildren<Ability>(true);
+            if (!a) return;
+            a->SetDuration(duration);
+            if (sprite) a->SetSprite(sprite);
+            a->SetAudioClip(clip);
+            a->SetAudioMixerGroup(group);
+            if (shader.Valid()) a->SetShaderEffect(shader);
+            a->SetInfluenceEffect(effectTemplate);
+        });
+    combat->AddAbility(talent, AbilityOrder::Additional);
 }
 
 void Hero::ChangeSkin(const AnimationSpritesStruct& animationSprites) {

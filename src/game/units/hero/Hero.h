@@ -15,7 +15,9 @@ namespace sg {
 
 class IDebugService;
 class IGameContentService;
+class ObjectTemplateCatalog;
 class PlayerColliderHandler;
+class TreeBranchSkill;
 
 /// One template per hero kind sets the kind (SetPlayerType) and the pictures. The hero
 /// installer creates it through the container (Construct), the hero spawner loads it
@@ -29,6 +31,8 @@ public:
     static Hero* Instance() { return s_instance.Get(); }
 
     void Construct(IGameContentService* gameContentService, IDebugService* debugService);
+    /// Where the abilities that active talents grant are found by name.
+    void SetTemplates(const ObjectTemplateCatalog* templates) { _templates = templates; }
     void InjectFrom(platform::di::Container& container) override;
 
     void SetPlayerType(PlayerType playerType) { _playerType = playerType; }
@@ -63,7 +67,10 @@ public:
     PlayerColliderHandler* PlayerCollderHandler() const;
     void ShowPlayerSprite();
     void InitializeHealthBar();
-    /// Applies the learnt talents the skill tree viewer worked out.
+    /// Applies the learnt talents the skill tree viewer worked out, in tree order: a passive
+    /// one puts a copy of its effect on the hero for the run; an active one adds its effect's
+    /// ability template as the Additional ability, carrying the effect's duration, picture,
+    /// start sound, mixer group, overlay (when the effect names one) and the effect itself.
     void SkillTreeAllBranchSkillUsedEventHandler();
     void ChangeSkin(const AnimationSpritesStruct& animationSprites);
     void ResetSkin();
@@ -74,6 +81,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void AddTalentAbility(TreeBranchSkill& skill);
+
     static inline platform::Ref<Hero> s_instance;
 
     platform::Ref<sg::HeroState> _heroState;
@@ -88,6 +97,7 @@ private:
     ISkillTreeViewer* _skillTreeViewer = nullptr;
     IGameContentService* _gameContentService = nullptr;
     IDebugService* _debugService = nullptr;
+    const ObjectTemplateCatalog* _templates = nullptr;
 };
 
 }  // namespace sg

@@ -39,6 +39,8 @@ public:
     const AudioClipsType& AudioClips() const { return _audioClips; }
     void SetAudioClips(const AudioClipsType& clips) { _audioClips = clips; }
     void SetClipLookup(ClipLookup lookup) { _clipLookup = std::move(lookup); }
+    /// The clip the scene's look-up gives for `name` (nullptr for an unknown or empty name).
+    platform::AudioClipPtr FindClip(std::string_view name) const { return Resolve(name); }
     void SetSources(platform::AudioSource* voice, platform::AudioSource* fx,
                     platform::AudioSource* backgroundFx, platform::AudioSource* ability);
     platform::AudioSource* VoiceAudioSource() const { return _voiceAudioSource.Get(); }

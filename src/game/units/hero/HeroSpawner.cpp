@@ -7,20 +7,23 @@
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "services/ISaveService.h"
+#include "services/ui/ISkillTreeFactory.h"
+#include "services/ui/SkillTreeViewer.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
 
 void HeroSpawner::Construct(IGameContentService* gameContentService, ISaveService* saveService,
-                            IHero* hero) {
+                            ISkillTreeFactory* skillTreeFactory, IHero* hero) {
     _gameContentService = gameContentService;
     _saveService = saveService;
+    _skillTreeFactory = skillTreeFactory;
     _hero = hero;
 }
 
 void HeroSpawner::InjectFrom(platform::di::Container& container) {
     Construct(container.TryResolve<IGameContentService>(), container.TryResolve<ISaveService>(),
-              container.TryResolve<IHero>());
+              container.TryResolve<ISkillTreeFactory>(), container.TryResolve<IHero>());
 }
 
 void HeroSpawner::Start() {
@@ -28,6 +31,11 @@ void HeroSpawner::Start() {
 }
 
 platform::Routine HeroSpawner::LoadingRoutine() {
+    SkillTreeViewer* skillTree = _skillTreeFactory
+                                     ? _skillTreeFactory->CreateSkillTreeViewer(
+                                           SkillTreeType::Default, _skillTreeTransform.Get())
+                                     : nullptr;
+    platform::Ref<SkillTreeViewer> skillTreeRef(skillTree);
     // The heroes are read again from the player's saved data before one of them is loaded; the
     // load completes on a later frame (a save without a database answers an invalid task).
     if (_saveService) {
@@ -45,7 +53,7 @@ platform::Routine HeroSpawner::LoadingRoutine() {
     }
     for (const auto& action : _heroOnSpawn)
         if (action) action();
-    _hero->LoadPlayer(nullptr);
+    _hero->LoadPlayer(skillTreeRef.Get());
 
     auto& load = GameSceneEvents::HeroLoadEvent;
     load.LoadedPlayerAsset = _hero->HeroAsset();
