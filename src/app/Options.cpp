@@ -73,6 +73,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Write the last frame as a PNG (works without a display)");
     cli.add_option("--data-dir", out.dataDir, "Where saves and settings are kept");
     cli.add_option("--content-dir", out.contentDir, "Where the game's content is read from");
+    cli.add_option("--cloud-url", out.cloudUrl,
+                   "Keep progress on this CouchDB server as well (http:// or https://); "
+                   "without it, cloud.json in the data directory may name one");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     auto* width =
         cli.add_option("--width", widthText,

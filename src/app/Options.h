@@ -25,6 +25,7 @@ struct Options {
     std::string screenshot;  // write the last frame here as PNG
     std::string dataDir;     // overrides the default data directory
     std::string contentDir;  // overrides the built-in content directory
+    std::string cloudUrl;    // keep progress on this CouchDB server too (app/CloudSetup.h)
     bool fullscreen = false;
     std::optional<int> width, height;  // window size (1280x720) or screenshot size (1920x1080)
     std::string scene = "launch";      // first scene: "launch" or "game"

@@ -3,11 +3,11 @@
 
 #include <system_error>
 
+#include "app/CloudSetup.h"
 #include "authoring/SceneList.h"
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
@@ -94,10 +94,12 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
 
     // Headless runs step as fast as the machine goes: saving on the worker would hand its
     // outcomes to whichever frame the worker finishes in, and the same seed must play the same.
-    p->_cloudDatabase = std::make_unique<platform::SqliteCloudDatabase>(
-        p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); },
-        options.headless ? platform::NodeDatabase::Threading::Inline
-                         : platform::NodeDatabase::Threading::Worker);
+    // (With a server the network decides the timing anyway, so that backend always has one.)
+    p->_cloudDatabase =
+        MakeCloudDatabase(options.cloudUrl, p->_dataDirectory,
+                          options.headless ? platform::NodeDatabase::Threading::Inline
+                                           : platform::NodeDatabase::Threading::Worker)
+            .database;
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =

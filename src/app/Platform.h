@@ -12,7 +12,9 @@
 //   preference store   preferences.sqlite in the data directory (a damaged file is set aside
 //                      and the store starts empty; an unusable one keeps settings in memory)
 //   cloud save         cloud.sqlite in the data directory: the player's progress nodes, written
-//                      on a worker thread (platform/cloud/sqlite/SqliteCloudDatabase.h)
+//                      on a worker thread (platform/cloud/sqlite/SqliteCloudDatabase.h); with
+//                      --cloud-url or cloud.json, also kept on a CouchDB server
+//                      (platform/cloud/couch/CouchCloudDatabase.h, app/CloudSetup.h)
 //   content directory  --content-dir, else the directory this build was made from
 //   project services   made once the world exists (authoring/ProjectServices.h): content,
 //                      save, gold and debug services, the player's data loaded before the first

@@ -88,6 +88,7 @@ private:
     }
 
     AudioSystem* _system = nullptr;
+    int _systemSlot = -1;  // index in the system's list of sources
     AudioClipPtr _clip;
     AudioMixerGroup* _group = nullptr;
     float _volume = 1;

@@ -26,13 +26,22 @@ void AudioSystem::SetPaused(bool paused) {
     _backend->SetDevicePaused(paused);
 }
 
+// Each source knows its slot, so a crowd of mobs joins and leaves without searches. The order
+// of the list is free: a source's Sync touches only its own voices.
 void AudioSystem::Register(AudioSource& source) {
-    if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end())
-        _sources.push_back(&source);
+    const auto slot = static_cast<size_t>(source._systemSlot);
+    if (source._systemSlot >= 0 && slot < _sources.size() && _sources[slot] == &source) return;
+    source._systemSlot = static_cast<int>(_sources.size());
+    _sources.push_back(&source);
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
-    std::erase(_sources, &source);
+    const auto slot = static_cast<size_t>(source._systemSlot);
+    if (source._systemSlot < 0 || slot >= _sources.size() || _sources[slot] != &source) return;
+    _sources[slot] = _sources.back();
+    _sources[slot]->_systemSlot = source._systemSlot;
+    _sources.pop_back();
+    source._systemSlot = -1;
 }
 
 void AudioSystem::OnPhase(World& world, FramePhase phase) {

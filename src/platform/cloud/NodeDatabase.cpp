@@ -129,6 +129,12 @@ void NodeDatabase::RemoveValueListener(ListenerId id) {
     Submit(std::move(op));
 }
 
+void NodeDatabase::SubmitWork(StoreWork work) {
+    Op op(OpKind::Work, NodePath());
+    op.work = std::move(work);
+    Submit(std::move(op));
+}
+
 void NodeDatabase::Post(std::function<void()> fn) {
     Deliver(std::move(fn));
 }
@@ -238,6 +244,9 @@ void NodeDatabase::Execute(Op& op) {
             break;
         case OpKind::Unlisten:
             std::erase_if(_watched, [&](const auto& entry) { return entry.first == op.listener; });
+            break;
+        case OpKind::Work:
+            for (const NodePath& changed : op.work(_store, *_rows)) NotifyListeners(changed);
             break;
     }
 }

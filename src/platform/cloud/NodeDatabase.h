@@ -57,8 +57,16 @@ protected:
     // For backends that need to know what they store in (persistence checks, test access).
     [[nodiscard]] IRowStore& Rows() { return *_rows; }
 
+    // Work a backend does on the store in the order of operations (with a worker, on it): it
+    // answers the nodes it changed, whose listeners are then told as after a write. A remote
+    // backend applies what the server sent this way.
+    using StoreWork = std::function<std::vector<NodePath>(NodeStore& store, IRowStore& rows)>;
+    void SubmitWork(StoreWork work);
+    // Hands a completion to the main thread's next Pump.
+    void DeliverToMain(std::function<void()> run) { Deliver(std::move(run)); }
+
 private:
-    enum class OpKind { Read, Set, Remove, Listen, Unlisten };
+    enum class OpKind { Read, Set, Remove, Listen, Unlisten, Work };
     struct Op {
         Op(OpKind k, NodePath p, std::string text = {})
             : kind(k), path(std::move(p)), json(std::move(text)) {}
@@ -66,6 +74,7 @@ private:
         NodePath path;
         std::string json;
         JsonWriter writer;  // a Set whose text is made when it runs
+        StoreWork work;     // a Work
         ListenerId listener = NO_LISTENER;
         std::optional<CloudPromise<DataSnapshot>> read;
         std::optional<CloudPromise<std::monostate>> write;

@@ -14,6 +14,10 @@ Transform& Component::GetTransform() const {
     return _owner->GetTransform();
 }
 
+void Component::Update() {
+    _noUpdate = true;
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _owner && _owner->ActiveInHierarchy() && _owner->_initialized;
 }

@@ -50,7 +50,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    /// Components without an every-frame step leave the world's update list after their first
+    /// call here, so an override must not call this one (it would stop its own updates).
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider2D& /*other*/) {}
@@ -67,6 +69,7 @@ private:
     bool _live = false;       // OnEnable has run and OnDisable has not
     bool _destroyed = false;  // OnDestroy has run
     int _updateSlot = -1;     // index in the world's update list while live
+    bool _noUpdate = false;   // Update is this class's empty one
 };
 
 }  // namespace sg::platform

@@ -133,11 +133,36 @@ void Physics2D::Step() {
     }
     // Within a cell the items run layer by layer, so a pair of layers that does not collide
     // (a crowd of mobs on one spot) is skipped a whole run at a time instead of pair by pair.
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        if (a.cell != b.cell) return a.cell < b.cell;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.index < b.index;
-    });
+    // The pairs found are sorted afterwards, so only the grouping matters, not the order inside
+    // a run. Cells of a usual world fit in 16 bits a side: the three keys then pack into one
+    // word, which sorts several times faster than comparing them in turn.
+    bool packable = n < (size_t{1} << 27);
+    for (const Item& item : _items) {
+        const auto x = static_cast<int32_t>(item.cell >> 32), y = static_cast<int32_t>(item.cell);
+        if (x < -32768 || x > 32767 || y < -32768 || y > 32767) {
+            packable = false;
+            break;
+        }
+    }
+    if (packable) {
+        _keys.resize(_items.size());
+        for (size_t k = 0; k < _items.size(); ++k) {
+            const Item& item = _items[k];
+            const auto x = static_cast<uint64_t>(static_cast<int32_t>(item.cell >> 32) + 32768);
+            const auto y = static_cast<uint64_t>(static_cast<int32_t>(item.cell) + 32768);
+            _keys[k] = x << 48 | y << 32 | uint64_t{item.layer} << 27 | item.index;
+        }
+        std::sort(_keys.begin(), _keys.end());
+        for (size_t k = 0; k < _keys.size(); ++k)
+            _items[k] = {_keys[k] >> 32, static_cast<uint32_t>(_keys[k] >> 27) & 31u,
+                         static_cast<uint32_t>(_keys[k]) & ((1u << 27) - 1)};
+    } else {
+        std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+            if (a.cell != b.cell) return a.cell < b.cell;
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.index < b.index;
+        });
+    }
 
     _pairs.clear();
     std::vector<size_t>& runs = _runs;

@@ -91,6 +91,7 @@ private:
     std::vector<Rect> _bounds;
     std::vector<size_t> _runs;  // starts of the layer runs of the cell being walked
     std::vector<Item> _items;
+    std::vector<uint64_t> _keys;      // _items packed for sorting
     std::vector<uint64_t> _pairs;     // overlapping now (sorted ids, lo << 32 | hi)
     std::vector<uint64_t> _previous;  // overlapping last frame
     std::vector<uint64_t> _fresh;

@@ -81,10 +81,15 @@ SceneObject::SceneObject(World& world, std::string name) : _world(&world), _name
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
+bool SceneObject::WalkActive() const {
     for (const SceneObject* o = this; o; o = o->_transform._parent)
         if (!o->_activeSelf) return false;
     return !_destroyed;
+}
+
+void SceneObject::CacheActivity() {
+    _activeCached = WalkActive();
+    for (SceneObject* child : _transform._children) child->CacheActivity();
 }
 
 void SceneObject::MarkTreeChanged() {
@@ -137,6 +142,13 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
 
 void SceneObject::RefreshActivation() {
     if (_destroyed) return;
+    // The whole subtree knows its new activity before any OnEnable or OnDisable asks.
+    CacheActivity();
+    ApplyActivation();
+}
+
+void SceneObject::ApplyActivation() {
+    if (_destroyed) return;
     const bool active = ActiveInHierarchy();
     // Components: Awake on first activation, then enable/disable as needed. Index loop: a
     // callback may add components.
@@ -165,7 +177,7 @@ void SceneObject::RefreshActivation() {
     }
     auto children = _transform._children;  // callbacks may re-parent
     for (auto* child : children)
-        if (child->_transform._parent == this) child->RefreshActivation();
+        if (child->_transform._parent == this) child->ApplyActivation();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

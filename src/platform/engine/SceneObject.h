@@ -66,7 +66,12 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    /// Active itself and all its parents, and not destroyed. Remembered once the object is built
+    /// (every change of activity or parent refreshes the subtree before any callback runs), so
+    /// the checks every component makes each frame do not walk up the tree.
+    bool ActiveInHierarchy() const {
+        return _initialized ? _activeCached && !_destroyed : WalkActive();
+    }
     void SetActive(bool active);
 
     /// Re-parents this object; `keepWorldPosition` keeps where it is on screen.
@@ -187,6 +192,10 @@ private:
         MarkTreeChanged();
     }
     void RefreshActivation();  // applies enable/disable after an activation change
+    void ApplyActivation();    // RefreshActivation's walk, once the activity is remembered
+    bool WalkActive() const;
+    /// Recomputes the remembered activity of this object and its subtree.
+    void CacheActivity();
 
     World* _world;
     std::string _name;
@@ -198,10 +207,12 @@ private:
     uint32_t _id = 0;
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeCached = true;
     bool _initialized = false;  // false while a template is still building the tree
     bool _keepAlive = false;
     bool _destroyPending = false;
     bool _destroyed = false;
+    int _slot = -1;  // index in the world's object list
 };
 
 using ObjectRef = Ref<SceneObject>;

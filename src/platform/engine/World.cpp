@@ -43,6 +43,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *obj;
     ref._id = _nextId++;
+    ref._slot = static_cast<int>(_objects.size());
     _objects.push_back(std::move(obj));
     if (parent) ref.SetParent(parent);
     if (g_buildDepth == 0) {
@@ -101,6 +102,7 @@ void World::Initialize(SceneObject& root) {
 void World::Destroy(SceneObject* object, float delay) {
     if (!object || object->_destroyed) return;
     const double due = delay > 0 ? _time.time + delay : -std::numeric_limits<double>::infinity();
+    _nextDue = std::min(_nextDue, due);
     if (delay <= 0) {
         if (object->_destroyPending) return;
         object->_destroyPending = true;
@@ -111,6 +113,7 @@ void World::Destroy(SceneObject* object, float delay) {
 void World::Destroy(Component* component, float delay) {
     if (!component || component->_destroyed) return;
     const double due = delay > 0 ? _time.time + delay : -std::numeric_limits<double>::infinity();
+    _nextDue = std::min(_nextDue, due);
     _destroys.push_back({{}, Ref<Component>(component), due});
 }
 
@@ -123,13 +126,13 @@ void World::KeepAlive(SceneObject& object) {
 std::vector<SceneObject*> World::Roots() const {
     std::vector<SceneObject*> out;
     for (auto& o : _objects)
-        if (!o->_destroyed && !o->_transform._parent) out.push_back(o.get());
+        if (o && !o->_destroyed && !o->_transform._parent) out.push_back(o.get());
     return out;
 }
 
 SceneObject* World::FindObject(std::string_view name) const {
     for (auto& o : _objects)
-        if (!o->_destroyed && o->_name == name) return o.get();
+        if (o && !o->_destroyed && o->_name == name) return o.get();
     return nullptr;
 }
 
@@ -140,6 +143,9 @@ void World::DestroyNow(SceneObject& object) {
     object._activeSelf = false;
     if (object._initialized) object.RefreshActivation();
     object._activeSelf = wasActive;
+    // Until it is marked destroyed below, the object answers as it did before (its OnDestroy
+    // calls may ask).
+    object.CacheActivity();
     auto children = object._transform._children;
     for (auto* child : children) DestroyNow(*child);
     for (size_t i = 0; i < object._components.size(); ++i) {
@@ -158,6 +164,7 @@ void World::DestroyNow(SceneObject& object) {
     object._transform._parent = nullptr;
     object._destroyed = true;
     object.MarkDead();
+    _dead.push_back(&object);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -170,7 +177,10 @@ void World::DestroyComponentNow(Component& c) {
     }
     if (c._awoken) c.OnDestroy();
     c._destroyed = true;
-    if (c._owner) c._owner->ForgetLookups();
+    if (c._owner) {
+        c._owner->ForgetLookups();
+        _deadComponentOwners.push_back(Ref<SceneObject>(c._owner));
+    }
     c.MarkDead();
 }
 
@@ -208,8 +218,10 @@ void World::RunSystems(FramePhase phase) {
 }
 
 void World::EnqueueLive(Component& c) {
-    c._updateSlot = static_cast<int>(_live.size());
-    _live.push_back(&c);
+    if (!c._noUpdate) {
+        c._updateSlot = static_cast<int>(_live.size());
+        _live.push_back(&c);
+    }
     if (!c._started) _pendingStart.push_back(&c);
 }
 
@@ -239,7 +251,14 @@ void World::RunUpdates() {
     const size_t n = _live.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _live[i];
-        if (c && c->_started) c->Update();
+        if (!c || !c->_started) continue;
+        c->Update();
+        if (c->_noUpdate && _live[i] == c) {
+            // Nothing to do every frame: it leaves the list (and comes back to nothing).
+            _live[i] = nullptr;
+            c->_updateSlot = -1;
+            _liveDirty = true;
+        }
     }
     if (_liveDirty) {
         std::erase(_live, nullptr);
@@ -331,23 +350,54 @@ void World::RunRoutines() {
 // --- destroys and scenes --------------------------------------------------------------------
 
 void World::RunDestroys() {
-    if (_destroys.empty()) return;
+    if (_destroys.empty() || _nextDue > _time.time) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& d : _destroys) (d.due <= _time.time ? due : later).push_back(std::move(d));
+    _nextDue = std::numeric_limits<double>::infinity();
+    for (auto& d : _destroys) {
+        if (d.due <= _time.time) {
+            due.push_back(std::move(d));
+        } else {
+            _nextDue = std::min(_nextDue, d.due);
+            later.push_back(std::move(d));
+        }
+    }
     _destroys = std::move(later);
-    // Destroys waiting for a later frame cost nothing now: the sweep below walks every object.
-    if (due.empty()) return;
     for (auto& d : due) {
         if (auto* o = d.object.Get()) DestroyNow(*o);
         if (auto* c = d.component.Get()) DestroyComponentNow(*c);
     }
-    // Free what died: components first, then objects.
-    for (auto& o : _objects)
-        if (!o->_destroyed)
+    FreeDead();
+}
+
+void World::FreeDead() {
+    // Components destroyed on their own leave their (living) objects' lists.
+    for (auto& owner : _deadComponentOwners)
+        if (SceneObject* o = owner.Get(); o && !o->_destroyed)
             std::erase_if(o->_components,
                           [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
-    std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; });
+    _deadComponentOwners.clear();
+    if (_dead.empty()) return;
+    // Dead objects leave holes that are closed in one pass, keeping creation order, once they
+    // are a good share of the list: each object is moved a bounded number of times on average.
+    for (SceneObject* o : _dead) {
+        const auto slot = static_cast<size_t>(o->_slot);
+        if (o->_slot >= 0 && slot < _objects.size() && _objects[slot].get() == o) {
+            _objects[slot].reset();
+            ++_holes;
+        }
+    }
+    _dead.clear();
+    if (_holes * 4 < _objects.size() + 64) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        if (!_objects[i]) continue;
+        _objects[i]->_slot = static_cast<int>(kept);
+        if (kept != i) _objects[kept] = std::move(_objects[i]);
+        ++kept;
+    }
+    _objects.resize(kept);
+    _holes = 0;
 }
 
 void World::LoadScene(int index) {
@@ -364,7 +414,7 @@ void World::LoadSceneNow(int index) {
     if (_pendingScene == index) _pendingScene = -1;
     for (auto* root : Roots())
         if (!root->_keepAlive) DestroyNow(*root);
-    std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; });
+    FreeDead();
     _currentScene = index;
     if (_scenes[static_cast<size_t>(index)].build) _scenes[static_cast<size_t>(index)].build(*this);
     SceneLoaded.Raise(index);

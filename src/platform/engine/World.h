@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,7 +88,7 @@ public:
             for (auto* c : r->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
         return out;
     }
-    size_t ObjectCount() const { return _objects.size(); }
+    size_t ObjectCount() const { return _objects.size() - _holes; }
 
     // --- frame ------------------------------------------------------------------------------
     /// Runs one frame of `realDelta` seconds (the headless runner steps 1/60 s).
@@ -176,6 +177,8 @@ private:
     void RunUpdates();
     void RunRoutines();
     void RunDestroys();
+    /// Frees what died since the last call: only the dead are visited.
+    void FreeDead();
     void EnqueueLive(Component& c);
     void DequeueLive(Component& c);
     bool Ready(const RoutineWait& w) const;
@@ -184,8 +187,13 @@ private:
     Time _time;
     Random _random;
     uint32_t _nextId = 1;
-    std::vector<std::unique_ptr<SceneObject>> _objects;  // every object, in creation order
-    std::vector<Component*> _live;                       // live components, update order
+    // Every object, in creation order; freed ones leave null holes until FreeDead closes them.
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    size_t _holes = 0;
+    std::vector<SceneObject*> _dead;                            // destroyed, not yet freed
+    std::vector<Ref<SceneObject>> _deadComponentOwners;         // lost a component, not yet swept
+    double _nextDue = std::numeric_limits<double>::infinity();  // earliest pending destroy
+    std::vector<Component*> _live;                              // live components, update order
     std::vector<Component*> _pendingStart;
     std::vector<RoutineEntry> _routines;
     std::vector<PendingDestroy> _destroys;

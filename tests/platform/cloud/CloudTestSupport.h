@@ -1,4 +1,5 @@
-// Both cloud database backends behind one fixture, with helpers that settle and read nodes.
+// Every cloud database backend behind one fixture (in memory, SQLite, and the CouchDB server
+// backend against the test server), with helpers that settle and read nodes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "CouchServer.h"
 #include "platform/cloud/DatabaseReference.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
+#include "platform/cloud/couch/CouchCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/storage/TempDir.h"
 
@@ -50,7 +53,47 @@ private:
     MemoryCloudDatabase _db;
 };
 
-// A second connection to the file, as a hand edit or a damaged sector would change it.
+// A second connection to the cloud file of a data directory, as a hand edit or a damaged sector
+// would change it.
+inline void WithCloudFile(const std::filesystem::path& dir,
+                          const std::function<void(sqlite3*)>& use) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / SqliteCloudDatabase::FILE_NAME).c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 2000);
+    use(db);
+    sqlite3_close(db);
+}
+
+inline void PlantCloudRow(const std::filesystem::path& dir, const std::string& path,
+                          const std::string& bytes) {
+    WithCloudFile(dir, [&](sqlite3* db) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO nodes (path, json) VALUES (?1, ?2)", -1,
+                           &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+    });
+}
+
+inline std::vector<std::pair<std::string, std::string>> CloudAsideRows(
+    const std::filesystem::path& dir) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    WithCloudFile(dir, [&](sqlite3* db) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT path, json FROM damaged_nodes ORDER BY id", -1, &stmt,
+                           nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* path = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            const auto* json = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
+            rows.emplace_back(path, std::string(json, sqlite3_column_bytes(stmt, 1)));
+        }
+        sqlite3_finalize(stmt);
+    });
+    return rows;
+}
+
 class SqliteBackend final : public Backend {
 public:
     SqliteBackend() : _db(std::make_unique<SqliteCloudDatabase>(_dir.Path(), Sink())) {}
@@ -59,33 +102,11 @@ public:
 
     void PlantRow(const std::string& path, const std::string& bytes) override {
         _db->Flush();
-        WithFile([&](sqlite3* db) {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO nodes (path, json) VALUES (?1, ?2)", -1,
-                               &stmt, nullptr);
-            sqlite3_bind_text(stmt, 1, path.data(), static_cast<int>(path.size()),
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()),
-                              SQLITE_TRANSIENT);
-            EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE) << sqlite3_errmsg(db);
-            sqlite3_finalize(stmt);
-        });
+        PlantCloudRow(_dir.Path(), path, bytes);
     }
     std::vector<std::pair<std::string, std::string>> AsideRows() override {
         _db->Flush();
-        std::vector<std::pair<std::string, std::string>> rows;
-        WithFile([&](sqlite3* db) {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db, "SELECT path, json FROM damaged_nodes ORDER BY id", -1, &stmt,
-                               nullptr);
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                const auto* path = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-                const auto* json = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
-                rows.emplace_back(path, std::string(json, sqlite3_column_bytes(stmt, 1)));
-            }
-            sqlite3_finalize(stmt);
-        });
-        return rows;
+        return CloudAsideRows(_dir.Path());
     }
     // Closes and reopens the database, as a restart of the game does.
     void Reopen() {
@@ -94,17 +115,41 @@ public:
     }
 
 private:
-    void WithFile(const std::function<void(sqlite3*)>& use) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((_dir.Path() / SqliteCloudDatabase::FILE_NAME).c_str(), &db),
-                  SQLITE_OK);
-        sqlite3_busy_timeout(db, 2000);
-        use(db);
-        sqlite3_close(db);
-    }
-
     TempDir _dir;
     std::unique_ptr<SqliteCloudDatabase> _db;
+};
+
+// The server backend on a fresh data directory, signed up as a new player on the shared test
+// server. Its local store is the same cloud.sqlite, so rows are planted and read the same way.
+class CouchBackend final : public Backend {
+public:
+    static CouchCloudDatabase::Settings SettingsFor(const std::filesystem::path& dir,
+                                                    const std::string& url) {
+        CouchCloudDatabase::Settings settings;
+        settings.serverUrl = url;
+        settings.dataDirectory = dir;
+        settings.retryDelay = std::chrono::milliseconds(100);
+        return settings;
+    }
+
+    CouchBackend()
+        : _db(std::make_unique<CouchCloudDatabase>(
+              SettingsFor(_dir.Path(), CouchServer::Shared().Url()), Sink())) {}
+    ICloudDatabase& Db() override { return *_db; }
+    CouchCloudDatabase& Couch() { return *_db; }
+    const std::filesystem::path& Dir() const { return _dir.Path(); }
+    void PlantRow(const std::string& path, const std::string& bytes) override {
+        _db->Flush();
+        PlantCloudRow(_dir.Path(), path, bytes);
+    }
+    std::vector<std::pair<std::string, std::string>> AsideRows() override {
+        _db->Flush();
+        return CloudAsideRows(_dir.Path());
+    }
+
+private:
+    TempDir _dir;
+    std::unique_ptr<CouchCloudDatabase> _db;
 };
 
 struct BackendParam {
@@ -113,8 +158,11 @@ struct BackendParam {
 };
 
 inline std::vector<BackendParam> AllBackends() {
-    return {{"Memory", [] { return std::make_unique<MemoryBackend>(); }},
-            {"Sqlite", [] { return std::make_unique<SqliteBackend>(); }}};
+    std::vector<BackendParam> all = {{"Memory", [] { return std::make_unique<MemoryBackend>(); }},
+                                     {"Sqlite", [] { return std::make_unique<SqliteBackend>(); }}};
+    if (CouchServer::Installed() || CouchServer::Required())
+        all.push_back({"Couch", [] { return std::make_unique<CouchBackend>(); }});
+    return all;
 }
 
 inline std::string BackendName(const ::testing::TestParamInfo<BackendParam>& info) {

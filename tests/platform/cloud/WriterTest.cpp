@@ -44,7 +44,7 @@ TEST_P(WriterTest, RunsInItsPlaceInTheOrderAndOffTheMainThreadWhenThereIsAWorker
     EXPECT_EQ(readAfterIt.Result().GetRawJsonValue(), R"({"level":2})");
     EXPECT_EQ(readAfterRaw.Result().GetRawJsonValue(), "3");
     EXPECT_EQ(seen, (std::vector<std::string>{"1", R"({"level":2})", "3"}));
-    const bool hasWorker = std::string(GetParam().name) == "Sqlite";
+    const bool hasWorker = std::string(GetParam().name) != "Memory";
     EXPECT_EQ(ranOn != std::this_thread::get_id(), hasWorker);
 }
 
