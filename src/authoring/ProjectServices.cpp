@@ -252,26 +252,30 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
         .AsSingle()
         .NonLazy();
 
-    const HeroAudio::ClipLookup clips = _clips;
-    platform::IPreferenceStore* preferences = &_preferences;
-    container.Bind<Audio>()
-        .FromNewTemplateCopy(
-            platform::ObjectTemplate("Audio",
-                                     [clips, preferences](platform::SceneObject& root) {
-                                         auto& audio = root.AddComponent<Audio>();
-                                         audio.Construct(preferences);
-                                         Audio::Music music;
-                                         music.shop = clips("ShopMusic");
-                                         music.defeat = clips("DefeatMusic");
-                                         music.location01Forest = clips("ForestMusic");
-                                         music.location02Swamp = clips("SwampMusic");
-                                         audio.SetMusic(std::move(music));
-                                     }))
-        .AsSingle()
-        .NonLazy();
     container.Bind<Scenes>()
         .FromNewTemplateCopy(platform::ObjectTemplate(
             "Scenes", [](platform::SceneObject& root) { root.AddComponent<Scenes>(); }))
+        .AsSingle()
+        .NonLazy();
+    const HeroAudio::ClipLookup clips = _clips;
+    platform::IPreferenceStore* preferences = &_preferences;
+    container.Bind<Audio>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "Audio",
+            [clips, preferences](platform::SceneObject& root) {
+                auto& audio = root.AddComponent<Audio>();
+                audio.Construct(preferences);
+                Audio::Clips music;
+                music.simpleButtonOnClickSound = clips("Click");
+                music.mainMenuMusic = clips("MenuLoop");
+                music.shopMusic = clips("ShopMusic");
+                music.defeatMusic = clips("DefeatMusic");
+                music.location01ForestMusic = clips("ForestMusic");
+                music.location02SwampMusic = clips("SwampMusic");
+                audio.SetClips(std::move(music));
+                if (Scenes* scenes = Scenes::Instance())
+                    audio.SetSceneChangedNotification(&scenes->SceneChangedOnType);
+            }))
         .AsSingle()
         .NonLazy();
     GamesServiceReporter* reporter = _gamesReporter.get();

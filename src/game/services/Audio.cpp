@@ -1,8 +1,11 @@
-// The game's mixer groups and one-shot sound objects.
+// The game's sound service: mixer groups, music by scene and location, volumes, mutes, clicks
+// and one-shot sound objects.
 #include "services/Audio.h"
 
 #include <fmt/format.h>
 
+#include "core/GlobalEventService.h"
+#include "core/events/SimpleButtonOnClickedEvent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -48,33 +51,65 @@ platform::AudioSource* Audio::CreateAudioSourceObject(platform::World& world, st
 }
 
 void Audio::Awake() {
-    if (s_instance && s_instance.Get() != this) {
+    if (s_instance && s_instance != this) {
         GetWorld().Destroy(&Object());
         return;
     }
     s_instance = this;
-    GetWorld().KeepAlive(Object());
+    if (!Object().GetTransform().Parent()) GetWorld().KeepAlive(Object());
     const MixerGroups groups = SetupMixer(GetWorld());
     _masterMixer = groups.master;
     _musicMixer = groups.music;
     _soundMixer = groups.sound;
-    auto source = [&](const char* name, platform::AudioMixerGroup* group) {
-        auto& object = GetWorld().CreateObject(name, &Object());
-        auto& audioSource = object.AddComponent<platform::AudioSource>();
-        audioSource.SetPlayOnAwake(false);
-        audioSource.SetOutputAudioMixerGroup(group);
-        // The pause mutes the music rather than stopping it, so it goes on where it was.
-        audioSource.SetPauseWithTimeScale(false);
-        return platform::Ref<platform::AudioSource>(&audioSource);
-    };
-    _BGMusicAudioSource = source("BGMusic", _musicMixer);
-    _UIAudioSource = source("UIAudio", _soundMixer);
+
+    auto& music = GetWorld().CreateObject("BGMusicAudioSource", &Object());
+    auto& musicSource = music.AddComponent<platform::AudioSource>();
+    musicSource.SetPlayOnAwake(false);
+    musicSource.SetLoop(true);
+    musicSource.SetOutputAudioMixerGroup(_musicMixer);
+    musicSource.SetPauseWithTimeScale(false);
+    _BGMusicAudioSource = &musicSource;
+    auto& ui = GetWorld().CreateObject("UIAudioSource", &Object());
+    auto& uiSource = ui.AddComponent<platform::AudioSource>();
+    uiSource.SetPlayOnAwake(false);
+    uiSource.SetOutputAudioMixerGroup(_soundMixer);
+    // Menus play their clicks in a paused game too.
+    uiSource.SetPauseWithTimeScale(false);
+    _UIAudioSource = &uiSource;
 }
 
 void Audio::Start() {
-    if (s_instance.Get() != this) return;
+    if (s_instance != this) return;
+    if (_sceneChanged && !_listening) {
+        _sceneChanged->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
+        _listening = true;
+    }
+    GlobalEventService::AddListener<SimpleButtonOnClickedEvent>(
+        this, &Audio::OnSimpleButtonOnClickedEvent);
     SetMusicVolume(GetMusicVolume());
     SetSoundVolume(GetSoundVolume());
+}
+
+void Audio::OnDestroy() {
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    GlobalEventService::RemoveListener<SimpleButtonOnClickedEvent>(
+        this, &Audio::OnSimpleButtonOnClickedEvent);
+    if (_sceneChanged && _listening)
+        _sceneChanged->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
+}
+
+void Audio::SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType) {
+    if (_sceneChanged && _listening)
+        _sceneChanged->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
+    _listening = false;
+    _sceneChanged = sceneChangedOnType;
+    // Late wiring (after the first frame) starts listening at once.
+    if (_sceneChanged && IsActiveAndEnabled() && s_instance == this &&
+        GetWorld().GetTime().frameCount > 0) {
+        _sceneChanged->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
+        _listening = true;
+    }
 }
 
 void Audio::SetMixer(const char* parameter, float value) {
@@ -82,25 +117,34 @@ void Audio::SetMixer(const char* parameter, float value) {
         system->Mixer().SetFloat(parameter, value);
 }
 
-void Audio::SetVolume(const char* parameter, std::string_view key, const char* what, float value) {
-    if (value <= SILENCE_THRESHOLD_DB) value = MUTED_DB;
+void Audio::SetVolume(const char* parameter, const char* key, const char* logLine, float value) {
+    if (value <= SILENCE_THRESHOLD_DB) value = SILENCE_DB;
     SetMixer(parameter, value);
-    if (_preferences) _preferences->SetFloat(key, value);
-    platform::PlatformLog::Info(fmt::format("{} Volume set to: {}", what, value));
+    if (_preferences)
+        _preferences->SetFloat(key, value);
+    else if (key == std::string_view(MUSIC_VOLUME_PREFS_KEY))
+        _sessionMusicVolume = value;
+    else
+        _sessionSoundVolume = value;
+    platform::PlatformLog::Info(fmt::format("{}{}", logLine, value));
+}
+
+float Audio::GetVolume(const char* key, void (Audio::*set)(float)) {
+    if (!_preferences)
+        return key == std::string_view(MUSIC_VOLUME_PREFS_KEY) ? _sessionMusicVolume
+                                                               : _sessionSoundVolume;
+    if (!_preferences->HasKey(key)) (this->*set)(0);
+    return _preferences->GetFloat(key, 0);
 }
 
 void Audio::SetMusicVolume(float value) {
-    SetVolume(MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, MUSIC_VOLUME_PREFS_KEY, "Music", value);
+    SetVolume(MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, MUSIC_VOLUME_PREFS_KEY,
+              "Music Volume set to: ", value);
 }
 
 void Audio::SetSoundVolume(float value) {
-    SetVolume(SOUND_VOLUME_AUDIO_MIXER_PARAMETER, SOUND_VOLUME_PREFS_KEY, "Sound", value);
-}
-
-float Audio::GetVolume(std::string_view key, void (Audio::*set)(float)) {
-    if (!_preferences) return 0;
-    if (!_preferences->HasKey(key)) (this->*set)(0);
-    return _preferences->GetFloat(key, 0);
+    SetVolume(SOUND_VOLUME_AUDIO_MIXER_PARAMETER, SOUND_VOLUME_PREFS_KEY,
+              "Sound Volume set to: ", value);
 }
 
 float Audio::GetMusicVolume() {
@@ -112,15 +156,15 @@ float Audio::GetSoundVolume() {
 }
 
 void Audio::SetMasterMute(bool value) {
-    SetMixer(MASTER_VOLUME_AUDIO_MIXER_PARAMETER, value ? MUTED_DB : 0.f);
+    SetMixer(MASTER_VOLUME_AUDIO_MIXER_PARAMETER, value ? SILENCE_DB : 0.f);
 }
 
 void Audio::SetMusicMute(bool value) {
-    SetMixer(MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, value ? MUTED_DB : GetMusicVolume());
+    SetMixer(MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, value ? SILENCE_DB : GetMusicVolume());
 }
 
 void Audio::SetSoundMute(bool value) {
-    SetMixer(SOUND_VOLUME_AUDIO_MIXER_PARAMETER, value ? MUTED_DB : GetSoundVolume());
+    SetMixer(SOUND_VOLUME_AUDIO_MIXER_PARAMETER, value ? SILENCE_DB : GetSoundVolume());
 }
 
 void Audio::PlayMusic(const platform::AudioClipPtr& clip, bool loop) {
@@ -135,18 +179,24 @@ void Audio::PlayMusic(const platform::AudioClipPtr& clip, bool loop) {
 void Audio::StartBGMusic(LocationType locationType) {
     switch (locationType) {
         case LocationType::MainMenu:
-            PlayMusic(_music.mainMenu, true);
+            PlayMusic(_clips.mainMenuMusic, true);
             return;
         case LocationType::Shop:
-            PlayMusic(_music.shop, true);
+            PlayMusic(_clips.shopMusic, true);
             return;
         case LocationType::Location01_Forest:
-            PlayMusic(_music.location01Forest, true);
+            PlayMusic(_clips.location01ForestMusic, true);
             return;
         case LocationType::Location02_Swamp:
-            PlayMusic(_music.location02Swamp, true);
+            PlayMusic(_clips.location02SwampMusic, true);
             return;
     }
+}
+
+void Audio::StartBGMusic() {
+    const int scene = GetWorld().CurrentScene();
+    if (scene >= 0 && scene <= static_cast<int>(SceneType::SkillTree))
+        ChangeBGMusicAfterChangeScene(static_cast<SceneType>(scene));
 }
 
 void Audio::StopBGMusic() {
@@ -154,7 +204,7 @@ void Audio::StopBGMusic() {
 }
 
 void Audio::PlayDefeatMusic() {
-    PlayMusic(_music.defeat, false);
+    PlayMusic(_clips.defeatMusic, false);
 }
 
 void Audio::PlayUIAudioSource(const platform::AudioClipPtr& audioClip) {
@@ -163,6 +213,28 @@ void Audio::PlayUIAudioSource(const platform::AudioClipPtr& audioClip) {
     source->Stop();
     source->SetClip(audioClip);
     source->Play();
+}
+
+void Audio::ChangeBGMusicAfterChangeScene(SceneType sceneType) {
+    switch (sceneType) {
+        case SceneType::Launch:
+        case SceneType::MainMenu:
+            StartBGMusic(LocationType::MainMenu);
+            return;
+        case SceneType::Game:
+            StartBGMusic(LocationType::Location01_Forest);
+            return;
+        case SceneType::Shop:
+            StartBGMusic(LocationType::Shop);
+            return;
+        case SceneType::Inventory:
+        case SceneType::SkillTree:
+            return;
+    }
+}
+
+void Audio::OnSimpleButtonOnClickedEvent(SimpleButtonOnClickedEvent& simpleButtonOnClickedEvent) {
+    PlayUIAudioSource(simpleButtonOnClickedEvent.AudioClip);
 }
 
 }  // namespace sg

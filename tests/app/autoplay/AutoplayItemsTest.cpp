@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayBetweenRuns.h"
 #include "app/GameSceneWait.h"
 #include "app/Options.h"
 #include "app/Platform.h"
@@ -19,6 +20,7 @@
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/GameSceneWindows.h"
 #include "game_scene/RunRecord.h"
+#include "services/SaveService.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -43,6 +45,10 @@ protected:
         _game = Platform::Create(options, {}, error);
         ASSERT_TRUE(_game) << error;
         _game->Start();
+        // The slots are filled before the run, as the bot does between runs, once the launch
+        // screen has the player's data.
+        _game->Project().WaitForPlayerData();
+        SetSlotsFromHoldings(_game->Project().SaveService(), *_game->Project().ContentService());
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
         ASSERT_NE(RunRecord::Instance(), nullptr);

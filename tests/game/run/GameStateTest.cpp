@@ -153,7 +153,7 @@ TEST_F(GameStateTest, PauseTweensTimeToAStandstillInAQuarterSecondOfRealTimeAndR
     state->GamePause();
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Pause);
     EXPECT_TRUE(pauseWindow->ActiveSelf());
-    EXPECT_FLOAT_EQ(MusicDb(), Audio::MUTED_DB);
+    EXPECT_FLOAT_EQ(MusicDb(), Audio::SILENCE_DB);
     world.RunFor(0.1f);
     EXPECT_GT(world.TimeScale(), 0.f);
     EXPECT_LT(world.TimeScale(), 1.f);

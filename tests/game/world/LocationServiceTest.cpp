@@ -48,14 +48,14 @@ protected:
             // The sound service plays each location's music; the test names the clips after
             // their locations and reads back what played.
             audio = &world.CreateObject("Audio").AddComponent<Audio>();
-            Audio::Music clips;
-            clips.location01Forest = platform::AudioClip::FromFloat(
+            Audio::Clips clips;
+            clips.location01ForestMusic = platform::AudioClip::FromFloat(
                 std::string(ToString(LocationType::Location01_Forest)), std::vector<float>(100), 1,
                 100);
-            clips.location02Swamp = platform::AudioClip::FromFloat(
+            clips.location02SwampMusic = platform::AudioClip::FromFloat(
                 std::string(ToString(LocationType::Location02_Swamp)), std::vector<float>(100), 1,
                 100);
-            audio->SetMusic(std::move(clips));
+            audio->SetClips(std::move(clips));
         }
         service->DefaultLocationBehaviourOnInitializedEvent().Add(
             this, "default", [this](ILocationBehaviour&) { ++defaultRaised; });

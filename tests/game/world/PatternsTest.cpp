@@ -185,9 +185,10 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
         platform::AudioClip::FromFloat("TombstoneFall", std::vector<float>(250), 1, 100));
     int fallen = 0;
     auto& audio = world.CreateObject("Audio").AddComponent<Audio>();
-    Audio::Music music;
-    music.defeat = platform::AudioClip::FromFloat("DefeatMusic", std::vector<float>(250), 1, 100);
-    audio.SetMusic(music);
+    Audio::Clips music;
+    music.defeatMusic =
+        platform::AudioClip::FromFloat("DefeatMusic", std::vector<float>(250), 1, 100);
+    audio.SetClips(music);
     tombstone.TombstoneHasFallen.Add(this, "fallen", [&] { ++fallen; });
     world.Step();
     EXPECT_FLOAT_EQ(object.GetTransform().Position().y, Tombstone::START_TARGET_Y_POSITION);
