@@ -78,20 +78,30 @@ platform::UiImage& Picture(SceneObject& object, const char* sprite, bool takesTa
     return image;
 }
 
+/// A label that shows a translation name and follows the language.
+platform::Text& Words(SceneObject& parent, const char* name, Vec2 size, Vec2 position, int fontSize,
+                      Color color, platform::LocalizationPackage* localization,
+                      std::string translationName) {
+    return FollowLanguage(Label(parent, name, size, position, fontSize, color, ""), localization,
+                          std::move(translationName));
+}
+
 /// A wide button with a caption.
 platform::Button& WideButton(SceneObject& parent, const char* name, Vec2 position,
-                             std::string caption) {
+                             platform::LocalizationPackage* localization, std::string caption) {
     auto& object = Child(parent, name);
     Place(object, {0.5f, 0.5f}, {460, 130}, position);
     Picture(object, "hud/button_wide", true);
     auto& button = object.AddComponent<platform::Button>();
-    Label(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), std::move(caption));
+    Words(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), localization,
+          std::move(caption));
     return button;
 }
 
 /// A round picture button with its caption underneath, small enough to sit beside a wide one.
 platform::Button& BadgeButton(SceneObject& parent, const char* name, Vec2 position,
-                              const char* sprite, std::string caption) {
+                              const char* sprite, platform::LocalizationPackage* localization,
+                              std::string caption) {
     auto& object = Child(parent, name);
     Place(object, {0.5f, 0.5f}, {196, 150}, position);
     // The whole cell takes the tap, the caption included: a finger aims at the word too.
@@ -102,7 +112,7 @@ platform::Button& BadgeButton(SceneObject& parent, const char* name, Vec2 positi
     auto& icon = Child(object, "Icon");
     Place(icon, {0.5f, 0.5f}, {100, 100}, {0, 22});
     Picture(icon, sprite, false).SetPreserveAspect(true);
-    Label(object, "Caption", {196, 40}, {0, -52}, 25, kInk, std::move(caption))
+    Words(object, "Caption", {196, 40}, {0, -52}, 25, kInk, localization, std::move(caption))
         .SetBestFit(true, 16, 25);
     return button;
 }
@@ -144,10 +154,9 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     auto& pausePanel = Child(pauseWindow, "Panel");
     Place(pausePanel, {0.5f, 0.5f}, {900, 700});
     Picture(pausePanel, "hud/lose_window", true);
-    Label(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(),
-          Translate(localization, "HUD.PAUSE"));
+    Words(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(), localization, "HUD.PAUSE");
     parts.resumeButton =
-        &WideButton(pausePanel, "ResumeButton", {0, -60}, Translate(localization, "HUD.RESUME"));
+        &WideButton(pausePanel, "ResumeButton", {0, -60}, localization, "HUD.RESUME");
     pauseWindow.SetActive(false);
     parts.pauseWindow = &pauseWindow;
 
@@ -160,22 +169,21 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     auto& panel = Child(loseWindow, "Panel");
     Place(panel, {0.5f, 0.5f}, {1080, 840});
     Picture(panel, "hud/lose_window", true);
-    Label(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(),
-          Translate(localization, "HUD.LOSE_TITLE"));
+    Words(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(), localization, "HUD.LOSE_TITLE");
     parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
     // The best-score row and its new-best marker, 30 px lower than their builder puts them.
     auto& scores = Child(panel, "Scores");
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
-    Label(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft,
-          Translate(localization, "HUD.BEST_SCORE"));
+    Words(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft, localization,
+          "HUD.BEST_SCORE");
     // The gold and experience of the run are the run summary's (RunRewards), which slides into
     // the space between the best score and "play again".
     parts.playAgainButton =
-        &WideButton(panel, "PlayAgainButton", {0, -255}, Translate(localization, "HUD.PLAY_AGAIN"));
+        &WideButton(panel, "PlayAgainButton", {0, -255}, localization, "HUD.PLAY_AGAIN");
     parts.achievementsButton = &BadgeButton(panel, "AchievementsButton", {-352, -262}, "hud/trophy",
-                                            Translate(localization, "HUD.ACHIEVEMENTS"));
+                                            localization, "HUD.ACHIEVEMENTS");
     parts.bestScoresButton = &BadgeButton(panel, "BestScoresButton", {352, -262}, "hud/podium",
-                                          Translate(localization, "HUD.BEST_SCORES"));
+                                          localization, "HUD.BEST_SCORES");
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
     BuildLoseWindowScore(scores, preferences);
@@ -184,7 +192,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
             if (auto* text = line->GetComponent<platform::Text>()) {
                 const bool marker = row->Name() == "NewBestScore";
                 text->SetColor(marker ? kNewBest : kInk);
-                if (marker) text->SetText(Translate(localization, "HUD.NEW_BEST"));
+                if (marker) FollowLanguage(*text, localization, "HUD.NEW_BEST");
             }
     parts.loseWindow = &loseWindow;
 

@@ -48,6 +48,7 @@
 #include "services/Audio.h"
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
+#include "services/LocationChoice.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -196,6 +197,7 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     LocationService& locationService = BuildLocationService(
         world, &holderObject, std::move(locations), hero, &enemySpawner, &bossSpawner);
     LocationServiceInstaller(locationService).InstallBindings(container);
+    locationService.SetDefaultLocationType(LocationChoice::Chosen(context.preferences));
     Tombstone* tombstone = nullptr;
     if (hero) tombstone = &BuildTombstone(world, &holderObject, hero, clips, groups.sound);
 

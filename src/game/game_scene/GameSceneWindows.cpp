@@ -29,6 +29,10 @@ void GameSceneWindows::Construct(Parts parts, platform::IPreferenceStore* prefer
                                  platform::LocalizationPackage* localization) {
     _parts = parts;
     _preferences = preferences;
+    // The run score's line is made of a translation and a number: it is written again when the
+    // language changes.
+    if (_localization) _localization->LanguageChanged.Remove(this, &GameSceneWindows::ShowScore);
+    if (localization) localization->LanguageChanged.Add(this, &GameSceneWindows::ShowScore);
     _localization = localization;
     platform::Ref<GameSceneWindows> self(this);
     auto call = [self](void (GameSceneWindows::*method)()) {
@@ -75,7 +79,15 @@ void GameSceneWindows::CloseWindow(platform::SceneObject* windowObject) {
     Windows::CloseWindow(windowObject);
 }
 
+void GameSceneWindows::ShowScore() {
+    if (!_parts.scoreText || _shownScore < 0) return;
+    _parts.scoreText->SetText(fmt::format(
+        "{}  {}", _localization ? _localization->GetText("HUD.SCORE") : std::string("HUD.SCORE"),
+        _shownScore));
+}
+
 void GameSceneWindows::OnDestroy() {
+    if (_localization) _localization->LanguageChanged.Remove(this, &GameSceneWindows::ShowScore);
     if (auto* stone = static_cast<Tombstone*>(_tombstone.Get()))
         stone->TombstoneHasFallen.Remove(this, &GameSceneWindows::OnTombstoneFallen);
 }
@@ -107,10 +119,8 @@ void GameSceneWindows::OpenLose() {
     if (_parts.pauseButton) _parts.pauseButton->Object().SetActive(false);
     const std::int32_t score =
         _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
-    if (_parts.scoreText)
-        _parts.scoreText->SetText(fmt::format(
-            "{}  {}",
-            _localization ? _localization->GetText("HUD.SCORE") : std::string("HUD.SCORE"), score));
+    _shownScore = score;
+    ShowScore();
     if (_parts.loseGroup) {
         _parts.loseGroup->SetAlpha(0);
         _parts.loseGroup->SetInteractable(false);

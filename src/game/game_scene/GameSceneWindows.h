@@ -1,6 +1,8 @@
 // The game scene's pause and lose windows and the Escape key.
 #pragma once
 
+#include <cstdint>
+
 #include "game_scene/Windows.h"
 #include "platform/engine/Ref.h"
 
@@ -81,6 +83,7 @@ protected:
 
 private:
     void ShowLose();
+    void ShowScore();
     void PlayAgain();
     void ShowAchievements();
     void ShowBestScores();
@@ -92,6 +95,7 @@ private:
     platform::LocalizationPackage* _localization = nullptr;
     platform::Ref<platform::Component> _tombstone;
     double _lostAt = -1;
+    std::int32_t _shownScore = -1;
     bool _loseShown = false;
 };
 

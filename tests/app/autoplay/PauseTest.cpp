@@ -13,8 +13,10 @@
 #include "game_scene/GameState.h"
 #include "game_scene/RunRecord.h"
 #include "platform/input/Input.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ui/EducationType.h"
 
 namespace sg::app {
 namespace {
@@ -31,6 +33,8 @@ protected:
         std::string error;
         game = Platform::Create(options, {}, error);
         ASSERT_TRUE(game) << error;
+        game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
+                                   1);  // the pause is tested, not the tutorial
         game->Start();
         Run(0.5f);
         windows = GameSceneWindows::Instance();

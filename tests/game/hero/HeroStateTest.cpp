@@ -160,6 +160,7 @@ TEST_F(HeroState_, AHealIsReportedWithoutAVoiceAndABlockedBlowAsZero) {
 }  // namespace sg::test
 
 #include "core/HeroInstaller.h"
+#include "units/abilities/AbilityFactory.h"
 
 namespace sg::test {
 namespace {
@@ -177,12 +178,17 @@ TEST_F(HeroState_, TheInstallerCreatesTheCurrentHeroAtTheSpawnPointThroughTheCon
     container.Bind<ISaveService>().FromInstance(&save);
     container.Bind<IResourceStorageService>().FromInstance(&gold);
     auto& spawn = world.CreateObject("HeroSpawnPoint");
-    const platform::ObjectTemplate abilityFactory("AbilityFactory", [](platform::SceneObject&) {});
+    const platform::ObjectTemplate abilityFactory(
+        "AbilityFactory", [](platform::SceneObject& root) { root.AddComponent<AbilityFactory>(); });
     HeroInstaller installer(templates, spawn, abilityFactory);
     installer.InstallBindings(container);
     ASSERT_NE(installer.CreatedHero(), nullptr);
     EXPECT_EQ(installer.CreatedHero()->SceneObject().GetTransform().Parent(), &spawn);
     EXPECT_EQ(container.Resolve<IHero>(), installer.CreatedHero());
+    EXPECT_EQ(container.Resolve<IHero>(), installer.CreatedHero()) << "always the one hero";
+    IAbilityFactory* first = container.Resolve<IAbilityFactory>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(container.Resolve<IAbilityFactory>(), first) << "a new factory per request";
     installer.CreatedHero()->LoadPlayer(nullptr);
     EXPECT_EQ(installer.CreatedHero()->HeroState()->Health(), 3.f) << "constructed with content";
 
