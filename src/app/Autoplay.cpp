@@ -4,6 +4,7 @@
 #include "app/AutoplayMenus.h"
 #include "data/GameContentService.h"
 #include "data/ResourceStorageService.h"
+#include "services/Scenes.h"
 
 #include "app/AutoplayBetweenRuns.h"
 #include "data/GameContentService.h"
@@ -25,7 +26,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Platform.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
 #include "core/GlobalEventService.h"
@@ -35,9 +36,11 @@
 #include "data/ItemType.h"
 #include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
 #include "game_scene/ILocationBehaviour.h"
 #include "game_scene/LocationService.h"
+#include "game_scene/RunRecord.h"
 #include "items/InventorySlots.h"
 #include "items/Item.h"
 #include "items/ItemActivator.h"
@@ -99,7 +102,7 @@ AbilityActivator* AbilityButton(const AbilityActivatorsContent* buttons, Ability
     return nullptr;
 }
 
-AutoplayRunResult Collect(const authoring::RunRecord& record, platform::IPreferenceStore& prefs) {
+AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& prefs) {
     AutoplayRunResult result;
     IHero* hero = record.Hero();
     if (hero && hero->HeroAsset()) {
@@ -204,7 +207,7 @@ void AutoplayBot::Reset() {
 
 void AutoplayBot::OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event) {
     const Ability* ability = event.Ability.Get();
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     if (!event.ActivityStatus || !ability || !record || !record->Hero()) return;
     if (ability->GetOwner() == &record->Hero()->SceneObject()) ++_abilitiesUsed;
 }
@@ -214,7 +217,7 @@ void AutoplayBot::FollowScene(platform::World& world) {
     // (adding it again is ignored).
     GlobalEventService::AddListener<AbilityActivityStatusChangedEvent>(
         this, &AutoplayBot::OnAbilityActivityStatusChanged);
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     if (record != _record) {
         _record = record;
         _abilityButtons = nullptr;
@@ -271,7 +274,7 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
     Observe(world);
     if (_tutorial.BeforeFrame(world, input)) return;
     const GameState* state = GameState::Instance();
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
     if (!record || !spawner || !record->Hero() || record->HeroDead()) return;
     if (state && state->GetGamePlayStatus() != GamePlayStatus::Play) return;
@@ -393,13 +396,15 @@ int RunAutoplay(const Options& options) {
         if (project.ContentService())
             SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
     };
+    // The bot looks at its holdings once the launch screen has the player's data.
+    game->Project().WaitForPlayerData();
     betweenRuns(false);
     MenuPilot pilot(game->Project().ContentService(), game->Project().ResourceStorage());
     for (int run = 1; run <= options.runs; ++run) {
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
         const auto waitStart = Clock::now();
-        while (gameScenes < run || !authoring::RunRecord::Instance()) {
+        while (gameScenes < run || !RunRecord::Instance()) {
             // The saved player is read on the cloud database's worker thread: on a busy machine
             // that takes more frames, so past the frame budget the wait goes by the clock.
             if (waited > kLongestWaitForRun) {
@@ -424,8 +429,8 @@ int RunAutoplay(const Options& options) {
         const std::uint64_t firstFrame = world.GetTime().frameCount;
         const bool last = run == options.runs;
         for (;;) {
-            const authoring::RunRecord* record = authoring::RunRecord::Instance();
-            const authoring::RunWindows* windows = authoring::RunWindows::Instance();
+            const RunRecord* record = RunRecord::Instance();
+            const GameSceneWindows* windows = GameSceneWindows::Instance();
             const bool over =
                 (windows && windows->IsLoseShown()) || !record || record->GameSeconds() >= limit;
             if (over) break;
@@ -433,7 +438,7 @@ int RunAutoplay(const Options& options) {
             world.Step(kStep);
         }
         bot.Observe(world);
-        const authoring::RunRecord* record = authoring::RunRecord::Instance();
+        const RunRecord* record = RunRecord::Instance();
         AutoplayRunResult result =
             record ? Collect(*record, game->Preferences()) : AutoplayRunResult{};
         result.run = run;
@@ -473,9 +478,12 @@ int RunAutoplay(const Options& options) {
                         result.itemsUsed));
         if (last) break;
         betweenRuns(true);
-        // Back to the main menu (the lose window's button when it is up), to shop and play on.
+        // Back to the main menu, to shop and play on.
         if (!options.noShop) pilot.RunEnded();
-        world.LoadScene(static_cast<int>(SceneType::MainMenu));
+        if (Scenes* scenes = Scenes::Instance())
+            scenes->ChangeScene(SceneType::MainMenu);
+        else
+            world.LoadScene(static_cast<int>(SceneType::MainMenu));
     }
     if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
         std::fprintf(stderr, "sporeguard: cannot write the screenshot %s\n",

@@ -308,7 +308,6 @@ SceneObject& BuildStatistics(SceneObject& canvas, const SceneContext& context,
 void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("MainMenuScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
-        EnsureAudio(world, context);
         BuildBackdrop(root);
         auto* localization = Find<platform::LocalizationPackage>(context);
         auto* content = Find<IGameContentService>(context);

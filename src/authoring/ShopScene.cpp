@@ -81,7 +81,6 @@ void SelectFirst(platform::World& world, SceneObject* object) {
 void BuildShopScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("ShopScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
-        EnsureAudio(world, context);
         platform::di::Container& container = SceneContainer(root, context);
         auto* localization =
             context.services && context.services->HasBinding<platform::LocalizationPackage>()
@@ -119,7 +118,6 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
 void BuildInventoryScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("InventoryScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
-        EnsureAudio(world, context);
         platform::di::Container& container = SceneContainer(root, context);
         SceneObject& canvas = BuildMenuFrame(root, context, "INVENTORY.TITLE");
         canvas.AddComponent<ShopCanvas>();
@@ -136,7 +134,6 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
 void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("SkillTreeScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
-        EnsureAudio(world, context);
         platform::di::Container& container = SceneContainer(root, context);
         SceneObject& canvas = BuildMenuFrame(root, context, "SKILL_TREE.TITLE");
         SceneObject& area = SectionArea(canvas, 170);

@@ -6,6 +6,8 @@
 
 #include "app/AutoplayMenus.h"
 #include "authoring/RunHud.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
@@ -22,7 +24,7 @@ inline bool StepUntilGameScene(platform::World& world, int& frames, int mostFram
     const auto deadline = Clock::now() + std::chrono::duration<double>(wallSeconds);
     MenuPilot pilot(nullptr, nullptr);
     auto* input = world.FindSystem<platform::InputSystem>();
-    while (!authoring::RunRecord::Instance()) {
+    while (!RunRecord::Instance()) {
         if (input) pilot.BeforeFrame(world, *input);
         if (frames >= mostFrames) {
             if (Clock::now() > deadline) return false;
