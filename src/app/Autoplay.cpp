@@ -480,7 +480,12 @@ int RunAutoplay(const Options& options) {
         betweenRuns(true);
         // Back to the main menu, to shop and play on.
         if (!options.noShop) pilot.RunEnded();
-        if (Scenes* scenes = Scenes::Instance())
+        // The lose window's main-menu button when it is up (the run may have hit --seconds).
+        const GameSceneWindows* windows = GameSceneWindows::Instance();
+        platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");
+        if (windows && windows->IsLoseShown() && menuButton)
+            TapObject(input, menuButton);
+        else if (Scenes* scenes = Scenes::Instance())
             scenes->ChangeScene(SceneType::MainMenu);
         else
             world.LoadScene(static_cast<int>(SceneType::MainMenu));

@@ -142,22 +142,6 @@ void BuildGold(SceneObject& canvas, IResourceStorageService* storage, ISaveServi
     id.Object().AddComponent<PlayerIDViewer>().Construct(save);
 }
 
-platform::Slider& VolumeSlider(SceneObject& canvas, const char* name, Vec2 position) {
-    auto& rect = Rect(canvas, name, {0, 0}, position, {380, 64});
-    auto& back = rect.Object().AddComponent<platform::UiImage>();
-    back.SetColor(kShadow.WithAlpha(0.7f));
-    auto& fillArea = Fill(rect.Object(), "FillArea", 14);
-    auto& fill = Fill(fillArea.Object(), "Fill");
-    fill.Object().AddComponent<platform::UiImage>().SetColor(kGold);
-    auto& handle = Rect(rect.Object(), "Handle", {0, 0.5f}, {0, 0}, {44, 64});
-    handle.SetPivot({0.5f, 0.5f});
-    Picture(handle.Object(), "ui/button_round", true).SetPreserveAspect(true);
-    auto& slider = rect.Object().AddComponent<platform::Slider>();
-    slider.SetFillRect(&fill);
-    slider.SetHandleRect(&handle);
-    return slider;
-}
-
 /// The location window: the forest, and the swamp behind its lock until it is open.
 void BuildLocationChoice(SceneObject& canvas, platform::LocalizationPackage* localization,
                          MainMenuButtons::Parts& parts) {
@@ -353,8 +337,8 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
                                       "../hud/podium", localization, "HUD.BEST_SCORES");
         parts.deleteButton = &IconButton(canvas, "DeleteButton", {0, 0}, {next(), 70}, size,
                                          "icon_delete", localization, "MENU.DELETE.BUTTON");
-        parts.soundSlider = &VolumeSlider(canvas, "SoundSlider", {soundX - 135, 236});
-        parts.musicSlider = &VolumeSlider(canvas, "MusicSlider", {musicX - 135, 236});
+        parts.soundSlider = &VolumeSlider(canvas, "SoundSlider", {0, 0}, {soundX - 135, 236}, 380);
+        parts.musicSlider = &VolumeSlider(canvas, "MusicSlider", {0, 0}, {musicX - 135, 236}, 380);
 
         auto& account = canvas.AddComponent<AccountHandler>();
         std::string leaderboard;

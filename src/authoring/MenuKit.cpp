@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 
@@ -119,6 +120,24 @@ SceneObject& Window(SceneObject& canvas, const std::string& name, Vec2 size,
     }
     window.SetActive(false);
     return panel;
+}
+
+platform::Slider& VolumeSlider(SceneObject& parent, const std::string& name, Vec2 anchor,
+                               Vec2 position, float width) {
+    auto& rect = Rect(parent, name, anchor, position, {width, 64});
+    auto& back = rect.Object().AddComponent<platform::UiImage>();
+    back.SetColor(kShadow.WithAlpha(0.7f));
+    back.SetRaycastTarget(true);
+    auto& fillArea = Fill(rect.Object(), "FillArea", 14);
+    auto& fill = Fill(fillArea.Object(), "Fill");
+    fill.Object().AddComponent<platform::UiImage>().SetColor(kGold);
+    auto& handle = Rect(rect.Object(), "Handle", {0, 0.5f}, {0, 0}, {44, 64});
+    handle.SetPivot({0.5f, 0.5f});
+    Picture(handle.Object(), "ui/button_round", true).SetPreserveAspect(true);
+    auto& slider = rect.Object().AddComponent<platform::Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetHandleRect(&handle);
+    return slider;
 }
 
 SceneObject& MenuCanvas(SceneObject& root, const std::string& name, int sortOrder) {

@@ -11,6 +11,7 @@ class Button;
 class LocalizedText;
 class LocalizationPackage;
 class RectTransform;
+class Slider;
 class SceneObject;
 class Text;
 class UiImage;
@@ -54,6 +55,9 @@ platform::Button& IconButton(platform::SceneObject& parent, const std::string& n
 platform::SceneObject& Window(platform::SceneObject& canvas, const std::string& name,
                               platform::Vec2 size, platform::LocalizationPackage* localization,
                               const std::string& titleTranslationName);
+/// A volume slider of `width`: a dark trough, a gold fill and a round handle.
+platform::Slider& VolumeSlider(platform::SceneObject& parent, const std::string& name,
+                               platform::Vec2 anchor, platform::Vec2 position, float width);
 /// The root canvas of a menu scene, at `sortOrder`.
 platform::SceneObject& MenuCanvas(platform::SceneObject& root, const std::string& name,
                                   int sortOrder = 0);

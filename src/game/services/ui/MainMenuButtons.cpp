@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "services/Audio.h"
 #include "services/ISaveService.h"
+#include "services/Localization.h"
 #include "services/LocationChoice.h"
 
 namespace sg {
@@ -153,8 +154,12 @@ void MainMenuButtons::SwitchLanguageContent() {
 }
 
 void MainMenuButtons::ChooseLanguage(std::string_view language) {
+    Localization* localization = Localization::Instance();
+    const std::optional<Localization::LanguageList> value = Localization::FromName(language);
     if (_changeLanguage)
         _changeLanguage(language);
+    else if (localization && value)
+        localization->ChangeLanguage(*value);
     else if (_localization)
         _localization->SetCurrentLanguage(language);
     Toggle(_parts.languageContent);
