@@ -5,6 +5,7 @@
 // Set SG_SHOT_DIR to a folder to keep the frames these tests look at as PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/LocationService.h"
 #include "game_scene/LocationViewer.h"
+#include "game_scene/TimesOfDay.h"
 #include "game_scene/VisualEffect.h"
 #include "game_scene/Weather.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -177,6 +180,50 @@ TEST_F(WorldSceneTest, AStormDarkensTheSkyWithCloudsAndFlashesWithLightning) {
     EXPECT_FALSE(weather->IsStormActive());
     const platform::Image after = Shot("after_storm");
     EXPECT_NEAR(Brightness(after, 0, 60), Brightness(before, 0, 60), 0.05f) << "the sky clears";
+}
+
+TEST_F(WorldSceneTest, NightBringsItsDarkBlueSkyAndTheMoonOverTheForest) {
+    // Between the hearts, the big mushroom and the score panel: open sky.
+    auto skyColour = [](const platform::Image& image) {
+        platform::Color sum{0, 0, 0, 0};
+        int n = 0;
+        for (int y = 4; y < 18; ++y)
+            for (int x = 140; x < 185; ++x, ++n) {
+                const platform::Color c = image.At(x, y);
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            }
+        return platform::Color{sum.r / n, sum.g / n, sum.b / n, 1};
+    };
+    const platform::Color day = skyColour(Shot("day"));
+    auto* times = One<TimesOfDay>();
+    ASSERT_NE(times, nullptr);
+    times->SetTimesOfDay(TimesOfDay::TimesOfDayType::Night);
+    Seconds(times->GetSettings().switchSpeed + 0.5f);
+    const platform::Image nightShot = Shot("night");
+    const platform::Color night = skyColour(nightShot);
+    EXPECT_GT(day.r + day.g + day.b, 1.4f)
+        << "a bright day sky first: " << day.r << " " << day.g << " " << day.b;
+    EXPECT_LT(night.r + night.g + night.b, 0.75f) << "the night sky is dark";
+    EXPECT_GT(night.b, night.r + 0.05f) << "and blue";
+    EXPECT_GT(night.b, night.g);
+
+    // The moon stands in the sky, drawn over it.
+    auto* moon = game->GetWorld().FindObject("Moon");
+    ASSERT_NE(moon, nullptr);
+    auto* camera = platform::Camera::Main(game->GetWorld());
+    ASSERT_NE(camera, nullptr);
+    const platform::Vec2 at = camera->WorldToScreenPoint(moon->GetTransform().Position());
+    const float scale = 480.f / game->Render().ScreenSize().x;
+    const int x = static_cast<int>(at.x * scale), y = static_cast<int>(at.y * scale);
+    ASSERT_TRUE(x >= 0 && x < 480 && y >= 0 && y < 270) << x << "," << y;
+    float brightest = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const platform::Color c =
+                nightShot.At(std::clamp(x + dx, 0, 479), std::clamp(y + dy, 0, 269));
+            brightest = std::max(brightest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(brightest, 1.6f) << "a pale moon at " << x << "," << y << ": " << brightest;
 }
 
 TEST_F(WorldSceneTest, AMobExplosionFlashesTheScene) {
