@@ -102,14 +102,14 @@ decltype(auto) VisitRecord(const ISavingData& savingData, Use&& use) {
         std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
 }
 
-/// The record's text, made where the database does its work (its worker thread, for the file):
-/// the writer owns a deep copy taken now, so what is written is the record as it is at this call
-/// whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
-platform::JsonWriter RecordWriter(const ISavingData& savingData) {
-    return VisitRecord(savingData, [](const auto& record) -> platform::JsonWriter {
+/// The record as a JSON tree, made where the database does its work (its worker thread, for the
+/// file): the writer owns a deep copy taken now, so what is written is the record as it is at this
+/// call whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
+platform::JsonTreeWriter RecordWriter(const ISavingData& savingData) {
+    return VisitRecord(savingData, [](const auto& record) -> platform::JsonTreeWriter {
         using Record = std::decay_t<decltype(record)>;
         auto copy = std::make_shared<const Record>(DeepCopy(record));
-        return [copy = std::move(copy)] { return platform::ToJson(*copy); };
+        return [copy = std::move(copy)] { return platform::ToJsonValue(*copy); };
     });
 }
 
@@ -645,6 +645,8 @@ bool SaveService::WaitForStartupLoad() {
         _database.Flush();
         _database.Pump();
     }
+    // The records the load wrote go to storage now, not with the first frame's writes.
+    _database.Flush();
     return _startup == Startup::Finished;
 }
 
@@ -730,7 +732,7 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
                                                  .Child(PlayerID())
                                                  .Child(ToString(savingData.GetSavingData()));
     // Not awaited; only a failure is looked at, since it means progress is not on disk.
-    node.SetJsonValueAsync(RecordWriter(savingData))
+    node.SetJsonTreeAsync(RecordWriter(savingData))
         .ContinueWith([](const platform::CloudWriteTask& task) {
             if (const platform::CloudError* error = task.Exception())
                 LogProblem("a record could not be written: " + error->Describe());

@@ -74,8 +74,11 @@ class ResourceAsset;
 ///
 /// All of it runs on the main thread; writes are handed to the database and not awaited (a
 /// failed write is logged). A write hands over a deep copy of the record (RecordCopy.h) and the
-/// database turns it into JSON where it does its work, in the write's place in its queue, so a
-/// kill that rewrites the heroes record costs the frame the copy, not the JSON. Until a load has
+/// database turns it into a JSON tree where it does its work, in the write's place in its queue,
+/// so a kill that rewrites the heroes record costs the frame the copy, not the JSON. The writes of
+/// one frame (a kill's statistics, gold and experience) reach the database as one operation at
+/// the next frame's pump, and the player's node listener is given the written records themselves,
+/// so nothing re-reads or parses the player's tree during play. Until a load has
 /// rebuilt the records they are empty, and SaveData refuses (with a log line) to write them over
 /// the stored save.
 class SaveService : public ISaveService {
