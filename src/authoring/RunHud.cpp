@@ -37,8 +37,9 @@ using platform::SceneObject;
 using platform::Vec2;
 
 /// Above the game canvas (hearts and attack zones), so the pause button and the windows take
-/// the taps that land on them; below the announcements and the overlay.
-constexpr int kRunHudSortOrder = 10;
+/// the taps that land on them, and above the floating texts and the announcements, so no
+/// level-up or boss banner is drawn over the pause or lose window; below the overlay.
+constexpr int kRunHudSortOrder = 45;
 
 /// Texts on the parchment of the windows.
 constexpr Color kInk{0.36f, 0.18f, 0.08f, 1};
@@ -310,6 +311,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     RunWindows::Parts parts;
     ScoreBar& score = BuildScoreBar(hud);
     if (hero) score.Construct(hero);
+    BuildBossHealthBar(hud, localization);
 
     auto& pause = Child(hud, "PauseButton");
     Place(pause, {1, 1}, {130, 130}, {-90, -85});
