@@ -148,12 +148,12 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"daily_claims":{},"tutorial_steps_seen":{},)"
-        R"("wall_ms":{:.1f}}})",
+        R"("saved":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
         r.itemsUsed, locations, r.talentsBought, slots, r.dailyClaims, r.tutorialStepsSeen,
-        r.wallMs);
+        r.saved ? "true" : "false", r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -420,6 +420,7 @@ int RunAutoplay(const Options& options) {
         }
         bot.Reset();
         const auto wallStart = Clock::now();
+        const std::uint64_t failedWritesBefore = game->FailedSaveWrites();
         const std::uint64_t firstFrame = world.GetTime().frameCount;
         const bool last = run == options.runs;
         for (;;) {
@@ -442,6 +443,9 @@ int RunAutoplay(const Options& options) {
         result.itemsUsed = bot.ItemsUsed();
         result.locationsEntered = bot.LocationsEntered();
         ReadSavedProgress(game->Project().SaveService(), result);
+        // The outcomes of the run's last writes come with the next pump.
+        game->Project().SaveService().Database().Pump();
+        result.saved = game->ProgressStored() && game->FailedSaveWrites() == failedWritesBefore;
         if (const auto* content = game->Project().ContentService())
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);

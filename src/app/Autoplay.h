@@ -63,6 +63,9 @@ struct AutoplayRunResult {
     // The player's looked-after services, so far.
     std::int32_t dailyClaims = 0;        // daily rewards claimed ("DAILY_REWARD.CLAIM_COUNT")
     std::int32_t tutorialStepsSeen = 0;  // tutorial steps finished
+    /// False when some write of progress or settings during the run failed, or the save lives
+    /// in memory only: the totals above are then not all on disk.
+    bool saved = true;
     double wallMs = 0;
 };
 

@@ -259,7 +259,7 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
 void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
     // root of its own, so it is built before (not inside) the scene's template.
-    BuildOverlayCanvas(world);
+    BuildSaveProblemNotice(BuildOverlayCanvas(world), Find<platform::LocalizationPackage>(context));
     // The connectivity check runs for the whole process too, from the launch scene's first frame.
     BuildNetwork(world, context.webProbe, ChooseEchoServer(context.preferences, context.echoServer),
                  Find<platform::LocalizationPackage>(context));

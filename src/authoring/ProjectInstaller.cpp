@@ -30,6 +30,7 @@
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
 #include "services/SaveService.h"
+#include "services/SaveWriteRetry.h"
 #include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
@@ -101,6 +102,7 @@ ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreference
     }
     _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
     _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    _world.AddSystem<SaveWriteRetry>();
     _save->SetSceneChanger(
         [&world = _world](SceneType scene) { world.LoadScene(static_cast<int>(scene)); });
     _statistics = std::make_unique<Statistics>(_preferences);

@@ -223,7 +223,7 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
         R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],)"
-        R"("daily_claims":\d+,"tutorial_steps_seen":\d+\})");
+        R"("daily_claims":\d+,"tutorial_steps_seen":\d+,"saved":true\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.
