@@ -24,11 +24,8 @@ struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
 class InventorySlots;
 class LocationService;
-}  // namespace sg
-
-namespace sg::authoring {
 class RunRecord;
-}
+}  // namespace sg
 
 namespace sg::app {
 
@@ -152,7 +149,7 @@ private:
     int _taps = 0;
     int _abilitiesUsed = 0;
     int _itemsUsed = 0;
-    const authoring::RunRecord* _record = nullptr;
+    const RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
     platform::Ref<InventorySlots> _itemButtons;
     platform::Ref<LocationService> _locationService;

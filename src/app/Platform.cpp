@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+#include "services/Scenes.h"
 #include "services/SaveService.h"
 
 namespace sg::app {
@@ -107,7 +108,7 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
-        std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
+        std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
     if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent())
         p->_project->SaveService().ReportStorageInMemory();
@@ -153,7 +154,7 @@ Platform::~Platform() {
 }
 
 void Platform::Start() {
-    _world->LoadSceneNow(_firstScene);
+    _project->EnterFirstScene(static_cast<SceneType>(_firstScene));
 }
 
 void Platform::SetApplicationPaused(bool paused) {

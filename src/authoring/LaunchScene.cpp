@@ -233,8 +233,7 @@ SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
 
 template <class T>
 T* Find(const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
-    return context.services->Resolve<T>();
+    return context.services ? context.services->Resolve<T>() : nullptr;
 }
 
 void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localization) {

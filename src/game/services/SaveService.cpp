@@ -19,10 +19,12 @@
 #include "data/ItemAsset.h"
 #include "data/ResourceAsset.h"
 #include "platform/cloud/NodeJson.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Random.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/JsonCodec.h"
+#include "services/IOnlineStartupService.h"
 #include "services/Network.h"
 #include "services/RecordCopy.h"
 #include "services/SaveRanges.h"
@@ -138,6 +140,9 @@ SaveService::SaveService(platform::ICloudDatabase& database,
 
 SaveService::~SaveService() {
     _life->alive = false;
+    if (_onlineStartupService && _onlineStartupLife && _onlineStartupLife->alive)
+        _onlineStartupService->OnInitializedEvent().Remove(
+            this, &SaveService::OnOnlineStartupInitialized);
     RemoveHandlers();
     StopListening();
     if (s_instance == this) s_instance = nullptr;
@@ -145,6 +150,16 @@ SaveService::~SaveService() {
 
 void SaveService::Construct(IGameContentService* gameContentService) {
     _gameContentService = gameContentService;
+}
+
+void SaveService::Construct(IOnlineStartupService* onlineStartupService,
+                            IGameContentService* gameContentService) {
+    _gameContentService = gameContentService;
+    _onlineStartupService = onlineStartupService;
+    if (!onlineStartupService) return;
+    if (auto* component = dynamic_cast<platform::Component*>(onlineStartupService))
+        _onlineStartupLife = component->Token();
+    onlineStartupService->OnInitializedEvent().Add(this, &SaveService::OnOnlineStartupInitialized);
 }
 
 void SaveService::SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes) {

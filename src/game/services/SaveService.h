@@ -28,6 +28,7 @@ namespace sg {
 class EnemyData;
 class HeroAsset;
 class IGameContentService;
+class IOnlineStartupService;
 class ItemAsset;
 class ResourceAsset;
 
@@ -106,6 +107,10 @@ public:
     SaveService& operator=(const SaveService&) = delete;
 
     void Construct(IGameContentService* gameContentService);
+    /// What the composition gives it: the start-up load begins when `onlineStartupService`
+    /// says the cloud database is ready (OnInitializedEvent), never before.
+    void Construct(IOnlineStartupService* onlineStartupService,
+                   IGameContentService* gameContentService);
     /// Content given directly, for kinds the content service does not hold. A list that is given
     /// replaces what the content service would offer for that kind.
     void SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes);
@@ -174,6 +179,7 @@ public:
     [[nodiscard]] platform::ICloudDatabase& Database() { return _database; }
 
 private:
+    void OnOnlineStartupInitialized() { StartupLoad(); }
     enum class Startup { NotStarted, Loading, Finished, Failed };
     struct StoredUser;
     /// While one lives, SaveData only notes which records to write (see Rebuild).
@@ -221,6 +227,9 @@ private:
     IGameContentService* _gameContentService = nullptr;
     std::function<void(SceneType)> _changeScene;
     std::shared_ptr<platform::LifeToken> _life = std::make_shared<platform::LifeToken>();
+    /// The start-up service whose ready notification starts the load, while it lives.
+    IOnlineStartupService* _onlineStartupService = nullptr;
+    std::shared_ptr<platform::LifeToken> _onlineStartupLife;
 
     std::vector<std::shared_ptr<HeroAsset>> _heroes;
     std::vector<std::shared_ptr<ItemAsset>> _items;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneTestWorld.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "data/GameContentService.h"
