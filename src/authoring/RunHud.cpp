@@ -242,6 +242,7 @@ void RunWindows::OpenLose() {
     if (_parts.scoreText)
         _parts.scoreText->SetText(
             fmt::format("{}  {}", Translate(_localization, "HUD.SCORE"), score));
+    if (_parts.noRewardsText) _parts.noRewardsText->Object().SetActive(score == 0);
     if (_parts.loseGroup) {
         _parts.loseGroup->SetAlpha(0);
         _parts.loseGroup->SetInteractable(false);
@@ -342,7 +343,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     Picture(panel, "hud/lose_window", true);
     Label(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(),
           Translate(localization, "HUD.LOSE_TITLE"));
-    parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
+    parts.scoreText = &Label(panel, "Score", {800, 84}, {0, 126}, 72, kInk, "");
     // The best-score row and its new-best marker, 30 px lower than their builder puts them.
     auto& scores = Child(panel, "Scores");
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
@@ -358,7 +359,7 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
                                           Translate(localization, "HUD.BEST_SCORES"));
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
-    BuildLoseWindowScore(scores, preferences);
+    BuildLoseWindowScore(scores, preferences, localization);
     for (SceneObject* row : scores.GetTransform().Children())
         for (SceneObject* line : row->GetTransform().Children())
             if (auto* text = line->GetComponent<platform::Text>()) {
@@ -366,6 +367,17 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
                 text->SetColor(marker ? kNewBest : kInk);
                 if (marker) text->SetText(Translate(localization, "HUD.NEW_BEST"));
             }
+    // The new-best marker stands beside the best score, clear of the score above it.
+    if (SceneObject* marker = scores.Find("NewBestScore"))
+        if (auto* rect = marker->GetComponent<platform::RectTransform>()) {
+            rect->SetAnchoredPosition({290, 40});
+            rect->SetSizeDelta({380, 70});
+        }
+    // A run without a kill has no summary to slide in: a line fills its place.
+    parts.noRewardsText = &Label(panel, "NoRewards", {860, 120}, {0, -120}, 36, kInkSoft,
+                                 Translate(localization, "HUD.NO_REWARDS"));
+    parts.noRewardsText->SetWrap(true);
+    parts.noRewardsText->Object().SetActive(false);
     parts.loseWindow = &loseWindow;
 
     auto& windows = hud.AddComponent<RunWindows>();
