@@ -28,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/SaveProblemNotice.h"
 
 namespace sg::authoring {
 namespace {
@@ -381,6 +382,13 @@ OverlayCanvas& BuildOverlayCanvas(platform::World& world) {
     screens.AddComponent<platform::RectTransform>().Stretch();
     screens.AddComponent<OverlayScreens>();
     return canvas;
+}
+
+SaveProblemNotice& BuildSaveProblemNotice(OverlayCanvas& overlay,
+                                          platform::LocalizationPackage* localization) {
+    auto& notice = overlay.Object().AddComponent<SaveProblemNotice>();
+    notice.Construct(OverlayNoticeTemplate(), localization);
+    return notice;
 }
 
 platform::ObjectTemplate OverlayNoticeTemplate() {

@@ -23,6 +23,7 @@ class GameNotifications;
 class LoseWindow;
 class OverlayCanvas;
 class OverlayFilterHandler;
+class SaveProblemNotice;
 class ScoreBar;
 class ScreenEffectService;
 class VisualEffect;
@@ -77,5 +78,8 @@ OverlayFilterHandler& BuildAbilityTint(platform::SceneObject& canvasRoot,
 OverlayCanvas& BuildOverlayCanvas(platform::World& world);
 /// A notice for OverlayNotificationInitEvent's NotificationTemplate: a banner with a text.
 platform::ObjectTemplate OverlayNoticeTemplate();
+/// The overlay's word to the player when progress cannot be saved (a full disk).
+SaveProblemNotice& BuildSaveProblemNotice(OverlayCanvas& overlay,
+                                          platform::LocalizationPackage* localization);
 
 }  // namespace sg::authoring

@@ -55,9 +55,4 @@ ReceivedResourcesStats& BuildRunSummary(platform::SceneObject& parent,
                                         platform::di::Container& container,
                                         platform::LocalizationPackage* localization);
 
-/// For GameStateServices::reportBestScore: the project's GamesServiceReporter (found in
-/// `context.services`) sends the best score to its leaderboard. Empty without one.
-std::function<void(std::int32_t score, std::function<void(bool success)> done)> BestScoreReport(
-    const SceneContext& context);
-
 }  // namespace sg::authoring

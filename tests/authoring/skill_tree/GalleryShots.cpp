@@ -11,7 +11,7 @@
 #include "app/Platform.h"
 #include "app/TempDir.h"
 #include "authoring/InventoryScreen.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"

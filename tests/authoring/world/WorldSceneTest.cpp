@@ -27,6 +27,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/Audio.h"
 #include "services/LocationChoice.h"
 #include "services/SceneType.h"
 #include "units/enemy/Enemy.h"
@@ -142,7 +143,7 @@ TEST_F(WorldSceneTest, ARunInTheChosenSwampHasItsSceneryMusicAndMobs) {
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
     ASSERT_NE(background->GetSprite(), nullptr);
     EXPECT_EQ(background->GetSprite()->Name(), "world/swamp_day");
-    auto* music = game->GetWorld().FindObject("Music")->GetComponent<platform::AudioSource>();
+    auto* music = Audio::Instance()->BGMusicAudioSource();
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());
