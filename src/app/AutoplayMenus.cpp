@@ -102,6 +102,10 @@ void MenuPilot::BeforeFrame(platform::World& world, platform::InputSystem& input
 
 bool MenuPilot::MainMenu(platform::World& world, platform::InputSystem& input) {
     if (!world.FindComponent<MainMenuButtons>()) return false;
+    if (Named(world, "ChoiceLanguage")) {  // a new player's first question
+        Tap(input, Named(world, "EnglishChoiceButton"));
+        return true;
+    }
     if (_shopping) {
         Tap(input, Named(world, "ShopButton"));
         return true;

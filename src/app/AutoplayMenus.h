@@ -23,7 +23,8 @@ class IResourceStorageService;
 
 namespace sg::app {
 
-/// A thrifty player at the menus. In the main menu it goes to the shop when a run has just
+/// A thrifty player at the menus. On a first launch it answers the language question with
+/// English. In the main menu it goes to the shop when a run has just
 /// ended, else it presses play and picks a location: the swamp every other run once the swamp is
 /// open, the forest otherwise. In the shop it buys the cheapest hero it does not own yet as soon
 /// as its gold covers the price and makes him the hero it plays with, then buys back the potions

@@ -34,6 +34,7 @@
 #include "services/AccountHandler.h"
 #include "services/Audio.h"
 #include "services/ButtonClickedAudio.h"
+#include "services/ChoiceLanguage.h"
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "services/Statistics.h"
@@ -370,6 +371,36 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
             events->SetFirstSelected(&parts.start->Object());
             events->SetSelected(&parts.start->Object());
         }
+        // A new player first says which language he reads; the panel never comes back.
+        auto& choice =
+            Window(canvas, "ChoiceLanguage", {1000, 560}, localization, "LANGUAGE.CHOOSE_TITLE");
+        SceneObject& choiceWindow = *choice.GetTransform().Parent();
+        auto& russian = PlateButton(choice, "RussianChoiceButton", {0.5f, 0.5f}, {-230, -60},
+                                    {400, 140}, localization, "MENU.PLAY");
+        auto& english = PlateButton(choice, "EnglishChoiceButton", {0.5f, 0.5f}, {230, -60},
+                                    {400, 140}, localization, "MENU.PLAY");
+        // Each button names its language in that language.
+        for (auto [button, caption] :
+             {std::pair{&russian, "Русский"}, std::pair{&english, "English"}}) {
+            auto* label = button->Object().GetTransform().GetChild(0);
+            label->GetComponent<platform::LocalizedText>()->SetTranslationName("");
+            label->GetComponent<platform::Text>()->SetText(caption);
+        }
+        auto& chooser = choiceWindow.AddComponent<ChoiceLanguage>();
+        chooser.Construct(context.preferences);
+        chooser.SetButtons(&russian, &english);
+        platform::Ref<SceneObject> start = &parts.start->Object();
+        chooser.SetLanguageOnSelectedEvent(
+            [window = platform::Ref<SceneObject>(choiceWindow), start, &world] {
+                if (auto* w = window.Get()) w->SetActive(false);
+                if (auto* events = world.FindSystem<platform::EventSystem>())
+                    events->SetSelected(start.Get());
+            });
+        // Shown when the chooser does not hide it (the key is missing or 0).
+        choiceWindow.SetActive(true);
+        if (choiceWindow.ActiveSelf())
+            if (auto* events = world.FindSystem<platform::EventSystem>())
+                events->SetSelected(&english.Object());
         AddClicks(root, context);
     });
     world.Instantiate(scene);
