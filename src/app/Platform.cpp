@@ -1,6 +1,7 @@
 // The platform bootstrap.
 #include "app/Platform.h"
 
+#include <csignal>
 #include <system_error>
 
 #include "app/CloudSetup.h"
@@ -20,6 +21,11 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+<<<<<<< HEAD
+#include "services/Scenes.h"
+=======
+#include "services/SaveService.h"
+>>>>>>> main
 
 namespace sg::app {
 
@@ -52,6 +58,9 @@ fs::path DefaultContentDirectory() {
 std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevices devices,
                                            std::string& error) {
     std::unique_ptr<Platform> p(new Platform());
+    // A write past the process's file-size limit then fails like one on a full disk (and is
+    // retried later) instead of killing the game with its progress in memory.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string why;
     auto dataDir = platform::DataDirectory::Create(options.dataDir, &why);
@@ -102,8 +111,10 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
-        std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
+        std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
+    if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent())
+        p->_project->SaveService().ReportStorageInMemory();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
@@ -120,7 +131,24 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     return p;
 }
 
+bool Platform::CloudDatabaseOnDisk() const {
+    const auto* local = dynamic_cast<const platform::SqliteCloudDatabase*>(_cloudDatabase.get());
+    return !local || local->IsPersistent();
+}
+
+bool Platform::ProgressStored() const {
+    return CloudDatabaseOnDisk() && _preferences->IsPersistent() &&
+           !_project->SaveService().HasUnsavedProgress() && !_preferences->HasUnsavedChanges();
+}
+
+std::uint64_t Platform::FailedSaveWrites() const {
+    return _project->SaveService().FailedWrites() + _preferences->FailedWrites();
+}
+
 Platform::~Platform() {
+    // The records once more as they are (the disk may have room again, and not every change
+    // raises a save): the database finishes every queued write before it closes.
+    if (_project) _project->SaveService().WriteAllRecords();
     // The world's components may still use the preference store while they are destroyed, and
     // a probe under way ends with them.
     _world.reset();
@@ -129,7 +157,7 @@ Platform::~Platform() {
 }
 
 void Platform::Start() {
-    _world->LoadSceneNow(_firstScene);
+    _project->EnterFirstScene(static_cast<SceneType>(_firstScene));
 }
 
 void Platform::SetApplicationPaused(bool paused) {

@@ -12,6 +12,7 @@
 
 #include "authoring/SceneTestWorld.h"
 #include "data/LocationData.h"
+#include "game_scene/BossHealthBar.h"
 #include "game_scene/BossSpawner.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/LocationService.h"
@@ -26,8 +27,11 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/Audio.h"
 #include "services/LocationChoice.h"
 #include "services/SceneType.h"
+#include "units/enemy/Enemy.h"
+#include "units/enemy/EnemyState.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -139,7 +143,7 @@ TEST_F(WorldSceneTest, ARunInTheChosenSwampHasItsSceneryMusicAndMobs) {
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
     ASSERT_NE(background->GetSprite(), nullptr);
     EXPECT_EQ(background->GetSprite()->Name(), "world/swamp_day");
-    auto* music = game->GetWorld().FindObject("Music")->GetComponent<platform::AudioSource>();
+    auto* music = Audio::Instance()->BGMusicAudioSource();
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());
@@ -224,6 +228,36 @@ TEST_F(WorldSceneTest, NightBringsItsDarkBlueSkyAndTheMoonOverTheForest) {
             brightest = std::max(brightest, c.r + c.g + c.b);
         }
     EXPECT_GT(brightest, 1.6f) << "a pale moon at " << x << "," << y << ": " << brightest;
+}
+
+TEST_F(WorldSceneTest, TheBossHasItsOwnHealthBarThatFollowsItsHealth) {
+    auto* bar = One<BossHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsShown()) << "no boss, no bar";
+    auto* locations = One<LocationService>();
+    ASSERT_NE(locations, nullptr);
+    const auto forest = locations->GetBehaviour(LocationType::Location01_Forest);
+    Enemy* boss =
+        EnemySpawner::Instance()->SpawnEnemy(forest->LocationData().BossEnemyDatas().front());
+    ASSERT_NE(boss, nullptr);
+    Frames(1);
+    ASSERT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->Boss(), boss->EnemyState());
+    EXPECT_TRUE(ShowsText("Forest Boss")) << "the bar names the boss";
+    EXPECT_FLOAT_EQ(bar->ShownFill(), 1.f);
+
+    UnitState* state = boss->EnemyState();
+    const float top = state->Stats().maxHealth;
+    state->TakeDamage(top * 0.4f, &hero->SceneObject(), std::nullopt, false);
+    Frames(2);
+    EXPECT_GT(bar->ShownFill(), 0.6f) << "it eases down, no jump";
+    Seconds(1);
+    EXPECT_NEAR(bar->ShownFill(), 0.6f, 0.01f);
+    Shot("boss_bar");
+
+    state->TakeDamage(top, &hero->SceneObject(), std::nullopt, false);
+    Frames(2);
+    EXPECT_FALSE(bar->IsShown()) << "a beaten boss takes its bar away";
 }
 
 TEST_F(WorldSceneTest, AMobExplosionFlashesTheScene) {
