@@ -21,11 +21,8 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
-<<<<<<< HEAD
 #include "services/Scenes.h"
-=======
 #include "services/SaveService.h"
->>>>>>> main
 
 namespace sg::app {
 

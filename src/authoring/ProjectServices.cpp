@@ -36,13 +36,10 @@
 #include "services/Localization.h"
 #include "services/OnlineStartupService.h"
 #include "services/SaveService.h"
-<<<<<<< HEAD:src/authoring/ProjectServices.cpp
 #include "services/Scenes.h"
 #include "services/ScenesService.h"
 #include "services/ServicesCoreInitializer.h"
-=======
 #include "services/SaveWriteRetry.h"
->>>>>>> main:src/authoring/ProjectServices.cpp
 #include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
@@ -113,13 +110,8 @@ ProjectServices::ProjectServices(platform::World& world, platform::IPreferenceSt
         _database = _ownDatabase.get();
     }
     _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
-<<<<<<< HEAD:src/authoring/ProjectServices.cpp
-=======
-    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    // Saves the cloud database refused are tried again, a frame at a time.
     _world.AddSystem<SaveWriteRetry>();
-    _save->SetSceneChanger(
-        [&world = _world](SceneType scene) { world.LoadScene(static_cast<int>(scene)); });
->>>>>>> main:src/authoring/ProjectServices.cpp
     _statistics = std::make_unique<Statistics>(_preferences);
 
     _gamesService = _settings.dataDirectory.empty()
