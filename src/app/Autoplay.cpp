@@ -419,8 +419,10 @@ int RunAutoplay(const Options& options) {
         for (;;) {
             const RunRecord* record = RunRecord::Instance();
             const GameSceneWindows* windows = GameSceneWindows::Instance();
-            const bool over =
-                (windows && windows->IsLoseShown()) || !record || record->GameSeconds() >= limit;
+            const bool over = (windows && windows->IsLoseShown()) || !record ||
+                              record->GameSeconds() >= limit ||
+                              (options.frames && world.GetTime().frameCount - firstFrame >=
+                                                     static_cast<std::uint64_t>(*options.frames));
             if (over) break;
             bot.BeforeFrame(world, input, screen);
             world.Step(kStep);
