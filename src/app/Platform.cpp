@@ -94,11 +94,11 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     // Headless runs step as fast as the machine goes: saving on the worker would hand its
     // outcomes to whichever frame the worker finishes in, and the same seed must play the same.
     // (With a server the network decides the timing anyway, so that backend always has one.)
-    p->_cloudDatabase =
+    CloudChoice cloud =
         MakeCloudDatabase(options.cloudUrl, p->_dataDirectory,
                           options.headless ? platform::NodeDatabase::Threading::Inline
-                                           : platform::NodeDatabase::Threading::Worker)
-            .database;
+                                           : platform::NodeDatabase::Threading::Worker);
+    p->_cloudDatabase = std::move(cloud.database);
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
@@ -114,6 +114,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         p->_echoServer = std::make_unique<platform::LoopbackHttpServer>();
         if (p->_echoServer->IsListening()) p->_context.echoServer = p->_echoServer->Url("/");
     }
+    // With a save server the connectivity check asks that server: the no-network screen then
+    // says exactly that the progress cannot reach it.
+    if (!cloud.serverUrl.empty()) p->_context.echoServer = cloud.serverUrl + "/";
     p->_firstScene = FirstSceneIndex(options);
 
     world.SetSceneList(authoring::MakeSceneList(p->_context));

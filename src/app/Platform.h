@@ -22,7 +22,8 @@
 //   games service      games_service.json in the data directory: achievements and best scores
 //   connectivity probe HEAD requests through libcurl to "NETWORK.ECHO_SERVER" (preference
 //                      store) or a public default; headless runs answer it from a loopback
-//                      server of their own, so they never reach out and never read as offline
+//                      server of their own, so they never reach out and never read as offline;
+//                      with a save server configured, the probe asks that server
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 

@@ -51,6 +51,13 @@ std::string Reason(const std::string& body) {
     return {};
 }
 
+// The last journal entry of this device that a document holds ("applied"), or 0.
+std::int64_t AppliedBy(const Json& applied, const std::string& device) {
+    if (!applied.is_object() || !applied.contains(device)) return 0;
+    const Json& seq = applied[device];
+    return seq.is_number_integer() ? seq.get<std::int64_t>() : 0;
+}
+
 std::string SeqText(const Json& seq) {
     if (seq.is_string()) return seq.get<std::string>();
     if (seq.is_number()) return seq.dump();
@@ -384,10 +391,19 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
         for (RoundDoc& d : docs) {
             const KnownDoc* known = _known.count(d.doc) ? &_known[d.doc] : nullptr;
             const auto server = ParseValue(known ? known->value : std::nullopt);
+            // Changes whose answer was lost (the game or the server died) may be on the server
+            // already: those are acknowledged, never added again.
+            if (known &&
+                !SkipApplied(d, AppliedBy(Json::parse(known->applied, nullptr, false), _device))) {
+                d.target = known->value;
+                d.done = true;
+                continue;
+            }
             const auto base = ParseValue(d.base);
             const auto local = ParseValue(d.value);
             d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
                                         local ? &*local : nullptr, _settings.merge));
+
             if (!d.target && (!known || !known->value)) {
                 d.done = true;  // deleted here, and the server has nothing to delete
                 continue;
@@ -471,9 +487,16 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
     }
 }
 
+bool CouchCloudDatabase::SkipApplied(RoundDoc& d, std::int64_t applied) {
+    std::size_t first = 0;
+    while (first < d.sent.size() && d.sent[first].seq <= applied) ++first;
+    if (first == d.sent.size()) return false;
+    d.base = d.sent[first].base;
+    return true;
+}
+
 CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
     const std::string url = "/" + _account.DatabaseName() + "/" + CouchHttp::Escape("/" + d.doc);
-    const auto base = ParseValue(d.base);
     const auto local = ParseValue(d.value);
     for (int attempt = 0; attempt < RESOLVE_TRIES; ++attempt) {
         auto current = _http->Request("GET", url, nullptr, REQUEST_TIMEOUT_MS);
@@ -488,8 +511,7 @@ CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
             if (body.contains("applied") && body["applied"].is_object()) applied = body["applied"];
             if (body.contains("value")) server = ParseValue(body["value"].dump());
             // Already there: the answer to an earlier send of these changes was lost.
-            if (applied.contains(_device) && applied[_device].is_number_integer() &&
-                applied[_device].get<std::int64_t>() >= d.sent.back().seq) {
+            if (!SkipApplied(d, AppliedBy(applied, _device))) {
                 d.target = Dump(server);
                 _known[d.doc] = KnownDoc{rev, d.target, applied.dump()};
                 return Step::Ok;
@@ -497,6 +519,7 @@ CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
         } else if (current.status != 404) {
             return Problem(current.status, current.body, "for its database");
         }
+        const auto base = ParseValue(d.base);
         d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
                                     local ? &*local : nullptr, _settings.merge));
         if (!d.target && !server) {

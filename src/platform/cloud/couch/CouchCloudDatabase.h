@@ -100,6 +100,9 @@ private:
     Step Push();
     Step Pull(bool longPoll);
     Step Resolve(RoundDoc& doc);
+    // Drops the leading changes the server holds already (its "applied" for this device);
+    // false when none is left to send.
+    static bool SkipApplied(RoundDoc& doc, std::int64_t applied);
     Step Problem(long status, const std::string& body, const std::string& what);
     std::vector<NodePath> ApplyRemote(NodeStore& nodes, const std::map<std::string, KnownDoc>& docs,
                                       const std::string& since);

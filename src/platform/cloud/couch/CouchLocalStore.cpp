@@ -123,7 +123,11 @@ void CouchLocalStore::Load() {
             if (key == "since") _startSince = *Column(s, 1);
             if (key == "device") _deviceId = *Column(s, 1);
         });
-        Query(_db, "SELECT COALESCE(MAX(seq), 0) FROM couch_journal",
+        // Numbers are never used twice, even once the journal is empty: the server remembers
+        // the last one of this device it holds in each document.
+        Query(_db,
+              "SELECT MAX(COALESCE((SELECT MAX(seq) FROM couch_journal), 0),"
+              " COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'couch_journal'), 0))",
               [&](sqlite3_stmt* s) { _nextSeq = sqlite3_column_int64(s, 0) + 1; });
     }
     for (const JournalEntry& entry : _startJournal) {
