@@ -1,6 +1,11 @@
 // The autoplay bot and its runner.
 #include "app/Autoplay.h"
 
+#include "app/AutoplayBetweenRuns.h"
+#include "data/GameContentService.h"
+#include "data/HeroAsset.h"
+#include "services/HeroesData.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,9 +34,9 @@
 #include "game_scene/GameState.h"
 #include "game_scene/ILocationBehaviour.h"
 #include "game_scene/LocationService.h"
+#include "items/InventorySlots.h"
 #include "items/Item.h"
 #include "items/ItemActivator.h"
-#include "items/ItemActivators.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
@@ -77,12 +82,12 @@ void TapButton(platform::InputSystem& input, const platform::Button* button) {
 }
 
 /// The main ability's button, while it shows (a hero without an ability has none).
-AbilityActivator* MainAbilityButton(const AbilityActivatorsContent* buttons) {
+AbilityActivator* AbilityButton(const AbilityActivatorsContent* buttons, AbilityOrder order) {
     if (!buttons) return nullptr;
     for (AbilityActivator* activator :
          buttons->Object().GetComponentsInChildren<AbilityActivator>()) {
         const Ability* ability = activator->CurrentAbility();
-        if (ability && ability->AbilityOrder() == AbilityOrder::Main &&
+        if (ability && ability->AbilityOrder() == order &&
             activator->Object().GetComponent<platform::Button>())
             return activator;
     }
@@ -133,16 +138,19 @@ std::string ToJson(const AutoplayRunResult& r) {
     std::string locations;
     for (const std::string& name : r.locationsEntered)
         locations += fmt::format("{}\"{}\"", locations.empty() ? "" : ",", name);
+    std::string slots;
+    for (const std::string& name : r.slots)
+        slots += fmt::format("{}\"{}\"", slots.empty() ? "" : ",", name);
     return fmt::format(
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
-        R"("wall_ms":{:.1f}}})",
+        R"("talents_bought":{},"slots":[{}],"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.wallMs);
+        r.itemsUsed, locations, r.talentsBought, slots, r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -207,7 +215,7 @@ void AutoplayBot::FollowScene(platform::World& world) {
     }
     if (!record) return;
     if (!_abilityButtons) _abilityButtons = world.FindComponent<AbilityActivatorsContent>();
-    if (!_itemButtons) _itemButtons = world.FindComponent<ItemActivators>();
+    if (!_itemButtons) _itemButtons = world.FindComponent<InventorySlots>();
     if (!_locationService) _locationService = world.FindComponent<LocationService>();
     // Locations change seldom; looking once a frame never misses one.
     if (const ILocationBehaviour* current =
@@ -233,8 +241,10 @@ void AutoplayBot::Observe(platform::World& world) {
 }
 
 const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
-    if (want == Want::Ability) {
-        const AbilityActivator* button = MainAbilityButton(_abilityButtons.Get());
+    if (want == Want::Ability || want == Want::Talent) {
+        const AbilityActivator* button =
+            AbilityButton(_abilityButtons.Get(),
+                          want == Want::Ability ? AbilityOrder::Main : AbilityOrder::Additional);
         return button && button->Object().ActiveInHierarchy() ? &button->Object() : nullptr;
     }
     if (!_itemButtons) return nullptr;
@@ -284,8 +294,12 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
     Want want = Want::Nothing;
     const bool itemsFree = now >= _itemsFreeAt;
     const Ability* ability = nullptr;
-    if (const AbilityActivator* button = MainAbilityButton(_abilityButtons.Get()))
+    if (const AbilityActivator* button = AbilityButton(_abilityButtons.Get(), AbilityOrder::Main))
         ability = button->CurrentAbility();
+    const Ability* talent = nullptr;
+    if (const AbilityActivator* button =
+            AbilityButton(_abilityButtons.Get(), AbilityOrder::Additional))
+        talent = button->CurrentAbility();
     const float maxHealth = hero ? hero->Stats().maxHealth : 0;
     if (itemsFree && hero && maxHealth > 0 && hero->Health() <= HEAL_AT_HEALTH * maxHealth &&
         ButtonFor(Want::Heal))
@@ -295,6 +309,9 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
     else if (ability && ability->IsReady() && !ability->IsActive() && close >= 1 &&
              ButtonFor(Want::Ability))
         want = Want::Ability;
+    else if (talent && talent->IsReady() && !talent->IsActive() && close >= 1 &&
+             ButtonFor(Want::Talent))
+        want = Want::Talent;
     else if (itemsFree && ability && !ability->IsReady() && !ability->IsActive() &&
              2 * ability->GetCooldown() >= ability->CooldownBasicCount() && close >= FIGHT_MOBS &&
              ButtonFor(Want::Recharge))
@@ -307,7 +324,7 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         TapObject(input, ButtonFor(want));
         ++_taps;
         _handFreeAt = now + ReactionTime();
-        if (want != Want::Ability) _itemsFreeAt = now + ITEM_PAUSE;
+        if (want != Want::Ability && want != Want::Talent) _itemsFreeAt = now + ITEM_PAUSE;
         _wanted = Want::Nothing;
         return;
     }
@@ -351,6 +368,21 @@ int RunAutoplay(const Options& options) {
         if (index == static_cast<int>(SceneType::Game)) ++gameScenes;
     });
     game->Start();
+    // Between runs, as a player at the menus: learn what the hero has earned, fill the slots.
+    const auto betweenRuns = [&game, &world](bool inRun) {
+        auto& project = game->Project();
+        const HeroesData heroes = project.SaveService().LocalHeroesData();
+        std::shared_ptr<HeroAsset> hero;
+        if (heroes.currentHero && project.ContentService())
+            hero = project.ContentService()->GetAssetHeroByTypeName(
+                heroes.currentHero->currentPlayerType);
+        if (inRun && hero)
+            while (BuyCheapestTalent(world, *hero)) {
+            }
+        if (project.ContentService())
+            SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
+    };
+    betweenRuns(false);
     for (int run = 1; run <= options.runs; ++run) {
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
@@ -395,6 +427,10 @@ int RunAutoplay(const Options& options) {
         result.itemsUsed = bot.ItemsUsed();
         result.locationsEntered = bot.LocationsEntered();
         ReadSavedProgress(game->Project().SaveService(), result);
+        if (const auto* content = game->Project().ContentService())
+            if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
+                result.talentsBought = LearntTalents(*hero);
+        result.slots = SlotNames(game->Project().SaveService());
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.
@@ -412,6 +448,7 @@ int RunAutoplay(const Options& options) {
                         run, result.kills, result.gameSeconds, bot.Taps(), result.abilitiesUsed,
                         result.itemsUsed));
         if (last) break;
+        betweenRuns(true);
         // Play again: the lose window's button when it is up, else the scene is reloaded.
         const authoring::RunWindows* windows = authoring::RunWindows::Instance();
         if (windows && windows->IsLoseShown())

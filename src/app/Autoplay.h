@@ -21,7 +21,7 @@ namespace sg {
 enum class ItemType : std::int32_t;
 struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
-class ItemActivators;
+class InventorySlots;
 class LocationService;
 }  // namespace sg
 
@@ -56,6 +56,9 @@ struct AutoplayRunResult {
     std::int32_t itemsUsed = 0;      // thrown items that took effect
     /// The locations the run played in, in the order they were entered (LocationType names).
     std::vector<std::string> locationsEntered;
+    /// The current hero's learnt talents and the inventory slots' items, as saved after the run.
+    std::int32_t talentsBought = 0;
+    std::vector<std::string> slots;
     double wallMs = 0;
 };
 
@@ -70,6 +73,8 @@ std::string ToJson(const AutoplayRunResult& result);
 ///      are within ENGAGE_RADIUS;
 ///   3. press the main ability's button when the ability is charged and a mob is within
 ///      ENGAGE_RADIUS (an ability fired at an empty field is wasted);
+///   3b. press the talent ability's button (an active talent's additional ability) the same
+///      way;
 ///   4. throw a recharging item (energy potion, ability cooldown potion) when the main ability
 ///      still needs at least half its kills and FIGHT_MOBS mobs or more are within
 ///      ENGAGE_RADIUS: the fight is on and the ability is far from back;
@@ -120,7 +125,7 @@ public:
     void OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event);
 
 private:
-    enum class Want { Nothing, Heal, Crowd, Ability, Recharge };
+    enum class Want { Nothing, Heal, Crowd, Ability, Talent, Recharge };
 
     static Want PurposeOf(ItemType type);
     float ReactionTime();
@@ -140,7 +145,7 @@ private:
     int _itemsUsed = 0;
     const authoring::RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
-    platform::Ref<ItemActivators> _itemButtons;
+    platform::Ref<InventorySlots> _itemButtons;
     platform::Ref<LocationService> _locationService;
     std::vector<std::string> _locations;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;

@@ -13,6 +13,8 @@
 #include "items/BombItem.h"
 #include "items/EnergyPotion.h"
 #include "items/HealingPotion.h"
+#include "items/InventorySlot.h"
+#include "items/InventorySlots.h"
 #include "items/ItemActivator.h"
 #include "items/ItemActivators.h"
 #include "items/ItemFactory.h"
@@ -248,20 +250,28 @@ void InstallItemFactory(platform::di::Container& container, platform::SceneObjec
 
 void BuildItemButtons(platform::SceneObject& canvas) {
     auto& rect = canvas.GetWorld()
-                     .CreateObject("ItemActivators", &canvas)
+                     .CreateObject("InventorySlots", &canvas)
                      .AddComponent<platform::RectTransform>();
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
     rect.SetPivot({0, 0.5f});
     rect.SetAnchoredPosition({36, 0});
-    rect.SetSizeDelta(
-        {kButtonSize.x, ItemActivators::ITEM_LIMIT * (kButtonSize.y + kButtonSpacing)});
+    rect.SetSizeDelta({kButtonSize.x, INVENTORY_SLOT_COUNT * (kButtonSize.y + kButtonSpacing)});
     auto& grid = rect.Object().AddComponent<platform::GridLayoutGroup>();
     grid.SetCellSize(kButtonSize);
     grid.SetSpacing({0, kButtonSpacing});
     grid.SetConstraint(platform::GridConstraint::FixedColumnCount);
     grid.SetConstraintCount(1);
-    rect.Object().AddComponent<ItemActivators>().SetItemActivatorButtonTemplate(
-        ItemButtonTemplate());
+    // The run's item buttons are the player's inventory slots, in slot order.
+    std::vector<InventorySlot*> slots;
+    const platform::ObjectTemplate button = ItemButtonTemplate();
+    for (int i = 0; i < INVENTORY_SLOT_COUNT; ++i) {
+        auto& slot = canvas.GetWorld().Instantiate(button, &rect.Object());
+        slot.SetName("InventorySlot " + std::to_string(i + 1));
+        slots.push_back(&slot.AddComponent<InventorySlot>());
+    }
+    auto& row = rect.Object().AddComponent<InventorySlots>();
+    row.SetIsGameSlots(true);
+    row.SetSlots(std::move(slots));
 }
 
 }  // namespace sg::authoring

@@ -76,9 +76,13 @@ void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
 /// scene's container so item buttons and thrown items get their collaborators.
 void InstallItemFactory(platform::di::Container& container, platform::SceneObject& parent);
 
-/// The item buttons on the game canvas: a column of up to ItemActivators::ITEM_LIMIT round
-/// buttons at the left edge, each with the item's picture and the number owned, made on the
-/// scene's first frame from the items the player holds.
+/// The inventory has three slots, as many as the save gives a new player records.
+constexpr int INVENTORY_SLOT_COUNT = 3;
+
+/// The item buttons on the game canvas: the player's INVENTORY_SLOT_COUNT inventory slots as a
+/// column of round buttons at the left edge, each with the item's picture and the number owned.
+/// They are filled from the saved inventory record on the scene's first frame; a slot left
+/// empty, an item used up and a repeat of an item shown above are hidden (InventorySlots).
 void BuildItemButtons(platform::SceneObject& canvas);
 
 }  // namespace sg::authoring

@@ -124,6 +124,21 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     if (_initialized) RefreshActivation();
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    SceneObject* parent = _transform._parent;
+    if (!parent) return;
+    auto& siblings = parent->_transform._children;
+    const auto from = std::find(siblings.begin(), siblings.end(), this);
+    if (from == siblings.end()) return;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int to = index < 0 ? 0 : (index > last ? last : index);
+    const int at = static_cast<int>(from - siblings.begin());
+    if (to == at) return;
+    siblings.erase(from);
+    siblings.insert(siblings.begin() + to, this);
+    parent->MarkTreeChanged();
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
     Component& ref = *c;

@@ -76,6 +76,9 @@ public:
 
     /// Re-parents this object; `keepWorldPosition` keeps where it is on screen.
     void SetParent(SceneObject* parent, bool keepWorldPosition = false);
+    /// Moves this object to position `index` among its parent's children (clamped to the
+    /// list), so layouts and drawing follow the new order. A root object does not move.
+    void SetSiblingIndex(int index);
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {

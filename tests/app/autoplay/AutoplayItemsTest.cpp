@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayBetweenRuns.h"
 #include "app/GameSceneWait.h"
 #include "app/Options.h"
 #include "app/Platform.h"
@@ -17,6 +18,7 @@
 #include "data/GameContentService.h"
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "services/SaveService.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -41,6 +43,8 @@ protected:
         _game = Platform::Create(options, {}, error);
         ASSERT_TRUE(_game) << error;
         _game->Start();
+        // The slots are filled before the run, as the bot does between runs.
+        SetSlotsFromHoldings(_game->Project().SaveService(), *_game->Project().ContentService());
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
         ASSERT_NE(authoring::RunRecord::Instance(), nullptr);

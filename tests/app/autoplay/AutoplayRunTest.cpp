@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayBetweenRuns.h"
 #include "app/GameSceneWait.h"
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/TempDir.h"
+#include "authoring/ProjectInstaller.h"
 #include "authoring/RunHud.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "data/EnemyContentCatalog.h"
 #include "data/EnemyContentLoader.h"
+#include "data/GameContentService.h"
 #include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/GameState.h"
@@ -26,6 +29,7 @@
 #include "game_scene/ScoreBar.h"
 #include "game_scene/Tombstone.h"
 #include "platform/storage/IPreferenceStore.h"
+#include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
 #include "units/hero/HeroState.h"
@@ -84,6 +88,8 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
     platform::World& world = game->GetWorld();
     game->Start();
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Launch));
+    // The bot puts what it holds into the slots before the run.
+    SetSlotsFromHoldings(game->Project().SaveService(), *game->Project().ContentService());
 
     // The launch flow hands over to the game scene by itself.
     int frames = 0;
@@ -212,7 +218,8 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
         R"("abilities_used":\d+,"items_used":\d+,)"
-        R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\]\})");
+        R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
+        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\]\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "authoring/ItemTemplates.h"
+#include "authoring/ProjectInstaller.h"
 #include "authoring/SceneTestWorld.h"
 #include "data/ItemAsset.h"
 #include "items/AbilityCooldownPotion.h"
 #include "items/BombItem.h"
 #include "items/EnergyPotion.h"
 #include "items/HealingPotion.h"
+#include "items/InventorySlot.h"
+#include "items/InventorySlots.h"
 #include "items/ItemActivator.h"
 #include "items/PotionOfSpeed.h"
 #include "items/SlowingPotion.h"
@@ -20,6 +23,10 @@
 #include "platform/render/RenderBackends.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ISaveService.h"
+#include "services/InventoryData.h"
+#include "services/SaveService.h"
+#include "services/SceneType.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
@@ -65,21 +72,75 @@ TEST(ItemTemplatesTest, EachItemTypeGetsTheClassThatNamesIt) {
     }
 }
 
-class ItemRunTest : public test::SceneTestWorld {};
+class ItemRunTest : public test::SceneTestWorld {
+protected:
+    /// Saves the slots as the inventory screen does and starts a new run once the write is in.
+    /// The run's own reloads (spawner, skill tree) are let finish first: a reload still under
+    /// way when the record is written would bring the older record back.
+    void SetSlots(std::vector<std::string> names) {
+        Frames(10);
+        ISaveService& save = game->Project().SaveService();
+        auto& records = *save.LocalInventoryData().InventorySaveDatas;
+        records.clear();
+        for (auto& name : names) records.push_back({std::move(name)});
+        save.SaveData(save.LocalInventoryData());
+        Frames(1);
+        game->GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+    }
+};
 
-TEST_F(ItemRunTest, ANewPlayerThrowsAStarterPotionFromItsButton) {
+/// The run's item buttons are the inventory slots, filled from the saved record.
+std::vector<InventorySlot*> SlotRow(platform::World& world) {
+    auto* row = world.FindComponent<InventorySlots>();
+    return row ? row->Slots() : std::vector<InventorySlot*>{};
+}
+
+TEST_F(ItemRunTest, SlotsShowEachHeldItemOnceInItsFirstSlot) {
     Start();
     Frames(3);
-    std::vector<std::string> names;
-    ItemActivator* healing = nullptr;
-    for (auto* activator : game->GetWorld().FindComponents<ItemActivator>()) {
-        ASSERT_NE(activator->CurrentItemAsset(), nullptr);
-        names.emplace_back(activator->CurrentItemAsset()->TypeName());
-        EXPECT_EQ(activator->Object().GetComponentInChildren<platform::Text>()->GetText(), "3");
-        if (names.back() == "GreaterHealingPotion") healing = activator;
+    const auto fresh = SlotRow(game->GetWorld());
+    ASSERT_EQ(fresh.size(), 3u);
+    for (InventorySlot* slot : fresh) {
+        EXPECT_EQ(slot->CurrentItemAsset(), nullptr);
+        EXPECT_FALSE(slot->Object().ActiveSelf()) << "a new player's slots are empty and hidden";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"GreaterHealingPotion", "EnergyPotion", "Bomb"}));
+
+    struct Case {
+        std::vector<std::string> records;
+        std::vector<const char*> shown;  // the item each slot shows, nullptr when hidden
+    };
+    const Case cases[] = {
+        // The same item twice shows once, in its first slot.
+        {{"GreaterHealingPotion", "GreaterHealingPotion", "Bomb"},
+         {"GreaterHealingPotion", nullptr, "Bomb"}},
+        // An item the player has none of, and a name the content does not know, are hidden.
+        {{"LesserHealingPotion", "EnergyPotion", "NoSuchPotion"},
+         {nullptr, "EnergyPotion", nullptr}},
+    };
+    for (const Case& c : cases) {
+        SetSlots(c.records);
+        Frames(3);
+        const auto slots = SlotRow(game->GetWorld());
+        ASSERT_EQ(slots.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(c.records[i] + " in slot " + std::to_string(i));
+            EXPECT_EQ(slots[i]->Object().ActiveSelf(), c.shown[i] != nullptr);
+            if (c.shown[i]) EXPECT_EQ(slots[i]->CurrentItemAsset()->TypeName(), c.shown[i]);
+        }
+    }
+}
+
+TEST_F(ItemRunTest, APotionIsThrownFromTheSlotItWasPutIn) {
+    Start();
+    Frames(3);
+    SetSlots({"Bomb", "GreaterHealingPotion", "null"});
+    Frames(8);
+    InventorySlot* slot = SlotRow(game->GetWorld()).at(1);
+    ItemActivator* healing = slot->Activator();
     ASSERT_NE(healing, nullptr);
+    ASSERT_NE(healing->CurrentItemAsset(), nullptr);
+    EXPECT_EQ(healing->CurrentItemAsset()->TypeName(), "GreaterHealingPotion");
+    EXPECT_EQ(healing->Object().GetComponentInChildren<platform::Text>()->GetText(), "3");
 
     HeroState* hero = Hero::Instance()->HeroState();
     hero->TakeDamage(3, nullptr, std::nullopt, false);

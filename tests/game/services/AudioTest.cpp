@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalEventService.h"
+#include "core/events/SimpleButtonOnClickedEvent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "services/AudioEffects.h"
+#include "services/ButtonClickedAudio.h"
 
 namespace sg {
 namespace {
@@ -138,6 +144,153 @@ TEST_F(AudioTest, ARandomPitchStaysInRangeAndTheObjectOutlivesTheSlowedClip) {
     ASSERT_NE(played, nullptr);
     EXPECT_FALSE(played->stopped) << "the slowed clip was heard to its end";
     EXPECT_NEAR(played->Duration(silent.Clock()), kLength / pitch, 0.02);
+}
+
+/// The sound service on its own object, over a preference store, with every music clip set.
+struct AudioServiceTest : AudioTest {
+    platform::MemoryPreferenceStore prefs;
+    Notification<SceneType> sceneChanged;
+    Audio* audio = nullptr;
+    Audio::Clips clips{Tone("Click", 0.1f), Tone("Buy", 0.2f),   Tone("Menu", 30.f),
+                       Tone("Shop", 30.f),  Tone("Defeat", 4.f), Tone("Forest", 30.f),
+                       Tone("Swamp", 30.f)};
+
+    void Make() {
+        GlobalEventService::Clear();
+        auto& object = world.CreateObject("Audio");
+        object.SetActive(false);
+        audio = &object.AddComponent<Audio>();
+        audio->Construct(&prefs);
+        audio->SetClips(clips);
+        audio->SetSceneChangedNotification(&sceneChanged);
+        object.SetActive(true);
+        world.Step();
+    }
+    ~AudioServiceTest() override { GlobalEventService::Clear(); }
+    float Mixer(const char* parameter) const {
+        return system.Mixer().GetFloat(parameter).value_or(99);
+    }
+    const platform::AudioClip* Music() const { return audio->BGMusicAudioSource()->Clip().get(); }
+};
+
+TEST_F(AudioServiceTest, VolumesAreStoredInDecibelsAndFortyBelowIsSilence) {
+    Make();
+    EXPECT_FLOAT_EQ(prefs.GetFloat(Audio::MUSIC_VOLUME_PREFS_KEY, 7), 0) << "first read writes 0";
+    EXPECT_FLOAT_EQ(prefs.GetFloat(Audio::SOUND_VOLUME_PREFS_KEY, 7), 0);
+
+    struct Case {
+        float slider, stored;
+    };
+    for (const Case c : {Case{-40, -80}, Case{-55, -80}, Case{-39.9f, -39.9f}, Case{-6, -6}}) {
+        SCOPED_TRACE(c.slider);
+        audio->SetMusicVolume(c.slider);
+        audio->SetSoundVolume(c.slider);
+        EXPECT_FLOAT_EQ(audio->GetMusicVolume(), c.stored);
+        EXPECT_FLOAT_EQ(audio->GetSoundVolume(), c.stored);
+        EXPECT_FLOAT_EQ(Mixer(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER), c.stored);
+        EXPECT_FLOAT_EQ(Mixer(Audio::SOUND_VOLUME_AUDIO_MIXER_PARAMETER), c.stored);
+    }
+
+    audio->SetMusicVolume(-12);
+    audio->SetMusicMute(true);
+    audio->SetSoundMute(true);
+    audio->SetMasterMute(true);
+    EXPECT_FLOAT_EQ(Mixer(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER), -80);
+    EXPECT_FLOAT_EQ(Mixer(Audio::MASTER_VOLUME_AUDIO_MIXER_PARAMETER), -80);
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), -12) << "a mute stores nothing";
+    audio->SetMusicMute(false);
+    audio->SetSoundMute(false);
+    audio->SetMasterMute(false);
+    EXPECT_FLOAT_EQ(Mixer(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER), -12) << "the player's level";
+    EXPECT_FLOAT_EQ(Mixer(Audio::SOUND_VOLUME_AUDIO_MIXER_PARAMETER), -6);
+    EXPECT_FLOAT_EQ(Mixer(Audio::MASTER_VOLUME_AUDIO_MIXER_PARAMETER), 0);
+
+    // A new start applies what was stored.
+    world.Destroy(&audio->Object());
+    world.Step();
+    system.Mixer().SetFloat(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, 0);
+    Make();
+    EXPECT_FLOAT_EQ(Mixer(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER), -12);
+}
+
+TEST_F(AudioServiceTest, MusicFollowsTheSceneAndRestartsWhenTheMenuComesBack) {
+    Make();
+    sceneChanged.Raise(SceneType::MainMenu);
+    EXPECT_EQ(Music(), clips.mainMenuMusic.get());
+    world.RunFor(3);
+    const float playedFor = audio->BGMusicAudioSource()->GetTime();
+    EXPECT_GT(playedFor, 2.5f);
+
+    sceneChanged.Raise(SceneType::Inventory);
+    sceneChanged.Raise(SceneType::SkillTree);
+    EXPECT_EQ(Music(), clips.mainMenuMusic.get()) << "the inventory keeps the menu's music";
+    EXPECT_GE(audio->BGMusicAudioSource()->GetTime(), playedFor) << "and it goes on";
+
+    sceneChanged.Raise(SceneType::MainMenu);
+    EXPECT_LT(audio->BGMusicAudioSource()->GetTime(), 0.1f) << "back in the menu it starts over";
+    EXPECT_TRUE(audio->BGMusicAudioSource()->IsPlaying());
+
+    struct Case {
+        SceneType scene;
+        const platform::AudioClipPtr& clip;
+    };
+    for (const Case& c : {Case{SceneType::Shop, clips.shopMusic},
+                          Case{SceneType::Game, clips.location01ForestMusic},
+                          Case{SceneType::Launch, clips.mainMenuMusic}}) {
+        sceneChanged.Raise(c.scene);
+        EXPECT_EQ(Music(), c.clip.get()) << ToString(c.scene);
+    }
+    audio->StartBGMusic(LocationType::Location02_Swamp);
+    EXPECT_EQ(Music(), clips.location02SwampMusic.get());
+    EXPECT_TRUE(audio->BGMusicAudioSource()->Loop());
+    audio->PlayDefeatMusic();
+    EXPECT_EQ(Music(), clips.defeatMusic.get());
+    EXPECT_FALSE(audio->BGMusicAudioSource()->Loop()) << "the defeat tune plays once";
+}
+
+TEST_F(AudioServiceTest, AClickSoundsThroughTheBusOnlyWhenTheButtonHasAClip) {
+    Make();
+    int raised = 0;
+    struct Counter {
+        int* n;
+        void On(SimpleButtonOnClickedEvent&) { ++*n; }
+    } counter{&raised};
+    GlobalEventService::AddListener<SimpleButtonOnClickedEvent>(&counter, &Counter::On);
+
+    auto& silentObject = world.CreateObject("Silent");
+    auto& silentButton = silentObject.AddComponent<platform::Button>();
+    silentObject.AddComponent<ButtonClickedAudio>();
+    auto& loudObject = world.CreateObject("Loud");
+    auto& loudButton = loudObject.AddComponent<platform::Button>();
+    loudObject.AddComponent<ButtonClickedAudio>().SetAudioClip(clips.simpleButtonOnClickSound);
+    world.Step();
+
+    silentButton.OnSubmit();
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(audio->UIAudioSource()->IsPlaying());
+    loudButton.OnSubmit();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(audio->UIAudioSource()->Clip(), clips.simpleButtonOnClickSound);
+    EXPECT_TRUE(audio->UIAudioSource()->IsPlaying());
+    audio->PlayUIAudioSource(clips.purchaseButtonOnClickSound);
+    EXPECT_EQ(audio->UIAudioSource()->Clip(), clips.purchaseButtonOnClickSound)
+        << "a new clip replaces the one playing";
+    GlobalEventService::RemoveListener<SimpleButtonOnClickedEvent>(&counter, &Counter::On);
+}
+
+TEST_F(AudioServiceTest, ASecondServiceGoesAndAnEffectLivesThreeSeconds) {
+    Make();
+    auto& second = world.CreateObject("SecondAudio");
+    second.AddComponent<Audio>();
+    world.Step();
+    EXPECT_EQ(world.FindObject("SecondAudio"), nullptr);
+    EXPECT_EQ(Audio::Instance(), audio);
+
+    auto& effects = world.CreateObject("Effects").AddComponent<AudioEffects>();
+    world.Step();
+    EXPECT_EQ(AudioEffects::Instance(), &effects);
+    effects.InstantiateEffect(Tone("Splash", 0.5f), groups.sound);
+    EXPECT_NEAR(LifeOf("Audio Effect"), 3.0f, 0.05f);
 }
 
 }  // namespace

@@ -146,5 +146,90 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Runs SQL on a file with a second connection; answers the file's application_id and
+// user_version.
+std::pair<std::int64_t, std::int64_t> OnFile(const fs::path& file, const char* sql = "") {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    if (*sql) EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    std::pair<std::int64_t, std::int64_t> mark{-1, -1};
+    for (auto [pragma, out] : {std::pair{"PRAGMA application_id", &mark.first},
+                               std::pair{"PRAGMA user_version", &mark.second}}) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW) *out = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return mark;
+}
+
+// The game's file carries its mark (application_id "SGCL", format 1 in user_version). A database
+// of another program under the game's file name is set aside untouched instead of getting the
+// game's tables added; a file the game wrote before it marked its files is taken and marked; a
+// file of a newer format is neither changed nor written.
+TEST(MarkedFileTest, ForeignFilesAreSetAsideOwnOnesMarkedAndNewerOnesLeftAlone) {
+    constexpr std::int64_t MARK = 0x5347434C;
+    const char* oldFormat =
+        "CREATE TABLE nodes (path TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL);"
+        "CREATE TABLE damaged_nodes (id INTEGER PRIMARY KEY, path TEXT NOT NULL,"
+        " json BLOB NOT NULL, reason TEXT NOT NULL, found_at TEXT NOT NULL);"
+        "INSERT INTO nodes VALUES ('Users/p1', '{\"gold\":201}');";
+    const std::string newer = std::string(oldFormat) +
+                              "PRAGMA application_id=" + std::to_string(MARK) +
+                              "; PRAGMA user_version=7;";
+    struct Case {
+        const char* name;
+        std::string sql;
+        const char* report;  // what the one line says; nullptr: no line
+        bool movedAside;
+        bool persistent;
+        const char* p1;  // Users/p1 as the game reads it
+    };
+    const Case cases[] = {
+        {"photo album",
+         "CREATE TABLE photos (id INTEGER, data BLOB); INSERT INTO photos VALUES (1, x'00');",
+         "holds tables this game does not make (photos)", true, true, "null"},
+        {"marked by another program", std::string("PRAGMA application_id=1234;") + oldFormat,
+         "belongs to another program (application id 0x000004d2)", true, true, "null"},
+        {"ours before the mark", oldFormat, nullptr, false, true, R"({"gold":201})"},
+        {"newer format", newer, "written by a newer version of the game (format 7", false, false,
+         "null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.Path() / SqliteCloudDatabase::FILE_NAME;
+        OnFile(file, c.sql.c_str());
+        const std::string before = ReadFile(file);
+        std::vector<std::string> reports;
+        {
+            SqliteCloudDatabase db(dir.Path(),
+                                   [&](std::string_view line) { reports.emplace_back(line); });
+            EXPECT_EQ(db.IsPersistent(), c.persistent);
+            EXPECT_EQ(ReadRaw(db, "Users/p1"), c.p1);
+            if (c.persistent) Write(db, "Users/p2", R"({"gold":5})");
+        }
+        if (c.report) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+        } else {
+            EXPECT_TRUE(reports.empty()) << reports.front();
+        }
+        std::vector<fs::path> asides;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos &&
+                !entry.path().string().ends_with("-wal"))
+                asides.push_back(entry.path());
+        ASSERT_EQ(asides.size(), c.movedAside ? 1u : 0u);
+        if (c.movedAside) EXPECT_TRUE(ReadFile(asides[0]) == before) << "kept byte for byte";
+        if (c.persistent) {
+            EXPECT_EQ(OnFile(file), std::make_pair(MARK, std::int64_t{1}));
+        } else {
+            EXPECT_TRUE(ReadFile(file) == before) << "a newer file is not touched";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sg::platform::test

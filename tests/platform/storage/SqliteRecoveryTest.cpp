@@ -1,6 +1,7 @@
 // The SQLite preference store against damaged files and against being killed mid-write.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,9 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       DamageCase{"ForeignTables",
                                  [](const fs::path&, const fs::path& file) {
-                                     auto other = SqliteFile::Open(
-                                         file, "other file", "CREATE TABLE preferences (a, b);",
-                                         "SELECT 1;", {});
+                                     const SqliteSchema shape{0,
+                                                              1,
+                                                              "CREATE TABLE preferences (a, b);",
+                                                              "SELECT 1;",
+                                                              {"preferences"},
+                                                              {}};
+                                     auto other = SqliteFile::Open(file, "other file", shape, {});
                                      ASSERT_NE(other, nullptr);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -136,6 +141,53 @@ TEST(SqliteFileTest, MoveAsideNeverReplacesAnEarlierCopy) {
         EXPECT_EQ(ReadFile(moved[i]), "bad " + std::to_string(i));
         EXPECT_EQ(ReadFile(fs::path(moved[i].string() + "-wal")), "log " + std::to_string(i));
     }
+}
+
+// A file of an older format is brought up to date by the upgrade steps from its own format on,
+// together with its new user_version, and keeps its rows.
+TEST(SqliteFileTest, OlderFormatsAreUpgradedStepByStep) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "scores.sqlite";
+    const SqliteSchema first{0x53470001,
+                             1,
+                             "CREATE TABLE IF NOT EXISTS scores (name TEXT);",
+                             "SELECT name FROM scores LIMIT 0;",
+                             {"scores"},
+                             {}};
+    {
+        auto db = SqliteFile::Open(file, "scores", first, {});
+        ASSERT_NE(db, nullptr);
+        ASSERT_EQ(sqlite3_exec(db->Handle(), "INSERT INTO scores VALUES ('ashmo')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const SqliteSchema third{
+        0x53470001,
+        3,
+        "CREATE TABLE IF NOT EXISTS scores (name TEXT, best INTEGER NOT NULL DEFAULT 0, "
+        "runs INTEGER NOT NULL DEFAULT 0);",
+        "SELECT name, best, runs FROM scores LIMIT 0;",
+        {"scores"},
+        {"ALTER TABLE scores ADD COLUMN best INTEGER NOT NULL DEFAULT 0;",
+         "ALTER TABLE scores ADD COLUMN runs INTEGER NOT NULL DEFAULT 0; UPDATE scores SET runs = "
+         "1;"}};
+    std::vector<std::string> reports;
+    auto db = SqliteFile::Open(file, "scores", third,
+                               [&](std::string_view line) { reports.emplace_back(line); });
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->Handle(),
+                                 "SELECT name, best, runs, (SELECT user_version FROM "
+                                 "pragma_user_version) FROM scores",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ashmo");
+    EXPECT_EQ(sqlite3_column_int(stmt, 1), 0);
+    EXPECT_EQ(sqlite3_column_int(stmt, 2), 1);
+    EXPECT_EQ(sqlite3_column_int(stmt, 3), 3);
+    sqlite3_finalize(stmt);
 }
 
 // A child process writes as fast as it can and reports each finished write through a pipe; it is

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/GameEvent.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Ref.h"
 
 namespace sg::platform {
-class AudioClip;  // platform/audio/AudioClip.h
-class Button;     // platform/ui/Button.h
+class Button;  // platform/ui/Button.h
 }  // namespace sg::platform
 
 namespace sg {
@@ -16,7 +16,7 @@ struct SimpleButtonOnClickedEvent : GameEvent {
     /// also spell it \u0421lickedButton.
     platform::Ref<platform::Button> СlickedButton;
     /// The click sound to play.
-    const platform::AudioClip* AudioClip = nullptr;
+    platform::AudioClipPtr AudioClip;
 };
 
 }  // namespace sg

@@ -69,10 +69,13 @@ std::unique_ptr<CouchLocalStore> CouchLocalStore::Open(const std::filesystem::pa
     std::error_code ignored;  // an unusable directory is reported by Open with the real cause
     std::filesystem::create_directories(dataDirectory, ignored);
     const auto path = dataDirectory / SqliteCloudDatabase::FILE_NAME;
-    const std::string schema = std::string(SqliteRowStore::SCHEMA) + SCHEMA;
+    const std::string create = std::string(SqliteRowStore::SCHEMA) + SCHEMA;
     const std::string probe = std::string(SqliteRowStore::PROBE) + PROBE;
+    SqliteSchema schema = SqliteRowStore::Schema();  // the same file, mark and format
+    schema.create = create;
+    schema.probe = probe;
     std::unique_ptr<CouchLocalStore> store;
-    if (auto file = SqliteFile::Open(path, WHAT, schema, probe, onError)) {
+    if (auto file = SqliteFile::Open(path, WHAT, schema, onError)) {
         // The journal tables use the rows' own connection, so rows and journal commit together.
         sqlite3* handle = file->Handle();
         std::string problem;

@@ -60,6 +60,37 @@ struct Reset {
 
 }  // namespace
 
+const SqliteSchema& SqliteRowStore::Schema() {
+    // The couch backend keeps its sync journal in the same file (CouchLocalStore.cpp).
+    static const SqliteSchema schema{
+        APPLICATION_ID,
+        1,
+        SCHEMA,
+        PROBE,
+        {"nodes", "damaged_nodes", "couch_journal", "couch_docs", "couch_state"},
+        {}};
+    return schema;
+}
+
+bool SqliteRowStore::CopyRows(SqliteFile& file, IRowStore& into) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(file.Handle(), "SELECT path, json FROM nodes ORDER BY path", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        return false;
+    int rc;
+    try {
+        into.Begin(true);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            into.Put(std::string(ColumnBytes(stmt, 0)), ColumnBytes(stmt, 1));
+        into.Commit();
+    } catch (const std::exception&) {
+        into.Rollback();
+        rc = SQLITE_ERROR;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
 std::unique_ptr<SqliteRowStore> SqliteRowStore::Create(std::unique_ptr<SqliteFile> file,
                                                        std::string* problem) {
     std::unique_ptr<SqliteRowStore> store(new SqliteRowStore(std::move(file)));

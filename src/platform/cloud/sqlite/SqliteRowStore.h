@@ -6,12 +6,11 @@
 #include <string>
 
 #include "platform/cloud/IRowStore.h"
+#include "platform/storage/sqlite/SqliteFile.h"
 
 struct sqlite3_stmt;
 
 namespace sg::platform {
-
-class SqliteFile;
 
 // damaged_nodes keeps every row the node store set aside: the path, the exact bytes, why they
 // could not be read and when (UTC). Nothing in the game deletes from it; a person restoring a
@@ -25,6 +24,12 @@ public:
     static constexpr const char* PROBE =
         "SELECT path, json FROM nodes LIMIT 0;"
         "SELECT id, path, json, reason, found_at FROM damaged_nodes LIMIT 0;";
+    // The file's SQLite application_id: "SGCL" (format 1).
+    static constexpr std::int32_t APPLICATION_ID = 0x5347434C;
+    [[nodiscard]] static const SqliteSchema& Schema();
+
+    // Every row of `nodes` of a file opened for reading, for a session kept in memory.
+    static bool CopyRows(SqliteFile& file, IRowStore& into);
 
     // Answers null (with the reason) when the statements cannot be prepared.
     [[nodiscard]] static std::unique_ptr<SqliteRowStore> Create(std::unique_ptr<SqliteFile> file,

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -13,11 +15,21 @@ namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
+enum class Verdict { Ok, BadFile, ReadOnly, Unusable };
+
 struct Attempt {
     sqlite3* db = nullptr;
     int code = SQLITE_OK;
     std::string message;
+    Verdict verdict = Verdict::Ok;
 };
+
+// True when the failure is about what the file holds, so a fresh file is the way out.
+bool IsBadFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
+}
 
 // Runs every statement of sql; stops at the first failure.
 int Exec(sqlite3* db, std::string_view sql, std::string& message) {
@@ -65,31 +77,166 @@ int QuickCheck(sqlite3* db, std::string& message) {
     return rc;
 }
 
-Attempt TryOpen(const std::filesystem::path& path, std::string_view schemaSql,
-                std::string_view probeSql) {
+// One integer answered by a query ("PRAGMA application_id").
+int QueryInt(sqlite3* db, const char* sql, std::int64_t& out, std::string& message) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            out = sqlite3_column_int64(stmt, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) message = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+int TableNames(sqlite3* db, std::vector<std::string>& names, std::string& message) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                "AND name NOT LIKE 'sqlite_%' ORDER BY name",
+                                -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        names.emplace_back(text ? text : "");
+        rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) message = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+std::string Hex(std::int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%08llx",
+                  static_cast<unsigned long long>(static_cast<std::uint32_t>(value)));
+    return text;
+}
+
+// Whose file this is, read from its header and table list before anything writes to it.
+// Answers the format to upgrade from (0 for a file without tables), or a verdict.
+int CheckMark(sqlite3* db, const SqliteSchema& schema, std::int64_t& format, bool& marked,
+              Verdict& verdict, std::string& message) {
+    marked = false;
+    std::int64_t application = 0;
+    std::vector<std::string> tables;
+    int rc = QueryInt(db, "PRAGMA application_id", application, message);
+    if (rc == SQLITE_OK) rc = QueryInt(db, "PRAGMA user_version", format, message);
+    if (rc == SQLITE_OK) rc = TableNames(db, tables, message);
+    if (rc != SQLITE_OK) {
+        verdict = IsBadFile(rc) ? Verdict::BadFile : Verdict::Unusable;
+        return rc;
+    }
+    if (application == schema.applicationId) {
+        if (format > schema.version) {
+            message = "it was written by a newer version of the game (format " +
+                      std::to_string(format) + ", this one knows up to " +
+                      std::to_string(schema.version) + ")";
+            verdict = Verdict::Unusable;
+            return SQLITE_MISMATCH;
+        }
+        if (format < 1) format = 1;
+        marked = true;
+        return SQLITE_OK;
+    }
+    if (application != 0) {
+        message = "it belongs to another program (application id " + Hex(application) + ")";
+        verdict = Verdict::BadFile;
+        return SQLITE_NOTADB;
+    }
+    if (tables.empty()) {
+        format = 0;  // new: made at the current format
+        return SQLITE_OK;
+    }
+    std::string foreign;
+    for (const auto& name : tables) {
+        if (std::find(schema.firstTables.begin(), schema.firstTables.end(), name) !=
+            schema.firstTables.end())
+            continue;
+        foreign += (foreign.empty() ? "" : ", ") + name;
+    }
+    if (!foreign.empty()) {
+        message = "it holds tables this game does not make (" + foreign + ")";
+        verdict = Verdict::BadFile;
+        return SQLITE_NOTADB;
+    }
+    format = 1;  // written before the game marked its files
+    return SQLITE_OK;
+}
+
+// Brings the tables from `format` to the current one and marks the file, in one transaction.
+int Upgrade(sqlite3* db, const SqliteSchema& schema, std::int64_t format, bool marked,
+            std::string& message) {
+    if (marked && format == schema.version) {
+        // Already current and marked: only make sure every table is there.
+        const int rc = Exec(db, schema.create, message);
+        return rc == SQLITE_OK ? Exec(db, schema.probe, message) : rc;
+    }
+    int rc = Exec(db, "BEGIN IMMEDIATE", message);
+    if (rc != SQLITE_OK) return rc;
+    if (format > 0) {
+        for (std::int64_t from = format; from < schema.version && rc == SQLITE_OK; ++from) {
+            const auto step = static_cast<std::size_t>(from - 1);
+            if (step < schema.upgrades.size()) rc = Exec(db, schema.upgrades[step], message);
+        }
+    }
+    if (rc == SQLITE_OK) rc = Exec(db, schema.create, message);
+    if (rc == SQLITE_OK)
+        rc = Exec(db,
+                  "PRAGMA application_id=" + std::to_string(schema.applicationId) +
+                      "; PRAGMA user_version=" + std::to_string(schema.version) + ";",
+                  message);
+    // Probed before the commit: a file whose tables turn out to be of another shape keeps no mark.
+    if (rc == SQLITE_OK) rc = Exec(db, schema.probe, message);
+    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT", message);
+    if (rc != SQLITE_OK) {
+        std::string ignored;
+        Exec(db, "ROLLBACK", ignored);
+    }
+    return rc;
+}
+
+Attempt TryOpen(const std::filesystem::path& path, const SqliteSchema& schema) {
     Attempt attempt;
     int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc != SQLITE_OK) {
         attempt.code = rc;
         attempt.message = attempt.db ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(rc);
+        attempt.verdict = IsBadFile(rc) ? Verdict::BadFile : Verdict::Unusable;
         return attempt;
     }
     sqlite3_extended_result_codes(attempt.db, 1);
     sqlite3_busy_timeout(attempt.db, BUSY_TIMEOUT_MS);
+    // SQLite opens a file it may not write read-only without a word; every write would then fail.
+    if (sqlite3_db_readonly(attempt.db, "main") == 1) {
+        attempt.code = SQLITE_READONLY;
+        attempt.message = "the file is read-only";
+        attempt.verdict = Verdict::ReadOnly;
+        return attempt;
+    }
+    std::int64_t format = 0;
+    bool marked = false;
+    rc = CheckMark(attempt.db, schema, format, marked, attempt.verdict, attempt.message);
+    if (rc != SQLITE_OK) {
+        attempt.code = rc;
+        return attempt;
+    }
     rc = Exec(attempt.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", attempt.message);
     if (rc == SQLITE_OK) rc = QuickCheck(attempt.db, attempt.message);
-    if (rc == SQLITE_OK) rc = Exec(attempt.db, schemaSql, attempt.message);
-    if (rc == SQLITE_OK) rc = Exec(attempt.db, probeSql, attempt.message);
+    if (rc == SQLITE_OK) rc = Upgrade(attempt.db, schema, format, marked, attempt.message);
     attempt.code = rc;
+    if (rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        attempt.verdict = primary == SQLITE_READONLY ? Verdict::ReadOnly
+                          : IsBadFile(rc)            ? Verdict::BadFile
+                                                     : Verdict::Unusable;
+    }
     return attempt;
-}
-
-// True when the failure is about what the file holds, so a fresh file is the way out.
-bool IsBadFile(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT;
 }
 
 std::string UtcStamp() {
@@ -138,15 +285,14 @@ std::optional<std::filesystem::path> SqliteFile::MoveAside(const std::filesystem
 }
 
 std::unique_ptr<SqliteFile> SqliteFile::Open(const std::filesystem::path& path,
-                                             std::string_view what, std::string_view schemaSql,
-                                             std::string_view probeSql,
+                                             std::string_view what, const SqliteSchema& schema,
                                              const StorageErrorSink& onError) {
-    Attempt attempt = TryOpen(path, schemaSql, probeSql);
+    Attempt attempt = TryOpen(path, schema);
     if (attempt.code == SQLITE_OK)
         return std::unique_ptr<SqliteFile>(new SqliteFile(attempt.db, path));
     sqlite3_close_v2(attempt.db);
 
-    if (!IsBadFile(attempt.code)) {
+    if (attempt.verdict != Verdict::BadFile) {
         ReportStorageError(onError, std::string(what) + " " + path.string() +
                                         " cannot be opened (" + attempt.message +
                                         "); keeping changes in memory only");
@@ -164,12 +310,35 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::filesystem::path& path,
     ReportStorageError(onError, std::string(what) + " " + path.string() +
                                     " is not a usable database (" + attempt.message +
                                     "); moved it to " + moved->string() + " and started afresh");
-    Attempt fresh = TryOpen(path, schemaSql, probeSql);
+    Attempt fresh = TryOpen(path, schema);
     if (fresh.code == SQLITE_OK) return std::unique_ptr<SqliteFile>(new SqliteFile(fresh.db, path));
     sqlite3_close_v2(fresh.db);
     ReportStorageError(onError, std::string(what) + " " + path.string() + " cannot be created (" +
                                     fresh.message + "); keeping changes in memory only");
     return nullptr;
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::OpenForReading(const std::filesystem::path& path,
+                                                       const SqliteSchema& schema) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    std::int64_t format = 0;
+    bool marked = false;
+    Verdict verdict = Verdict::Ok;
+    std::string message;
+    int rc = CheckMark(db, schema, format, marked, verdict, message);
+    if (rc == SQLITE_OK && format != schema.version) rc = SQLITE_MISMATCH;
+    if (rc == SQLITE_OK) rc = Exec(db, schema.probe, message);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteFile>(new SqliteFile(db, path));
 }
 
 bool SqliteFile::Checkpoint(std::string* error) {

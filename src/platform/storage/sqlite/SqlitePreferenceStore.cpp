@@ -21,6 +21,12 @@ constexpr std::string_view SCHEMA =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
     " value) WITHOUT ROWID;";
 constexpr std::string_view PROBE = "SELECT key, kind, value FROM preferences LIMIT 0;";
+
+const SqliteSchema& Schema() {
+    static const SqliteSchema schema{
+        SqlitePreferenceStore::APPLICATION_ID, 1, SCHEMA, PROBE, {"preferences"}, {}};
+    return schema;
+}
 constexpr const char* WHAT = "preferences file";
 
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -40,11 +46,20 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataDi
     : _path(dataDirectory / FILE_NAME), _onError(std::move(onError)) {
     std::error_code ignored;  // an unusable directory is reported by Open with the real cause
     std::filesystem::create_directories(dataDirectory, ignored);
-    _file = SqliteFile::Open(_path, WHAT, SCHEMA, PROBE, _onError);
+    _file = SqliteFile::Open(_path, WHAT, Schema(), _onError);
     if (_file && !Load()) {
         FinalizeStatements();
         _file.reset();
         _cache.DeleteAll();
+    }
+    std::error_code ec;
+    if (!_file && std::filesystem::exists(_path, ec)) {
+        // A file that cannot be written (read-only, full disk) may still be read: the session
+        // goes on in memory with the stored settings and player id instead of a stranger's.
+        _file = SqliteFile::OpenForReading(_path, Schema());
+        if (_file && !Load()) _cache.DeleteAll();
+        FinalizeStatements();
+        _file.reset();
     }
 }
 

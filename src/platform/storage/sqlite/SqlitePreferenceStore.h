@@ -30,6 +30,8 @@ class SqliteFile;
 class SqlitePreferenceStore final : public IPreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "preferences.sqlite";
+    // The file's SQLite application_id: "SGPF" (format 1).
+    static constexpr std::int32_t APPLICATION_ID = 0x53475046;
 
     // Opens (or creates) dataDirectory/FILE_NAME, creating the directory when it is missing.
     explicit SqlitePreferenceStore(const std::filesystem::path& dataDirectory,

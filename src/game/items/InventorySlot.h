@@ -1,0 +1,31 @@
+// One inventory slot: the item the player put there, shown through the item button on its object.
+#pragma once
+
+#include <memory>
+
+#include "core/Notification.h"
+#include "platform/engine/Component.h"
+
+namespace sg {
+
+class ItemAsset;
+class ItemActivator;
+
+/// SetItem binds the slot's item button to the item (picture, amount, ready) and
+/// raises SlotOnChangedEvent; a slot whose object has no item button takes nothing. Slots are
+/// only ever filled, never emptied, by the player.
+class InventorySlot : public platform::Component {
+public:
+    using SlotChangedEvent = Notification<std::shared_ptr<ItemAsset>>;
+
+    SlotChangedEvent SlotOnChangedEvent;
+
+    void SetItem(std::shared_ptr<ItemAsset> item);
+    const std::shared_ptr<ItemAsset>& CurrentItemAsset() const { return _currentItemAsset; }
+    ItemActivator* Activator() const;
+
+private:
+    std::shared_ptr<ItemAsset> _currentItemAsset;
+};
+
+}  // namespace sg

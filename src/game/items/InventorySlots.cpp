@@ -1,0 +1,114 @@
+// One inventory slot and the row of them.
+#include "items/InventorySlot.h"
+
+#include "data/IGameContentService.h"
+#include "data/ItemAsset.h"
+#include "items/InventorySlots.h"
+#include "items/ItemActivator.h"
+#include "platform/engine/SceneObject.h"
+#include "services/ISaveService.h"
+
+namespace sg {
+
+ItemActivator* InventorySlot::Activator() const {
+    return Object().GetComponent<ItemActivator>();
+}
+
+void InventorySlot::SetItem(std::shared_ptr<ItemAsset> item) {
+    ItemActivator* activator = Activator();
+    if (!activator) return;
+    _currentItemAsset = std::move(item);
+    if (!_currentItemAsset) return;
+    activator->SetItemAsset(_currentItemAsset);
+    SlotOnChangedEvent.Raise(_currentItemAsset);
+}
+
+void InventorySlots::InjectFrom(platform::di::Container& container) {
+    Construct(container.Resolve<ISaveService>(), container.Resolve<IGameContentService>());
+}
+
+void InventorySlots::SetSlots(std::vector<InventorySlot*> slots) {
+    _inventorySlots.clear();
+    for (InventorySlot* slot : slots) _inventorySlots.emplace_back(slot);
+}
+
+std::vector<InventorySlot*> InventorySlots::Slots() const {
+    std::vector<InventorySlot*> out;
+    for (const auto& ref : _inventorySlots) out.push_back(ref.Get());
+    return out;
+}
+
+std::vector<InventorySaveData>* InventorySlots::InventoryData() const {
+    return _saveService ? _saveService->LocalInventoryData().InventorySaveDatas.get() : nullptr;
+}
+
+void InventorySlots::OnEnable() {
+    if (_isGameSlots || _listening) return;
+    for (const auto& ref : _inventorySlots)
+        if (InventorySlot* slot = ref.Get())
+            slot->SlotOnChangedEvent.Add(this, &InventorySlots::SlotOnChanged);
+    _listening = true;
+}
+
+void InventorySlots::OnDisable() {
+    if (!_listening) return;
+    for (const auto& ref : _inventorySlots)
+        if (InventorySlot* slot = ref.Get())
+            slot->SlotOnChangedEvent.Remove(this, &InventorySlots::SlotOnChanged);
+    _listening = false;
+}
+
+void InventorySlots::Start() {
+    const std::vector<InventorySaveData>* records = InventoryData();
+    if (records && _gameContentService) {
+        // Filling the row from the record is not a change of it: nothing is saved meanwhile.
+        const bool wasListening = _listening;
+        OnDisable();
+        const std::size_t count = std::min(records->size(), _inventorySlots.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            InventorySlot* slot = _inventorySlots[i].Get();
+            if (!slot) continue;
+            for (const auto& item : _gameContentService->ItemAssets()) {
+                if (item && item->TypeName() == (*records)[i].inventoryElement) {
+                    slot->SetItem(item);
+                    break;
+                }
+            }
+        }
+        if (wasListening) OnEnable();
+    }
+    if (!_isGameSlots) return;
+    for (std::size_t i = 0; i < _inventorySlots.size(); ++i) {
+        InventorySlot* slot = _inventorySlots[i].Get();
+        if (!slot || !slot->Object().ActiveSelf()) continue;
+        const auto& item = slot->CurrentItemAsset();
+        if (!item || item->Amount() <= 0) {
+            slot->Object().SetActive(false);
+            continue;
+        }
+        for (std::size_t j = 0; j < _inventorySlots.size(); ++j) {
+            InventorySlot* other = _inventorySlots[j].Get();
+            if (j != i && other && other->CurrentItemAsset() == item)
+                other->Object().SetActive(false);
+        }
+    }
+}
+
+void InventorySlots::SlotOnChanged(std::shared_ptr<ItemAsset>) {
+    std::vector<InventorySaveData>* records = InventoryData();
+    if (!records) return;
+    for (std::size_t i = 0; i < records->size() && i < _inventorySlots.size(); ++i) {
+        InventorySlot* slot = _inventorySlots[i].Get();
+        if (slot && slot->CurrentItemAsset())
+            (*records)[i].inventoryElement = std::string(slot->CurrentItemAsset()->TypeName());
+    }
+    _saveService->SaveData(_saveService->LocalInventoryData());
+}
+
+bool InventoryItemPicker::Place(InventorySlot& slot) {
+    if (!_picked) return false;
+    slot.SetItem(_picked);
+    return true;
+}
+
+}  // namespace sg

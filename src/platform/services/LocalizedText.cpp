@@ -1,0 +1,54 @@
+// A text control that follows the current language.
+#include "platform/services/LocalizedText.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/services/LocalizationPackage.h"
+#include "platform/ui/Text.h"
+
+namespace sg::platform {
+
+void LocalizedText::InjectFrom(di::Container& container) {
+    if (!_package && container.HasBinding<LocalizationPackage>())
+        SetPackage(container.Resolve<LocalizationPackage>());
+}
+
+void LocalizedText::SetPackage(LocalizationPackage* package) {
+    if (package == _package) return;
+    const bool listening = _listeningTo != nullptr;
+    Listen(false);
+    _package = package;
+    if (listening || IsActiveAndEnabled()) Listen(true);
+    Refresh();
+}
+
+void LocalizedText::SetTranslationName(std::string translationName) {
+    _translationName = std::move(translationName);
+    Refresh();
+}
+
+void LocalizedText::Refresh() {
+    if (_translationName.empty()) return;
+    auto* text = Object().GetComponent<Text>();
+    if (!text) return;
+    text->SetText(_package ? _package->GetText(_translationName) : _translationName);
+}
+
+void LocalizedText::OnEnable() {
+    Listen(true);
+    Refresh();
+}
+
+void LocalizedText::OnDisable() {
+    Listen(false);
+}
+
+void LocalizedText::Listen(bool on) {
+    if (_listeningTo) _listeningTo->LanguageChanged.Remove(this, &LocalizedText::Refresh);
+    _listeningTo = nullptr;
+    if (on && _package) {
+        _package->LanguageChanged.Add(this, &LocalizedText::Refresh);
+        _listeningTo = _package;
+    }
+}
+
+}  // namespace sg::platform
