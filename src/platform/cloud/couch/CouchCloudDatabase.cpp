@@ -12,7 +12,7 @@ namespace sg::platform {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // member order of records is kept
 using NodeValue = NodeJson::Json;
 
 constexpr long REQUEST_TIMEOUT_MS = 15000;
@@ -30,6 +30,22 @@ std::optional<NodeValue> ParseValue(const std::optional<std::string>& text) {
 std::optional<std::string> Dump(const std::optional<NodeValue>& value) {
     if (!value) return std::nullopt;
     return value->dump();
+}
+
+// The same value, whatever the text: a server may write 50.0 as 50 or reorder nothing else.
+bool SameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a == b) return true;
+    const auto left = ParseValue(a);
+    const auto right = ParseValue(b);
+    if (!left || !right) return !left && !right;
+    return *left == *right;
+}
+
+// What the server gets: the merge, in this device's own text when it is this device's value.
+std::optional<std::string> Target(const std::optional<NodeValue>& merged,
+                                  const std::optional<std::string>& local) {
+    std::optional<std::string> text = Dump(merged);
+    return SameValue(text, local) ? local : text;
 }
 
 // A server's words in a report: short, printable, one line.
@@ -395,15 +411,15 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
             // already: those are acknowledged, never added again.
             if (known &&
                 !SkipApplied(d, AppliedBy(Json::parse(known->applied, nullptr, false), _device))) {
-                d.target = known->value;
+                d.target = SameValue(known->value, d.value) ? d.value : known->value;
                 d.done = true;
                 continue;
             }
             const auto base = ParseValue(d.base);
             const auto local = ParseValue(d.value);
-            d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
-                                        local ? &*local : nullptr, _settings.merge));
-
+            d.target = Target(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
+                                          local ? &*local : nullptr, _settings.merge),
+                              d.value);
             if (!d.target && (!known || !known->value)) {
                 d.done = true;  // deleted here, and the server has nothing to delete
                 continue;
@@ -464,7 +480,7 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
                 for (const JournalEntry& entry : d.sent) sent.push_back(entry);
                 auto it = _known.find(d.doc);
                 if (it != _known.end()) known[d.doc] = it->second;
-                if (d.target != d.value &&
+                if (!SameValue(d.target, d.value) &&
                     _local->Pending(d.doc) == static_cast<int>(d.sent.size())) {
                     rows[d.doc] = d.target;
                     if (auto path = NodePath::Parse(d.doc)) changed.push_back(*path);
@@ -512,7 +528,7 @@ CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
             if (body.contains("value")) server = ParseValue(body["value"].dump());
             // Already there: the answer to an earlier send of these changes was lost.
             if (!SkipApplied(d, AppliedBy(applied, _device))) {
-                d.target = Dump(server);
+                d.target = Target(server, d.value);
                 _known[d.doc] = KnownDoc{rev, d.target, applied.dump()};
                 return Step::Ok;
             }
@@ -520,8 +536,9 @@ CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
             return Problem(current.status, current.body, "for its database");
         }
         const auto base = ParseValue(d.base);
-        d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
-                                    local ? &*local : nullptr, _settings.merge));
+        d.target = Target(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
+                                      local ? &*local : nullptr, _settings.merge),
+                          d.value);
         if (!d.target && !server) {
             _known[d.doc] = KnownDoc{rev, std::nullopt, applied.dump()};
             return Step::Ok;
@@ -628,6 +645,12 @@ std::vector<NodePath> CouchCloudDatabase::ApplyRemote(NodeStore& nodes,
         if (_local->Pending(doc) > 0) continue;
         auto path = NodePath::Parse(doc);
         if (!path) continue;
+        // This device's own change coming back (its answer was lost) changes nothing here.
+        if (NodeStore::ReadResult current = nodes.Read(*path);
+            !current.error &&
+            SameValue(current.value ? std::optional(current.value->dump()) : std::nullopt,
+                      known.value))
+            continue;
         std::vector<std::string> reports;
         _local->SetJournaling(false);
         const NodeStore::WriteResult result =
