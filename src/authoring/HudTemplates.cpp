@@ -264,7 +264,7 @@ GameNotifications& BuildGameNotifications(platform::World& world, SceneObject& h
     location.color = {0.55f, 1, 0.6f, 1};
     location.enableNumber = false;
     notices.SetTemplates(level, location);
-    notices.SetTranslationNames("HUD.LEVEL", "HUD.RECEIVED", "HUD.NEW_LOCATION");
+    notices.SetTranslationNames("HUD.LEVEL_UP", "HUD.RECEIVED", "HUD.NEW_LOCATION");
     return notices;
 }
 

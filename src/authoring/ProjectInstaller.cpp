@@ -258,7 +258,12 @@ void ProjectInstaller::Install() {
     // name still makes and keeps the record.
     _save->SetResources(_resources);
     _save->SetContentNames({}, {std::string(ToString(ResourceType::Gold))}, {});
-    _save->SetMobs({_enemyContent->MobsAssets().begin(), _enemyContent->MobsAssets().end()});
+    // Bosses keep a kill record too: a beaten forest boss is what opens the swamp in the menu.
+    std::vector<std::shared_ptr<EnemyData>> mobKinds(_enemyContent->MobsAssets().begin(),
+                                                     _enemyContent->MobsAssets().end());
+    mobKinds.insert(mobKinds.end(), _enemyContent->BossAssets().begin(),
+                    _enemyContent->BossAssets().end());
+    _save->SetMobs(std::move(mobKinds));
     _save->StartupLoad();
     if (!_save->WaitForStartupLoad())
         platform::PlatformLog::Error(

@@ -45,6 +45,7 @@
 #include "services/Audio.h"
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
+#include "services/LocationChoice.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -299,9 +300,11 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     BuildLocationBackground(world, &holderObject);
     BuildWeather(world, &holderObject, clips, &enemySpawner);
     BuildLocationService(world, &holderObject, std::move(locations), hero, &enemySpawner,
-                         &bossSpawner, [music, context](LocationType type) {
+                         &bossSpawner,
+                         [music, context](LocationType type) {
                              PlayMusic(music, context, LocationMusic(type), true);
-                         });
+                         })
+        .SetDefaultLocationType(LocationChoice::Chosen(context.preferences));
     Tombstone* tombstone = nullptr;
     if (hero)
         tombstone =

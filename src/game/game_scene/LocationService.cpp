@@ -1,6 +1,8 @@
 // Locations of the game scene, and the kills that bring the boss.
 #include "game_scene/LocationService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/DebugService.h"
@@ -27,7 +29,6 @@ void LocationService::ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* b
     }
     if (BossSpawner* old = _bossSpawner.Get()) {
         _currentLocationBehaviourOnFinishedEvent.Remove(old, this);
-        old->BossHasDefeatEvent.Remove(this, &LocationService::OnLocationBossDefeated);
     }
     _enemySpawner = enemySpawner;
     _bossSpawner = bossSpawner;
@@ -52,7 +53,6 @@ void LocationService::ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* b
                 bossSpawner->OnCurrentLocationFinished(bosses);
             },
             bossSpawner->Token());
-        bossSpawner->BossHasDefeatEvent.Add(this, &LocationService::OnLocationBossDefeated);
     }
 }
 
@@ -75,21 +75,6 @@ void LocationService::OnHeroKilled(HeroKilledEvent&) {
 
 void LocationService::OnDestroy() {
     OnDisable();
-    if (BossSpawner* boss = _bossSpawner.Get())
-        boss->BossHasDefeatEvent.Remove(this, &LocationService::OnLocationBossDefeated);
-}
-
-void LocationService::OnLocationBossDefeated(const std::shared_ptr<BossEnemyData>&) {
-    StartRoutine(NextLocationAfter(NEXT_LOCATION_DELAY));
-}
-
-platform::Routine LocationService::NextLocationAfter(float seconds) {
-    co_await platform::WaitSeconds{seconds};
-    if (_isHeroDead) co_return;
-    ILocationBehaviour* before = _currentBehaviour;
-    SetNextBehaviour();
-    if (_currentBehaviour == before) co_return;
-    if (BossSpawner* boss = Boss()) boss->ResetForNextLocation();
 }
 
 void LocationService::Start() {
@@ -115,14 +100,20 @@ ILocationBehaviour* LocationService::GetBehaviour(LocationType locationType) con
 }
 
 void LocationService::SetBehaviourByDefault() {
-    ILocationBehaviour* forest = GetBehaviour(LocationType::Location01_Forest);
-    if (!forest) {
+    ILocationBehaviour* start = GetBehaviour(_defaultLocationType);
+    if (!start && _defaultLocationType != LocationType::Location01_Forest) {
+        DebugService::LogMessage(fmt::format("No {} location: the run starts in the forest",
+                                             ToString(_defaultLocationType)),
+                                 LogMessageType::ERROR);
+        start = GetBehaviour(LocationType::Location01_Forest);
+    }
+    if (!start) {
         DebugService::LogMessage("No Location01_Forest location: the scene has no location",
                                  LogMessageType::ERROR);
         return;
     }
-    SetBehaviour(forest);
-    _defaultLocationBehaviourOnInitializedEvent.Raise(*forest);
+    SetBehaviour(start);
+    _defaultLocationBehaviourOnInitializedEvent.Raise(*start);
 }
 
 void LocationService::SetBehaviour(ILocationBehaviour* locationBehaviour) {

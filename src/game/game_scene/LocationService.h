@@ -24,9 +24,10 @@ class IGameContentService;
 class IHero;
 class LocationData;
 
-/// First frame: one behaviour per location asset, in order, then the default location
-/// (Location01_Forest) is entered and DefaultLocationBehaviourOnInitializedEvent is raised.
-/// Without forest data the scene has no location, and that is logged as an error.
+/// First frame: one behaviour per location asset, in order, then the run's location is entered
+/// and DefaultLocationBehaviourOnInitializedEvent is raised. That is the forest unless the scene
+/// set another (the main menu's location choice, SetDefaultLocationType); a location without
+/// data falls back to the forest, and without forest data the scene has no location (logged).
 ///
 /// The spawners: the enemy spawner takes each new location's mob list and starts spawning when
 /// the default location is initialised; the boss spawner answers a finished location. They are
@@ -40,18 +41,12 @@ class LocationData;
 /// the service (Statistics' session score, else the hero's kill count), so the hero's own kill
 /// handler has to be registered first; the scene creates the hero before this service.
 ///
-/// Moving on: when the boss spawner has won the location's fight (BossHasDefeatEvent, shown
-/// with the boss-defeated and new-location-open announcements), the run goes on in the next
-/// location NEXT_LOCATION_DELAY seconds of game time later, through SetNextBehaviour: the
-/// spawners take its mobs, its background, music and new-location notice come with
-/// LocationChangedEvent, and the boss spawner counts towards its boss. The delay lets the
-/// announcement (which slows the game) play over the old location. The last location has no
-/// next one: SetNextBehaviour only logs, and its won fight stays won. A hero who died meanwhile
-/// stays where he fell.
+/// A won boss fight stays won for the rest of the run: the run never moves to another location
+/// by itself (the swamp is chosen in the main menu once the forest boss has fallen), and later
+/// kills are not counted. SetNextBehaviour stays for scene controls and debug tools.
 class LocationService : public platform::Component, public ILocationService {
 public:
     static constexpr std::int32_t BOSS_INVOKE_KILLS = 5;
-    static constexpr float NEXT_LOCATION_DELAY = 2.f;
 
     using SessionScoreSource = std::function<std::int32_t()>;
 
@@ -64,6 +59,9 @@ public:
     /// Statistics.GetSessionScore; the hero's kill count in this run when not set.
     void SetSessionScoreSource(SessionScoreSource source) { _sessionScore = std::move(source); }
     /// The audio service's StartBGMusic, handed to every location.
+    /// Where the run starts; set before the first frame.
+    void SetDefaultLocationType(LocationType type) { _defaultLocationType = type; }
+    LocationType DefaultLocationType() const { return _defaultLocationType; }
     void SetStartMusic(LocationBehavior::StartMusic startMusic) {
         _startMusic = std::move(startMusic);
     }
@@ -91,7 +89,6 @@ public:
 
     void EnemyKilledEventHandler(EnemyKilledEvent& enemyKilledEvent);
     /// The boss spawner won the current location's fight.
-    void OnLocationBossDefeated(const std::shared_ptr<BossEnemyData>& boss);
     void OnHeroKilled(HeroKilledEvent& heroKilledEvent);
 
 protected:
@@ -102,10 +99,10 @@ protected:
 
 private:
     std::int32_t SessionScore() const;
-    platform::Routine NextLocationAfter(float seconds);
     BossSpawner* Boss() const;
 
     Notification<ILocationBehaviour&> _defaultLocationBehaviourOnInitializedEvent;
+    LocationType _defaultLocationType = LocationType::Location01_Forest;
     Notification<ILocationBehaviour&> _currentLocationBehaviourOnChangedEvent;
     Notification<const BossList&> _currentLocationBehaviourOnFinishedEvent;
     std::vector<std::shared_ptr<const LocationData>> _locationSettings;

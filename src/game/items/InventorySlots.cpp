@@ -3,15 +3,25 @@
 
 #include "data/IGameContentService.h"
 #include "data/ItemAsset.h"
+#include "items/CardImageDragHandler.h"
 #include "items/InventorySlots.h"
 #include "items/ItemActivator.h"
 #include "platform/engine/SceneObject.h"
 #include "services/ISaveService.h"
+#include "services/ui/ItemCard.h"
 
 namespace sg {
 
 ItemActivator* InventorySlot::Activator() const {
     return Object().GetComponent<ItemActivator>();
+}
+
+void InventorySlot::OnDrop(platform::PointerEventData& e) {
+    platform::SceneObject* dragged = e.pointerDrag.Get();
+    const auto* handler = dragged ? dragged->GetComponent<CardImageDragHandler>() : nullptr;
+    // Only a lifted card counts: a swipe of the card row that happens to end here is no drop.
+    if (!handler || !handler->IsDrag()) return;
+    if (const ItemCard* card = handler->ItemCard()) SetItem(card->CurrentItemAsset());
 }
 
 void InventorySlot::SetItem(std::shared_ptr<ItemAsset> item) {

@@ -1,5 +1,5 @@
-// The game scene's world as the program builds it: moving from the forest to the swamp after
-// the forest's boss, storms over the real scenery, and the explosion flash. Real content, a
+// The game scene's world as the program builds it: the forest's boss fight that opens the swamp,
+// a run in the swamp, storms over the real scenery, and the explosion flash. Real content, a
 // headless platform and the software renderer for the pictures.
 //
 // Set SG_SHOT_DIR to a folder to keep the frames these tests look at as PNG files.
@@ -23,6 +23,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/LocationChoice.h"
+#include "services/SceneType.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -70,6 +72,20 @@ protected:
         auto all = game->GetWorld().FindComponents<T>(true);
         return all.empty() ? nullptr : all.front();
     }
+    /// The forest boss beaten once and the swamp chosen, then a fresh run.
+    void StartInSwamp() {
+        auto* locations = One<LocationService>();
+        ASSERT_NE(locations, nullptr);
+        const auto forest = locations->GetBehaviour(LocationType::Location01_Forest);
+        ASSERT_NE(forest, nullptr);
+        forest->LocationData().BossEnemyDatas().front()->AddStatistics(1);
+        LocationChoice::Choose(&game->Preferences(), LocationType::Location02_Swamp);
+        game->GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+        Seconds(3);
+        hero = Hero::Instance();
+        ASSERT_NE(hero, nullptr);
+        hero->HeroState()->SetDamageAbsorption(100);
+    }
     bool ShowsText(const std::string& part) {
         for (auto* text : game->GetWorld().FindComponents<platform::Text>())
             if (text->GetText().find(part) != std::string::npos) return true;
@@ -82,7 +98,7 @@ protected:
     Hero* hero = nullptr;
 };
 
-TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
+TEST_F(WorldSceneTest, BeatingTheForestBossOpensTheSwampAndTheRunStaysInTheForest) {
     auto* locations = One<LocationService>();
     auto* bosses = BossSpawner::Instance();
     auto* spawner = EnemySpawner::Instance();
@@ -101,18 +117,20 @@ TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
     ASSERT_NE(boss, nullptr);
     boss->GetComponent<UnitState>()->TakeDamage(9999, &hero->SceneObject(), std::nullopt, false);
     ASSERT_TRUE(bosses->IsBossHasDefeated());
-    Seconds(1);
+    // The announcement slows the game while it plays; the run stays in the forest all the same.
+    Seconds(12);
     EXPECT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
-              LocationType::Location01_Forest)
-        << "the announcement plays over the forest";
+              LocationType::Location01_Forest);
+    EXPECT_TRUE(LocationChoice::IsOpen(LocationType::Location02_Swamp))
+        << "the boss's kill is recorded: the menu offers the swamp";
+}
 
-    // The announcement slows the game while it plays, so the move comes later in real time.
-    for (int i = 0; i < 12 * 60; ++i) {
-        if (locations->CurrentBehaviour()->LocationData().LocationType() ==
-            LocationType::Location02_Swamp)
-            break;
-        Seconds(1.f / 60);
-    }
+TEST_F(WorldSceneTest, ARunInTheChosenSwampHasItsSceneryMusicAndMobs) {
+    StartInSwamp();
+    auto* locations = One<LocationService>();
+    auto* bosses = BossSpawner::Instance();
+    auto* spawner = EnemySpawner::Instance();
+    ASSERT_TRUE(locations && bosses && spawner);
     ASSERT_EQ(locations->CurrentBehaviour()->LocationData().LocationType(),
               LocationType::Location02_Swamp);
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
@@ -122,14 +140,11 @@ TEST_F(WorldSceneTest, BeatingTheForestBossTakesTheRunIntoTheSwamp) {
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());
-    EXPECT_TRUE(ShowsText("Swamp")) << "the new-location notice names it";
     bool swampMonster = false;
     for (const auto& entry : spawner->EnemySpawnParameters())
         swampMonster |= entry.mobsAsset->MobType() == MobType::SwampMonster;
     EXPECT_TRUE(swampMonster) << "the swamp's own mobs come";
     EXPECT_FALSE(bosses->IsBossHasDefeated()) << "the swamp's boss is still to come";
-
-    Seconds(8);
     Shot("swamp");
 }
 

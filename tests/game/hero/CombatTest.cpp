@@ -40,11 +40,17 @@ TEST_F(Combat, AHitInAllDirectionsCreatesFourCollidersRightDownFirst) {
     MakeHero(Content());
     Listener<HeroOnAttackEvent> attacks;
     combat->AttackToRightDown();
-    combat->AttackToLeftUp();  // the last turn decides the hit
-    combat->AttackHit();
+    // A second turn before the first one's hit strikes the first at once; the hit frame then
+    // strikes the second.
+    combat->AttackToLeftUp();
     ASSERT_EQ(attacks.seen.size(), 1u);
-    EXPECT_EQ(attacks.seen[0].AttackDirection, AttackDirection::LeftUp);
-    EXPECT_EQ(attacks.seen[0].AttackType, AttackType::Range);
+    EXPECT_EQ(attacks.seen[0].AttackDirection, AttackDirection::RightDown);
+    EXPECT_TRUE(combat->IsStrikePending());
+    combat->AttackHit();
+    ASSERT_EQ(attacks.seen.size(), 2u);
+    EXPECT_EQ(attacks.seen[1].AttackDirection, AttackDirection::LeftUp);
+    EXPECT_EQ(attacks.seen[1].AttackType, AttackType::Range);
+    EXPECT_FALSE(combat->IsStrikePending());
     EXPECT_EQ(hero->SceneObject().GetComponent<PlayerMover>()->MovementSide(), Side::Left);
 
     attacks.seen.clear();

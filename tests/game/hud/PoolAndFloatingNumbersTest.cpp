@@ -1,6 +1,8 @@
 // The effect object pool and the floating-text package the effects and notices are built on.
 #include "HudFixture.h"
 
+#include <filesystem>
+
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/ObjectPool.h"
 #include "platform/tween/Tweens.h"
@@ -149,6 +151,41 @@ TEST_F(HudFixture, NumbersAndTranslatedSides) {
     EXPECT_EQ(numbers->Compose(notice, 4.f, std::string(" Swamp")), "Level 4 Swamp");
     notice.enableNumber = false;
     EXPECT_EQ(numbers->Compose(notice, 4.f, std::nullopt), "Level  reached!");
+}
+
+TEST_F(HudFixture, NoticesReadAsWordsInEveryShippedLanguage) {
+    platform::LocalizationPackage localization;
+    const auto problems =
+        localization.LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "translations",
+                                   {"English", "Russian", "Chinese", "Spanish"});
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    numbers->Construct(&localization);
+    platform::FloatingNumberTemplate level;  // as the game scene authors its notices
+    level.leftTranslationName = "HUD.LEVEL_UP";
+    level.rightTranslationName = "HUD.RECEIVED";
+    level.digits = 0;
+    platform::FloatingNumberTemplate location;
+    location.leftTranslationName = "HUD.NEW_LOCATION";
+    location.enableNumber = false;
+    struct Case {
+        const char* language;
+        const char* levelUp;
+        const char* newLocation;
+    };
+    for (const Case& c : {Case{"English", "Level 2 reached!", "New location: Forest"},
+                          Case{"Russian", "Уровень 2 получен!", "Новая локация: Лес"},
+                          Case{"Spanish", "¡Nivel 2 alcanzado!", "Nueva zona: Bosque"},
+                          Case{"Chinese", "等级2达成！", "新地点：森林"}}) {
+        ASSERT_TRUE(localization.SetCurrentLanguage(c.language));
+        EXPECT_EQ(numbers->Compose(level, 2.f, std::nullopt), c.levelUp);
+        EXPECT_EQ(
+            numbers->Compose(location, std::nullopt, localization.GetText("LOCATION.FOREST.NAME")),
+            c.newLocation);
+    }
+    // Signs hug their number, as the damage and heal numbers want.
+    platform::FloatingNumberTemplate damage;
+    damage.leftText = "-";
+    EXPECT_EQ(numbers->Compose(damage, 3.f, std::nullopt), "-3");
 }
 
 }  // namespace

@@ -37,9 +37,11 @@ protected:
         itemObject = &world.CreateObject("Bomb");
     }
 
-    LocationService& MakeService(std::vector<std::shared_ptr<const LocationData>> locations) {
+    LocationService& MakeService(std::vector<std::shared_ptr<const LocationData>> locations,
+                                 LocationType start = LocationType::Location01_Forest) {
         service = &world.CreateObject("LocationService").AddComponent<LocationService>();
         service->Construct(nullptr, hero.get());
+        service->SetDefaultLocationType(start);
         service->SetLocationSettings(std::move(locations));
         service->SetSessionScoreSource([this] { return score; });
         service->SetStartMusic([this](LocationType type) { music.push_back(type); });
@@ -185,41 +187,34 @@ TEST_F(LocationServiceTest, AfterTheBossFightIsWonKillsAreNoLongerCounted) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
-TEST_F(LocationServiceTest, WinningALocationsFightMovesTheRunOnToTheNextWithItsOwnBoss) {
-    auto swampBoss = Boss("SwampBoss", 1, 1);
-    swamp = MakeLocation(LocationType::Location02_Swamp, 20, {swampBoss},
-                         {{Ordinary("Frog"), 0, 5.f}, {Ordinary("Leech"), 0, 5.f}});
+TEST_F(LocationServiceTest, AWonFightStaysWonAndTheRunStaysInItsLocation) {
     MakeService({MakeLocation(LocationType::Location01_Forest, 0, {Boss("ForestBoss", 1, 1)},
                               {{forestMob, 0, 10.f}}),
                  swamp});
-    auto winFight = [&] {
-        RunFrames(70);
-        ASSERT_FALSE(bosses.empty());
-        bosses.back()->GetComponent<UnitState>()->TakeDamage(999, heroObject, std::nullopt, false);
-        ASSERT_TRUE(bossSpawner->IsBossHasDefeated());
-    };
     for (int i = 0; i < 5; ++i) Kill(heroObject);
-    winFight();
-    RunFrames(115);
-    EXPECT_EQ(Current(), LocationType::Location01_Forest) << "the announcement plays first";
-    RunFrames(10);
-    ASSERT_EQ(Current(), LocationType::Location02_Swamp);
-    EXPECT_EQ(journalOfLocations.spawnListSizes, (std::vector<std::size_t>{1, 2}));
-    EXPECT_EQ(music.back(), LocationType::Location02_Swamp);
-    EXPECT_FALSE(bossSpawner->IsBossHasDefeated()) << "the swamp's boss can come";
+    RunFrames(70);
+    ASSERT_FALSE(bosses.empty());
+    bosses.back()->GetComponent<UnitState>()->TakeDamage(999, heroObject, std::nullopt, false);
+    ASSERT_TRUE(bossSpawner->IsBossHasDefeated());
+    RunFrames(600);
+    EXPECT_EQ(Current(), LocationType::Location01_Forest) << "the swamp comes through the menu";
+    for (int i = 0; i < 30; ++i) Kill(heroObject);
+    EXPECT_EQ(finished.size(), 1u) << "later kills are not counted";
+    EXPECT_TRUE(bossSpawner->IsBossHasDefeated());
+}
 
-    // The swamp's target is run score: 5 forest kills and 14 more are short of 20.
-    for (int i = 0; i < 14; ++i) Kill(heroObject);
-    EXPECT_EQ(finished.size(), 1u);
-    Kill(heroObject);
-    ASSERT_EQ(finished.size(), 2u);
-    EXPECT_EQ(finished[1], (ILocationService::BossList{swampBoss}));
-
-    winFight();
-    RunFrames(200);
+TEST_F(LocationServiceTest, TheRunStartsInTheChosenLocationAndFallsBackToTheForest) {
+    MakeService({forest, swamp}, LocationType::Location02_Swamp);
     EXPECT_EQ(Current(), LocationType::Location02_Swamp);
-    EXPECT_TRUE(journal.Has("This latest behaviour!"));
-    EXPECT_TRUE(bossSpawner->IsBossHasDefeated()) << "the last location's fight stays won";
+    EXPECT_EQ(defaultRaised, 1);
+    EXPECT_EQ(music.back(), LocationType::Location02_Swamp);
+
+    world.Destroy(&service->Object());
+    world.Step();
+    defaultRaised = 0;
+    MakeService({forest}, LocationType::Location02_Swamp);
+    EXPECT_EQ(Current(), LocationType::Location01_Forest) << "no swamp data: the forest";
+    EXPECT_EQ(defaultRaised, 1);
 }
 
 TEST_F(LocationServiceTest, AHeroWhoDiesAfterTheWinStaysInTheLocationWhereHeFell) {

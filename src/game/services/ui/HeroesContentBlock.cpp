@@ -1,6 +1,9 @@
 // The shop's hero section.
 #include "services/ui/HeroesContentBlock.h"
 
+#include "services/ui/ISkillTreeFactory.h"
+#include "services/ui/SkillTreeViewer.h"
+
 #include <fmt/format.h>
 
 #include "core/ObjectTemplateCatalog.h"
@@ -30,6 +33,8 @@ void HeroesContentBlock::InjectFrom(platform::di::Container& container) {
     ContentBlock::InjectFrom(container);
     if (!_templates && container.HasBinding<ObjectTemplateCatalog>())
         _templates = container.Resolve<ObjectTemplateCatalog>();
+    if (container.HasBinding<ISkillTreeFactory>())
+        _skillTreeFactory = container.Resolve<ISkillTreeFactory>();
 }
 
 void HeroesContentBlock::SetParts(const Parts& parts) {
@@ -259,9 +264,21 @@ void HeroesContentBlock::SetCurrentHero() {
     RefreshData();
 }
 
+SkillTreeViewer* HeroesContentBlock::OpenSkillTree() const {
+    return _openSkillTree.Get();
+}
+
 void HeroesContentBlock::SkillTreeOnOpen() {
     const std::shared_ptr<HeroAsset> hero = HeroAt(SelectedIndex());
     if (!hero) return;
+    if (_skillTreeFactory) {
+        // One tree on show at a time: the one opened before goes.
+        if (SkillTreeViewer* open = _openSkillTree.Get()) open->DestroyObject();
+        SkillTreeViewer* tree =
+            _skillTreeFactory->CreateSkillTreeViewer(SkillTreeType::Default, SkillTreeTransform());
+        _openSkillTree = tree;
+        if (tree) tree->Show(*hero);
+    }
     SkillTreeOpened.Raise(hero);
     PlayUI(UseAudioClip());
 }

@@ -27,7 +27,9 @@ namespace sg {
 
 class HeroAsset;
 class HeroCard;
+class ISkillTreeFactory;
 class ObjectTemplateCatalog;
+class SkillTreeViewer;
 
 /// The stored selection is a position in the content service's order. After a purchase the list
 /// is sorted again (the bought hero moves up among the owned ones) and the stored position
@@ -62,8 +64,8 @@ public:
     };
 
     Notification<> HeroCardSelected;
-    /// The skill-tree variant's button: the selected hero's tree is wanted (the skill-tree
-    /// scene shows it under SkillTreeTransform).
+    /// Raised after the skill-tree variant's button opened the selected hero's tree (made by the
+    /// skill-tree factory under SkillTreeTransform).
     Notification<std::shared_ptr<HeroAsset>> SkillTreeOpened;
 
     void InjectFrom(platform::di::Container& container) override;
@@ -85,6 +87,8 @@ public:
     const std::shared_ptr<HeroAsset>& SelectedHeroAsset() const { return _selectedHeroAsset; }
     platform::Button* BuyOrUseButton() const { return _buyOrUseButton.Get(); }
     platform::SceneObject* SkillTreeTransform() const { return _skillTreeTransform.Get(); }
+    /// The tree the button opened last, while it is on show.
+    SkillTreeViewer* OpenSkillTree() const;
     /// Whether a first refresh has finished since the block was last activated.
     bool IsRefreshed() const { return _refreshed; }
 
@@ -128,6 +132,8 @@ private:
     platform::Ref<platform::LocalizedText> _buyOrUseButtonLocalText;
     platform::Ref<platform::SceneObject> _heroesContent;
     platform::Ref<platform::SceneObject> _skillTreeTransform;
+    ISkillTreeFactory* _skillTreeFactory = nullptr;
+    platform::Ref<SkillTreeViewer> _openSkillTree;
     std::vector<platform::Ref<HeroCard>> _heroCards;
     std::shared_ptr<HeroAsset> _selectedHeroAsset;
     HeroAudio::ClipLookup _clipLookup;

@@ -8,6 +8,7 @@
 #include "data/ItemAsset.h"
 #include "data/ResourceType.h"
 #include "data/ShopData.h"
+#include "items/CardImageDragHandler.h"
 #include "items/CardSettings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -53,6 +54,9 @@ void ItemsContentBlock::Start() {
                 _services.cardFactory->Create(CardType::Item, _itemsContent.Get());
             ItemCard* card = object ? object->GetComponent<ItemCard>() : nullptr;
             if (!card) continue;
+            // The card's drag handler passes swipes that start before a lift to the row.
+            if (auto* drag = object->GetComponent<CardImageDragHandler>())
+                drag->SetScrollRect(_scrollRect.Get());
             card->SetItemsContentBlock(this);
             card->SetIndex(item->Index());
             object->SetName("ItemCard - " + std::string(item->TypeName()));

@@ -6,6 +6,7 @@
 
 #include "core/DebugService.h"
 #include "data/HeroAsset.h"
+#include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "services/ISaveService.h"
 #include "services/ui/BranchSkillInformation.h"
+#include "services/ui/HeroCard.h"
 #include "services/ui/ISkillTreeFactory.h"
 #include "services/ui/SkillTreeLayout.h"
 #include "services/ui/TreeBranch.h"
@@ -38,6 +40,7 @@ void SkillTreeViewer::InjectFrom(platform::di::Container& container) {
     Construct(container.Resolve<ISaveService>(), container.Resolve<IResourceStorageService>(),
               container.Resolve<ISkillTreeFactory>(),
               container.Resolve<platform::LocalizationPackage>());
+    _gameContentService = container.Resolve<IGameContentService>();
 }
 
 void SkillTreeViewer::SetHorizontalScrollbar(platform::ScrollRect* scroll) {
@@ -46,6 +49,22 @@ void SkillTreeViewer::SetHorizontalScrollbar(platform::ScrollRect* scroll) {
 
 platform::ScrollRect* SkillTreeViewer::HorizontalScrollbar() const {
     return _horizontalScrollbar.Get();
+}
+
+void SkillTreeViewer::SetHeroCard(HeroCard* card) {
+    _heroCard = card;
+}
+
+HeroCard* SkillTreeViewer::GetHeroCard() const {
+    return static_cast<HeroCard*>(_heroCard.Get());
+}
+
+std::shared_ptr<HeroAsset> SkillTreeViewer::HeroCardAsset(HeroAsset& hero) const {
+    // The card takes the content's shared hero; the viewer was handed the asset itself.
+    if (_gameContentService)
+        for (const auto& asset : _gameContentService->HeroAssets())
+            if (asset.get() == &hero) return asset;
+    return nullptr;
 }
 
 void SkillTreeViewer::Show(HeroAsset& hero) {
@@ -72,7 +91,10 @@ platform::Routine SkillTreeViewer::BuildRoutine() {
 void SkillTreeViewer::Build() {
     HeroAsset* hero = _currentHeroAsset;
     if (!hero) return;
-    // The hero card comes with the shop's cards; the tree shows without it until then.
+    if (HeroCard* card = GetHeroCard()) {
+        const std::shared_ptr<HeroAsset> shown = HeroCardAsset(*hero);
+        if (shown) card->UpdateCard(shown);
+    }
 
     RemoveHandlers();
     if (platform::SceneObject* content = _skillBranchContentTransform.Get()) {

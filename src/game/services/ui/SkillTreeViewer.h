@@ -23,6 +23,8 @@ class ScrollRect;
 
 namespace sg {
 
+class HeroCard;
+class IGameContentService;
 class IResourceStorageService;
 class ISaveService;
 class ISkillTreeFactory;
@@ -74,6 +76,9 @@ public:
     }
     void SetHorizontalScrollbar(platform::ScrollRect* scroll);
     void SetSkillTreeType(SkillTreeType type) { _skillTreeType = type; }
+    /// The card of the hero shown beside the tree.
+    void SetHeroCard(HeroCard* card);
+    HeroCard* GetHeroCard() const;
 
     // --- ISkillTreeViewer -----------------------------------------------------------------
     void Show(HeroAsset& hero) override;
@@ -96,18 +101,24 @@ public:
     /// The fill cascade has stopped.
     bool IsFillFinished() const { return _isFillFinished; }
 
-    /// The build (steps 2 to 6) without the reload, for callers that have the data in hand.
-    void Build();
+    /// The build (steps 2 to 6) for `hero`, without the reload: for callers that have the data
+    /// in hand (and the benchmark of the build step).
+    void BuildFor(HeroAsset& hero) {
+        _currentHeroAsset = &hero;
+        Build();
+    }
 
 protected:
     void OnDisable() override;
 
 private:
     platform::Routine BuildRoutine();
+    void Build();
     void FillSkillInformation(TreeBranchSkill& skill);
     void OnSkillUsed(std::int32_t index);
     void FillNextTree(float remaining, std::int32_t branchIndex, bool lastFill);
     void RemoveHandlers();
+    std::shared_ptr<HeroAsset> HeroCardAsset(HeroAsset& hero) const;
 
     platform::Ref<platform::Component> _heroCard;
     HeroAsset* _currentHeroAsset = nullptr;
@@ -122,6 +133,7 @@ private:
     IResourceStorageService* _resourceStorageService = nullptr;
     ISkillTreeFactory* _skillTreeFactory = nullptr;
     platform::LocalizationPackage* _localization = nullptr;
+    IGameContentService* _gameContentService = nullptr;
     bool _isBuilt = false;
     bool _isFillFinished = false;
 };

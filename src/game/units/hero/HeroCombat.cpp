@@ -77,29 +77,40 @@ void HeroCombat::AttackButtonHandler(sg::AttackDirection direction) {
 }
 
 void HeroCombat::Turn(sg::AttackDirection direction) {
+    // The earlier request's hit would come in this new direction: it strikes now instead.
+    if (_strikePending) AttackHit();
     const bool right =
         direction == sg::AttackDirection::RightDown || direction == sg::AttackDirection::RightUp;
     if (auto* mover = static_cast<PlayerMover*>(_playerMover.Get()))
         mover->SetMovementSide(right ? Side::Right : Side::Left);
-    if (auto* animation = static_cast<HeroAnimation*>(_heroAnimation.Get())) {
-        switch (direction) {
-            case sg::AttackDirection::RightDown:
-                animation->AttackToRightDownAnimationStart();
-                break;
-            case sg::AttackDirection::RightUp:
-                animation->AttackToRightUpAnimationStart();
-                break;
-            case sg::AttackDirection::LeftDown:
-                animation->AttackToLeftDownAnimationStart();
-                break;
-            case sg::AttackDirection::LeftUp:
-                animation->AttackToLeftUpAnimationStart();
-                break;
-            default:
-                break;
-        }
-    }
+    StartAttackAnimation(direction);
     _attackDirection = direction;
+    _strikePending = true;
+}
+
+void HeroCombat::StartAttackAnimation(sg::AttackDirection direction) {
+    auto* animation = static_cast<HeroAnimation*>(_heroAnimation.Get());
+    if (!animation) return;
+    switch (direction) {
+        case sg::AttackDirection::RightDown:
+            animation->AttackToRightDownAnimationStart();
+            break;
+        case sg::AttackDirection::RightUp:
+            animation->AttackToRightUpAnimationStart();
+            break;
+        case sg::AttackDirection::LeftDown:
+            animation->AttackToLeftDownAnimationStart();
+            break;
+        case sg::AttackDirection::LeftUp:
+            animation->AttackToLeftUpAnimationStart();
+            break;
+        default:
+            break;
+    }
+}
+
+void HeroCombat::OnAttackAnimationReset() {
+    if (_strikePending) StartAttackAnimation(_attackDirection);
 }
 
 void HeroCombat::AttackToRightDown() {
@@ -116,6 +127,7 @@ void HeroCombat::AttackToLeftUp() {
 }
 
 void HeroCombat::AttackHit() {
+    _strikePending = false;
     if (PlayerCombatTriggers* triggers = Triggers()) triggers->ActivateTriggers(_attackDirection);
     Attacked.Raise();
 }

@@ -29,6 +29,13 @@ class PlayerMover;
 /// -> the attack animation reaches its hit frame and calls AttackHit -> the direction's
 /// handler creates its collider.
 ///
+/// Every accepted request strikes once. The animation plays one attack at a time and its
+/// hit frame strikes in the direction asked last, so a request that comes while an earlier one
+/// is still winding up strikes the earlier one at once (it would otherwise be lost, its
+/// cooldown spent for nothing) and takes over the running animation; one that comes after the
+/// hit frame plays its own animation once the controller is back to idle (it asks again when
+/// the reset state has cleared the attack parameters, OnAttackAnimationReset).
+///
 /// Abilities: the hero's own ones (its default templates, added as Main by Initialization)
 /// and at most one Additional one from a talent. They are made by the ability factory under the
 /// abilities holder (the hero's own object without one) and fired by order.
@@ -77,6 +84,11 @@ public:
     void AttackToLeftDown();
     void AttackToLeftUp();
     void AttackHit();
+    /// The controller entered its reset state (all attack parameters false): a request that is
+    /// still waiting for its hit asks for its animation again.
+    void OnAttackAnimationReset();
+    /// True from an accepted request until its hit.
+    bool IsStrikePending() const { return _strikePending; }
 
     /// Creates the ability of `abilityTemplate`, ready at once, as `abilityOrder` (an Additional
     /// one replaces the one held). A template carrying EmptyAbility adds nothing. Returns the new
@@ -101,6 +113,8 @@ private:
     void Turn(sg::AttackDirection direction);
 
     sg::AttackDirection _attackDirection = sg::AttackDirection::RightDown;
+    bool _strikePending = false;
+    void StartAttackAnimation(sg::AttackDirection direction);
     platform::Ref<platform::Component> _triggers;
     bool _isModifyAttack = false;
     platform::Ref<platform::Component> _heroAnimation;

@@ -8,9 +8,12 @@
 
 namespace sg::platform {
 
-/// Shown text = left text + number + right text. A side with a translation name shows the
-/// current language's text of that name (the package's localisation), otherwise its literal
-/// text. Spaces between the parts belong to the authored texts ("Level " + 4).
+/// Shown text = left text, number and right text, as words: a space goes between two parts
+/// unless one already has it, the left part ends with an opening mark ("¡Nivel") or either side
+/// is Chinese (which writes no spaces), so "Level" 2 "reached!" reads "Level 2 reached!" and
+/// "等级" 2 "达成！" reads "等级2达成！". A side with a translation name shows the current
+/// language's text of that name (the package's localisation), otherwise its literal text. A
+/// text that must hug the number ("+", "x") is drawn by a part of its own, not by this join.
 ///
 /// Motion over `lifetime` seconds (game time unless `realTime`): the text rises `riseDistance`
 /// world units with a gentle arrival, pops in from `punchScale` to 1 over the first

@@ -60,12 +60,66 @@ std::string FloatingNumbers::Side(const std::string& text, const std::string& tr
     return text;
 }
 
+namespace {
+
+/// The code point that ends (or starts) a UTF-8 text; 0 for an empty text.
+char32_t LastCodePoint(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return FirstCodePoint(text.substr(start));
+}
+
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == 0x3000;
+}
+
+/// Chinese and Japanese scripts, their punctuation and the full-width forms: no spaces between
+/// words there.
+bool IsWideScript(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+/// Opening marks and signs that hold on to what follows them ("¡Nivel", "(3", "-3", "+2").
+bool IsOpening(char32_t c) {
+    return c == 0xA1 || c == 0xBF || c == '(' || c == '[' || c == '+' || c == '-' || c == 0x2212;
+}
+
+/// Marks that close on the word before them ("4!", "Forest:").
+bool IsClosing(char32_t c) {
+    return c == '!' || c == '?' || c == '.' || c == ',' || c == ':' || c == ';' || c == ')' ||
+           c == ']' || c == 0x2026;
+}
+
+}  // namespace
+
+char32_t FirstCodePoint(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto b = static_cast<unsigned char>(text[0]);
+    const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+    if (static_cast<int>(text.size()) < length) return b;
+    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return c;
+}
+
+void JoinWords(std::string& text, std::string_view next) {
+    if (next.empty()) return;
+    const char32_t before = LastCodePoint(text);
+    const char32_t after = FirstCodePoint(next);
+    if (before && !IsSpace(before) && !IsSpace(after) && !IsOpening(before) && !IsClosing(after) &&
+        !IsWideScript(before) && !IsWideScript(after))
+        text += ' ';
+    text += next;
+}
+
 std::string FloatingNumbers::Compose(const FloatingNumberTemplate& style,
                                      std::optional<float> number,
                                      const std::optional<std::string>& rightText) {
     std::string shown = Side(style.leftText, style.leftTranslationName);
-    if (style.enableNumber && number) shown += FormatNumber(*number, style.digits);
-    shown += rightText ? *rightText : Side(style.rightText, style.rightTranslationName);
+    if (style.enableNumber && number) JoinWords(shown, FormatNumber(*number, style.digits));
+    JoinWords(shown, rightText ? *rightText : Side(style.rightText, style.rightTranslationName));
     return shown;
 }
 

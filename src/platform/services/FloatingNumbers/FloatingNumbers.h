@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -17,6 +18,13 @@ class Canvas;
 class FloatingNumber;
 class LocalizationPackage;
 class ObjectPool;
+
+/// The first code point of a UTF-8 text (0 when empty).
+char32_t FirstCodePoint(std::string_view text);
+/// Appends `next` to `text` as the next word: with one space between them unless either side
+/// already has one, `text` ends with an opening mark or sign ("¡", "(", "+", "-"), `next`
+/// starts with a closing mark ("!", ":", ")"), or either side is Chinese or Japanese.
+void JoinWords(std::string& text, std::string_view next);
 
 /// Put it on a Canvas object (or on an object whose rect fills one): texts are its children,
 /// anchored at the canvas's lower-left corner, and each frame a text's world point is turned
