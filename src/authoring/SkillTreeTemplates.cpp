@@ -39,8 +39,8 @@ constexpr Color kInk = Color::Hex(0x2b1a1e);
 constexpr Color kGold = Color::Hex(0xffd86a);
 constexpr float kBranchWidth = 460;
 constexpr float kBranchHeight = 430;
-constexpr float kSkillSize = 140;
-constexpr Vec2 kBarSize = {440, 56};
+constexpr float kSkillSize = 124;
+constexpr Vec2 kBarSize = {kBranchWidth, 56};
 constexpr const char* kUi = "ui/skill_tree/";
 
 std::string UiSprite(const char* name) {
@@ -108,13 +108,13 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     descriptionText.SetWrap(true);
     descriptionText.SetBestFit(true, 18, 30);
 
-    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 60}, {40, 60}, {0, 0.5f});
+    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 134}, {0, 0.5f});
     Label(priceWord.Object(),
           Translate(looks.settings.localization, looks.layout.priceTranslationName), 30, kCream,
           platform::TextAnchor::MiddleLeft);
-    auto& coin = Rect(panel.Object(), "Coin", {0, 0}, {44, 44}, {40, 110}, {0, 0.5f});
+    auto& coin = Rect(panel.Object(), "Coin", {0, 0}, {44, 44}, {40, 84}, {0, 0.5f});
     Image(coin.Object(), "hud/coin").SetPreserveAspect(true);
-    auto& price = Rect(panel.Object(), "Price", {0, 0}, {200, 60}, {92, 110}, {0, 0.5f});
+    auto& price = Rect(panel.Object(), "Price", {0, 0}, {200, 60}, {92, 84}, {0, 0.5f});
     auto& priceText = Label(price.Object(), "", 40, kGold, platform::TextAnchor::MiddleLeft);
     priceText.SetBold(true);
 
@@ -190,10 +190,10 @@ platform::ObjectTemplate BranchTemplate(std::shared_ptr<const SharedLooks> looks
 
         auto& skills = Rect(root, "Skills", {0.5f, 1}, {kBranchWidth, kSkillSize + 20}, {0, -100});
         auto& row = skills.Object().AddComponent<platform::HorizontalLayoutGroup>();
-        row.SetSpacing(18);
+        row.SetSpacing(24);
         row.SetChildAlignment(platform::TextAnchor::MiddleCenter);
 
-        auto& arrowRect = Rect(root, "LevelArrow", {1, 1}, {52, 58}, {-34, -220});
+        auto& arrowRect = Rect(root, "LevelArrow", {1, 1}, {52, 58}, {-26, -220});
         auto& arrow = Image(arrowRect.Object(), UiSprite("arrow"));
         arrow.SetPreserveAspect(true);
 
@@ -212,7 +212,7 @@ platform::ObjectTemplate BranchTemplate(std::shared_ptr<const SharedLooks> looks
         auto& middle = Rect(root, "MiddleLevel", {0.5f, 1}, {120, 44}, {0, -340});
         auto& middleText = Label(middle.Object(), "", 32, kCream);
         middleText.SetBold(true);
-        auto& final = Rect(root, "FinalLevel", {1, 1}, {120, 44}, {-34, -340});
+        auto& final = Rect(root, "FinalLevel", {1, 1}, {120, 44}, {-26, -340});
         auto& finalText = Label(final.Object(), "", 34, kGold);
         finalText.SetBold(true);
         auto& exp = Rect(root, "ExpLine", {0.5f, 1}, {kBranchWidth - 20, 44}, {0, -392});

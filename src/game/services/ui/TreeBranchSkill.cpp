@@ -75,6 +75,9 @@ sg::InfluenceEffect* TreeBranchSkill::InfluenceEffect() {
 
 void TreeBranchSkill::Tint(platform::Color color) {
     if (platform::UiImage* block = _skillBlockImage.Get()) block->SetColor(color);
+    // The talent's picture dims with a skill that cannot be taken, so the state reads at once.
+    if (platform::UiImage* icon = _skillIconImage.Get())
+        icon->SetColor(_isUsed || _isAvailable ? platform::Color(1, 1, 1, 1) : color);
 }
 
 void TreeBranchSkill::Activate() {
