@@ -40,6 +40,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -146,11 +147,13 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
-        R"("talents_bought":{},"slots":[{}],"wall_ms":{:.1f}}})",
+        R"("talents_bought":{},"slots":[{}],"daily_claims":{},"tutorial_steps_seen":{},)"
+        R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.talentsBought, slots, r.wallMs);
+        r.itemsUsed, locations, r.talentsBought, slots, r.dailyClaims, r.tutorialStepsSeen,
+        r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -261,6 +264,7 @@ const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
                               platform::Vec2 screen) {
     Observe(world);
+    if (_tutorial.BeforeFrame(world, input)) return;
     const GameState* state = GameState::Instance();
     const authoring::RunRecord* record = authoring::RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
@@ -431,6 +435,8 @@ int RunAutoplay(const Options& options) {
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);
         result.slots = SlotNames(game->Project().SaveService());
+        result.dailyClaims = game->Preferences().GetInt(platform::DailyRewards::CLAIM_COUNT_KEY, 0);
+        result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(game->Preferences());
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.

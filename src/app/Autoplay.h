@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayTutorial.h"
 #include "app/Options.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -59,6 +60,9 @@ struct AutoplayRunResult {
     /// The current hero's learnt talents and the inventory slots' items, as saved after the run.
     std::int32_t talentsBought = 0;
     std::vector<std::string> slots;
+    // The player's looked-after services, so far.
+    std::int32_t dailyClaims = 0;        // daily rewards claimed ("DAILY_REWARD.CLAIM_COUNT")
+    std::int32_t tutorialStepsSeen = 0;  // tutorial steps finished
     double wallMs = 0;
 };
 
@@ -93,6 +97,8 @@ std::string ToJson(const AutoplayRunResult& result);
 /// that became active (AbilityActivityStatusChangedEvent) and the thrown items that took
 /// effect; a press the game refused (an ability recharging, an empty item button) counts
 /// nothing.
+///
+/// Before all of that, an open tutorial dialogue is read and closed (AutoplayTutorial).
 class AutoplayBot {
 public:
     static constexpr float REACTION_MIN = 0.2f;
@@ -149,6 +155,7 @@ private:
     platform::Ref<LocationService> _locationService;
     std::vector<std::string> _locations;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;
+    AutoplayTutorial _tutorial;
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero

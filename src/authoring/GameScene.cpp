@@ -16,6 +16,7 @@
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
 #include "authoring/SkillTreeTemplates.h"
+#include "authoring/TutorialScreens.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "game_scene/HealthBar.h"
 #include "platform/di/Container.h"
@@ -35,6 +36,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
+#include "services/ui/DialogueWindow.h"
+#include "services/ui/EducationHandler.h"
 #include "units/hero/AttackButton.h"
 #include "units/hero/HeroInstaller.h"
 #include "units/hero/HeroSpawner.h"
@@ -243,7 +246,8 @@ void BuildHealthBar(SceneObject& canvas) {
     healthBar.SetHeartLayout(kHeartSize, kHeartSpacing, kHeartsRowWidth);
 }
 
-void BuildAttackZones(SceneObject& canvas, HeroSpawner& spawner) {
+std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
+    std::vector<platform::Ref<AttackButton>> buttons;
     auto& zones = AddRect(canvas, "AttackZones");
     zones.Stretch();
     for (const Zone& zone : kZones) {
@@ -274,12 +278,49 @@ void BuildAttackZones(SceneObject& canvas, HeroSpawner& spawner) {
         auto& button = rect.Object().AddComponent<AttackButton>();
         button.SetAttackDirection(zone.direction);
         button.SetImages(&picture, &arrow, &fill);
-        // The training's fade starts with the run, when the hero comes on.
-        platform::Ref<AttackButton> ref(&button);
-        spawner.AddHeroOnSpawn([ref] {
-            if (auto* b = ref.Get()) b->TrainingBegin();
-        });
+        buttons.emplace_back(&button);
     }
+    return buttons;
+}
+
+/// The run's two tutorial steps: what the game is about (pointing at the hearts), then how to
+/// strike (pointing at the down-right zone's arrow). The attack training's fade starts once the
+/// second is read, or at once on runs after the tutorial.
+void BuildGameTutorial(SceneObject& root, const SceneContext& context, SceneObject& canvas,
+                       std::vector<platform::Ref<AttackButton>> buttons) {
+    platform::LocalizationPackage* localization =
+        context.services && context.services->HasBinding<platform::LocalizationPackage>()
+            ? context.services->Resolve<platform::LocalizationPackage>()
+            : nullptr;
+    DialogueWindow& window = BuildDialogueWindow(root, localization);
+    auto find = [&canvas](const char* path) -> SceneObject* {
+        SceneObject* at = &canvas;
+        for (std::string_view rest = path; at && !rest.empty();) {
+            const auto slash = rest.find('/');
+            const std::string_view name = rest.substr(0, slash);
+            SceneObject* next = nullptr;
+            for (SceneObject* child : at->GetTransform().Children())
+                if (child->Name() == name) next = child;
+            at = next;
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        }
+        return at;
+    };
+    auto& steps = root.GetWorld().CreateObject("Education", &root);
+    EducationHandler& fight = AddEducationStep(
+        steps, EducationType::GamePlay_Fight, window, context.preferences, localization,
+        find("AttackZones/AttackZoneRightDown/TrainingArrow"), "EDUCATION.BUTTON.FIGHT", true);
+    fight.AddEducationOnComplete([buttons] {
+        for (const auto& ref : buttons)
+            if (auto* button = ref.Get()) button->TrainingBegin();
+    });
+    EducationHandler& general =
+        AddEducationStep(steps, EducationType::GamePlay_General, window, context.preferences,
+                         localization, find("HealthBar"), "EDUCATION.BUTTON.NEXT");
+    platform::Ref<SceneObject> next(&fight.Object());
+    general.AddEducationOnComplete([next] {
+        if (auto* object = next.Get()) object->SetActive(true);
+    });
 }
 
 KeyBindings LoadBindings(const SceneContext& context) {
@@ -328,7 +369,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     auto& canvas = world.CreateObject("GameCanvas", &controls);
     canvas.AddComponent<platform::Canvas>();
     BuildHealthBar(canvas);
-    BuildAttackZones(canvas, spawner);
+    auto buttons = BuildAttackZones(canvas);
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
     InstallItemFactory(container, root);
@@ -342,6 +383,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
+    BuildGameTutorial(root, context, canvas, std::move(buttons));
     BuildRun(world, context, root, container);
 }
 

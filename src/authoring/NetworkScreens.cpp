@@ -12,7 +12,7 @@ using namespace parts;
 
 namespace {
 
-constexpr Color kBackdrop{0.06f, 0.05f, 0.08f, 0.88f};
+constexpr Color kBackdrop{0.06f, 0.05f, 0.08f, 0.96f};
 constexpr Color kCream{1.0f, 0.95f, 0.84f, 1};
 constexpr Color kSoft{0.86f, 0.82f, 0.74f, 1};
 

@@ -12,6 +12,8 @@
 #include "app/TempDir.h"
 #include "platform/engine/World.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "services/ui/EducationType.h"
 
 namespace sg::authoring::test {
 
@@ -29,6 +31,8 @@ protected:
         std::string error;
         game = app::Platform::Create(options, std::move(devices), error);
         ASSERT_NE(game, nullptr) << error;
+        // The scenes are tested here, not the first run's tutorial, which would freeze them.
+        if (!tutorial) game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS, 1);
         game->Start();
     }
     void Frames(int n) {
@@ -40,6 +44,8 @@ protected:
 
     app::test::TempDir data;
     app::Options options;
+    /// Whether the first-run tutorial runs (it freezes the scene until its window is closed).
+    bool tutorial = false;
     std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
     std::unique_ptr<app::Platform> game;
 };

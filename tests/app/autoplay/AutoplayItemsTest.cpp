@@ -18,7 +18,9 @@
 #include "data/GameContentService.h"
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "services/SaveService.h"
+#include "services/ui/EducationType.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -42,6 +44,8 @@ protected:
         std::string error;
         _game = Platform::Create(options, {}, error);
         ASSERT_TRUE(_game) << error;
+        _game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
+                                    1);  // items are tested, not the tutorial
         _game->Start();
         // The slots are filled before the run, as the bot does between runs.
         SetSlotsFromHoldings(_game->Project().SaveService(), *_game->Project().ContentService());

@@ -31,6 +31,7 @@
 #include "platform/storage/IPreferenceStore.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
+#include "services/ui/EducationType.h"
 #include "units/UnitState.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -173,6 +174,8 @@ TEST(AutoplayRunTest, MobsComeFourSecondsIntoTheVeryFirstRunAndTwoIntoLaterOnes)
         auto game = Platform::Create(RunOptions(data, kSeed), {}, error);
         ASSERT_TRUE(game) << error;
         platform::World& world = game->GetWorld();
+        // Nothing closes the tutorial's windows here, and they would hold the spawner's wait.
+        game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS, 1);
         game->Start();
         FirstSpawn first;
         first.world = &world;
@@ -219,7 +222,8 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
-        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\]\})");
+        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],)"
+        R"("daily_claims":\d+,"tutorial_steps_seen":\d+\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

@@ -11,8 +11,10 @@
 #include "authoring/RunHud.h"
 #include "game_scene/GameState.h"
 #include "platform/input/Input.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ui/EducationType.h"
 
 namespace sg::app {
 namespace {
@@ -29,6 +31,8 @@ protected:
         std::string error;
         game = Platform::Create(options, {}, error);
         ASSERT_TRUE(game) << error;
+        game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
+                                   1);  // the pause is tested, not the tutorial
         game->Start();
         Run(0.5f);
         windows = authoring::RunWindows::Instance();

@@ -27,6 +27,8 @@
 #include "items/Item.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "services/ui/EducationType.h"
 #include "units/UnitState.h"
 #include "units/abilities/Ability.h"
 #include "units/hero/HeroAttackHandler.h"
@@ -273,6 +275,8 @@ TEST_P(HeroAbilityRunTest, TheBotFiresTheAbilityFromItsButtonAndItsEffectShows) 
     auto game = Platform::Create(options, {}, error);
     ASSERT_TRUE(game) << error;
     platform::World& world = game->GetWorld();
+    game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
+                               1);  // the ability is tested, not the tutorial
     game->Start();
 
     int frames = 0;

@@ -139,12 +139,14 @@ TEST(Network, ASuccessThroughCheckNetworkKeepsTheCountAndASilentOneClearsIt) {
 }
 
 TEST(Network, AClosedPortIsOfflineAndAPausedGameHoldsTheRetry) {
+    NetworkFixture f(200);
+    // A port that was just closed; made after the fixture's server, so that one cannot get it.
     std::string closed;
     {
         platform::LoopbackHttpServer gone;
         closed = gone.Url("/");
     }
-    NetworkFixture f(200, closed);
+    f.network->Construct(&f.probe, closed);
     f.NextResult();
     EXPECT_EQ(f.network->ReconnectionValue(), 1.f);
 

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -235,6 +236,9 @@ bool DailyRewards::ClaimPrize() {
     _lastReward = day;
     _availableReward = 0;
     _preferences->SetInt(LAST_REWARD_KEY, day);
+    const std::int32_t claims = std::max(0, _preferences->GetInt(CLAIM_COUNT_KEY, 0));
+    if (claims < std::numeric_limits<std::int32_t>::max())
+        _preferences->SetInt(CLAIM_COUNT_KEY, claims + 1);
     SetLastRewardTime(_now);
     _preferences->Save();
     OnClaimPrize.Raise(day);

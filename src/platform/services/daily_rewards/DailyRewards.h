@@ -66,7 +66,8 @@ public:
 ///
 /// State lives in the preference store under "DAILY_REWARD.LAST_REWARD" (the ladder day
 /// claimed last, integer), "DAILY_REWARD.LAST_REWARD_TIME" (Unix seconds of that claim, text
-/// since they outgrow 32 bits) and "DAILY_REWARD.DEBUG_TIME" (the offset in seconds, text).
+/// since they outgrow 32 bits), "DAILY_REWARD.DEBUG_TIME" (the offset in seconds, text) and
+/// "DAILY_REWARD.CLAIM_COUNT" (claims ever made).
 /// Unreadable stored values count as "never claimed" and "no offset".
 ///
 /// A component: the window that shows the ladder sits on the same scene object. Setup before
@@ -77,6 +78,8 @@ public:
     static constexpr std::string_view LAST_REWARD_KEY = "DAILY_REWARD.LAST_REWARD";
     static constexpr std::string_view LAST_REWARD_TIME_KEY = "DAILY_REWARD.LAST_REWARD_TIME";
     static constexpr std::string_view DEBUG_TIME_KEY = "DAILY_REWARD.DEBUG_TIME";
+    /// Claims made so far by this player (integer); never reset, the ladder's reset included.
+    static constexpr std::string_view CLAIM_COUNT_KEY = "DAILY_REWARD.CLAIM_COUNT";
     static constexpr std::int32_t ERROR_NO_LADDER = 1;
 
     /// Before the first frame. A null clock reads the system's.

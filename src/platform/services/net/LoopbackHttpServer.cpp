@@ -55,7 +55,7 @@ void SendAll(int fd, const std::string& text) {
 LoopbackHttpServer::LoopbackHttpServer()
     : LoopbackHttpServer([](const auto&, const auto&) { return Reply{}; }) {}
 
-LoopbackHttpServer::LoopbackHttpServer(Route route) : _route(std::move(route)) {
+LoopbackHttpServer::LoopbackHttpServer(Route route, std::uint16_t port) : _route(std::move(route)) {
     _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (_listen < 0) {
         PlatformLog::Error(std::string("loopback server: no socket: ") + std::strerror(errno));
@@ -64,7 +64,9 @@ LoopbackHttpServer::LoopbackHttpServer(Route route) : _route(std::move(route)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(port);
+    const int reuse = 1;
+    ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     socklen_t length = sizeof(address);
     if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
         ::listen(_listen, 16) != 0 ||

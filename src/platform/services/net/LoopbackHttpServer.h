@@ -35,7 +35,9 @@ public:
 
     /// A server answering 200 to everything.
     LoopbackHttpServer();
-    explicit LoopbackHttpServer(Route route);
+    /// `port` 0 lets the system pick one; another port is taken if it is free (a test bringing
+    /// a server back where one stopped).
+    explicit LoopbackHttpServer(Route route, std::uint16_t port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
