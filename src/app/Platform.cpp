@@ -8,6 +8,7 @@
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/cloud/couch/CouchCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+#include "services/SaveService.h"
 
 namespace sg::app {
 
@@ -99,11 +101,16 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
                           options.headless ? platform::NodeDatabase::Threading::Inline
                                            : platform::NodeDatabase::Threading::Worker);
     p->_cloudDatabase = std::move(cloud.database);
+    p->_couch = dynamic_cast<platform::CouchCloudDatabase*>(p->_cloudDatabase.get());
+    // A device given the player's account plays as that player (same nodes on the server).
+    if (p->_couch && !p->_couch->AccountPlayer().empty())
+        p->_preferences->SetString(SaveService::PLAYER_ID, p->_couch->AccountPlayer());
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
         std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
+    p->KeepCloudPlayer();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
@@ -123,7 +130,13 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     return p;
 }
 
+void Platform::KeepCloudPlayer() {
+    if (_couch && _preferences->HasKey(SaveService::PLAYER_ID))
+        _couch->KeepAccountPlayer(_preferences->GetString(SaveService::PLAYER_ID));
+}
+
 Platform::~Platform() {
+    KeepCloudPlayer();  // an erased save has made a new player id since the start
     // The world's components may still use the preference store while they are destroyed, and
     // a probe under way ends with them.
     _world.reset();

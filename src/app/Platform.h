@@ -43,6 +43,7 @@ namespace sg::platform {
 class AudioSystem;
 class DataDirectoryLock;
 class ICloudDatabase;
+class CouchCloudDatabase;
 class CanvasSystem;
 class IPreferenceStore;
 class IRenderDevice;
@@ -97,12 +98,14 @@ public:
 
 private:
     Platform() = default;
+    void KeepCloudPlayer();
 
     std::unique_ptr<platform::DataDirectoryLock> _lock;  // first in, last out: held to the end
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::IPreferenceStore> _preferences;
     std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;   // outlives the project services
+    platform::CouchCloudDatabase* _couch = nullptr;             // _cloudDatabase with a server
     std::unique_ptr<platform::IWebProbe> _webProbe;             // outlives the world
     std::unique_ptr<platform::LoopbackHttpServer> _echoServer;  // headless runs' probe target
     std::unique_ptr<authoring::ProjectInstaller> _project;

@@ -19,6 +19,7 @@ constexpr long REQUEST_TIMEOUT_MS = 15000;
 constexpr int LONG_POLL_MS = 25000;
 constexpr std::size_t ROUND_ENTRIES = 500;
 constexpr int RESOLVE_TRIES = 20;
+constexpr std::chrono::milliseconds MISSING_RETRY{250};
 
 std::optional<NodeValue> ParseValue(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
@@ -114,6 +115,10 @@ CouchCloudDatabase::CouchCloudDatabase(Settings&& settings, StorageErrorSink onE
       _local(static_cast<CouchLocalStore*>(&Rows())),
       _gate(std::make_shared<StartGate>()) {
     _http = std::make_unique<CouchHttp>(_settings.serverUrl);
+    if (auto loaded = CouchAccount::Load(AccountFile(), &_accountProblem))
+        _account = *loaded;
+    else if (_accountProblem.empty())
+        _account = CouchAccount::Make();
     // Nothing has been queued yet, so the worker is not using the store.
     _known = _local->TakeStartKnown();
     _since = _local->StartSince();
@@ -145,6 +150,15 @@ CouchCloudDatabase::CouchCloudDatabase(Settings&& settings, StorageErrorSink onE
 }
 
 CouchCloudDatabase::~CouchCloudDatabase() {
+    // Quitting while the server answers sends what is left first, for a moment; the rest waits
+    // in the journal for the next launch.
+    Flush();
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, _settings.shutdownGrace, [&] {
+            return _outbox.empty() || _refused.load() || (_tried.load() && !_answered.load());
+        });
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -160,11 +174,23 @@ CouchCloudDatabase::~CouchCloudDatabase() {
 }
 
 CloudTask<DataSnapshot> CouchCloudDatabase::GetValueAsync(const NodePath& path) {
-    SubmitWork([local = _local](NodeStore&, IRowStore&) {
-        local->MarkNextReadAsGame();
+    CloudTask<DataSnapshot> task = NodeDatabase::GetValueAsync(path);
+    task.ContinueWith([this](const CloudTask<DataSnapshot>& done) {
+        if (!done.IsFaulted()) _readsThisPump.push_back(done.Result());
+    });
+    return task;
+}
+
+void CouchCloudDatabase::Pump() {
+    NodeDatabase::Pump();
+    if (_readsThisPump.empty()) return;
+    // A game reads to rebuild its copy from what it read: its next writes are changes of that.
+    std::vector<DataSnapshot> seen = std::move(_readsThisPump);
+    _readsThisPump.clear();
+    SubmitWork([local = _local, seen = std::move(seen)](NodeStore&, IRowStore&) {
+        local->SetGameBases(seen);
         return std::vector<NodePath>{};
     });
-    return NodeDatabase::GetValueAsync(path);
 }
 
 std::size_t CouchCloudDatabase::UnsentChanges() const {
@@ -186,6 +212,27 @@ bool CouchCloudDatabase::WaitUntilSynced(std::chrono::milliseconds limit) {
     lock.unlock();
     Flush();
     return pulled && !_stopping;
+}
+
+bool CouchCloudDatabase::SaveAccount(std::string* problem) {
+    std::lock_guard lock(_mutex);
+    return _account.Save(AccountFile(), problem);
+}
+
+std::string CouchCloudDatabase::AccountPlayer() const {
+    std::lock_guard lock(_mutex);
+    return _account.player;
+}
+
+void CouchCloudDatabase::KeepAccountPlayer(const std::string& player) {
+    std::string problem;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_accountProblem.empty() || player.empty() || _account.player == player) return;
+        _account.player = player;
+        if (_account.Save(AccountFile(), &problem)) return;
+    }
+    Report("cloud account file " + AccountFile().string() + " cannot be written (" + problem + ")");
 }
 
 std::string CouchCloudDatabase::DatabaseName() const {
@@ -254,14 +301,20 @@ void CouchCloudDatabase::Run() {
             }
         }
         _online = step == Step::Ok;
+        _answered = step != Step::Offline;
+        _tried = true;
+        _changed.notify_all();
         if (step == Step::Ok) continue;
         OpenGate();
         if (step == Step::Refused) {
             _refused = true;
             return;  // the local store carries on; the journal waits for a later session
         }
+        // A database the server is still making is asked for again soon.
         if (step == Step::Missing) signedIn = false;
-        if (!Wait(_settings.retryDelay)) return;
+        if (!Wait(step == Step::Missing ? std::min(_settings.retryDelay, MISSING_RETRY)
+                                        : _settings.retryDelay))
+            return;
     }
 }
 
@@ -286,22 +339,16 @@ CouchCloudDatabase::Step CouchCloudDatabase::Problem(long status, const std::str
 CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
     const auto file = AccountFile();
     const std::string where = "cloud server " + _settings.serverUrl;
-    if (_account.user.empty()) {
-        std::string problem;
-        auto loaded = CouchAccount::Load(file, &problem);
-        if (!problem.empty()) {
-            Report("cloud account file " + file.string() + " cannot be read (" + problem +
-                   "); playing on with the local save");
-            return Step::Refused;
-        }
-        std::lock_guard lock(_mutex);
-        _account = loaded ? *loaded : CouchAccount::Make();
+    if (!_accountProblem.empty()) {
+        Report("cloud account file " + file.string() + " cannot be read (" + _accountProblem +
+               "); playing on with the local save");
+        return Step::Refused;
     }
     if (!_account.signedUp) {
         // The account is kept before the server hears of it, so a crash in between never
         // leaves a user on the server whose password nobody has.
         std::string problem;
-        if (!_account.Save(file, &problem)) {
+        if (!SaveAccount(&problem)) {
             Report("cloud account file " + file.string() + " cannot be written (" + problem +
                    "); playing on with the local save");
             return Step::Refused;
@@ -327,7 +374,9 @@ CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
                               ctx["userCtx"].value("name", Json()) == Json(_account.user);
             if (!mine) {
                 std::lock_guard lock(_mutex);
-                _account = CouchAccount::Make();
+                CouchAccount fresh = CouchAccount::Make();
+                fresh.player = _account.player;
+                _account = fresh;
                 return Step::Offline;  // a new name on the next attempt
             }
         } else if (response.status != 201 && response.status != 202) {
@@ -338,8 +387,11 @@ CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
                    "); playing on with the local save");
             return Step::Refused;
         }
-        _account.signedUp = true;
-        if (!_account.Save(file, &problem)) {
+        {
+            std::lock_guard lock(_mutex);
+            _account.signedUp = true;
+        }
+        if (!SaveAccount(&problem)) {
             Report("cloud account file " + file.string() + " cannot be written (" + problem +
                    "); playing on with the local save");
             return Step::Refused;
