@@ -11,13 +11,22 @@
 // frame is laid out like one taken from the game with 500 mobs: sky colour, background picture,
 // sky and ground layers, about 900 mob pictures (centipedes and butterflies, mirrored and turned
 // along their paths, piled up in a few spots), a few dozen upright HUD and effect pictures, an
-// additive glow and a translucent night shade over the whole screen. Reports ms per frame.
+// additive glow and a translucent night shade over the whole screen. The crowd moves a pixel
+// every frame while the sky, location and ground stay, as in a run. Reports ms per frame, and,
+// measured in the same run, the machine's memcpy and blend rates with the frame as a multiple of
+// each: `x_blend_limit` is the fastest frame over the time the machine needs to blend the
+// frame's visible texels (`visible_Mpx`) at its blend rate, `x_memcpy` over one memcpy of the
+// frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
 #include <random>
 #include <sstream>
@@ -122,7 +131,29 @@ std::string ReadSprite(const std::string& name) {
 struct CrowdFrame {
     std::unique_ptr<IRenderDevice> dev;
     std::vector<Quad> quads;
+    size_t firstMob = 0, endMob = 0;  // the crowd's quads
+    double visibleTexels = 0;         // texels drawn that are not transparent
 };
+
+/// The share of a picture's texels that are not transparent, by drawing it alone.
+double VisibleShare(const std::string& svg, int w, int h) {
+    auto alone = CreateSoftwareRenderDevice(w, h);
+    if (!alone) return 1;
+    const TextureId t = alone->CreateTextureFromSvg(svg, w, h);
+    Quad q;
+    q.texture = t;
+    q.center = {w / 2.f, h / 2.f};
+    q.size = {static_cast<float>(w), static_cast<float>(h)};
+    q.color = Color::White();
+    alone->BeginFrame({0, 0, 0, 0});
+    alone->Draw(q);
+    alone->EndFrame();
+    std::vector<uint8_t> rgba;
+    if (!alone->ReadPixels(rgba) || rgba.empty()) return 1;
+    size_t visible = 0;
+    for (size_t i = 3; i < rgba.size(); i += 4) visible += rgba[i] != 0;
+    return static_cast<double>(visible) / static_cast<double>(rgba.size() / 4);
+}
 
 /// Pictures are rasterised at 1.065 times their drawn size, as the sprite library does for the
 /// game's camera at these window sizes, so sampling steps a little over one texel a pixel.
@@ -131,9 +162,13 @@ CrowdFrame MakeCrowdFrame(int width, int height) {
     f.dev = CreateSoftwareRenderDevice(width, height);
     const float k = static_cast<float>(height) / 720.f, over = 1.065f;
     const float W = static_cast<float>(width), H = static_cast<float>(height);
+    std::map<uint32_t, double> share;
     auto picture = [&](const char* name, float w, float h) {
-        return f.dev->CreateTextureFromSvg(ReadSprite(name), static_cast<int>(w * over),
-                                           static_cast<int>(h * over));
+        const std::string svg = ReadSprite(name);
+        const int tw = static_cast<int>(w * over), th = static_cast<int>(h * over);
+        const TextureId id = f.dev->CreateTextureFromSvg(svg, tw, th);
+        share[id.id] = VisibleShare(svg, tw, th);
+        return id;
     };
     auto quad = [&](TextureId t, float x, float y, float w, float h) {
         Quad q;
@@ -165,6 +200,7 @@ CrowdFrame MakeCrowdFrame(int width, int height) {
                           {0.05f, 0.45f, 70},  {0.95f, 0.45f, 85},  {0.30f, 0.05f, 50},
                           {0.62f, 0.05f, 60}};
     const float turns[] = {5.7f, 174.3f, -2.66f, -177.3f, 0, -180, 78.7f, 157.6f, -18.4f, 22.4f};
+    f.firstMob = f.quads.size();
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> jitter(-40 * k, 40 * k);
     int n = 0;
@@ -177,6 +213,7 @@ CrowdFrame MakeCrowdFrame(int width, int height) {
             q.flipX = true;
             f.quads.push_back(q);
         }
+    f.endMob = f.quads.size();
     const TextureId moon = picture("world/moon.svg", 100 * k, 100 * k);
     for (int i = 0; i < 40; ++i)  // HUD icons and small effects, upright
         f.quads.push_back(
@@ -190,23 +227,119 @@ CrowdFrame MakeCrowdFrame(int width, int height) {
         shade.color = {0, 0, 0, 0.14f};
         f.quads.push_back(shade);
     }
+    for (const Quad& q : f.quads) {
+        // On-screen part of the quad (turned ones by their upright size), times its picture's
+        // visible share.
+        const float x0 = std::max(0.f, q.center.x - q.size.x / 2),
+                    x1 = std::min(W, q.center.x + q.size.x / 2);
+        const float y0 = std::max(0.f, q.center.y - q.size.y / 2),
+                    y1 = std::min(H, q.center.y + q.size.y / 2);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const double s = q.texture ? share[q.texture.id] : 1.0;
+        f.visibleTexels += static_cast<double>(x1 - x0) * (y1 - y0) * s;
+    }
     return f;
 }
 
+/// Milliseconds of the fastest of `rounds` runs of fn.
+template <class Fn>
+double FastestMs(int rounds, Fn fn) {
+    double best = 1e30;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        fn();
+        best = std::min(best, std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
+    }
+    return best;
+}
+
+/// What the machine does per pixel, measured beside each frame benchmark: copying a frame
+/// (memcpy, one thread) and blending translucent texels into it (the rasteriser's own widest
+/// loop: upright, one texel a pixel, SSE2, all its threads). The blend rate is the limit a frame
+/// of N visible texels is held to: N / rate.
+struct MachineRates {
+    double memcpyMpxPerMs = 0, blendMpxPerMs = 0;
+};
+
+MachineRates MeasureRates(int width, int height) {
+    MachineRates rates;
+    const size_t px = static_cast<size_t>(width) * height;
+    std::vector<uint32_t> a(px, 0x80402010u), b(px);
+    const double copyMs = FastestMs(30, [&] {
+        std::memcpy(b.data(), a.data(), px * 4);
+        benchmark::DoNotOptimize(b.data());
+    });
+    rates.memcpyMpxPerMs = static_cast<double>(px) / 1e6 / copyMs;
+    auto dev = CreateSoftwareRenderDevice(width, height);
+    std::vector<uint8_t> half(px * 4);
+    for (size_t i = 0; i < px; ++i) {
+        half[i * 4] = static_cast<uint8_t>(i);
+        half[i * 4 + 1] = 90;
+        half[i * 4 + 2] = 200;
+        half[i * 4 + 3] = 128;  // every texel visible and translucent: a blend, never a copy
+    }
+    const TextureId veil = dev->CreateTexture(width, height, half.data());
+    constexpr int kLayers = 8;
+    Quad q;
+    q.texture = veil;
+    q.center = {width / 2.f, height / 2.f};
+    q.size = {static_cast<float>(width), static_cast<float>(height)};
+    q.color = Color::White();
+    int round = 0;
+    const double blendMs = FastestMs(15, [&] {
+        // A colour that changes every round: nothing of the last frame can be kept.
+        q.color.a = (++round % 2) ? 1.f : 0.998f;
+        dev->BeginFrame(Color::Black());
+        for (int i = 0; i < kLayers; ++i) dev->Draw(q);
+        dev->EndFrame();
+    });
+    rates.blendMpxPerMs = static_cast<double>(px) * kLayers / 1e6 / blendMs;
+    return rates;
+}
+
 void BM_SoftwareFrame(benchmark::State& state) {
-    CrowdFrame f =
-        MakeCrowdFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    CrowdFrame f = MakeCrowdFrame(width, height);
     if (!f.dev) {
         state.SkipWithError("no software device");
         return;
     }
+    const MachineRates rates = MeasureRates(width, height);
+    // The crowd walks: every frame its pictures stand a pixel further (and back), while the
+    // sky, the location and the ground stay put, as in a run.
+    int frame = 0;
     for (auto _ : state) {
+        const float step = (frame++ % 2) ? 1.f : -1.f;
         f.dev->BeginFrame(Color::Black());
-        for (const Quad& q : f.quads) f.dev->Draw(q);
+        for (size_t i = 0; i < f.quads.size(); ++i) {
+            Quad q = f.quads[i];
+            if (i >= f.firstMob && i < f.endMob) q.center.x += step;
+            f.dev->Draw(q);
+        }
         f.dev->EndFrame();
         benchmark::DoNotOptimize(f.dev->LastFrameQuads());
     }
+    const double frameMs = FastestMs(20, [&] {
+        const float step = (frame++ % 2) ? 1.f : -1.f;
+        f.dev->BeginFrame(Color::Black());
+        for (size_t i = 0; i < f.quads.size(); ++i) {
+            Quad q = f.quads[i];
+            if (i >= f.firstMob && i < f.endMob) q.center.x += step;
+            f.dev->Draw(q);
+        }
+        f.dev->EndFrame();
+    });
+    const double limitMs = f.visibleTexels / 1e6 / rates.blendMpxPerMs;
+    const double copyMs = static_cast<double>(width) * height / 1e6 / rates.memcpyMpxPerMs;
     state.counters["quads"] = static_cast<double>(f.quads.size());
+    state.counters["visible_Mpx"] = f.visibleTexels / 1e6;
+    state.counters["fastest_ms"] = frameMs;
+    state.counters["blend_limit_ms"] = limitMs;
+    state.counters["x_blend_limit"] = frameMs / limitMs;
+    state.counters["memcpy_frame_ms"] = copyMs;
+    state.counters["x_memcpy"] = frameMs / copyMs;
 }
 BENCHMARK(BM_SoftwareFrame)
     ->ArgNames({"w", "h"})

@@ -21,6 +21,8 @@
 #include "app/Platform.h"
 #include "authoring/RunHud.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
 #include "platform/render/RenderBackends.h"
@@ -84,8 +86,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
         return;
     }
     platform::World& world = game->GetWorld();
-    for (int i = 0; i < 10 && !authoring::RunRecord::Instance(); ++i) world.Step(kStep);
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    for (int i = 0; i < 10 && !RunRecord::Instance(); ++i) world.Step(kStep);
+    const RunRecord* record = RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
     if (!record || !record->Hero() || !record->Hero()->HeroState() || !spawner) {
         state.SkipWithError("the game scene has no hero or no spawner");
@@ -153,9 +155,8 @@ void BM_AutoplayRun(benchmark::State& state) {
         }
         platform::World& world = game->GetWorld();
         // The launch scene runs until the run begins, as in the real autoplay.
-        for (int frame = 0; frame < 60 * 60 && !authoring::RunRecord::Instance(); ++frame)
-            world.Step(kStep);
-        const authoring::RunRecord* record = authoring::RunRecord::Instance();
+        for (int frame = 0; frame < 60 * 60 && !RunRecord::Instance(); ++frame) world.Step(kStep);
+        const RunRecord* record = RunRecord::Instance();
         if (!record) {
             state.SkipWithError("the game scene did not start");
             return;
@@ -163,7 +164,7 @@ void BM_AutoplayRun(benchmark::State& state) {
         app::AutoplayBot bot(7);
         const auto start = Clock::now();
         for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
-            const auto* windows = authoring::RunWindows::Instance();
+            const auto* windows = GameSceneWindows::Instance();
             if (windows && windows->IsLoseShown()) break;
             bot.BeforeFrame(world, game->Input(), {1920, 1080});
             world.Step(kStep);
@@ -171,7 +172,7 @@ void BM_AutoplayRun(benchmark::State& state) {
         const auto end = Clock::now();
         wallSeconds += std::chrono::duration<double>(end - start).count();
         startupSeconds += std::chrono::duration<double>(start - launched).count();
-        if ((record = authoring::RunRecord::Instance())) gameSeconds += record->GameSeconds();
+        if ((record = RunRecord::Instance())) gameSeconds += record->GameSeconds();
     }
     state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["game_to_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;

@@ -10,7 +10,7 @@
 
 #include "app/Options.h"
 #include "app/Platform.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"

@@ -21,3 +21,10 @@ for file in "$root"/content/heroes/*.json; do
         --screenshot "$out/$hero.png" --data-dir "$data/$hero" >/dev/null
     echo "$out/$hero.png"
 done
+# The skill tree (levels 9 and 25, a full tree, a talent's panel), the inventory with a lifted
+# card and a run with an active talent, drawn by the tree suite's gallery pictures.
+tests=$(dirname "$bin")/../../tests/test_authoring_skill_tree
+if [ -x "$tests" ]; then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
+        "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
+fi

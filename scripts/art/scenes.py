@@ -96,20 +96,15 @@ def _cloud(x, y, s):
 
 
 def forest_day():
-    """The forest location by day: sky, far hills and tree lines, big red-capped mushrooms at the
-    sides. With the hero's feet at the middle of the screen the ground strip covers everything
-    below about y = 400, so the scenery sits above that and the rest is plain meadow."""
+    """The forest location: far hills and tree lines, big red-capped mushrooms at the sides. The
+    sky above the hills is left clear: the game scene's day and night skies, sun and moon show
+    through it, so night comes with its own sky rather than a dimmed day. With the hero's feet at
+    the middle of the screen the ground strip covers everything below about y = 400, so the
+    scenery sits above that and the rest is plain meadow."""
     rng = random.Random(1717)
     doc = Doc(W, H, pivot=(0.5, 0.5))
-    doc.add(_sky(doc, [(0, "#3aa8e8"), (0.3, "#8fd4f6"), (0.46, "#d8f2ff"), (0.47, "#9ad08a"),
-                       (1, "#5aa04a")]))
-    doc.add(circle(900, 110, 260, fill=doc.rad([(0, "#fffbe0", 0.8), (0.3, "#fff4b0", 0.35),
-                                               (1, "#fff4b0", 0)])))
-    doc.add(circle(900, 110, 62, fill=doc.rad([(0, "#ffffff"), (1, "#fff2a0")])))
-    doc.add(sc.rays(900, 110, 1400, (20, 45, 70, 110, 135, 160), 4.0, "#fffbe0", 0.08))
-    for x, y, k, op in ((620, 150, 1.0, 0.85), (1260, 90, 1.2, 0.9), (1640, 200, 0.9, 0.8),
-                        (1060, 250, 0.6, 0.7), (1880, 80, 0.8, 0.75)):
-        doc.add(g(_cloud(x, y, k), opacity=op))
+    # Below the far ridge only: a soft meadow gradient behind the tree lines.
+    doc.add(rect(0, 470, W, H - 470, fill=doc.lin([(0, "#9ad08a"), (1, "#5aa04a")])))
 
     doc.add(path(sc.ridge(rng, -20, W + 20, 370, 150, 8), fill="#a8d8c4"))
     doc.add(path(sc.pine_path(sc.pine_row(rng, -40, W + 40, 440, 120, 210, 60)), fill="#7cbf9a"))

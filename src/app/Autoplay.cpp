@@ -21,7 +21,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Platform.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
 #include "core/GlobalEventService.h"
@@ -31,9 +31,11 @@
 #include "data/ItemType.h"
 #include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
 #include "game_scene/ILocationBehaviour.h"
 #include "game_scene/LocationService.h"
+#include "game_scene/RunRecord.h"
 #include "items/InventorySlots.h"
 #include "items/Item.h"
 #include "items/ItemActivator.h"
@@ -95,7 +97,7 @@ AbilityActivator* AbilityButton(const AbilityActivatorsContent* buttons, Ability
     return nullptr;
 }
 
-AutoplayRunResult Collect(const authoring::RunRecord& record, platform::IPreferenceStore& prefs) {
+AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& prefs) {
     AutoplayRunResult result;
     IHero* hero = record.Hero();
     if (hero && hero->HeroAsset()) {
@@ -148,12 +150,12 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"daily_claims":{},"tutorial_steps_seen":{},)"
-        R"("wall_ms":{:.1f}}})",
+        R"("saved":{},"wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
         r.itemsUsed, locations, r.talentsBought, slots, r.dailyClaims, r.tutorialStepsSeen,
-        r.wallMs);
+        r.saved ? "true" : "false", r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -199,7 +201,7 @@ void AutoplayBot::Reset() {
 
 void AutoplayBot::OnAbilityActivityStatusChanged(AbilityActivityStatusChangedEvent& event) {
     const Ability* ability = event.Ability.Get();
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     if (!event.ActivityStatus || !ability || !record || !record->Hero()) return;
     if (ability->GetOwner() == &record->Hero()->SceneObject()) ++_abilitiesUsed;
 }
@@ -209,7 +211,7 @@ void AutoplayBot::FollowScene(platform::World& world) {
     // (adding it again is ignored).
     GlobalEventService::AddListener<AbilityActivityStatusChangedEvent>(
         this, &AutoplayBot::OnAbilityActivityStatusChanged);
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     if (record != _record) {
         _record = record;
         _abilityButtons = nullptr;
@@ -266,7 +268,7 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
     Observe(world);
     if (_tutorial.BeforeFrame(world, input)) return;
     const GameState* state = GameState::Instance();
-    const authoring::RunRecord* record = authoring::RunRecord::Instance();
+    const RunRecord* record = RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
     if (!record || !spawner || !record->Hero() || record->HeroDead()) return;
     if (state && state->GetGamePlayStatus() != GamePlayStatus::Play) return;
@@ -386,12 +388,14 @@ int RunAutoplay(const Options& options) {
         if (project.ContentService())
             SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
     };
+    // The bot looks at its holdings once the launch screen has the player's data.
+    game->Project().WaitForPlayerData();
     betweenRuns(false);
     for (int run = 1; run <= options.runs; ++run) {
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
         const auto waitStart = Clock::now();
-        while (gameScenes < run || !authoring::RunRecord::Instance()) {
+        while (gameScenes < run || !RunRecord::Instance()) {
             // The saved player is read on the cloud database's worker thread: on a busy machine
             // that takes more frames, so past the frame budget the wait goes by the clock.
             if (waited > kLongestWaitForRun) {
@@ -409,11 +413,12 @@ int RunAutoplay(const Options& options) {
         }
         bot.Reset();
         const auto wallStart = Clock::now();
+        const std::uint64_t failedWritesBefore = game->FailedSaveWrites();
         const std::uint64_t firstFrame = world.GetTime().frameCount;
         const bool last = run == options.runs;
         for (;;) {
-            const authoring::RunRecord* record = authoring::RunRecord::Instance();
-            const authoring::RunWindows* windows = authoring::RunWindows::Instance();
+            const RunRecord* record = RunRecord::Instance();
+            const GameSceneWindows* windows = GameSceneWindows::Instance();
             const bool over =
                 (windows && windows->IsLoseShown()) || !record || record->GameSeconds() >= limit;
             if (over) break;
@@ -421,7 +426,7 @@ int RunAutoplay(const Options& options) {
             world.Step(kStep);
         }
         bot.Observe(world);
-        const authoring::RunRecord* record = authoring::RunRecord::Instance();
+        const RunRecord* record = RunRecord::Instance();
         AutoplayRunResult result =
             record ? Collect(*record, game->Preferences()) : AutoplayRunResult{};
         result.run = run;
@@ -431,6 +436,9 @@ int RunAutoplay(const Options& options) {
         result.itemsUsed = bot.ItemsUsed();
         result.locationsEntered = bot.LocationsEntered();
         ReadSavedProgress(game->Project().SaveService(), result);
+        // The outcomes of the run's last writes come with the next pump.
+        game->Project().SaveService().Database().Pump();
+        result.saved = game->ProgressStored() && game->FailedSaveWrites() == failedWritesBefore;
         if (const auto* content = game->Project().ContentService())
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);
@@ -456,7 +464,7 @@ int RunAutoplay(const Options& options) {
         if (last) break;
         betweenRuns(true);
         // Play again: the lose window's button when it is up, else the scene is reloaded.
-        const authoring::RunWindows* windows = authoring::RunWindows::Instance();
+        const GameSceneWindows* windows = GameSceneWindows::Instance();
         if (windows && windows->IsLoseShown())
             TapButton(input, windows->PlayAgainButton());
         else

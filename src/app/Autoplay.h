@@ -24,11 +24,8 @@ struct AbilityActivityStatusChangedEvent;
 class AbilityActivatorsContent;
 class InventorySlots;
 class LocationService;
-}  // namespace sg
-
-namespace sg::authoring {
 class RunRecord;
-}
+}  // namespace sg
 
 namespace sg::app {
 
@@ -63,6 +60,9 @@ struct AutoplayRunResult {
     // The player's looked-after services, so far.
     std::int32_t dailyClaims = 0;        // daily rewards claimed ("DAILY_REWARD.CLAIM_COUNT")
     std::int32_t tutorialStepsSeen = 0;  // tutorial steps finished
+    /// False when some write of progress or settings during the run failed, or the save lives
+    /// in memory only: the totals above are then not all on disk.
+    bool saved = true;
     double wallMs = 0;
 };
 
@@ -149,7 +149,7 @@ private:
     int _taps = 0;
     int _abilitiesUsed = 0;
     int _itemsUsed = 0;
-    const authoring::RunRecord* _record = nullptr;
+    const RunRecord* _record = nullptr;
     platform::Ref<AbilityActivatorsContent> _abilityButtons;
     platform::Ref<InventorySlots> _itemButtons;
     platform::Ref<LocationService> _locationService;

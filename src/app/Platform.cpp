@@ -1,6 +1,7 @@
 // The platform bootstrap.
 #include "app/Platform.h"
 
+#include <csignal>
 #include <system_error>
 
 #include "app/CloudSetup.h"
@@ -9,6 +10,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/cloud/couch/CouchCloudDatabase.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
 #include "services/SaveService.h"
+#include "services/Scenes.h"
 
 namespace sg::app {
 
@@ -54,6 +57,9 @@ fs::path DefaultContentDirectory() {
 std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevices devices,
                                            std::string& error) {
     std::unique_ptr<Platform> p(new Platform());
+    // A write past the process's file-size limit then fails like one on a full disk (and is
+    // retried later) instead of killing the game with its progress in memory.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::string why;
     auto dataDir = platform::DataDirectory::Create(options.dataDir, &why);
@@ -108,9 +114,11 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
-        std::make_unique<authoring::ProjectInstaller>(world, *p->_preferences, std::move(settings));
+        std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
     p->KeepCloudPlayer();
+    if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent())
+        p->_project->SaveService().ReportStorageInMemory();
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
@@ -135,8 +143,26 @@ void Platform::KeepCloudPlayer() {
         _couch->KeepAccountPlayer(_preferences->GetString(SaveService::PLAYER_ID));
 }
 
+bool Platform::CloudDatabaseOnDisk() const {
+    if (_couch) return _couch->IsPersistent();
+    const auto* local = dynamic_cast<const platform::SqliteCloudDatabase*>(_cloudDatabase.get());
+    return !local || local->IsPersistent();
+}
+
+bool Platform::ProgressStored() const {
+    return CloudDatabaseOnDisk() && _preferences->IsPersistent() &&
+           !_project->SaveService().HasUnsavedProgress() && !_preferences->HasUnsavedChanges();
+}
+
+std::uint64_t Platform::FailedSaveWrites() const {
+    return _project->SaveService().FailedWrites() + _preferences->FailedWrites();
+}
+
 Platform::~Platform() {
     KeepCloudPlayer();  // an erased save has made a new player id since the start
+    // The records once more as they are (the disk may have room again, and not every change
+    // raises a save): the database finishes every queued write before it closes.
+    if (_project) _project->SaveService().WriteAllRecords();
     // The world's components may still use the preference store while they are destroyed, and
     // a probe under way ends with them.
     _world.reset();
@@ -145,7 +171,7 @@ Platform::~Platform() {
 }
 
 void Platform::Start() {
-    _world->LoadSceneNow(_firstScene);
+    _project->EnterFirstScene(static_cast<SceneType>(_firstScene));
 }
 
 void Platform::SetApplicationPaused(bool paused) {

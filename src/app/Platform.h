@@ -16,7 +16,7 @@
 //                      --cloud-url or cloud.json, also kept on a CouchDB server
 //                      (platform/cloud/couch/CouchCloudDatabase.h, app/CloudSetup.h)
 //   content directory  --content-dir, else the directory this build was made from
-//   project services   made once the world exists (authoring/ProjectInstaller.h): content,
+//   project services   made once the world exists (authoring/ProjectServices.h): content,
 //                      save, gold and debug services, the player's data loaded before the first
 //                      scene
 //   games service      games_service.json in the data directory: achievements and best scores
@@ -27,16 +27,19 @@
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Options.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneContext.h"
 #include "platform/audio/IAudioBackend.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/engine/Notification.h"
 #include "platform/engine/World.h"
+#include "platform/storage/sqlite/SqlitePreferenceStore.h"
 #include "platform/ui/TextRasterizer.h"
 
 namespace sg::platform {
@@ -85,8 +88,16 @@ public:
     platform::AudioSystem& Audio() { return *_audio; }
     platform::IPreferenceStore& Preferences() { return *_preferences; }
     /// The project-wide services (content, save, debug) and their container.
-    authoring::ProjectInstaller& Project() { return *_project; }
+    authoring::ProjectServices& Project() { return *_project; }
     const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+    /// True when all progress and settings are on disk: both files are open for writing and
+    /// nothing waits to be written again.
+    bool ProgressStored() const;
+    /// Writes of progress or settings that failed so far.
+    std::uint64_t FailedSaveWrites() const;
+    /// False when the local save file fell back to memory (the hosted backends keep their own
+    /// local store and say so themselves).
+    bool CloudDatabaseOnDisk() const;
     const std::filesystem::path& ContentDirectory() const { return _contentDirectory; }
 
     /// The application lost (true) or regained (false) the player's attention: the window lost
@@ -103,12 +114,12 @@ private:
     std::unique_ptr<platform::DataDirectoryLock> _lock;  // first in, last out: held to the end
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
-    std::unique_ptr<platform::IPreferenceStore> _preferences;
+    std::unique_ptr<platform::SqlitePreferenceStore> _preferences;
     std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;   // outlives the project services
     platform::CouchCloudDatabase* _couch = nullptr;             // _cloudDatabase with a server
     std::unique_ptr<platform::IWebProbe> _webProbe;             // outlives the world
     std::unique_ptr<platform::LoopbackHttpServer> _echoServer;  // headless runs' probe target
-    std::unique_ptr<authoring::ProjectInstaller> _project;
+    std::unique_ptr<authoring::ProjectServices> _project;
     authoring::SceneContext _context;
     int _firstScene = 0;
     std::unique_ptr<platform::World> _world;

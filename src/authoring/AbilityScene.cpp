@@ -196,10 +196,8 @@ void BuildScreenTint(platform::World& world, SceneObject& parent) {
 /// The hero spawner adds the hero's default abilities when it loads the hero, a frame or more
 /// after the scene is built; the hero's content names the one it carries.
 void GiveHeroItsAbility(platform::di::Container& container, const ObjectTemplateCatalog& catalog) {
-    IHero* hero = container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr;
-    auto* content = container.HasBinding<IGameContentService>()
-                        ? container.Resolve<IGameContentService>()
-                        : nullptr;
+    IHero* hero = container.TryResolve<IHero>();
+    auto* content = container.TryResolve<IGameContentService>();
     sg::HeroCombat* combat = hero ? hero->HeroCombat() : nullptr;
     if (!combat || !content) return;
     const auto asset = content->GetAssetHeroByTypeName(ToString(hero->HeroType()));
@@ -225,8 +223,6 @@ void BuildAbilityControls(platform::World& world, const SceneContext& context,
         bridge.AddComponent<MobActionEffects>().SetTemplates(catalog);
         GiveHeroItsAbility(container, *catalog);
     }
-    if (container.HasBinding<IResourceStorageService>())
-        InfluenceEffect::SetResourceStorageService(container.Resolve<IResourceStorageService>());
 
     if (SceneObject* controls = canvas.GetTransform().Parent()) BuildScreenTint(world, *controls);
     BuildEffectsViewer(canvas);

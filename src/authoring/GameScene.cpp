@@ -17,8 +17,13 @@
 #include "authoring/RunScene.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "authoring/TutorialScreens.h"
+#include "core/EnemyFactory.h"
+#include "core/HeroInstaller.h"
 #include "core/ObjectTemplateCatalog.h"
+#include "core/SceneInstallers.h"
+#include "data/GameContentService.h"
 #include "game_scene/HealthBar.h"
+#include "items/ItemFactory.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
@@ -38,8 +43,8 @@
 #include "services/Audio.h"
 #include "services/ui/DialogueWindow.h"
 #include "services/ui/EducationHandler.h"
+#include "units/abilities/AbilityFactory.h"
 #include "units/hero/AttackButton.h"
-#include "units/hero/HeroInstaller.h"
 #include "units/hero/HeroSpawner.h"
 #include "units/hero/KeyboardInput.h"
 
@@ -289,9 +294,7 @@ std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
 void BuildGameTutorial(SceneObject& root, const SceneContext& context, SceneObject& canvas,
                        std::vector<platform::Ref<AttackButton>> buttons) {
     platform::LocalizationPackage* localization =
-        context.services && context.services->HasBinding<platform::LocalizationPackage>()
-            ? context.services->Resolve<platform::LocalizationPackage>()
-            : nullptr;
+        context.services ? context.services->TryResolve<platform::LocalizationPackage>() : nullptr;
     DialogueWindow& window = BuildDialogueWindow(root, localization);
     auto find = [&canvas](const char* path) -> SceneObject* {
         SceneObject* at = &canvas;
@@ -355,11 +358,21 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
         .AddComponent<KeyboardInput>()
         .SetBindings(LoadBindings(context));
 
-    auto* templates = container.Resolve<ObjectTemplateCatalog>();
-    if (templates) {
-        HeroInstaller heroInstaller(*templates, spawnPoint);
-        heroInstaller.InstallBindings(container);
-    }
+    // The scene's installers, in order; the hero is made as its installer runs.
+    if (auto* content = dynamic_cast<GameContentService*>(container.Resolve<IGameContentService>()))
+        GameContentInstaller(*content).InstallBindings(container);
+    if (auto* templates = container.Resolve<ObjectTemplateCatalog>())
+        HeroInstaller(*templates, spawnPoint,
+                      platform::ObjectTemplate(
+                          "AbilityFactory",
+                          [](SceneObject& factory) { factory.AddComponent<AbilityFactory>(); }))
+            .InstallBindings(container);
+    EnemyFactoryInstaller(platform::ObjectTemplate("EnemyFactory", [](SceneObject& factory) {
+        factory.AddComponent<EnemyFactory>();
+    })).InstallBindings(container);
+    ItemFactoryInstaller(platform::ObjectTemplate("ItemFactory", [](SceneObject& factory) {
+        factory.AddComponent<ItemFactory>();
+    })).InstallBindings(container);
     container.ResolveNonLazy();
 
     // What needs the hero is made after it, inactive, and injected before it wakes.
@@ -372,11 +385,10 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     auto buttons = BuildAttackZones(canvas);
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
-    InstallItemFactory(container, root);
     // The hero's tree is built in the run too (its talents are worked out there), outside
     // every canvas: it is never drawn.
     SkillTreeTemplateSettings treeSettings;
-    treeSettings.catalog = templates;
+    treeSettings.catalog = container.Resolve<ObjectTemplateCatalog>();
     treeSettings.clips = context.clips;
     treeSettings.localization = container.Resolve<platform::LocalizationPackage>();
     InstallSkillTreeFactory(container, context.contentDirectory, treeSettings);

@@ -4,6 +4,8 @@
 #include "authoring/Texts.h"
 #include "game_scene/BossHasComeScreenEffect.h"
 #include "game_scene/BossHasDefeatScreenEffect.h"
+#include "game_scene/BossHealthBar.h"
+#include "game_scene/BossPortrait.h"
 #include "game_scene/EffectFade.h"
 #include "game_scene/GameNotifications.h"
 #include "game_scene/LoseWindow.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/SaveProblemNotice.h"
 
 namespace sg::authoring {
 namespace {
@@ -36,6 +39,9 @@ using platform::Vec2;
 
 /// A system notice: hud/notice_banner's 1160x200 art at 90 %.
 constexpr Vec2 kNoticeSize{1044, 180};
+/// The time unit of the boss announcements: 0.6 s makes the arrival 5.25 s of slowed game and
+/// the victory 3.15 s (at 1 s they held the game for 8.75 s and 5.25 s).
+constexpr float kBossAnnouncementDelay = 0.6f;
 
 SceneObject& CanvasRoot(platform::World& world, const char* name, int sortOrder) {
     auto& root = world.CreateObject(name);
@@ -90,6 +96,7 @@ platform::Text& Label(SceneObject& parent, const char* name, int size, Color col
     text.SetRaycastTarget(false);
     return text;
 }
+/// A floating text with a dark rim, so it reads over the meadow, the sky and the insects.
 platform::FloatingNumberTemplate TextStyle(Color color, int size, std::string left = {},
                                            bool number = true) {
     platform::FloatingNumberTemplate t;
@@ -97,9 +104,22 @@ platform::FloatingNumberTemplate TextStyle(Color color, int size, std::string le
     t.enableNumber = number;
     t.color = color;
     t.fontSize = size;
+    t.outlineColor = {0.12f, 0.05f, 0.03f, 0.9f};
+    t.outlineWidth = size >= 56 ? 4.f : 3.f;
+    return t;
+}
+/// Hit numbers: big, and spread so that a burst of blows shows as separate numbers.
+platform::FloatingNumberTemplate HitStyle(Color color, std::string sign) {
+    auto t = TextStyle(color, 62, std::move(sign));
+    t.spread = {0.45f, 0.22f};
+    t.offset = {0, 0.55f};
+    t.riseDistance = 1.0f;
+    t.lifetime = 1.0f;
     return t;
 }
 
+/// A banner across the middle of the screen (not a wash over all of it): its band, three text
+/// backdrops, the boss's picture on the left and the text with the boss's name under it.
 template <class T>
 platform::ObjectTemplate BossAnnouncement(const char* name, const char* translationName,
                                           bool filledBands,
@@ -107,14 +127,39 @@ platform::ObjectTemplate BossAnnouncement(const char* name, const char* translat
     return platform::ObjectTemplate(name, [=](SceneObject& root) {
         root.AddComponent<platform::RectTransform>().Stretch();
         auto& effect = root.AddComponent<T>();
-        auto& bg = FullImage(root, "Background", {0, 0, 0, 1});
+        effect.SetMainDelay(kBossAnnouncementDelay);
+        auto& bg = Band(root, "Background", 460, {0.05f, 0.02f, 0.02f, 1}, false);
+        bg.SetSprite(nullptr);
         auto& b1 = Band(root, "TextBackdrop1", 360, {0.55f, 0.1f, 0.1f, 1}, filledBands);
         auto& b2 = Band(root, "TextBackdrop2", 260, {0.75f, 0.15f, 0.1f, 1}, filledBands);
         auto& b3 = Band(root, "TextBackdrop3", 170, {0.95f, 0.3f, 0.1f, 1}, filledBands);
         effect.SetPictures(&bg, &b1, &b2, &b3);
-        auto& text = Label(root, "MainText", 96, Color::White());
+        // The picture and name come and go with the text.
+        auto& content = Child(root, "MainText");
+        content.AddComponent<platform::RectTransform>().Stretch();
+        auto& portrait = Child(content, "Portrait");
+        Rect(portrait, {0.5f, 0.5f}, {300, 300}, {-520, 0});
+        auto& picture = portrait.AddComponent<platform::UiImage>();
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
+        auto& title = Child(content, "Title");
+        Rect(title, {0.5f, 0.5f}, {1000, 120}, {120, 36});
+        auto& text = title.AddComponent<platform::Text>();
+        text.SetFontSize(96);
+        text.SetBold(true);
+        text.SetAlignment(platform::TextAnchor::MiddleCenter);
+        text.SetRaycastTarget(false);
         text.SetText(Translate(localization, translationName));
+        auto& bossName = Label(content, "BossName", 52, {1, 0.88f, 0.6f, 1});
+        bossName.Object().GetComponent<platform::RectTransform>()->SetAnchors({0.5f, 0.5f},
+                                                                              {0.5f, 0.5f});
+        bossName.Object().GetComponent<platform::RectTransform>()->SetSizeDelta({1000, 70});
+        bossName.Object().GetComponent<platform::RectTransform>()->SetAnchoredPosition({120, -60});
         effect.SetMainText(&text);
+        auto& subject = content.AddComponent<BossPortrait>();
+        subject.Construct(localization);
+        subject.SetParts(&picture, &bossName);
+        subject.SetFadeWith(&text);
     });
 }
 
@@ -177,9 +222,10 @@ VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbe
           Kind{EffectType::PoisonPurifier, "PoisonPurifierEffect", "effects/purifier_ring", 1.8f},
           Kind{EffectType::GrenadeExplosion, "GrenadeExplosionEffect", "effects/explosion_2", 2.f}})
         effects.SetEffectTemplate(k.type, SpriteEffectTemplate(k.name, k.sprite, k.size, kLife));
-    effects.SetDamageHitEffect(TextStyle({1, 0.25f, 0.2f, 1}, 44, "-"));
-    effects.SetHealHitEffect(TextStyle({0.3f, 1, 0.35f, 1}, 44, "+"));
-    auto block = TextStyle({0.8f, 0.85f, 1, 1}, 40, "BLOCK", false);
+    effects.SetDamageHitEffect(HitStyle({1, 0.3f, 0.22f, 1}, "-"));
+    effects.SetHealHitEffect(HitStyle({0.35f, 1, 0.4f, 1}, "+"));
+    auto block = TextStyle({0.8f, 0.85f, 1, 1}, 48, "BLOCK", false);
+    block.spread = {0.35f, 0.15f};
     effects.SetBlockTextEffect(block);
     auto boom = TextStyle({1, 0.75f, 0.2f, 1}, 64, "BOOM!", false);
     boom.punchScale = 1.8f;
@@ -228,6 +274,48 @@ ScoreBar& BuildScoreBar(SceneObject& hudRoot) {
     text.SetText("0");
     auto& bar = panel.AddComponent<ScoreBar>();
     bar.SetScoreBarText(&text);
+    return bar;
+}
+
+BossHealthBar& BuildBossHealthBar(SceneObject& hudRoot,
+                                  platform::LocalizationPackage* localization) {
+    auto& holder = Child(hudRoot, "BossHealthBar");
+    holder.AddComponent<platform::RectTransform>().Stretch();
+    // Under the score panel, clear of the hearts and the pause button.
+    auto& panel = Child(holder, "Panel");
+    Rect(panel, {0.5f, 1}, {780, 96}, {0, -205});
+    auto& back = panel.AddComponent<platform::UiImage>();
+    back.SetColor({0.1f, 0.06f, 0.05f, 0.72f});
+    back.SetRaycastTarget(false);
+    auto& portrait = Child(panel, "Portrait");
+    Rect(portrait, {0, 0.5f}, {110, 110}, {40, 6});
+    auto& picture = portrait.AddComponent<platform::UiImage>();
+    picture.SetSpriteName("mobs/ForestBoss/move_1");
+    picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(false);
+    auto& name = Child(panel, "Name");
+    Rect(name, {0.5f, 1}, {600, 44}, {40, -24});
+    auto& nameText = name.AddComponent<platform::Text>();
+    nameText.SetFontSize(34);
+    nameText.SetBold(true);
+    nameText.SetColor({1, 0.9f, 0.75f, 1});
+    nameText.SetAlignment(platform::TextAnchor::MiddleCenter);
+    nameText.SetRaycastTarget(false);
+    auto& track = Child(panel, "Track");
+    Rect(track, {0.5f, 0}, {620, 26}, {40, 22});
+    auto& trackImage = track.AddComponent<platform::UiImage>();
+    trackImage.SetColor({0.25f, 0.05f, 0.05f, 1});
+    trackImage.SetRaycastTarget(false);
+    auto& fill = Child(track, "Fill");
+    fill.AddComponent<platform::RectTransform>().Stretch();
+    auto& fillImage = fill.AddComponent<platform::UiImage>();
+    fillImage.SetColor({0.9f, 0.18f, 0.12f, 1});
+    fillImage.SetType(platform::ImageType::Filled);
+    fillImage.SetFillMethod(platform::FillMethod::Horizontal);
+    fillImage.SetRaycastTarget(false);
+    auto& bar = holder.AddComponent<BossHealthBar>();
+    bar.Construct(localization);
+    bar.SetParts(&panel, &fillImage, &nameText);
     return bar;
 }
 
@@ -292,6 +380,13 @@ OverlayCanvas& BuildOverlayCanvas(platform::World& world) {
     screens.AddComponent<platform::RectTransform>().Stretch();
     screens.AddComponent<OverlayScreens>();
     return canvas;
+}
+
+SaveProblemNotice& BuildSaveProblemNotice(OverlayCanvas& overlay,
+                                          platform::LocalizationPackage* localization) {
+    auto& notice = overlay.Object().AddComponent<SaveProblemNotice>();
+    notice.Construct(OverlayNoticeTemplate(), localization);
+    return notice;
 }
 
 platform::ObjectTemplate OverlayNoticeTemplate() {

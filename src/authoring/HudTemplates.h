@@ -18,10 +18,12 @@ struct Material;
 }  // namespace sg::platform
 
 namespace sg {
+class BossHealthBar;
 class GameNotifications;
 class LoseWindow;
 class OverlayCanvas;
 class OverlayFilterHandler;
+class SaveProblemNotice;
 class ScoreBar;
 class ScreenEffectService;
 class VisualEffect;
@@ -55,6 +57,10 @@ ScreenEffectService& BuildScreenEffects(platform::World& world,
 /// The score panel at the top centre of `hudRoot` (a UI object under the HUD canvas). Give it
 /// the hero with ScoreBar::Construct once the hero exists.
 ScoreBar& BuildScoreBar(platform::SceneObject& hudRoot);
+/// The boss's health bar with its picture and name, under the score panel; hidden until a boss
+/// comes.
+BossHealthBar& BuildBossHealthBar(platform::SceneObject& hudRoot,
+                                  platform::LocalizationPackage* localization);
 /// The lose window's best-score row and new-best marker under `window` (a UI object; the
 /// LoseWindow component goes on it, so place it on the window that the game state opens).
 LoseWindow& BuildLoseWindowScore(platform::SceneObject& window,
@@ -71,5 +77,8 @@ OverlayFilterHandler& BuildAbilityTint(platform::SceneObject& canvasRoot,
 OverlayCanvas& BuildOverlayCanvas(platform::World& world);
 /// A notice for OverlayNotificationInitEvent's NotificationTemplate: a banner with a text.
 platform::ObjectTemplate OverlayNoticeTemplate();
+/// The overlay's word to the player when progress cannot be saved (a full disk).
+SaveProblemNotice& BuildSaveProblemNotice(OverlayCanvas& overlay,
+                                          platform::LocalizationPackage* localization);
 
 }  // namespace sg::authoring

@@ -241,13 +241,6 @@ void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
     save.SetContentNames(std::move(names), {std::string(ToString(ResourceType::Gold))}, {});
 }
 
-void InstallItemFactory(platform::di::Container& container, platform::SceneObject& parent) {
-    auto& factory =
-        parent.GetWorld().CreateObject("ItemFactory", &parent).AddComponent<ItemFactory>();
-    factory.Construct(&container);
-    container.Bind<IItemFactory>().FromInstance(&factory).AsSingle();
-}
-
 void BuildItemButtons(platform::SceneObject& canvas) {
     auto& rect = canvas.GetWorld()
                      .CreateObject("InventorySlots", &canvas)

@@ -72,10 +72,6 @@ std::vector<std::shared_ptr<ItemAsset>> LoadItemAssets(
 void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
                         MemorySaveService& save);
 
-/// The game scene's item factory (IItemFactory, on its own object under `parent`), bound in the
-/// scene's container so item buttons and thrown items get their collaborators.
-void InstallItemFactory(platform::di::Container& container, platform::SceneObject& parent);
-
 /// The inventory has three slots, as many as the save gives a new player records.
 constexpr int INVENTORY_SLOT_COUNT = 3;
 

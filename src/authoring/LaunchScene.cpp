@@ -233,8 +233,7 @@ SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
 
 template <class T>
 T* Find(const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
-    return context.services->Resolve<T>();
+    return context.services ? context.services->Resolve<T>() : nullptr;
 }
 
 void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localization) {
@@ -259,7 +258,7 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
 void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
     // root of its own, so it is built before (not inside) the scene's template.
-    BuildOverlayCanvas(world);
+    BuildSaveProblemNotice(BuildOverlayCanvas(world), Find<platform::LocalizationPackage>(context));
     // The connectivity check runs for the whole process too, from the launch scene's first frame.
     BuildNetwork(world, context.webProbe, ChooseEchoServer(context.preferences, context.echoServer),
                  Find<platform::LocalizationPackage>(context));

@@ -37,8 +37,9 @@ using platform::SceneObject;
 using platform::Vec2;
 
 /// Above the game canvas (hearts and attack zones), so the pause button and the windows take
-/// the taps that land on them; below the announcements and the overlay.
-constexpr int kRunHudSortOrder = 10;
+/// the taps that land on them, and above the floating texts and the announcements, so no
+/// level-up or boss banner is drawn over the pause or lose window; below the overlay.
+constexpr int kRunHudSortOrder = 45;
 
 /// Texts on the parchment of the windows.
 constexpr Color kInk{0.36f, 0.18f, 0.08f, 1};
@@ -78,20 +79,30 @@ platform::UiImage& Picture(SceneObject& object, const char* sprite, bool takesTa
     return image;
 }
 
+/// A label that shows a translation name and follows the language.
+platform::Text& Words(SceneObject& parent, const char* name, Vec2 size, Vec2 position, int fontSize,
+                      Color color, platform::LocalizationPackage* localization,
+                      std::string translationName) {
+    return FollowLanguage(Label(parent, name, size, position, fontSize, color, ""), localization,
+                          std::move(translationName));
+}
+
 /// A wide button with a caption.
 platform::Button& WideButton(SceneObject& parent, const char* name, Vec2 position,
-                             std::string caption) {
+                             platform::LocalizationPackage* localization, std::string caption) {
     auto& object = Child(parent, name);
     Place(object, {0.5f, 0.5f}, {460, 130}, position);
     Picture(object, "hud/button_wide", true);
     auto& button = object.AddComponent<platform::Button>();
-    Label(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), std::move(caption));
+    Words(object, "Caption", {440, 110}, {0, 6}, 52, Color::White(), localization,
+          std::move(caption));
     return button;
 }
 
 /// A round picture button with its caption underneath, small enough to sit beside a wide one.
 platform::Button& BadgeButton(SceneObject& parent, const char* name, Vec2 position,
-                              const char* sprite, std::string caption) {
+                              const char* sprite, platform::LocalizationPackage* localization,
+                              std::string caption) {
     auto& object = Child(parent, name);
     Place(object, {0.5f, 0.5f}, {196, 150}, position);
     // The whole cell takes the tap, the caption included: a finger aims at the word too.
@@ -102,7 +113,7 @@ platform::Button& BadgeButton(SceneObject& parent, const char* name, Vec2 positi
     auto& icon = Child(object, "Icon");
     Place(icon, {0.5f, 0.5f}, {100, 100}, {0, 22});
     Picture(icon, sprite, false).SetPreserveAspect(true);
-    Label(object, "Caption", {196, 40}, {0, -52}, 25, kInk, std::move(caption))
+    Words(object, "Caption", {196, 40}, {0, -52}, 25, kInk, localization, std::move(caption))
         .SetBestFit(true, 16, 25);
     return button;
 }
@@ -118,198 +129,21 @@ void Dim(SceneObject& window, float alpha) {
 
 }  // namespace
 
-// --- RunRecord ----------------------------------------------------------------------------------
-
-void RunRecord::Awake() {
-    s_instance = this;
-    _startTime = GetWorld().GetTime().time;
-    GlobalEventService::AddListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
-    GlobalEventService::AddListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
-}
-
-void RunRecord::OnDestroy() {
-    GlobalEventService::RemoveListener<EnemyKilledEvent>(this, &RunRecord::OnEnemyKilled);
-    GlobalEventService::RemoveListener<ReceiveResourceEvent>(this, &RunRecord::OnReceiveResource);
-    if (auto* boss = static_cast<BossSpawner*>(_bossSpawner.Get()))
-        boss->BossHasComeEvent.Remove(this, &RunRecord::OnBossHasCome);
-}
-
-void RunRecord::WatchBossSpawner(BossSpawner& bossSpawner) {
-    _bossSpawner = &bossSpawner;
-    bossSpawner.BossHasComeEvent.Add(this, &RunRecord::OnBossHasCome);
-}
-
-double RunRecord::GameSeconds() const {
-    return (_heroDeadAt >= 0 ? _heroDeadAt : GetWorld().GetTime().time) - _startTime;
-}
-
-void RunRecord::OnEnemyKilled(EnemyKilledEvent& e) {
-    const platform::SceneObject* hero = _hero ? &_hero->SceneObject() : nullptr;
-    if (!hero || e.EnemyKillerObject.Get() != hero) return;
-    _kills += 1;
-    if (e.IsBoss) _bossesDefeated += 1;
-    // The hero's death is seen here too: every later kill is the spawner's clean-up.
-    if (_hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
-        _heroDeadAt = GetWorld().GetTime().time;
-}
-
-void RunRecord::OnReceiveResource(ReceiveResourceEvent& e) {
-    if (_hero && _hero->HeroState() && _hero->HeroState()->IsDead() && _heroDeadAt < 0)
-        _heroDeadAt = GetWorld().GetTime().time;
-    switch (e.ReceivedResourceType) {
-        case ReceivedResourceType::Gold:
-            _gold += std::llround(e.Value);
-            break;
-        case ReceivedResourceType::Experience:
-            _experience += e.Value;
-            break;
-        default:
-            break;
-    }
-}
-
-void RunRecord::OnBossHasCome(const std::shared_ptr<BossEnemyData>&) {
-    if (_bossAnnouncedAtScore < 0) _bossAnnouncedAtScore = _kills;
-}
-
-// --- RunWindows ---------------------------------------------------------------------------------
-
-void RunWindows::Construct(Parts parts, platform::IPreferenceStore* preferences,
-                           platform::LocalizationPackage* localization) {
-    _parts = parts;
-    _preferences = preferences;
-    _localization = localization;
-    platform::Ref<RunWindows> self(this);
-    auto call = [self](void (RunWindows::*method)()) {
-        return [self, method] {
-            if (RunWindows* windows = self.Get()) (windows->*method)();
-        };
-    };
-    if (_parts.pauseButton)
-        _parts.pauseButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
-                                        Token());
-    if (_parts.resumeButton)
-        _parts.resumeButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::TogglePause),
-                                         Token());
-    if (_parts.playAgainButton)
-        _parts.playAgainButton->onClick.Add(this, &kRunHudSortOrder, call(&RunWindows::PlayAgain),
-                                            Token());
-    if (_parts.achievementsButton)
-        _parts.achievementsButton->onClick.Add(this, &kRunHudSortOrder,
-                                               call(&RunWindows::ShowAchievements), Token());
-    if (_parts.bestScoresButton)
-        _parts.bestScoresButton->onClick.Add(this, &kRunHudSortOrder,
-                                             call(&RunWindows::ShowBestScores), Token());
-}
-
-void RunWindows::Awake() {
-    s_instance = this;
-}
-
-void RunWindows::OnDestroy() {
-    if (auto* stone = static_cast<Tombstone*>(_tombstone.Get()))
-        stone->TombstoneHasFallen.Remove(this, &RunWindows::OnTombstoneFallen);
-}
-
-void RunWindows::WatchTombstone(Tombstone& tombstone) {
-    _tombstone = &tombstone;
-    tombstone.TombstoneHasFallen.Add(this, &RunWindows::OnTombstoneFallen);
-}
-
-bool RunWindows::IsPauseOpen() const {
-    return _parts.pauseWindow && _parts.pauseWindow->ActiveSelf();
-}
-bool RunWindows::IsLoseOpen() const {
-    return _parts.loseWindow && _parts.loseWindow->ActiveSelf();
-}
-
-void RunWindows::OpenPause() {
-    if (IsLoseOpen() || !_parts.pauseWindow) return;
-    _parts.pauseWindow->SetActive(true);
-}
-
-void RunWindows::ClosePause() {
-    if (_parts.pauseWindow) _parts.pauseWindow->SetActive(false);
-}
-
-void RunWindows::OpenLose() {
-    if (!_parts.loseWindow || IsLoseOpen()) return;
-    ClosePause();
-    if (_parts.pauseButton) _parts.pauseButton->Object().SetActive(false);
-    const std::int32_t score =
-        _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
-    if (_parts.scoreText)
-        _parts.scoreText->SetText(
-            fmt::format("{}  {}", Translate(_localization, "HUD.SCORE"), score));
-    if (_parts.loseGroup) {
-        _parts.loseGroup->SetAlpha(0);
-        _parts.loseGroup->SetInteractable(false);
-        _parts.loseGroup->SetBlocksRaycasts(false);
-    }
-    _loseShown = false;
-    _lostAt = GetWorld().GetTime().time;
-    // LoseWindow settles the best score and raises GameOverEvent as the window wakes.
-    _parts.loseWindow->SetActive(true);
-    const auto* stone = static_cast<Tombstone*>(_tombstone.Get());
-    if (!stone || stone->HasFallen()) ShowLose();
-}
-
-void RunWindows::OnTombstoneFallen() {
-    if (IsLoseOpen()) ShowLose();
-}
-
-void RunWindows::ShowLose() {
-    _loseShown = true;
-    if (!_parts.loseGroup) return;
-    _parts.loseGroup->SetInteractable(true);
-    _parts.loseGroup->SetBlocksRaycasts(true);
-}
-
-void RunWindows::Update() {
-    if (IsLoseOpen() && !_loseShown && _lostAt >= 0 &&
-        GetWorld().GetTime().time - _lostAt >= LOSE_SHOW_AT_LATEST)
-        ShowLose();
-    if (_loseShown && _parts.loseGroup && _parts.loseGroup->Alpha() < 1)
-        _parts.loseGroup->SetAlpha(_parts.loseGroup->Alpha() +
-                                   GetWorld().GetTime().unscaledDeltaTime / LOSE_FADE_IN);
-    auto* input = GetWorld().FindSystem<platform::InputSystem>();
-    if (input && input->WasKeyPressed(platform::Key::Escape)) TogglePause();
-}
-
-void RunWindows::TogglePause() {
-    GameState* state = GameState::Instance();
-    if (!state || IsLoseOpen()) return;
-    if (state->GetGamePlayStatus() == GamePlayStatus::Pause)
-        state->GameUnpause();
-    else if (state->GetGamePlayStatus() == GamePlayStatus::Play)
-        state->GamePause();
-}
-
-void RunWindows::PlayAgain() {
-    if (!_loseShown) return;
-    GetWorld().LoadScene(static_cast<int>(SceneType::Game));
-}
-
-void RunWindows::ShowAchievements() {
-    if (_loseShown && _parts.account) _parts.account->ShowAchievments();
-}
-
-void RunWindows::ShowBestScores() {
-    if (_loseShown && _parts.account) _parts.account->ShowLeaderboard();
-}
-
 // --- building -----------------------------------------------------------------------------------
 
-RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenceStore* preferences,
-                            platform::LocalizationPackage* localization,
-                            platform::IGamesService* gamesService, std::string leaderboardId) {
+GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
+                                        platform::IPreferenceStore* preferences,
+                                        platform::LocalizationPackage* localization,
+                                        platform::IGamesService* gamesService,
+                                        std::string leaderboardId) {
     platform::World& world = root.GetWorld();
     auto& hud = world.CreateObject("RunHud", &root);
     hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
     hud.AddComponent<platform::RectTransform>();
-    RunWindows::Parts parts;
+    GameSceneWindows::Parts parts;
     ScoreBar& score = BuildScoreBar(hud);
     if (hero) score.Construct(hero);
+    BuildBossHealthBar(hud, localization);
 
     auto& pause = Child(hud, "PauseButton");
     Place(pause, {1, 1}, {130, 130}, {-90, -85});
@@ -322,10 +156,9 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     auto& pausePanel = Child(pauseWindow, "Panel");
     Place(pausePanel, {0.5f, 0.5f}, {900, 700});
     Picture(pausePanel, "hud/lose_window", true);
-    Label(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(),
-          Translate(localization, "HUD.PAUSE"));
+    Words(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(), localization, "HUD.PAUSE");
     parts.resumeButton =
-        &WideButton(pausePanel, "ResumeButton", {0, -60}, Translate(localization, "HUD.RESUME"));
+        &WideButton(pausePanel, "ResumeButton", {0, -60}, localization, "HUD.RESUME");
     pauseWindow.SetActive(false);
     parts.pauseWindow = &pauseWindow;
 
@@ -338,22 +171,21 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
     auto& panel = Child(loseWindow, "Panel");
     Place(panel, {0.5f, 0.5f}, {1080, 840});
     Picture(panel, "hud/lose_window", true);
-    Label(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(),
-          Translate(localization, "HUD.LOSE_TITLE"));
+    Words(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(), localization, "HUD.LOSE_TITLE");
     parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
     // The best-score row and its new-best marker, 30 px lower than their builder puts them.
     auto& scores = Child(panel, "Scores");
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
-    Label(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft,
-          Translate(localization, "HUD.BEST_SCORE"));
+    Words(panel, "BestCaption", {260, 80}, {-260, 10}, 46, kInkSoft, localization,
+          "HUD.BEST_SCORE");
     // The gold and experience of the run are the run summary's (RunRewards), which slides into
     // the space between the best score and "play again".
     parts.playAgainButton =
-        &WideButton(panel, "PlayAgainButton", {0, -255}, Translate(localization, "HUD.PLAY_AGAIN"));
+        &WideButton(panel, "PlayAgainButton", {0, -255}, localization, "HUD.PLAY_AGAIN");
     parts.achievementsButton = &BadgeButton(panel, "AchievementsButton", {-352, -262}, "hud/trophy",
-                                            Translate(localization, "HUD.ACHIEVEMENTS"));
+                                            localization, "HUD.ACHIEVEMENTS");
     parts.bestScoresButton = &BadgeButton(panel, "BestScoresButton", {352, -262}, "hud/podium",
-                                          Translate(localization, "HUD.BEST_SCORES"));
+                                          localization, "HUD.BEST_SCORES");
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
     BuildLoseWindowScore(scores, preferences);
@@ -362,11 +194,11 @@ RunWindows& BuildRunWindows(SceneObject& root, IHero* hero, platform::IPreferenc
             if (auto* text = line->GetComponent<platform::Text>()) {
                 const bool marker = row->Name() == "NewBestScore";
                 text->SetColor(marker ? kNewBest : kInk);
-                if (marker) text->SetText(Translate(localization, "HUD.NEW_BEST"));
+                if (marker) FollowLanguage(*text, localization, "HUD.NEW_BEST");
             }
     parts.loseWindow = &loseWindow;
 
-    auto& windows = hud.AddComponent<RunWindows>();
+    auto& windows = hud.AddComponent<GameSceneWindows>();
     windows.Construct(parts, preferences, localization);
     return windows;
 }

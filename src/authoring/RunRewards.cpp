@@ -8,6 +8,8 @@
 #include "authoring/RunHud.h"
 #include "data/IResourceStorageService.h"
 #include "data/ResourceStorageService.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
@@ -49,7 +51,7 @@ protected:
         platform::CanvasGroup* group = _group.Get();
         auto* rect = Object().GetComponent<platform::RectTransform>();
         if (!group || !rect) return;
-        const RunWindows* windows = RunWindows::Instance();
+        const GameSceneWindows* windows = GameSceneWindows::Instance();
         if (!windows || !windows->IsLoseShown()) {
             group->SetAlpha(0);
             return;
@@ -104,11 +106,7 @@ platform::ObjectTemplate RowTemplate() {
 }
 
 ResourceStorageService* GoldStorage(platform::di::Container& container) {
-    if (container.HasBinding<IResourceStorageService>())
-        if (auto* storage =
-                dynamic_cast<ResourceStorageService*>(container.Resolve<IResourceStorageService>()))
-            return storage;
-    return ResourceStorageService::Instance();
+    return dynamic_cast<ResourceStorageService*>(container.Resolve<IResourceStorageService>());
 }
 
 }  // namespace
@@ -158,16 +156,6 @@ ReceivedResourcesStats& BuildRunSummary(SceneObject& parent, platform::di::Conta
     summary.SetResourcesContent(&rows);
     card.SetActive(true);
     return summary;
-}
-
-std::function<void(std::int32_t, std::function<void(bool)>)> BestScoreReport(
-    const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<GamesServiceReporter>()) return {};
-    GamesServiceReporter* reporter = context.services->Resolve<GamesServiceReporter>();
-    if (!reporter) return {};
-    return [reporter](std::int32_t score, std::function<void(bool)> done) {
-        reporter->ReportBestScore(score, std::move(done));
-    };
 }
 
 }  // namespace sg::authoring

@@ -26,8 +26,8 @@ namespace sg::authoring {
 inline constexpr float kRunSummaryX = 0;
 inline constexpr float kRunSummaryShownY = -112;
 inline constexpr float kRunSummaryHiddenY = kRunSummaryShownY - 70;
-/// Over the run HUD (the lose window), under the floating texts and announcements.
-inline constexpr int kRunSummarySortOrder = 11;
+/// Just over the run HUD (the lose window it sits on).
+inline constexpr int kRunSummarySortOrder = 46;
 /// Seconds from the loss to the rise (the player has just seen the stone land and the window
 /// fade in), of the rise, and of each count-up of a row.
 inline constexpr float kRunSummaryShowDelay = 1.0f;
@@ -54,10 +54,5 @@ inline constexpr float kRunSummarySettleSeconds =
 ReceivedResourcesStats& BuildRunSummary(platform::SceneObject& parent,
                                         platform::di::Container& container,
                                         platform::LocalizationPackage* localization);
-
-/// For GameStateServices::reportBestScore: the project's GamesServiceReporter (found in
-/// `context.services`) sends the best score to its leaderboard. Empty without one.
-std::function<void(std::int32_t score, std::function<void(bool success)> done)> BestScoreReport(
-    const SceneContext& context);
 
 }  // namespace sg::authoring

@@ -22,7 +22,7 @@ namespace sg::authoring {
 /// the pointers. A missing service (tests that do not need one) is nullptr.
 struct SceneContext {
     platform::IPreferenceStore* preferences = nullptr;
-    /// The project container (ProjectInstaller); scenes that need the game's services (the
+    /// The project container (ProjectServices); scenes that need the game's services (the
     /// game scene) are only offered when it is set.
     platform::di::Container* services = nullptr;
     /// Where the player's settings files live (input.json); empty keeps the defaults.

@@ -3,26 +3,15 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/LaunchScene.h"
-#include "authoring/RunScene.h"
 
 namespace sg::authoring {
 
 std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context) {
     std::function<void(platform::World&)> game;
     if (context.services)
-        game = [context](platform::World& world) {
-            EnsureGameState(world, context);
-            AnnounceSceneChange(SceneType::Game);
-            BuildGameScene(world, context);
-        };
+        game = [context](platform::World& world) { BuildGameScene(world, context); };
     return {
-        {"Launch",
-         [context](platform::World& world) {
-             // The game state comes first: its creation clears the event bus.
-             EnsureGameState(world, context);
-             AnnounceSceneChange(SceneType::Launch);
-             BuildLaunchScene(world, context);
-         }},
+        {"Launch", [context](platform::World& world) { BuildLaunchScene(world, context); }},
         {"MainMenu", {}},
         {"Game", std::move(game)},
         {"Shop", {}},

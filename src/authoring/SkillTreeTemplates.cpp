@@ -20,6 +20,7 @@
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
 #include "services/ui/BranchSkillInformation.h"
+#include "services/ui/ScrollToSelection.h"
 #include "services/ui/SkillTreeFactory.h"
 #include "services/ui/SkillTreeViewer.h"
 #include "services/ui/TreeBranch.h"
@@ -272,6 +273,8 @@ platform::ObjectTemplate TreeTemplate(std::shared_ptr<const SharedLooks> looks) 
         scroll.SetMovementType(platform::ScrollMovement::Clamped);
         scroll.SetScrollSensitivity(120);
 
+        // Keyboard and gamepad players walk the talents; the row follows the selection.
+        root.AddComponent<ScrollToSelection>().SetScrollRect(&scroll);
         auto& viewer = root.AddComponent<SkillTreeViewer>();
         viewer.SetSkillBranchParameters(parameters);
         viewer.SetSkillBranchContentTransform(&content.Object());

@@ -1,13 +1,24 @@
 // Looking up the player-visible texts of the scenes and screens in the localisation package.
 #include "authoring/Texts.h"
 
+#include "platform/engine/SceneObject.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
+#include "platform/ui/Text.h"
 
 namespace sg::authoring {
 
 std::string Translate(platform::LocalizationPackage* localization,
                       std::string_view translationName) {
     return localization ? localization->GetText(translationName) : std::string(translationName);
+}
+
+platform::Text& FollowLanguage(platform::Text& text, platform::LocalizationPackage* localization,
+                               std::string translationName) {
+    auto& localized = text.Object().AddComponent<platform::LocalizedText>();
+    localized.SetPackage(localization);
+    localized.SetTranslationName(std::move(translationName));
+    return text;
 }
 
 }  // namespace sg::authoring

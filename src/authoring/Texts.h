@@ -6,7 +6,8 @@
 
 namespace sg::platform {
 class LocalizationPackage;
-}
+class Text;
+}  // namespace sg::platform
 
 namespace sg::authoring {
 
@@ -15,5 +16,10 @@ namespace sg::authoring {
 /// so a missing hookup is plain to see instead of an empty label.
 std::string Translate(platform::LocalizationPackage* localization,
                       std::string_view translationName);
+
+/// `text` shows `translationName` in the current language and follows every change of language
+/// (a LocalizedText beside it). Without a package the name itself shows.
+platform::Text& FollowLanguage(platform::Text& text, platform::LocalizationPackage* localization,
+                               std::string translationName);
 
 }  // namespace sg::authoring

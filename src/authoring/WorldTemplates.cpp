@@ -135,12 +135,10 @@ platform::AudioSource& Source(platform::World& world, SceneObject* parent, std::
 LocationService& BuildLocationService(platform::World& world, SceneObject* parent,
                                       std::vector<std::shared_ptr<const LocationData>> locations,
                                       IHero* hero, EnemySpawner* enemySpawner,
-                                      BossSpawner* bossSpawner,
-                                      std::function<void(LocationType)> startMusic) {
+                                      BossSpawner* bossSpawner) {
     auto& service = world.CreateObject("LocationService", parent).AddComponent<LocationService>();
     service.Construct(nullptr, hero);
     service.SetLocationSettings(std::move(locations));
-    service.SetStartMusic(std::move(startMusic));
     if (enemySpawner || bossSpawner) service.ConnectSpawners(enemySpawner, bossSpawner);
     return service;
 }
@@ -271,8 +269,7 @@ Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldCl
 }
 
 Tombstone& BuildTombstone(platform::World& world, SceneObject* parent, IHero* hero,
-                          const WorldClipLookup& clips, platform::AudioMixerGroup* group,
-                          std::function<void()> defeatMusic) {
+                          const WorldClipLookup& clips, platform::AudioMixerGroup* group) {
     auto& object = world.CreateObject("Tombstone", parent);
     Picture(world, &object, "TombstonePicture", "world/tombstone", WorldSorting::TOMBSTONE);
     auto& dust = world.CreateObject("FallEffects", &object);
@@ -299,7 +296,6 @@ Tombstone& BuildTombstone(platform::World& world, SceneObject* parent, IHero* he
     tombstone.SetFallEffectsObject(&dust);
     tombstone.SetFallAudioClip(ClipOf(clips, "TombstoneFall"));
     tombstone.SetAudioOutputMixerGroup(group);
-    tombstone.SetPlayDefeatMusic(std::move(defeatMusic));
     return tombstone;
 }
 

@@ -61,13 +61,12 @@ struct WorldSorting {
 inline constexpr const char* SCREEN_FILL_SPRITE = "world/screen_fill";
 
 /// The location service with every location asset, in order; it connects to the spawners
-/// given (or, when null, to their Instances on the first frame). `startMusic` is the audio
-/// service's StartBGMusic and may be empty.
+/// given (or, when null, to their Instances on the first frame). Each location entered plays
+/// its music through the sound service.
 LocationService& BuildLocationService(platform::World& world, platform::SceneObject* parent,
                                       std::vector<std::shared_ptr<const LocationData>> locations,
                                       IHero* hero, EnemySpawner* enemySpawner,
-                                      BossSpawner* bossSpawner,
-                                      std::function<void(LocationType)> startMusic = {});
+                                      BossSpawner* bossSpawner);
 
 /// The location background: a hidden full-screen picture that the first location entered
 /// shows (forest: "backgrounds/forest_day", swamp: "world/swamp_day").
@@ -96,10 +95,9 @@ Weather& BuildWeather(platform::World& world, platform::SceneObject* parent,
                       const WorldClipLookup& clips, EnemySpawner* enemySpawner = nullptr,
                       const Weather::Settings& settings = {});
 
-/// The grave stone with its "TombstoneFall" sound and landing dust; `defeatMusic` is the
-/// audio service's PlayDefeatMusic and may be empty.
+/// The grave stone with its "TombstoneFall" sound and landing dust; once it lands the sound
+/// service plays the defeat music.
 Tombstone& BuildTombstone(platform::World& world, platform::SceneObject* parent, IHero* hero,
-                          const WorldClipLookup& clips, platform::AudioMixerGroup* group = nullptr,
-                          std::function<void()> defeatMusic = {});
+                          const WorldClipLookup& clips, platform::AudioMixerGroup* group = nullptr);
 
 }  // namespace sg::authoring

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "authoring/RunHud.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/engine/World.h"
 
 namespace sg::app::test {
@@ -17,7 +19,7 @@ inline bool StepUntilGameScene(platform::World& world, int& frames, int mostFram
                                double wallSeconds = 30) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!authoring::RunRecord::Instance()) {
+    while (!RunRecord::Instance()) {
         if (frames >= mostFrames) {
             if (Clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -5,9 +5,14 @@
 
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
+#include "data/IGameContentService.h"
 #include "platform/log/PlatformLog.h"
 
 namespace sg {
+
+void DebugService::InjectFrom(platform::di::Container& container) {
+    Construct(container.Resolve<IGameContentService>());
+}
 
 void DebugService::LogMessage(std::string_view text, LogMessageType type) {
     if (!IsDevelopmentEnvironment()) {

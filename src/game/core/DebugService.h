@@ -5,6 +5,7 @@
 
 #include "core/IDebugService.h"
 #include "core/LogMessageType.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -22,7 +23,9 @@ class IGameContentService;  // data/IGameContentService.h
 ///
 /// Debug mode starts off on every launch and is never stored. SetDebugMode announces every call
 /// on the bus with DebugModeChangedEvent, also when the value does not change.
-class DebugService : public platform::Component, public IDebugService {
+class DebugService : public platform::Component,
+                     public IDebugService,
+                     public platform::di::IInjectable {
 public:
     /// The first debug service created, or nullptr (also once it was destroyed).
     static DebugService* Instance() { return s_instance.Get(); }
@@ -40,6 +43,7 @@ public:
     void Construct(IGameContentService* gameContentService) {
         _gameContentService = gameContentService;
     }
+    void InjectFrom(platform::di::Container& container) override;
 
     bool IsDebugMode() const {
         return _isDebugMode;

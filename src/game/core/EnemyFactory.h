@@ -2,23 +2,23 @@
 #pragma once
 
 #include "core/IEnemyFactory.h"
-
-namespace sg::platform {
-class World;
-namespace di {
-class Container;
-}
-}  // namespace sg::platform
+#include "platform/di/Container.h"
+#include "platform/engine/Component.h"
 
 namespace sg {
 
-/// With a container, every injectable component of the new mob gets its collaborators (the
-/// content service, the hero) before it wakes; without one (tests, tools) the template is
-/// simply instantiated.
-class EnemyFactory : public IEnemyFactory {
+/// Bound once per game scene (EnemyFactoryInstaller). The container that makes it hands itself
+/// over, so every injectable component of a new mob gets its collaborators (the content
+/// service, the hero) before it wakes. Without a container (put together by hand) the template
+/// is simply instantiated.
+class EnemyFactory : public platform::Component,
+                     public IEnemyFactory,
+                     public platform::di::IInjectable {
 public:
-    EnemyFactory(platform::World& world, platform::di::Container* container)
-        : _world(world), _container(container) {}
+    void Construct(platform::di::Container* diContainer) { _diContainer = diContainer; }
+    void InjectFrom(platform::di::Container& container) override { Construct(&container); }
+    /// Nothing to prepare: the templates come with each request.
+    void Load() {}
 
     platform::SceneObject& Create(const platform::ObjectTemplate& tmpl,
                                   platform::SceneObject* parent) override;
@@ -26,8 +26,7 @@ public:
                                   float rotation, platform::SceneObject* parent) override;
 
 private:
-    platform::World& _world;
-    platform::di::Container* _container;
+    platform::di::Container* _diContainer = nullptr;
 };
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "core/DebugService.h"
+#include "data/PlayerData.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "services/Statistics.h"
@@ -26,13 +27,7 @@ void GameContentService::SetHeroAssets(std::vector<std::shared_ptr<HeroAsset>> h
     _heroAssets = std::move(heroAssets);
     for (size_t i = 0; i < _heroAssets.size(); ++i) {
         _heroAssets[i]->SetIndex(static_cast<std::int32_t>(i));
-        if (_hooks) _heroAssets[i]->SetHooks(_hooks);
     }
-}
-
-void GameContentService::SetHooks(std::shared_ptr<const HeroAssetHooks> hooks) {
-    _hooks = std::move(hooks);
-    for (const auto& hero : _heroAssets) hero->SetHooks(_hooks);
 }
 
 void GameContentService::ActivateAndSortingLists() {
@@ -100,7 +95,7 @@ void GameContentService::PurchaseHero(int index) {
 void GameContentService::SetCurrentHero(int index) {
     if (!CheckIndex(_heroAssets, index, "SetCurrentHero")) return;
     _heroAssets[static_cast<size_t>(index)]->SetCurrent();
-    if (_hooks && _hooks->SetCurrentPlayerIndex) _hooks->SetCurrentPlayerIndex(index);
+    if (_preferences) PlayerData::SetCurrentPlayerIndex(*_preferences, index);
 }
 
 void GameContentService::PurchaseItem(int index) {

@@ -9,6 +9,10 @@
 #include "data/IGameContentService.h"
 #include "platform/engine/Component.h"
 
+namespace sg::platform {
+class IPreferenceStore;
+}
+
 namespace sg {
 
 /// A component on its own object template; the project installer binds it as the process-wide
@@ -27,10 +31,8 @@ namespace sg {
 class GameContentService : public platform::Component, public IGameContentService {
 public:
     void SetHeroAssets(std::vector<std::shared_ptr<HeroAsset>> heroAssets);
-    /// Hooks to the statistics and the player data, handed to every hero; SetCurrentHero also
-    /// stores the new current index through them.
-    void SetHooks(std::shared_ptr<const HeroAssetHooks> hooks);
-
+    /// Where SetCurrentHero remembers the current hero's position (PlayerData); may be null.
+    void SetPreferences(platform::IPreferenceStore* preferences) { _preferences = preferences; }
     [[nodiscard]] const std::vector<std::shared_ptr<HeroAsset>>& HeroAssets() const override {
         return _heroAssets;
     }
@@ -78,10 +80,10 @@ private:
     bool CheckIndex(const List& list, int index, std::string_view operation) const;
 
     std::vector<std::shared_ptr<HeroAsset>> _heroAssets;
+    platform::IPreferenceStore* _preferences = nullptr;
     std::vector<std::shared_ptr<ItemAsset>> _itemAssets;
     std::vector<std::shared_ptr<ResourceAsset>> _resourceAssets;
     std::vector<std::shared_ptr<OrdinaryEnemyData>> _mobsAssets;
-    std::shared_ptr<const HeroAssetHooks> _hooks;
 };
 
 }  // namespace sg

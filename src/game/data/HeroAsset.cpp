@@ -13,6 +13,7 @@
 #include "core/Rounding.h"
 #include "platform/log/PlatformLog.h"
 #include "services/ISaveService.h"
+#include "services/Statistics.h"
 #include "units/UnitState.h"
 
 namespace sg {
@@ -133,9 +134,6 @@ void HeroAsset::UpdateHero(const HeroesData& heroesData) {
     SetPurchased(loaded.isPurchased);
     UpdateSkillTreeData(loaded.treeSkillData);
     if (HeroesSaveData* record = LocalRecord()) record->IsNew = loaded.IsNew;
-    if (IsCurrent() && _hooks && _hooks->SetCurrentPlayerIndex) {
-        _hooks->SetCurrentPlayerIndex(loaded.index);
-    }
     HeroOnUpdate.Raise();
 }
 
@@ -200,7 +198,7 @@ bool HeroAsset::AddExperience(std::int32_t value) {
 bool HeroAsset::LevelUp() {
     if (_currentLevel >= _statsValues.maxLevel) return false;
     _currentLevel += 1;
-    if (_hooks && _hooks->SetFirstHeroLevelGain) _hooks->SetFirstHeroLevelGain(_currentLevel);
+    Statistics::SetFirstHeroLevelGain(_currentLevel);
     RaiseLevelChanged();
     _currentExpValue = 0.0f;
     _maxExpValue = GetMaxExpForLevel(_currentLevel);

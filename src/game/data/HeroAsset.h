@@ -9,7 +9,6 @@
 
 #include "core/Notification.h"
 #include "data/HeroAssetContent.h"
-#include "data/HeroAssetHooks.h"
 #include "data/SavingData.h"
 #include "services/HeroesData.h"
 #include "services/TreeSkillData.h"
@@ -95,7 +94,6 @@ public:
     [[nodiscard]] float ExpValue() const { return _currentExpValue; }
 
     void Construct(ISaveService* saveService) { _saveService = saveService; }
-    void SetHooks(std::shared_ptr<const HeroAssetHooks> hooks) { _hooks = std::move(hooks); }
 
     /// Loads the hero's progress from `heroesData` into the asset and its local entry.
     void UpdateHero(const HeroesData& heroesData);
@@ -165,7 +163,6 @@ private:
     std::uint64_t _maxExpValue = 0;
     float _multiplyValue = 0.0f;
     ISaveService* _saveService = nullptr;
-    std::shared_ptr<const HeroAssetHooks> _hooks;
 };
 
 }  // namespace sg

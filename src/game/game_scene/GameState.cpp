@@ -5,16 +5,22 @@
 
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
+#include "game_scene/GameSceneWindows.h"
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "services/AnalyticsMarkers.h"
+#include "services/Audio.h"
+#include "services/GamesServiceReporter.h"
+#include "services/Scenes.h"
+#include "services/Statistics.h"
 
 namespace sg {
 
-void GameState::Construct(platform::IPreferenceStore* preferences, GameStateServices services) {
+void GameState::Construct(platform::IPreferenceStore* preferences,
+                          GamesServiceReporter* gamesServiceReporter) {
     _preferences = preferences;
-    _services = std::move(services);
+    _gamesServiceReporter = gamesServiceReporter;
 }
 
 void GameState::Awake() {
@@ -26,14 +32,12 @@ void GameState::Awake() {
     if (!Object().GetTransform().Parent()) GetWorld().KeepAlive(Object());
     _sessionLossScore = 0;
     GlobalEventService::Clear();
-}
-
-void GameState::Start() {
-    if (s_instance.Get() != this) return;
-    if (_services.sceneChangedOnType)
-        _services.sceneChangedOnType->Add(this, &GameState::SetGamePlayStatusAfterSceneLoad);
-    if (_services.applicationPauseChanged)
-        _services.applicationPauseChanged->Add(this, &GameState::OnApplicationPause);
+    // Registered at once rather than on the first frame: the program's first scene change is
+    // requested before any frame has run.
+    if (Scenes* scenes = Scenes::Instance()) {
+        _scenes = scenes;
+        scenes->SceneChangedOnType.Add(this, &GameState::SetGamePlayStatusAfterSceneLoad);
+    }
     GetWorld().SceneLoaded.Add(
         Token().get(), this, [this](int index) { OnSceneLoaded(index); }, Token());
     _registered = true;
@@ -41,10 +45,8 @@ void GameState::Start() {
 
 void GameState::OnDestroy() {
     if (!_registered) return;
-    if (_services.sceneChangedOnType)
-        _services.sceneChangedOnType->Remove(this, &GameState::SetGamePlayStatusAfterSceneLoad);
-    if (_services.applicationPauseChanged)
-        _services.applicationPauseChanged->Remove(this, &GameState::OnApplicationPause);
+    if (auto* scenes = static_cast<Scenes*>(_scenes.Get()))
+        scenes->SceneChangedOnType.Remove(this, &GameState::SetGamePlayStatusAfterSceneLoad);
     GetWorld().SceneLoaded.Remove(Token().get(), this);
     _registered = false;
 }
@@ -84,48 +86,47 @@ void GameState::ChangeTimeScaleValue(float value) {
 }
 
 bool GameState::InGameScene() const {
-    const std::optional<SceneType> scene =
-        _services.currentScene ? _services.currentScene() : _lastScene;
-    return scene == SceneType::Game;
+    return GetWorld().CurrentScene() == Scenes::GAME_SCENE_INDEX;
 }
 
 void GameState::GamePause() {
     if (!InGameScene()) return;
-    if (_services.setMusicMute) _services.setMusicMute(true);
+    if (Audio* audio = Audio::Instance()) audio->SetMusicMute(true);
     SetGamePlayStatus(GamePlayStatus::Pause);
-    if (_services.openPauseWindow) _services.openPauseWindow();
+    if (GameSceneWindows* windows = GameSceneWindows::Instance())
+        windows->OpenWindow(windows->PauseWindow());
 }
 
 void GameState::GameUnpause() {
     if (!InGameScene()) return;
-    if (_services.setMusicMute) _services.setMusicMute(false);
+    if (Audio* audio = Audio::Instance()) audio->SetMusicMute(false);
     SetGamePlayStatus(GamePlayStatus::Play);
-    if (_services.closePauseWindow) _services.closePauseWindow();
+    if (GameSceneWindows* windows = GameSceneWindows::Instance())
+        windows->CloseWindow(windows->PauseWindow());
 }
 
 void GameState::GameLose() {
     if (!InGameScene()) return;
-    const std::int32_t score = _services.getSessionScore ? _services.getSessionScore()
-                               : _preferences ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
-                                              : 0;
+    const std::int32_t score = Statistics::Instance() ? Statistics::GetSessionScore()
+                               : _preferences         ? _preferences->GetInt(SESSION_SCORE_PREFS, 0)
+                                                      : 0;
     AnalyticsMarkers::SetTotalMobDestroyMarker(score);
-    if (_services.openLoseWindow) _services.openLoseWindow();
-    const std::int32_t best = _services.getBestScore ? _services.getBestScore()
+    if (GameSceneWindows* windows = GameSceneWindows::Instance())
+        windows->OpenWindow(windows->LoseWindow());
+    const std::int32_t best = Statistics::Instance() ? Statistics::GetBestScore()
                               : _preferences         ? _preferences->GetInt(BEST_SCORE_PREFS, 0)
                                                      : 0;
-    if (_services.reportBestScore)
-        _services.reportBestScore(best, [](bool success) {
+    if (_gamesServiceReporter)
+        _gamesServiceReporter->ReportBestScore(best, [](bool success) {
             DebugService::LogMessage(fmt::format("Best Score Leaderboard reportet with {} status",
                                                  success ? "True" : "False"),
                                      LogMessageType::ACHIEVEMENTS);
         });
     _sessionLossScore += 1;
-    if (_sessionLossScore % REQUIRED_LOSS_SCORE_FOR_ADS == 0 && _services.showInterstitial)
-        _services.showInterstitial();
+    // The interstitial of every fifth loss comes with the advertising.
 }
 
 void GameState::SetGamePlayStatusAfterSceneLoad(SceneType sceneType) {
-    _lastScene = sceneType;
     switch (sceneType) {
         case SceneType::Launch:
             SetGamePlayStatus(GamePlayStatus::WelcomeWindow);
@@ -148,8 +149,8 @@ void GameState::SetGamePlayStatusAfterSceneLoad(SceneType sceneType) {
 }
 
 void GameState::OnSceneLoaded(int buildIndex) {
-    if (_services.reapplyMusicVolume) _services.reapplyMusicVolume();
-    if (_services.showBanner) _services.showBanner(buildIndex == static_cast<int>(SceneType::Game));
+    if (Audio* audio = Audio::Instance()) audio->SetMusicVolume(audio->GetMusicVolume());
+    // The banner (shown in the game scene, hidden elsewhere) comes with the advertising.
 }
 
 void GameState::OnApplicationPause(bool paused) {

@@ -7,7 +7,6 @@
 
 #include "core/Notification.h"
 #include "game_scene/GamePlayStatus.h"
-#include "game_scene/GameStateServices.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -18,6 +17,8 @@ class IPreferenceStore;
 }
 
 namespace sg {
+
+class GamesServiceReporter;
 
 /// Lives on a root object of the launch scene that is kept alive across scene loads. The first
 /// one created becomes Instance and clears the event bus; a later one destroys its own object.
@@ -30,6 +31,13 @@ namespace sg {
 /// Losing the run leaves the status at Play: the lose window is up and the next scene change sets
 /// the next status. Losing the application's focus in a running game pauses it; regaining the
 /// focus does not resume (the player does that in the pause window).
+///
+/// What it works with: the scene navigator's change notification (Scenes, registered on creation),
+/// the sound service (Audio: music muted in the pause, the music volume applied again after every
+/// scene load), the game scene's windows (GameSceneWindows: pause and lose), the statistics (run
+/// and best score) and the games service's best-score leaderboard, given by Construct. Each is
+/// optional, so the game state works in tests and before every service exists; the scores then come
+/// from the preference store.
 class GameState : public platform::Component {
 public:
     static constexpr std::int32_t REQUIRED_LOSS_SCORE_FOR_ADS = 5;
@@ -47,7 +55,8 @@ public:
     /// Raised with every new time-scale target.
     Notification<float> TimeScaleValueChanged;
 
-    void Construct(platform::IPreferenceStore* preferences, GameStateServices services = {});
+    void Construct(platform::IPreferenceStore* preferences,
+                   GamesServiceReporter* gamesServiceReporter = nullptr);
 
     void SetGamePlayStatus(GamePlayStatus status);
     GamePlayStatus GetGamePlayStatus() const { return _gamePlayStatus; }
@@ -73,7 +82,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -84,8 +92,8 @@ private:
     GamePlayStatus _gamePlayStatus = GamePlayStatus::Pause;
     std::int32_t _sessionLossScore = 0;
     platform::IPreferenceStore* _preferences = nullptr;
-    GameStateServices _services;
-    std::optional<SceneType> _lastScene;
+    GamesServiceReporter* _gamesServiceReporter = nullptr;
+    platform::Ref<platform::Component> _scenes;
     platform::Tween _timeScaleTween;
     bool _registered = false;
 };

@@ -8,19 +8,19 @@
 #include "core/GlobalEventService.h"
 #include "data/LocationData.h"
 #include "platform/log/PlatformLog.h"
+#include "services/Audio.h"
 
 namespace sg {
 
-LocationBehavior::LocationBehavior(std::shared_ptr<const sg::LocationData> locationSettings,
-                                   StartMusic startMusic)
-    : _locationSettings(std::move(locationSettings)), _startMusic(std::move(startMusic)) {
+LocationBehavior::LocationBehavior(std::shared_ptr<const sg::LocationData> locationSettings)
+    : _locationSettings(std::move(locationSettings)) {
     if (!_locationSettings) throw std::invalid_argument("a location needs its location data");
 }
 
 void LocationBehavior::Enter() {
     GameSceneEvents::LocationChangedEvent.LocationBehaviour = this;
     GlobalEventService::Broadcast(GameSceneEvents::LocationChangedEvent);
-    if (_startMusic) _startMusic(_locationSettings->LocationType());
+    if (Audio* audio = Audio::Instance()) audio->StartBGMusic(_locationSettings->LocationType());
     platform::PlatformLog::Info(
         "Enter " + std::string(ToString(_locationSettings->LocationType())) + " Location");
 }

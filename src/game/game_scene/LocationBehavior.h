@@ -13,11 +13,8 @@ namespace sg {
 /// music and writes "Enter <type> Location" to the platform log; Exit and Update only log.
 class LocationBehavior : public ILocationBehaviour {
 public:
-    /// The audio service's StartBGMusic; may be empty (no music, as in tests).
-    using StartMusic = std::function<void(LocationType)>;
-
-    explicit LocationBehavior(std::shared_ptr<const sg::LocationData> locationSettings,
-                              StartMusic startMusic = {});
+    /// The music is the sound service's (Audio.StartBGMusic); without one there is none.
+    explicit LocationBehavior(std::shared_ptr<const sg::LocationData> locationSettings);
 
     const sg::LocationData& LocationData() const override { return *_locationSettings; }
     void Enter() override;
@@ -26,7 +23,6 @@ public:
 
 private:
     std::shared_ptr<const sg::LocationData> _locationSettings;
-    StartMusic _startMusic;
 };
 
 }  // namespace sg

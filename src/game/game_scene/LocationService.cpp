@@ -89,7 +89,7 @@ void LocationService::InitializeBehaviours() {
             DebugService::LogMessage("A location setting is empty", LogMessageType::ERROR);
             continue;
         }
-        _locationBehaviors.push_back(std::make_unique<LocationBehavior>(settings, _startMusic));
+        _locationBehaviors.push_back(std::make_unique<LocationBehavior>(settings));
     }
 }
 

@@ -58,13 +58,9 @@ public:
     }
     /// Statistics.GetSessionScore; the hero's kill count in this run when not set.
     void SetSessionScoreSource(SessionScoreSource source) { _sessionScore = std::move(source); }
-    /// The audio service's StartBGMusic, handed to every location.
     /// Where the run starts; set before the first frame.
     void SetDefaultLocationType(LocationType type) { _defaultLocationType = type; }
     LocationType DefaultLocationType() const { return _defaultLocationType; }
-    void SetStartMusic(LocationBehavior::StartMusic startMusic) {
-        _startMusic = std::move(startMusic);
-    }
     /// Either may be null. Connecting again replaces the earlier spawners.
     void ConnectSpawners(EnemySpawner* enemySpawner, BossSpawner* bossSpawner);
 
@@ -111,7 +107,6 @@ private:
     IGameContentService* _gameContentService = nullptr;
     IHero* _hero = nullptr;
     SessionScoreSource _sessionScore;
-    LocationBehavior::StartMusic _startMusic;
     platform::Ref<EnemySpawner> _enemySpawner;
     platform::Ref<BossSpawner> _bossSpawner;
     bool _spawnersConnected = false;

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tweens.h"
+#include "services/Audio.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
@@ -51,7 +52,7 @@ platform::Routine Tombstone::Fall() {
     _isFalling = false;
     _hasFallen = true;
     TombstoneHasFallen.Raise();
-    if (_playDefeatMusic) _playDefeatMusic();
+    if (Audio* audio = Audio::Instance()) audio->PlayDefeatMusic();
     if (platform::SceneObject* effects = _fallEffectsObject.Get()) effects->SetActive(true);
     if (_hero) _hero->HidePlayerSprite();
 }

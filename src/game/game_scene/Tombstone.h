@@ -47,8 +47,6 @@ public:
         _audioOutputMixerGroup = group;
     }
     void SetFallEffectsObject(platform::SceneObject* object);
-    /// The audio service's PlayDefeatMusic; may be empty.
-    void SetPlayDefeatMusic(std::function<void()> play) { _playDefeatMusic = std::move(play); }
 
     platform::Vec3 EndTargetPosition() const { return _endTargetPosition; }
     /// Seconds the fall takes.
@@ -71,7 +69,6 @@ private:
     platform::Vec3 _endTargetPosition{};
     platform::Transform* _localTransform = nullptr;
     IHero* _hero = nullptr;
-    std::function<void()> _playDefeatMusic;
     bool _isFalling = false;
     bool _hasFallen = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/services/ObjectPool.h"
 #include "units/UnitState.h"
 #include "units/enemy/Enemy.h"
+#include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
@@ -136,7 +137,8 @@ platform::SpriteRenderer* VisualEffect::UnitPicture(platform::SceneObject& unit)
 }
 
 void VisualEffect::HitDamageEffect(platform::SceneObject& target, float value) {
-    const platform::Vec3 position = target.GetTransform().Position();
+    platform::Vec3 position = target.GetTransform().Position();
+    if (target.GetComponent<HeroState>()) position.y += HERO_NUMBER_HEIGHT;
     if (value == 0) {
         ShowText(_blockTextEffect, position, std::nullopt);
         return;

@@ -39,6 +39,7 @@ namespace sg {
 class VisualEffect : public platform::Component, public IFloatingNumbers, public IMobVisualEffects {
 public:
     static constexpr float HIT_COLOR_DURATION = 0.25f;
+    static constexpr float HERO_NUMBER_HEIGHT = 1.3f;
 
     static VisualEffect* Instance() { return s_instance.Get(); }
 
@@ -70,7 +71,8 @@ public:
                                              bool isDestructible, float lifeTime);
 
     /// Damage (value < 0), heal (value > 0) or block (0) number over `target`, and a red or green
-    /// flash of the unit's picture for HIT_COLOR_DURATION.
+    /// flash of the unit's picture for HIT_COLOR_DURATION. The hero's numbers rise from above
+    /// his cap (HERO_NUMBER_HEIGHT over his feet), not from his face.
     void HitDamageEffect(platform::SceneObject& target, float value) override;
 
     void InstantiateMobEffect(MobEffectType type, platform::Vec3 position,

@@ -115,6 +115,10 @@ void CardImageDragHandler::Lift() {
             layer->ScreenToCanvas({screen.x + screen.w / 2, screen.y + screen.h / 2}) -
             layer->Size() * 0.5f);
     }
+    // Taken now if set-up came after creation (a template gives the parts once the handler is
+    // on the card).
+    if (!_targetImage.Get())
+        if (CardSettings* card = _cardSettings.Get()) _targetImage = card->MainImage();
     if (platform::UiImage* image = drag->Image()) {
         if (platform::UiImage* target = _targetImage.Get()) image->SetSprite(target->GetSprite());
     }

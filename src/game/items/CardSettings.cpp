@@ -44,12 +44,8 @@ void CardSettings::Construct(IResourceStorageService* resourceStorage,
 }
 
 void CardSettings::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IResourceStorageService>()
-                  ? container.Resolve<IResourceStorageService>()
-                  : nullptr,
-              container.HasBinding<platform::LocalizationPackage>()
-                  ? container.Resolve<platform::LocalizationPackage>()
-                  : nullptr);
+    Construct(container.TryResolve<IResourceStorageService>(),
+              container.TryResolve<platform::LocalizationPackage>());
 }
 
 void CardSettings::Awake() {

@@ -5,6 +5,8 @@
 
 #include "core/Notification.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace sg {
@@ -22,6 +24,8 @@ public:
 
     SlotChangedEvent SlotOnChangedEvent;
 
+    /// Template set-up: the item's picture and amount, shown only while the slot holds an item.
+    void SetViews(platform::SceneObject* itemViews);
     void SetItem(std::shared_ptr<ItemAsset> item);
     const std::shared_ptr<ItemAsset>& CurrentItemAsset() const { return _currentItemAsset; }
     ItemActivator* Activator() const;
@@ -30,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<ItemAsset> _currentItemAsset;
+    platform::Ref<platform::SceneObject> _itemViews;
 };
 
 }  // namespace sg

@@ -7,8 +7,11 @@
 #include "items/InventorySlots.h"
 #include "items/ItemActivator.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "services/Audio.h"
 #include "services/ISaveService.h"
 #include "services/ui/ItemCard.h"
+#include "services/ui/ItemsContentBlock.h"
 
 namespace sg {
 
@@ -24,12 +27,18 @@ void InventorySlot::OnDrop(platform::PointerEventData& e) {
     if (const ItemCard* card = handler->ItemCard()) SetItem(card->CurrentItemAsset());
 }
 
+void InventorySlot::SetViews(platform::SceneObject* itemViews) {
+    _itemViews = itemViews;
+    if (itemViews) itemViews->SetActive(_currentItemAsset != nullptr);
+}
+
 void InventorySlot::SetItem(std::shared_ptr<ItemAsset> item) {
     ItemActivator* activator = Activator();
     if (!activator) return;
     _currentItemAsset = std::move(item);
     if (!_currentItemAsset) return;
     activator->SetItemAsset(_currentItemAsset);
+    if (platform::SceneObject* views = _itemViews.Get()) views->SetActive(true);
     SlotOnChangedEvent.Raise(_currentItemAsset);
 }
 
@@ -113,11 +122,25 @@ void InventorySlots::SlotOnChanged(std::shared_ptr<ItemAsset>) {
             (*records)[i].inventoryElement = std::string(slot->CurrentItemAsset()->TypeName());
     }
     _saveService->SaveData(_saveService->LocalInventoryData());
+    if (_changeClip)
+        Audio::CreateAudioSourceObject(GetWorld(), "Inventory Slot Audio Clip", _changeClip,
+                                       Audio::SetupMixer(GetWorld()).sound, false);
+}
+
+void InventoryItemPicker::SetItemsBlock(ItemsContentBlock* block) {
+    _itemsBlock = block;
+}
+
+std::shared_ptr<ItemAsset> InventoryItemPicker::Picked() const {
+    if (_picked) return _picked;
+    const auto* block = static_cast<const ItemsContentBlock*>(_itemsBlock.Get());
+    return block ? block->SelectedItem() : nullptr;
 }
 
 bool InventoryItemPicker::Place(InventorySlot& slot) {
-    if (!_picked) return false;
-    slot.SetItem(_picked);
+    std::shared_ptr<ItemAsset> picked = Picked();
+    if (!picked) return false;
+    slot.SetItem(std::move(picked));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -15,6 +16,7 @@ class IGameContentService;
 class ISaveService;
 class InventorySlot;
 class ItemAsset;
+class ItemsContentBlock;
 
 /// On the first frame slot i takes the first content item whose name (its ItemType name, the
 /// name of its content file) is record i's inventoryElement; a record naming nothing ("null",
@@ -38,6 +40,8 @@ public:
     /// Template set-up.
     void SetIsGameSlots(bool value) { _isGameSlots = value; }
     void SetSlots(std::vector<InventorySlot*> slots);
+    /// Played when the player changes a slot (not when the row is filled from the record).
+    void SetChangeClip(platform::AudioClipPtr clip) { _changeClip = std::move(clip); }
 
     bool IsGameSlots() const { return _isGameSlots; }
     std::vector<InventorySlot*> Slots() const;
@@ -57,20 +61,24 @@ private:
     ISaveService* _saveService = nullptr;
     IGameContentService* _gameContentService = nullptr;
     bool _listening = false;
+    platform::AudioClipPtr _changeClip;
 };
 
 /// The way to fill a slot without holding and dragging (keyboard, gamepad, a quick tap): pick a
-/// card (Pick, from the card's own button), then press a slot (Place, from the slot's button),
-/// which puts the picked item there exactly as a drop would. Picking again changes the pick.
+/// card, then press a slot (Place, from the slot's button), which puts the picked item there
+/// exactly as a drop would. The pick is the item the screen's item block has selected (a card
+/// is picked by selecting it, with a tap or Enter), unless one was picked explicitly (Pick).
 class InventoryItemPicker : public platform::Component {
 public:
     void Pick(std::shared_ptr<ItemAsset> item) { _picked = std::move(item); }
-    const std::shared_ptr<ItemAsset>& Picked() const { return _picked; }
+    void SetItemsBlock(ItemsContentBlock* block);
+    std::shared_ptr<ItemAsset> Picked() const;
     /// Puts the picked item in `slot`; false (nothing changes) with nothing picked.
     bool Place(InventorySlot& slot);
 
 private:
     std::shared_ptr<ItemAsset> _picked;
+    platform::Ref<platform::Component> _itemsBlock;
 };
 
 }  // namespace sg

@@ -29,7 +29,7 @@ void Item::Setup(Settings settings) {
 }
 
 void Item::InjectFrom(platform::di::Container& container) {
-    if (container.HasBinding<IHero>()) Construct(container.Resolve<IHero>());
+    if (auto* hero = container.TryResolve<IHero>()) Construct(hero);
 }
 
 void Item::Start() {

@@ -39,10 +39,7 @@ void ItemActivator::Construct(IItemFactory* itemFactory, const ObjectTemplateCat
 }
 
 void ItemActivator::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IItemFactory>() ? container.Resolve<IItemFactory>() : nullptr,
-              container.HasBinding<ObjectTemplateCatalog>()
-                  ? container.Resolve<ObjectTemplateCatalog>()
-                  : nullptr);
+    Construct(container.TryResolve<IItemFactory>(), container.TryResolve<ObjectTemplateCatalog>());
 }
 
 void ItemActivator::SetViews(platform::UiImage* itemImage, platform::Text* itemAmountText) {

@@ -13,8 +13,7 @@ namespace sg {
 
 void ItemActivators::InjectFrom(platform::di::Container& container) {
     _container = &container;
-    if (container.HasBinding<IGameContentService>())
-        Construct(container.Resolve<IGameContentService>());
+    if (auto* content = container.TryResolve<IGameContentService>()) Construct(content);
 }
 
 void ItemActivators::Start() {

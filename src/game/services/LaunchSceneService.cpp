@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "services/ISaveService.h"
 #include "services/SaveService.h"
+#include "services/Scenes.h"
 #include "services/ui/LoadingScreen.h"
 
 namespace sg {
@@ -139,7 +140,10 @@ void LaunchSceneService::EndLoad() {
                                      std::string(ToString(_nextScene)) + " scene to go on to");
         return;
     }
-    world.LoadScene(index);
+    if (Scenes* scenes = Scenes::Instance())
+        scenes->ChangeScene(_nextScene);
+    else
+        platform::PlatformLog::Error("launch: there is no scene navigator to go on with");
 }
 
 void LaunchSceneService::Retry() {

@@ -56,11 +56,13 @@ public:
 
     /// The JSON text stored at `path` (a node written whole), if any.
     [[nodiscard]] std::optional<std::string> NodeJson(std::string_view path) {
+        memoryDatabase.Flush();  // writes started together are stored together, on demand
         return memoryDatabase.StoredRows().Get(std::string(path));
     }
     /// Stores text at `path` as it is, as a save written by an earlier session (or damaged by
     /// one) would be.
     void SetNodeJson(const std::string& path, const std::string& json) {
+        memoryDatabase.Flush();
         memoryDatabase.StoredRows().Put(path, json);
     }
     /// How many times each node was written, for checking that a change reached its record.

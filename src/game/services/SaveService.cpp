@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "core/DebugService.h"
 #include "data/EnemyData.h"
@@ -18,10 +19,12 @@
 #include "data/ItemAsset.h"
 #include "data/ResourceAsset.h"
 #include "platform/cloud/NodeJson.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Random.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/JsonCodec.h"
+#include "services/IOnlineStartupService.h"
 #include "services/Network.h"
 #include "services/RecordCopy.h"
 #include "services/SaveRanges.h"
@@ -102,14 +105,14 @@ decltype(auto) VisitRecord(const ISavingData& savingData, Use&& use) {
         std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
 }
 
-/// The record's text, made where the database does its work (its worker thread, for the file):
-/// the writer owns a deep copy taken now, so what is written is the record as it is at this call
-/// whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
-platform::JsonWriter RecordWriter(const ISavingData& savingData) {
-    return VisitRecord(savingData, [](const auto& record) -> platform::JsonWriter {
+/// The record as a JSON tree, made where the database does its work (its worker thread, for the
+/// file): the writer owns a deep copy taken now, so what is written is the record as it is at this
+/// call whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
+platform::JsonTreeWriter RecordWriter(const ISavingData& savingData) {
+    return VisitRecord(savingData, [](const auto& record) -> platform::JsonTreeWriter {
         using Record = std::decay_t<decltype(record)>;
         auto copy = std::make_shared<const Record>(DeepCopy(record));
-        return [copy = std::move(copy)] { return platform::ToJson(*copy); };
+        return [copy = std::move(copy)] { return platform::ToJsonValue(*copy); };
     });
 }
 
@@ -137,6 +140,9 @@ SaveService::SaveService(platform::ICloudDatabase& database,
 
 SaveService::~SaveService() {
     _life->alive = false;
+    if (_onlineStartupService && _onlineStartupLife && _onlineStartupLife->alive)
+        _onlineStartupService->OnInitializedEvent().Remove(
+            this, &SaveService::OnOnlineStartupInitialized);
     RemoveHandlers();
     StopListening();
     if (s_instance == this) s_instance = nullptr;
@@ -144,6 +150,16 @@ SaveService::~SaveService() {
 
 void SaveService::Construct(IGameContentService* gameContentService) {
     _gameContentService = gameContentService;
+}
+
+void SaveService::Construct(IOnlineStartupService* onlineStartupService,
+                            IGameContentService* gameContentService) {
+    _gameContentService = gameContentService;
+    _onlineStartupService = onlineStartupService;
+    if (!onlineStartupService) return;
+    if (auto* component = dynamic_cast<platform::Component*>(onlineStartupService))
+        _onlineStartupLife = component->Token();
+    onlineStartupService->OnInitializedEvent().Add(this, &SaveService::OnOnlineStartupInitialized);
 }
 
 void SaveService::SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes) {
@@ -645,6 +661,8 @@ bool SaveService::WaitForStartupLoad() {
         _database.Flush();
         _database.Pump();
     }
+    // The records the load wrote go to storage now, not with the first frame's writes.
+    _database.Flush();
     return _startup == Startup::Finished;
 }
 
@@ -729,13 +747,76 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
                                                  .Child(ToString(savingData.GetSavingSource()))
                                                  .Child(PlayerID())
                                                  .Child(ToString(savingData.GetSavingData()));
-    // Not awaited; only a failure is looked at, since it means progress is not on disk.
-    node.SetJsonValueAsync(RecordWriter(savingData))
-        .ContinueWith([](const platform::CloudWriteTask& task) {
-            if (const platform::CloudError* error = task.Exception())
-                LogProblem("a record could not be written: " + error->Describe());
+    // Not awaited; the outcome only says whether the record's state is on disk.
+    const auto record = static_cast<std::size_t>(savingData.GetSavingData());
+    node.SetJsonTreeAsync(RecordWriter(savingData))
+        .ContinueWith([this, life = _life, record](const platform::CloudWriteTask& task) {
+            if (life->alive) OnWriteOutcome(record, task.Exception());
         });
     return savingData;
+}
+
+void SaveService::OnWriteOutcome(std::size_t record, const platform::CloudError* error) {
+    if (record >= _unsaved.size()) return;
+    if (!error) {
+        if (!std::exchange(_unsaved[record], false)) return;
+        if (HasUnsavedProgress()) return;
+        LogProblem("progress is being saved again");
+        _failureTold = false;
+        return;
+    }
+    ++_failedWrites;
+    _unsaved[record] = true;
+    // One line per spell of failures: a full disk would otherwise log on every kill.
+    if (std::exchange(_failureTold, true)) return;
+    LogProblem(fmt::format(
+        "the {} record could not be written ({}); progress is kept in memory and written "
+        "again as soon as the disk takes it",
+        ToString(static_cast<ISavingData::SavingData>(record)), error->Describe()));
+    OnSaveFailedEvent.Raise();
+}
+
+void SaveService::ReportStorageInMemory() {
+    _inMemoryOnly = true;
+    _failureTold = true;
+    OnSaveFailedEvent.Raise();
+}
+
+bool SaveService::HasUnsavedProgress() const {
+    return _inMemoryOnly || std::find(_unsaved.begin(), _unsaved.end(), true) != _unsaved.end();
+}
+
+void SaveService::RetryFailedWrites() {
+    if (!_recordsLoaded || _holdingWrites) return;
+    for (const ISavingData::SavingData record : WRITE_ORDER) {
+        if (!_unsaved.at(static_cast<std::size_t>(record))) continue;
+        WriteRecord(record);
+    }
+}
+
+void SaveService::WriteAllRecords() {
+    if (!_recordsLoaded || _holdingWrites) return;
+    for (const ISavingData::SavingData record : WRITE_ORDER) WriteRecord(record);
+}
+
+void SaveService::WriteRecord(ISavingData::SavingData record) {
+    switch (record) {
+        case ISavingData::SavingData::Heroes:
+            SaveData(_localHeroesData);
+            break;
+        case ISavingData::SavingData::Items:
+            SaveData(_localItemsData);
+            break;
+        case ISavingData::SavingData::Resources:
+            SaveData(_localResourcesData);
+            break;
+        case ISavingData::SavingData::Inventory:
+            SaveData(_localInventoryData);
+            break;
+        case ISavingData::SavingData::Statistics:
+            SaveData(_localStatisticsData);
+            break;
+    }
 }
 
 void SaveService::EraseSave(ISavingData::SavingSource savingSource) {

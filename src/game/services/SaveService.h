@@ -28,6 +28,7 @@ namespace sg {
 class EnemyData;
 class HeroAsset;
 class IGameContentService;
+class IOnlineStartupService;
 class ItemAsset;
 class ResourceAsset;
 
@@ -72,12 +73,21 @@ class ResourceAsset;
 ///
 /// The change listener follows the current player id: EraseSave moves it to the new id's node.
 ///
-/// All of it runs on the main thread; writes are handed to the database and not awaited (a
-/// failed write is logged). A write hands over a deep copy of the record (RecordCopy.h) and the
-/// database turns it into JSON where it does its work, in the write's place in its queue, so a
-/// kill that rewrites the heroes record costs the frame the copy, not the JSON. Until a load has
-/// rebuilt the records they are empty, and SaveData refuses (with a log line) to write them over
-/// the stored save.
+/// A write that fails (a full disk, a file gone read-only) loses nothing: the record keeps its
+/// state in memory and is marked unsaved, the first failure of a spell of them is logged once and
+/// raises OnSaveFailedEvent (the game tells the player on screen), and RetryFailedWrites writes
+/// every unsaved record again as it is then (SaveWriteRetry calls it every few seconds while the
+/// game runs), so the gains of the spell arrive once space is back. A session whose storage is
+/// memory only from the start (ReportStorageInMemory) counts as unsaved throughout.
+///
+/// All of it runs on the main thread; writes are handed to the database and not awaited. A write
+/// hands over a deep copy of the record (RecordCopy.h) and the database turns it into a JSON tree
+/// where it does its work, in the write's place in its queue, so a kill that rewrites the heroes
+/// record costs the frame the copy, not the JSON. The writes of one frame (a kill's statistics,
+/// gold and experience) reach the database as one operation at the next frame's pump, and the
+/// player's node listener is given the written records themselves, so nothing re-reads or parses
+/// the player's tree during play. Until a load has rebuilt the records they are empty, and
+/// SaveData refuses (with a log line) to write them over the stored save.
 class SaveService : public ISaveService {
 public:
     /// The current hero of a new player.
@@ -97,6 +107,10 @@ public:
     SaveService& operator=(const SaveService&) = delete;
 
     void Construct(IGameContentService* gameContentService);
+    /// What the composition gives it: the start-up load begins when `onlineStartupService`
+    /// says the cloud database is ready (OnInitializedEvent), never before.
+    void Construct(IOnlineStartupService* onlineStartupService,
+                   IGameContentService* gameContentService);
     /// Content given directly, for kinds the content service does not hold. A list that is given
     /// replaces what the content service would offer for that kind.
     void SetHeroes(std::vector<std::shared_ptr<HeroAsset>> heroes);
@@ -121,6 +135,23 @@ public:
     [[nodiscard]] bool IsStartupLoadFailed() const { return _startup == Startup::Failed; }
     /// Raised with a one-line reason when the start-up load could not read the player's data.
     Notification<const std::string&> OnDataLoadFailedEvent;
+
+    /// Raised when progress stops reaching the disk: at the first failed write of a spell of
+    /// them, or by ReportStorageInMemory.
+    Notification<> OnSaveFailedEvent;
+    /// The storage under the database keeps this session in memory only (its file could not be
+    /// opened for writing; the reason has been reported). Raises OnSaveFailedEvent.
+    void ReportStorageInMemory();
+    /// True while some progress is not on disk: a record whose last write failed, or a session
+    /// kept in memory.
+    [[nodiscard]] bool HasUnsavedProgress() const;
+    /// Writes that failed since the service was made.
+    [[nodiscard]] std::uint64_t FailedWrites() const { return _failedWrites; }
+    /// Writes every record whose last write failed again, with its current state.
+    void RetryFailedWrites();
+    /// Writes all five records as they are now (at the end of the game: a change that raised no
+    /// save notification, like a boss kill counted in the kill total, still reaches the disk).
+    void WriteAllRecords();
 
     platform::CloudTask<platform::DataSnapshot> LoadData(
         ISavingData::SavingSource savingSource) override;
@@ -148,6 +179,7 @@ public:
     [[nodiscard]] platform::ICloudDatabase& Database() { return _database; }
 
 private:
+    void OnOnlineStartupInitialized() { StartupLoad(); }
     enum class Startup { NotStarted, Loading, Finished, Failed };
     struct StoredUser;
     /// While one lives, SaveData only notes which records to write (see Rebuild).
@@ -179,6 +211,9 @@ private:
     void FinishStartup(const platform::DataSnapshot& snapshot);
     void FailStartup(const std::string& reason);
 
+    void OnWriteOutcome(std::size_t record, const platform::CloudError* error);
+    void WriteRecord(ISavingData::SavingData record);
+
     void OnHeroUpdate();
     void OnItemUpdate();
     void OnResourceUpdate();
@@ -192,6 +227,9 @@ private:
     IGameContentService* _gameContentService = nullptr;
     std::function<void(SceneType)> _changeScene;
     std::shared_ptr<platform::LifeToken> _life = std::make_shared<platform::LifeToken>();
+    /// The start-up service whose ready notification starts the load, while it lives.
+    IOnlineStartupService* _onlineStartupService = nullptr;
+    std::shared_ptr<platform::LifeToken> _onlineStartupLife;
 
     std::vector<std::shared_ptr<HeroAsset>> _heroes;
     std::vector<std::shared_ptr<ItemAsset>> _items;
@@ -216,6 +254,10 @@ private:
     bool _holdingWrites = false;
     std::array<std::shared_ptr<const ISavingData>, 5> _heldWrites;
     int _asideCount = 0;
+    std::array<bool, 5> _unsaved{};  // by SavingData: the record's last write failed
+    std::uint64_t _failedWrites = 0;
+    bool _failureTold = false;  // the current spell of failures has been reported
+    bool _inMemoryOnly = false;
 
     Notification<> _onDataLoadedFinishEvent;
     std::optional<platform::DataSnapshot> _userDataSnapshot;

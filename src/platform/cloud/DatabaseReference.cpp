@@ -3,6 +3,9 @@
 #include "platform/cloud/DatabaseReference.h"
 
 #include <exception>
+#include <stdexcept>
+
+#include "platform/cloud/NodeJson.h"
 
 namespace sg::platform {
 
@@ -22,6 +25,15 @@ CloudWriteTask ICloudDatabase::SetJsonValueAsync(const NodePath& path, JsonWrite
         return promise.Task();
     }
     return SetRawJsonValueAsync(path, std::move(json));
+}
+
+CloudWriteTask ICloudDatabase::SetJsonTreeAsync(const NodePath& path, JsonTreeWriter write) {
+    return SetJsonValueAsync(path, [write = std::move(write)] {
+        const DataSnapshot::Json value = write();
+        if (std::string problem = NodeJson::TreeProblem(value); !problem.empty())
+            throw std::invalid_argument(problem);
+        return value.dump();
+    });
 }
 
 DatabaseReference DatabaseReference::Child(std::string_view relative) const {
@@ -66,6 +78,11 @@ CloudWriteTask DatabaseReference::SetRawJsonValueAsync(std::string json) const {
 CloudWriteTask DatabaseReference::SetJsonValueAsync(JsonWriter write) const {
     if (!IsValid()) return Refuse<std::monostate>();
     return _database->SetJsonValueAsync(_path, std::move(write));
+}
+
+CloudWriteTask DatabaseReference::SetJsonTreeAsync(JsonTreeWriter write) const {
+    if (!IsValid()) return Refuse<std::monostate>();
+    return _database->SetJsonTreeAsync(_path, std::move(write));
 }
 
 CloudWriteTask DatabaseReference::RemoveValueAsync() const {

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] CloudTask<DataSnapshot> GetValueAsync() const;
     CloudWriteTask SetRawJsonValueAsync(std::string json) const;
     CloudWriteTask SetJsonValueAsync(JsonWriter write) const;
+    CloudWriteTask SetJsonTreeAsync(JsonTreeWriter write) const;
     CloudWriteTask RemoveValueAsync() const;
     // An invalid reference registers nothing, answers NO_LISTENER and calls the listener once
     // with the error at the next Pump.

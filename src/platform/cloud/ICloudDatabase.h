@@ -32,6 +32,9 @@ inline constexpr ListenerId NO_LISTENER = 0;
 // called once, possibly on another thread, so it may use nothing but what it owns: a copy of the
 // record it writes out, never state the game keeps changing.
 using JsonWriter = std::function<std::string()>;
+// The same for a value built as a tree (a record written out by JsonCodec's ToJsonValue): the
+// database stores its text and hands the tree itself to the listeners, so nothing parses it.
+using JsonTreeWriter = std::function<DataSnapshot::Json()>;
 
 // A tree of JSON values addressed by node paths (see NodePath), reached through references:
 // `database.Root().Child("Users").Child(playerId)`.
@@ -43,7 +46,9 @@ using JsonWriter = std::function<std::string()>;
 //
 // Listeners: AddValueListener calls the listener once with the node's current value and again
 // after every write or delete that changes the node: a write at the node, below it, or above it.
-// Writes to siblings do not call it.
+// Writes to siblings do not call it. Writes started in one go (between two Pumps, with nothing
+// else started between them) may reach a listener as one call with their combined result; the
+// value is always the node's value after them.
 //
 // Tree rules (what a read assembles, what a write replaces): see NodeStore.
 //
@@ -64,6 +69,11 @@ public:
     // owns. A writer that throws fails the write with InvalidJson and changes nothing. This
     // version makes the text at once, for backends that have no better place for it.
     virtual CloudWriteTask SetJsonValueAsync(const NodePath& path, JsonWriter write);
+    // The same write with the value made as a tree. A backend that keeps parsed values (the
+    // node database) stores the tree's text and gives listeners the tree itself; this version
+    // turns it into text for SetJsonValueAsync. A value that breaks the node JSON rule fails the
+    // write with InvalidJson.
+    virtual CloudWriteTask SetJsonTreeAsync(const NodePath& path, JsonTreeWriter write);
     // Deletes the node and everything below it.
     virtual CloudWriteTask RemoveValueAsync(const NodePath& path) = 0;
 

@@ -1,7 +1,9 @@
 // Operation queue, worker thread and main-thread delivery of the node database.
 #include "platform/cloud/NodeDatabase.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace sg::platform {
@@ -65,6 +67,7 @@ NodeDatabase::NodeDatabase(std::unique_ptr<IRowStore> rows, Threading threading,
 }
 
 NodeDatabase::~NodeDatabase() {
+    ReleaseHeld();        // every write started is stored
     _reclaimer->Close();  // no more wake-ups: the worker is about to go
     if (_worker.joinable()) {
         {
@@ -98,6 +101,15 @@ CloudWriteTask NodeDatabase::SetRawJsonValueAsync(const NodePath& path, std::str
 CloudWriteTask NodeDatabase::SetJsonValueAsync(const NodePath& path, JsonWriter write) {
     Op op(OpKind::Set, path);
     op.writer = std::move(write);
+    op.write.emplace();
+    auto task = op.write->Task();
+    Submit(std::move(op));
+    return task;
+}
+
+CloudWriteTask NodeDatabase::SetJsonTreeAsync(const NodePath& path, JsonTreeWriter write) {
+    Op op(OpKind::Set, path);
+    op.tree = std::move(write);
     op.write.emplace();
     auto task = op.write->Task();
     Submit(std::move(op));
@@ -140,6 +152,7 @@ void NodeDatabase::Post(std::function<void()> fn) {
 }
 
 void NodeDatabase::Pump() {
+    ReleaseHeld();
     std::vector<Outcome> ready;
     {
         std::lock_guard lock(_outboxMutex);
@@ -155,6 +168,7 @@ void NodeDatabase::Pump() {
 }
 
 void NodeDatabase::Flush() {
+    ReleaseHeld();
     if (_threading == Threading::Inline) return;
     std::unique_lock lock(_queueMutex);
     const std::uint64_t target = _started;
@@ -162,6 +176,23 @@ void NodeDatabase::Flush() {
 }
 
 void NodeDatabase::Submit(Op op) {
+    if (op.kind == OpKind::Set) {
+        _held.push_back(std::move(op));
+        return;
+    }
+    ReleaseHeld();  // whatever comes next sees the writes started before it
+    Dispatch(std::move(op));
+}
+
+void NodeDatabase::ReleaseHeld() {
+    if (_held.empty()) return;
+    Op op(OpKind::Batch, NodePath());
+    op.batch = std::move(_held);
+    _held.clear();
+    Dispatch(std::move(op));
+}
+
+void NodeDatabase::Dispatch(Op op) {
     if (_threading == Threading::Inline) {
         Execute(op);
         return;
@@ -217,36 +248,27 @@ void NodeDatabase::Execute(Op& op) {
         }
         case OpKind::Set:
         case OpKind::Remove: {
-            std::vector<std::string> reports;
-            NodeStore::WriteResult written;
-            // A writer that fails leaves nothing to store: its error is the outcome.
-            if (!op.writer || MakeText(op, written))
-                written = op.kind == OpKind::Set ? _store.Set(op.path, op.json, reports)
-                                                 : _store.Remove(op.path, reports);
-            if (!reports.empty()) {
-                std::lock_guard lock(_outboxMutex);
-                for (auto& line : reports) _outbox.push_back({std::move(line), {}});
-            }
-            // The completion is queued before the listener calls: by the time a listener sees
-            // the new value, the task that wrote it has completed.
-            Deliver([promise = std::move(*op.write), error = std::move(written.error)]() mutable {
-                if (error)
-                    promise.Fail(std::move(*error));
-                else
-                    promise.Resolve({});
-            });
-            if (written.changed) NotifyListeners(op.path);
+            std::vector<Op*> ops{&op};
+            ExecuteWrites(ops);
+            break;
+        }
+        case OpKind::Batch: {
+            std::vector<Op*> ops;
+            ops.reserve(op.batch.size());
+            for (Op& one : op.batch) ops.push_back(&one);
+            ExecuteWrites(ops);
             break;
         }
         case OpKind::Listen:
-            _watched.emplace_back(op.listener, op.path);
-            EmitListenerValue(op.listener, op.path);
+            _watched.push_back({op.listener, op.path, nullptr});
+            EmitListenerValue(_watched.back());
             break;
         case OpKind::Unlisten:
-            std::erase_if(_watched, [&](const auto& entry) { return entry.first == op.listener; });
+            std::erase_if(_watched, [&](const Watched& w) { return w.id == op.listener; });
             break;
         case OpKind::Work:
-            for (const NodePath& changed : op.work(_store, *_rows)) NotifyListeners(changed);
+            for (const NodePath& changed : op.work(_store, *_rows)) NotifyChanged(changed);
+            _store.ForgetTrust();  // the work may have put rows without the store
             break;
     }
 }
@@ -265,17 +287,162 @@ bool NodeDatabase::MakeText(Op& op, NodeStore::WriteResult& failed) {
     }
 }
 
-void NodeDatabase::NotifyListeners(const NodePath& written) {
-    for (const auto& [id, path] : _watched)
-        if (path.Overlaps(written)) EmitListenerValue(id, path);
+NodeStore::Change NodeDatabase::MakeChange(Op& op) {
+    if (op.kind == OpKind::Remove) {
+        NodeStore::Change change;
+        change.path = op.path;
+        return change;
+    }
+    if (op.tree) {
+        // The writer goes as soon as it has run, on this thread, taking its record copy with it.
+        const JsonTreeWriter writer = std::exchange(op.tree, nullptr);
+        try {
+            return NodeStore::FromTree(op.path, writer());
+        } catch (const std::exception& e) {
+            NodeStore::Change change;
+            change.path = op.path;
+            change.error =
+                CloudError{CloudErrorCode::InvalidJson, op.path.ToString(),
+                           std::string("the value could not be written out (") + e.what() + ")"};
+            return change;
+        }
+    }
+    if (op.writer) {
+        NodeStore::WriteResult failed;
+        if (!MakeText(op, failed)) {
+            NodeStore::Change change;
+            change.path = op.path;
+            change.error = std::move(failed.error);
+            return change;
+        }
+    }
+    return NodeStore::FromText(op.path, op.json);
 }
 
-void NodeDatabase::EmitListenerValue(ListenerId id, const NodePath& path) {
-    NodeStore::ReadResult read = _store.Read(path);
+void NodeDatabase::ExecuteWrites(std::vector<Op*>& ops) {
+    std::vector<NodeStore::Change> changes;
+    changes.reserve(ops.size());
+    for (Op* op : ops) changes.push_back(MakeChange(*op));
+    std::vector<std::string> reports;
+    const std::vector<NodeStore::WriteResult> results = _store.Apply(changes, reports);
+    if (!reports.empty()) {
+        std::lock_guard lock(_outboxMutex);
+        for (auto& line : reports) _outbox.push_back({std::move(line), {}});
+    }
+    // The completions are queued before the listener calls: by the time a listener sees the
+    // new value, the tasks that wrote it have completed.
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        Deliver([promise = std::move(*ops[i]->write), error = results[i].error]() mutable {
+            if (error)
+                promise.Fail(std::move(*error));
+            else
+                promise.Resolve({});
+        });
+    NotifyListeners(changes, results);
+}
+
+void NodeDatabase::NotifyListeners(const std::vector<NodeStore::Change>& changes,
+                                   const std::vector<NodeStore::WriteResult>& results) {
+    // Each listener the writes touch gets one call, in the order of the last write that touched
+    // it (so listeners on the records of a batch hear them in the order they were written).
+    std::vector<std::pair<std::size_t, std::size_t>> calls;  // (last write, listener)
+    for (std::size_t w = 0; w < _watched.size(); ++w) {
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (results[i].changed && !results[i].error &&
+                changes[i].path.Overlaps(_watched[w].path))
+                last = i;
+        if (last) calls.emplace_back(*last, w);
+    }
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastWrite, w] : calls) {
+        Watched& watched = _watched[w];
+        bool placed = watched.known;
+        std::shared_ptr<const NodeJson::Json> value = watched.value;
+        bool assembled = watched.assembled;
+        for (std::size_t i = 0; i <= lastWrite && placed; ++i) {
+            if (!results[i].changed || results[i].error) continue;
+            if (!changes[i].path.Overlaps(watched.path)) continue;
+            placed = Patch(watched, changes[i], value, assembled);
+        }
+        if (!placed) {
+            EmitListenerValue(watched);
+            continue;
+        }
+        watched.value = std::move(value);
+        watched.assembled = assembled;
+        EmitKnownValue(watched);
+    }
+}
+
+namespace {
+// Bytes that sort before '/': with one of them in a name, the order of rows by path is not the
+// order of their names, so a member put in by name might not stand where a read puts it.
+bool SortsLikeItsRows(std::string_view name) {
+    for (char c : name)
+        if (static_cast<unsigned char>(c) <= '/') return false;
+    return true;
+}
+}  // namespace
+
+bool NodeDatabase::Patch(const Watched& watched, const NodeStore::Change& change,
+                         std::shared_ptr<const NodeJson::Json>& value, bool& assembled) {
+    using Json = NodeJson::Json;
+    if (change.path.IsAncestorOrSelf(watched.path)) {
+        // The node is now the part of the written value at its place (the row holds it whole).
+        const Json* node = change.value ? &*change.value : nullptr;
+        for (std::string_view name : change.path.RelativeNames(watched.path)) {
+            if (!node) break;
+            node = NodeJson::Member(*node, name);
+        }
+        value = node && !node->is_null() ? Share(std::make_unique<Json>(*node)) : nullptr;
+        assembled = false;
+        return true;
+    }
+    // A direct child of a node put together from the rows below it, members in byte order.
+    if (!assembled || change.path.Parent() != watched.path) return false;
+    if (value && !value->is_object()) return false;
+    const std::string_view key = change.path.Key();
+    if (!SortsLikeItsRows(key)) return false;
+    auto next = std::make_unique<Json>(Json::object());
+    bool placed = !change.value;
+    if (value) {
+        for (const auto& [name, member] : value->items()) {
+            if (!SortsLikeItsRows(name)) return false;
+            if (!placed && std::string_view(name) > key) {
+                (*next)[std::string(key)] = *change.value;
+                placed = true;
+            }
+            if (name == key) continue;
+            (*next)[name] = member;
+        }
+    }
+    if (!placed) (*next)[std::string(key)] = *change.value;
+    value = next->empty() ? nullptr : Share(std::move(next));
+    return true;
+}
+
+void NodeDatabase::NotifyChanged(const NodePath& changed) {
+    for (Watched& watched : _watched)
+        if (watched.path.Overlaps(changed)) EmitListenerValue(watched);
+}
+
+void NodeDatabase::EmitListenerValue(Watched& watched) {
+    NodeStore::ReadResult read = _store.Read(watched.path);
+    watched.value = Share(std::move(read.value));
+    watched.known = !read.error;
+    watched.assembled = read.assembled;
     ValueChange change;
-    change.snapshot = DataSnapshot(path, Share(std::move(read.value)));
+    change.snapshot = DataSnapshot(watched.path, watched.value);
     change.databaseError = std::move(read.error);
-    Deliver([this, id, change = std::move(change)] { DeliverListener(id, change); });
+    Deliver([this, id = watched.id, change = std::move(change)] { DeliverListener(id, change); });
+}
+
+void NodeDatabase::EmitKnownValue(Watched& watched) {
+    ValueChange change;
+    change.snapshot = DataSnapshot(watched.path, watched.value);
+    Deliver([this, id = watched.id, change = std::move(change)] { DeliverListener(id, change); });
 }
 
 std::shared_ptr<const NodeJson::Json> NodeDatabase::Share(std::unique_ptr<NodeJson::Json> value) {

@@ -27,6 +27,18 @@ namespace sg::platform {
 // just before it is stored, and the writer (with the record copy it owns) is destroyed there too.
 // So writing a large record costs the frame the copy of it, not its JSON.
 //
+// Writes started one after the other are held until something else is started, or Pump or
+// Flush runs, and then go to storage as one operation in one transaction of the row store (a
+// kill's statistics, gold and experience writes become one). Their tasks still complete one by
+// one, in order.
+//
+// Listeners are not given a fresh read of their node after a write: the database keeps the
+// value it last gave each listener and puts the written value into it (a write at or above the
+// node gives its part of the written value; a write of a direct child of a node put together
+// from rows replaces that one member). Only writes it cannot place that way (deeper below, or
+// into a node stored as one row) read the node again. Values written as trees
+// (SetJsonTreeAsync) are stored as text but never parsed: the tree itself goes to listeners.
+//
 // Snapshots handed to the game are released on the worker too: the game drops the previous
 // player snapshot whenever its listener gets a new one, and freeing a parsed 25 KB tree would cost
 // the frame more than the whole write.
@@ -45,6 +57,7 @@ public:
     [[nodiscard]] CloudTask<DataSnapshot> GetValueAsync(const NodePath& path) override;
     CloudWriteTask SetRawJsonValueAsync(const NodePath& path, std::string json) override;
     CloudWriteTask SetJsonValueAsync(const NodePath& path, JsonWriter write) override;
+    CloudWriteTask SetJsonTreeAsync(const NodePath& path, JsonTreeWriter write) override;
     CloudWriteTask RemoveValueAsync(const NodePath& path) override;
     ListenerId AddValueListener(const NodePath& path, ValueListener listener,
                                 std::shared_ptr<LifeToken> life = nullptr) override;
@@ -66,15 +79,17 @@ protected:
     void DeliverToMain(std::function<void()> run) { Deliver(std::move(run)); }
 
 private:
-    enum class OpKind { Read, Set, Remove, Listen, Unlisten, Work };
+    enum class OpKind { Read, Set, Remove, Listen, Unlisten, Batch, Work };
     struct Op {
         Op(OpKind k, NodePath p, std::string text = {})
             : kind(k), path(std::move(p)), json(std::move(text)) {}
         OpKind kind;
         NodePath path;
         std::string json;
-        JsonWriter writer;  // a Set whose text is made when it runs
-        StoreWork work;     // a Work
+        JsonWriter writer;      // a Set whose text is made when it runs
+        JsonTreeWriter tree;    // a Set whose value is made (as a tree) when it runs
+        std::vector<Op> batch;  // Batch: writes applied together
+        StoreWork work;         // a Work
         ListenerId listener = NO_LISTENER;
         std::optional<CloudPromise<DataSnapshot>> read;
         std::optional<CloudPromise<std::monostate>> write;
@@ -90,7 +105,23 @@ private:
 
     class Reclaimer;
 
+    struct Watched {
+        ListenerId id;
+        NodePath path;
+        std::shared_ptr<const NodeJson::Json> value;  // what the listener was last given
+        bool known = false;                           // that value is the node's (no error since)
+        bool assembled = false;  // and it was put together from rows below the node
+    };
+
     void Submit(Op op);
+    // Sends the held writes on as one operation.
+    void ReleaseHeld();
+    void Dispatch(Op op);
+    NodeStore::Change MakeChange(Op& op);
+    void ExecuteWrites(std::vector<Op*>& ops);
+    // Puts a change into a listener's last value; false when only a read can say.
+    bool Patch(const Watched& watched, const NodeStore::Change& change,
+               std::shared_ptr<const NodeJson::Json>& value, bool& assembled);
     // Wraps a value read on the worker so that its last release frees it on the worker.
     [[nodiscard]] std::shared_ptr<const NodeJson::Json> Share(
         std::unique_ptr<NodeJson::Json> value);
@@ -98,8 +129,13 @@ private:
     void Execute(Op& op);
     // Runs a Set's writer into op.json; false (with the error in `failed`) when it threw.
     static bool MakeText(Op& op, NodeStore::WriteResult& failed);
-    void NotifyListeners(const NodePath& written);
-    void EmitListenerValue(ListenerId id, const NodePath& path);
+    void NotifyListeners(const std::vector<NodeStore::Change>& changes,
+                         const std::vector<NodeStore::WriteResult>& results);
+    // Reads again the nodes of the listeners a change at `changed` touches (changes the
+    // database did not make itself, whose values it does not have).
+    void NotifyChanged(const NodePath& changed);
+    void EmitListenerValue(Watched& watched);
+    void EmitKnownValue(Watched& watched);
     void Deliver(std::function<void()> run);
     void DeliverListener(ListenerId id, const ValueChange& change);
 
@@ -109,9 +145,10 @@ private:
     Threading _threading;
 
     // Owned by whoever executes operations (the worker, or the caller in Inline mode).
-    std::vector<std::pair<ListenerId, NodePath>> _watched;
+    std::vector<Watched> _watched;
 
     // Main thread only.
+    std::vector<Op> _held;  // writes not yet sent on
     std::unordered_map<ListenerId, Listener> _listeners;
     ListenerId _nextListener = 1;
 

@@ -107,6 +107,33 @@ NodeJson::Parsed NodeJson::Parse(std::string_view text) {
     return parsed;
 }
 
+namespace {
+std::string TreeProblemAt(const NodeJson::Json& value, int depth) {
+    if (value.is_object() || value.is_array()) {
+        if (depth + 1 > NodeJson::MAX_DEPTH) return "nested deeper than 64 levels";
+        if (value.is_object()) {
+            for (const auto& [name, member] : value.items()) {
+                if (std::string why = NodePath::NameProblem(name); !why.empty())
+                    return "member \"" + name.substr(0, 40) + "\": " + why;
+                if (std::string why = TreeProblemAt(member, depth + 1); !why.empty()) return why;
+            }
+        } else {
+            for (const auto& element : value)
+                if (std::string why = TreeProblemAt(element, depth + 1); !why.empty()) return why;
+        }
+        return {};
+    }
+    if (value.is_number_float() && !std::isfinite(value.get<double>()))
+        return "number out of range";
+    if (value.is_binary()) return "binary value";
+    return {};
+}
+}  // namespace
+
+std::string NodeJson::TreeProblem(const Json& value) {
+    return TreeProblemAt(value, 0);
+}
+
 const NodeJson::Json* NodeJson::Member(const Json& value, std::string_view name) {
     return MemberOf(value, name);
 }

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] static Parsed Parse(std::string_view text);
     // Only checks (cheaper: builds nothing). Empty when the text is acceptable.
     [[nodiscard]] static std::string Problem(std::string_view text);
+    // The same rule for a value already built (a record written out as a tree): empty when its
+    // text would be acceptable.
+    [[nodiscard]] static std::string TreeProblem(const Json& value);
 
     // The member of an object, or the element of an array by its decimal index ("0", "12"); null
     // when there is none.

@@ -123,6 +123,7 @@ NodeStore::ReadResult NodeStore::Read(const NodePath& path) {
             });
             if (!result.error && !assembled.is_null())
                 result.value = std::make_unique<Json>(std::move(assembled));
+            result.assembled = !result.error;
         }
         _rows.Commit();
     } catch (const std::exception& e) {
@@ -134,17 +135,38 @@ NodeStore::ReadResult NodeStore::Read(const NodePath& path) {
     return result;
 }
 
-NodeStore::WriteResult NodeStore::Set(const NodePath& path, std::string_view json,
-                                      std::vector<std::string>& reports) {
+NodeStore::Change NodeStore::FromText(const NodePath& path, std::string_view json) {
+    Change change;
+    change.path = path;
     NodeJson::Parsed parsed = NodeJson::Parse(json);
     if (!parsed.value) {
-        WriteResult result;
-        result.error = CloudError{CloudErrorCode::InvalidJson, path.ToString(),
+        change.error = CloudError{CloudErrorCode::InvalidJson, path.ToString(),
                                   "refused to write it (" + parsed.problem + ")"};
-        return result;
+        return change;
     }
     DropNullMembers(*parsed.value);
-    return Apply(path, parsed.value->is_null() ? nullptr : &*parsed.value, reports);
+    if (!parsed.value->is_null()) change.value = std::move(parsed.value);
+    return change;
+}
+
+NodeStore::Change NodeStore::FromTree(const NodePath& path, Json value) {
+    Change change;
+    change.path = path;
+    if (std::string problem = NodeJson::TreeProblem(value); !problem.empty()) {
+        change.error = CloudError{CloudErrorCode::InvalidJson, path.ToString(),
+                                  "refused to write it (" + problem + ")"};
+        return change;
+    }
+    DropNullMembers(value);
+    if (!value.is_null()) change.value = std::move(value);
+    return change;
+}
+
+NodeStore::WriteResult NodeStore::Set(const NodePath& path, std::string_view json,
+                                      std::vector<std::string>& reports) {
+    std::vector<Change> changes;
+    changes.push_back(FromText(path, json));
+    return Apply(changes, reports).front();
 }
 
 NodeStore::WriteResult NodeStore::Remove(const NodePath& path, std::vector<std::string>& reports) {
@@ -153,47 +175,88 @@ NodeStore::WriteResult NodeStore::Remove(const NodePath& path, std::vector<std::
 
 NodeStore::WriteResult NodeStore::Apply(const NodePath& path, const Json* value,
                                         std::vector<std::string>& reports) {
-    WriteResult result;
+    std::vector<Change> changes(1);
+    changes[0].path = path;
+    if (value) changes[0].value = *value;
+    return Apply(changes, reports).front();
+}
+
+std::vector<NodeStore::WriteResult> NodeStore::Apply(std::vector<Change>& changes,
+                                                     std::vector<std::string>& reports) {
+    std::vector<WriteResult> results(changes.size());
     std::vector<std::string> pending;  // reported only once the transaction has landed
-    const std::string& base = path.ToString();
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (changes[i].error) {
+            results[i].error = changes[i].error;
+            ++refused;
+        }
+    if (refused == changes.size()) return results;
     try {
         _rows.Begin(true);
-        SplitRowsAbove(path, value == nullptr, result.changed, pending);
-
-        std::vector<Damaged> damaged;
-        bool subtreeHasRows = false;
-        if (auto row = _rows.Get(base)) {
-            subtreeHasRows = true;
-            if (std::string problem = NodeJson::Problem(*row); !problem.empty())
-                SetAside(base, *row, problem, pending);
-        }
-        _rows.ForEachBelow(base, [&](const std::string& rowPath, std::string_view json) {
-            subtreeHasRows = true;
-            if (std::string problem = RowProblem(base, rowPath, json); !problem.empty())
-                damaged.push_back({rowPath, problem});
-        });
-        // Set aside after the walk: the row store is not changed while it is being read.
-        for (const Damaged& bad : damaged) {
-            if (auto row = _rows.Get(bad.path)) SetAside(bad.path, *row, bad.problem, pending);
-        }
-        if (subtreeHasRows) {
-            _rows.Erase(base);
-            _rows.EraseBelow(base);
-            result.changed = true;
-        }
-        if (value) {
-            _rows.Put(base, value->dump());
-            result.changed = true;
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            if (changes[i].error) continue;
+            const Change& c = changes[i];
+            ApplyRows(c.path, c.value ? &*c.value : nullptr, results[i].changed, pending);
         }
         _rows.Commit();
     } catch (const std::exception& e) {
         _rows.Rollback();
-        result.changed = false;
-        result.error = CloudError{CloudErrorCode::StorageFailed, base, e.what()};
-        return result;
+        // Rolled back whole: what the rows held before is what they hold now, so no path this
+        // transaction put may be vouched for any more.
+        _trusted.clear();
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            if (changes[i].error) continue;
+            results[i].changed = false;
+            results[i].error =
+                CloudError{CloudErrorCode::StorageFailed, changes[i].path.ToString(), e.what()};
+        }
+        return results;
     }
     for (auto& line : pending) reports.push_back(std::move(line));
-    return result;
+    return results;
+}
+
+void NodeStore::Put(const std::string& rowPath, std::string json) {
+    _rows.Put(rowPath, json);
+    _trusted.insert(rowPath);
+}
+
+void NodeStore::ApplyRows(const NodePath& path, const Json* value, bool& changed,
+                          std::vector<std::string>& pending) {
+    const std::string& base = path.ToString();
+    SplitRowsAbove(path, value == nullptr, changed, pending);
+
+    std::vector<Damaged> damaged;
+    bool subtreeHasRows = false;
+    if (value && Trusted(base)) {
+        // Its own row is replaced without reading it back: the write changes the node anyway.
+        _rows.Erase(base);
+    } else if (auto row = _rows.Get(base)) {
+        subtreeHasRows = true;
+        if (!Trusted(base))
+            if (std::string problem = NodeJson::Problem(*row); !problem.empty())
+                SetAside(base, *row, problem, pending);
+    }
+    _rows.ForEachBelow(base, [&](const std::string& rowPath, std::string_view json) {
+        subtreeHasRows = true;
+        if (Trusted(rowPath)) return;
+        if (std::string problem = RowProblem(base, rowPath, json); !problem.empty())
+            damaged.push_back({rowPath, problem});
+    });
+    // Set aside after the walk: the row store is not changed while it is being read.
+    for (const Damaged& bad : damaged) {
+        if (auto row = _rows.Get(bad.path)) SetAside(bad.path, *row, bad.problem, pending);
+    }
+    if (subtreeHasRows) {
+        _rows.Erase(base);
+        _rows.EraseBelow(base);
+        changed = true;
+    }
+    if (value) {
+        Put(base, value->dump());
+        changed = true;
+    }
 }
 
 void NodeStore::SplitRowsAbove(const NodePath& path, bool forDelete, bool& changed,
@@ -225,12 +288,12 @@ void NodeStore::SplitRowsAbove(const NodePath& path, bool forDelete, bool& chang
             if (level->is_object()) {
                 for (const auto& [name, member] : level->items())
                     if (name != names[i] && !member.is_null())
-                        _rows.Put(Below(levelPath, name), member.dump());
+                        Put(Below(levelPath, name), member.dump());
             } else if (level->is_array()) {
                 for (std::size_t k = 0; k < level->size(); ++k) {
                     const std::string name = std::to_string(k);
                     if (name != names[i] && !(*level)[k].is_null())
-                        _rows.Put(Below(levelPath, name), (*level)[k].dump());
+                        Put(Below(levelPath, name), (*level)[k].dump());
                 }
             } else {
                 break;  // a plain value on the way is replaced by the objects leading to path

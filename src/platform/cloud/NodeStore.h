@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/cloud/CloudError.h"
@@ -40,6 +41,15 @@ public:
     struct ReadResult {
         std::unique_ptr<Json> value;  // null: the node does not exist
         std::optional<CloudError> error;
+        // The value was put together from the rows below the node (members in byte order),
+        // not taken from a row at or above it.
+        bool assembled = false;
+    };
+    /// One write, checked and ready to apply: `value` empty is a delete.
+    struct Change {
+        NodePath path;
+        std::optional<Json> value;
+        std::optional<CloudError> error;  // refused before it reached the rows
     };
     struct WriteResult {
         bool changed = false;
@@ -53,6 +63,13 @@ public:
     WriteResult Set(const NodePath& path, std::string_view json, std::vector<std::string>& reports);
     WriteResult Remove(const NodePath& path, std::vector<std::string>& reports);
 
+    // The checks of Set, on text or on a value already built (which is not parsed again).
+    [[nodiscard]] static Change FromText(const NodePath& path, std::string_view json);
+    [[nodiscard]] static Change FromTree(const NodePath& path, Json value);
+    // Applies the changes in order in one transaction of the row store: all of them land or
+    // none (a refused change is skipped and keeps its error). One result per change.
+    std::vector<WriteResult> Apply(std::vector<Change>& changes, std::vector<std::string>& reports);
+
 private:
     struct Damaged {
         std::string path;
@@ -60,6 +77,21 @@ private:
     };
 
     WriteResult Apply(const NodePath& path, const Json* value, std::vector<std::string>& reports);
+    // A write's row work inside an open transaction.
+    void ApplyRows(const NodePath& path, const Json* value, bool& changed,
+                   std::vector<std::string>& pending);
+    void Put(const std::string& rowPath, std::string json);
+
+public:
+    // Rows were changed by someone else (a backend's own work on the rows): none is vouched for.
+    void ForgetTrust() { _trusted.clear(); }
+
+private:
+    // Whether the row at rowPath, if any, holds text this store wrote itself (so it is known to
+    // be readable and needs no check before it is replaced).
+    [[nodiscard]] bool Trusted(const std::string& rowPath) const {
+        return _trusted.count(rowPath) != 0;
+    }
     // Splits a row above path that holds path's old value; for a delete, a row that holds no
     // value at path is left alone.
     void SplitRowsAbove(const NodePath& path, bool forDelete, bool& changed,
@@ -68,6 +100,9 @@ private:
                   std::vector<std::string>& pending);
 
     IRowStore& _rows;
+    // Paths of rows this store put: the only writer of its rows, it knows their text is sound.
+    // A path stays listed after its row goes; a later row there is again one this store put.
+    std::unordered_set<std::string> _trusted;
 };
 
 }  // namespace sg::platform

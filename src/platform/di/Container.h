@@ -145,6 +145,13 @@ public:
         return static_cast<I*>(ResolveRaw(std::type_index(typeid(I)), typeid(I).name()));
     }
 
+    /// The bound instance of an optional collaborator: nullptr, without a log line, when nothing
+    /// is bound (a component placed in a scene that does without it).
+    template <class I>
+    I* TryResolve() {
+        return HasBinding<I>() ? Resolve<I>() : nullptr;
+    }
+
     /// Creates every non-lazy binding, in the order the bindings were declared.
     void ResolveNonLazy();
 

@@ -410,6 +410,8 @@ void World::LoadScene(int index) {
 
 void World::LoadSceneNow(int index) {
     if (index < 0 || index >= SceneCount()) return;
+    // A load of this scene requested earlier in the frame is the one happening now.
+    if (_pendingScene == index) _pendingScene = -1;
     for (auto* root : Roots())
         if (!root->_keepAlive) DestroyNow(*root);
     FreeDead();

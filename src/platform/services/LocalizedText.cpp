@@ -8,8 +8,8 @@
 namespace sg::platform {
 
 void LocalizedText::InjectFrom(di::Container& container) {
-    if (!_package && container.HasBinding<LocalizationPackage>())
-        SetPackage(container.Resolve<LocalizationPackage>());
+    if (!_package)
+        if (auto* package = container.TryResolve<LocalizationPackage>()) SetPackage(package);
 }
 
 void LocalizedText::SetPackage(LocalizationPackage* package) {

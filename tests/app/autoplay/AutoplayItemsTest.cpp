@@ -13,11 +13,13 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/TempDir.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "data/GameContentService.h"
 #include "data/ItemAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/SaveService.h"
 #include "services/ui/EducationType.h"
@@ -47,12 +49,14 @@ protected:
         _game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS,
                                     1);  // items are tested, not the tutorial
         _game->Start();
-        // The slots are filled before the run, as the bot does between runs.
+        // The slots are filled before the run, as the bot does between runs, once the launch
+        // screen has the player's data.
+        _game->Project().WaitForPlayerData();
         SetSlotsFromHoldings(_game->Project().SaveService(), *_game->Project().ContentService());
         int frames = 0;
         test::StepUntilGameScene(World(), frames);
-        ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
-        _hero = authoring::RunRecord::Instance()->Hero();
+        ASSERT_NE(RunRecord::Instance(), nullptr);
+        _hero = RunRecord::Instance()->Hero();
         ASSERT_NE(_hero, nullptr);
         while (_hero->HeroState()->Health() <= 0 && ++frames < 60 * 20) World().Step(kStep);
         ASSERT_GT(_hero->HeroState()->Health(), 0);

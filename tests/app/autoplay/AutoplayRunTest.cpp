@@ -15,7 +15,7 @@
 #include "app/Options.h"
 #include "app/Platform.h"
 #include "app/TempDir.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
@@ -24,8 +24,10 @@
 #include "data/GameContentService.h"
 #include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
 #include "game_scene/LoseWindow.h"
+#include "game_scene/RunRecord.h"
 #include "game_scene/ScoreBar.h"
 #include "game_scene/Tombstone.h"
 #include "platform/storage/IPreferenceStore.h"
@@ -89,14 +91,16 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
     platform::World& world = game->GetWorld();
     game->Start();
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Launch));
-    // The bot puts what it holds into the slots before the run.
+    // The bot puts what it holds into the slots before the run, once the launch screen has the
+    // player's data.
+    ASSERT_TRUE(game->Project().WaitForPlayerData());
     SetSlotsFromHoldings(game->Project().SaveService(), *game->Project().ContentService());
 
     // The launch flow hands over to the game scene by itself.
     int frames = 0;
     test::StepUntilGameScene(world, frames);
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Game));
-    const authoring::RunRecord& record = *authoring::RunRecord::Instance();
+    const RunRecord& record = *RunRecord::Instance();
     IHero* hero = record.Hero();
     ASSERT_NE(hero, nullptr);
     while (hero->HeroState()->Health() <= 0 && ++frames < 60 * 40) world.Step(kStep);
@@ -107,7 +111,7 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
 
     AutoplayBot bot(kSeed);
     const platform::Vec2 screen{1920, 1080};
-    const authoring::RunWindows* windows = authoring::RunWindows::Instance();
+    const GameSceneWindows* windows = GameSceneWindows::Instance();
     ASSERT_NE(windows, nullptr);
     for (frames = 0; !windows->IsLoseShown() && frames < kMostFrames; ++frames) {
         bot.BeforeFrame(world, game->Input(), screen);
@@ -182,7 +186,7 @@ TEST(AutoplayRunTest, MobsComeFourSecondsIntoTheVeryFirstRunAndTwoIntoLaterOnes)
         GlobalEventService::AddListener<EnemySpawnEvent>(&first, &FirstSpawn::OnSpawn);
         int frames = 0;
         test::StepUntilGameScene(world, frames);
-        ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
+        ASSERT_NE(RunRecord::Instance(), nullptr);
         const double sceneStart = world.GetTime().time;
         while (first.at < 0 && ++frames < 60 * 40) world.Step(kStep);
         GlobalEventService::RemoveListener<EnemySpawnEvent>(&first, &FirstSpawn::OnSpawn);
@@ -223,7 +227,7 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
         R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],)"
-        R"("daily_claims":\d+,"tutorial_steps_seen":\d+\})");
+        R"("daily_claims":\d+,"tutorial_steps_seen":\d+,"saved":true\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

@@ -9,7 +9,9 @@
 #include "app/Platform.h"
 #include "app/TempDir.h"
 #include "authoring/RunHud.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
+#include "game_scene/RunRecord.h"
 #include "platform/input/Input.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -35,7 +37,7 @@ protected:
                                    1);  // the pause is tested, not the tutorial
         game->Start();
         Run(0.5f);
-        windows = authoring::RunWindows::Instance();
+        windows = GameSceneWindows::Instance();
         ASSERT_NE(windows, nullptr);
         ASSERT_NE(GameState::Instance(), nullptr);
         ASSERT_EQ(GameState::Instance()->GetGamePlayStatus(), GamePlayStatus::Play);
@@ -58,7 +60,7 @@ protected:
 
     test::TempDir data;
     std::unique_ptr<Platform> game;
-    authoring::RunWindows* windows = nullptr;
+    GameSceneWindows* windows = nullptr;
 };
 
 TEST_F(PauseTest, EveryWayOfPausingStopsTimeAndEveryWayOfResumingRestartsIt) {

@@ -24,6 +24,8 @@
 #include "core/events/HeroAttackedEvent.h"
 #include "data/HeroAsset.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "items/Item.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -281,8 +283,8 @@ TEST_P(HeroAbilityRunTest, TheBotFiresTheAbilityFromItsButtonAndItsEffectShows) 
 
     int frames = 0;
     test::StepUntilGameScene(world, frames);
-    ASSERT_NE(authoring::RunRecord::Instance(), nullptr);
-    IHero* hero = authoring::RunRecord::Instance()->Hero();
+    ASSERT_NE(RunRecord::Instance(), nullptr);
+    IHero* hero = RunRecord::Instance()->Hero();
     ASSERT_NE(hero, nullptr);
     while (hero->HeroState()->Health() <= 0 && ++frames < 60 * 20) world.Step(kStep);
     ASSERT_EQ(hero->HeroAsset()->TypeName(), row.hero);

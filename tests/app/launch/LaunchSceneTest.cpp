@@ -34,6 +34,7 @@
 #include "services/Bootstrapper.h"
 #include "services/LaunchSceneService.h"
 #include "services/SaveService.h"
+#include "services/Scenes.h"
 #include "services/ui/LoadingScreen.h"
 
 using namespace sg;
@@ -136,6 +137,8 @@ protected:
             w.CreateObject("MainMenuMarker");
         };
         world.SetSceneList(std::move(scenes));
+        // The navigator the program makes before its first scene; the launch moves on with it.
+        world.CreateObject("Scenes").AddComponent<Scenes>();
         world.LoadSceneNow(0);
         launch = world.FindComponent<LaunchSceneService>();
         bar = world.FindComponent<LoadingScreen>(true);

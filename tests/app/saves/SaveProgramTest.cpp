@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +21,6 @@
 
 #include "app/TempDir.h"
 
-extern char** environ;
-
 using sg::app::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -35,7 +34,10 @@ std::string Slurp(const fs::path& path) {
 /// One sporeguard process, started in the background; its output goes to files.
 class Game {
 public:
-    Game(const fs::path& scratch, const std::string& name, std::vector<std::string> args)
+    /// `fileSizeLimit` > 0 starts the game with that soft RLIMIT_FSIZE (bytes): no file it
+    /// writes may grow past it, as on a disk that is full. `asUser` > 0 runs it as that user.
+    Game(const fs::path& scratch, const std::string& name, std::vector<std::string> args,
+         rlim_t fileSizeLimit = 0, uid_t asUser = 0)
         : _out(scratch / (name + ".out")), _err(scratch / (name + ".err")) {
         std::vector<std::string> argv{"/usr/bin/env", "SDL_VIDEODRIVER=dummy",
                                       "SDL_AUDIODRIVER=dummy", SG_SPOREGUARD_BIN};
@@ -43,14 +45,31 @@ public:
         std::vector<char*> raw;
         for (auto& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&files, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        if (posix_spawn(&_pid, raw[0], &files, nullptr, raw.data(), environ) != 0) _pid = -1;
-        posix_spawn_file_actions_destroy(&files);
+        const int out = ::open(_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open(_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            if (fileSizeLimit > 0) {
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileSizeLimit;
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(120);
+            }
+            if (asUser > 0 && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) ::_exit(121);
+            ::execv(raw[0], raw.data());
+            ::_exit(122);
+        }
+        ::close(out);
+        ::close(err);
+    }
+    /// Lifts the file-size limit of the running game: the disk has room again.
+    void GiveRoom() {
+        rlimit limit{};
+        ::prlimit(_pid, RLIMIT_FSIZE, nullptr, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        ::prlimit(_pid, RLIMIT_FSIZE, &limit, nullptr);
     }
     ~Game() {
         if (_pid > 0 && !_done) {
@@ -149,6 +168,106 @@ TEST_F(SaveProgramTest, ASecondGameOnTheSameDataDirectoryIsRefusedAndNothingIsLo
     // The killed game also saved the kills of the run it was in when it died.
     EXPECT_GE(third.Runs()[0]["total_kills"].get<int>(),
               killedKills + third.Runs()[0]["kills"].get<int>());
+}
+
+/// TotalMobKill as the save file holds it (the one player's Statistics node).
+int StoredTotalKills(const fs::path& data) {
+    sqlite3* db = nullptr;
+    int total = -1;
+    if (sqlite3_open_v2((data / "cloud.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT json FROM nodes WHERE path LIKE 'Users/%/Statistics'", -1,
+                           &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto json = nlohmann::json::parse(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), nullptr, false);
+            if (json.is_object())
+                total = json["TotalMobKillAmountSaveData"]["TotalMobKill"].get<int>();
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return total;
+}
+
+int TotalKills(const std::vector<nlohmann::json>& runs) {
+    return runs.empty() ? -1 : runs.back()["total_kills"].get<int>();
+}
+
+// A disk that fills up in the middle of a game: the progress already on disk is never lost or
+// replaced, the runs played meanwhile say "saved":false, and once there is room again the gains
+// of the whole spell reach the disk while the game goes on.
+TEST_F(SaveProgramTest, AFullDiskKeepsEarlierProgressAndTheLaterGainsArriveOnceThereIsRoom) {
+    Game first(tmp.Path(), "first", Autoplay(data, 1, 40));
+    ASSERT_EQ(first.Wait(), 0) << first.Err();
+    const int before = TotalKills(first.Runs());
+    ASSERT_GT(before, 0);
+
+    // Every file may grow to 48 KiB: the write-ahead logs fill that within a few kills.
+    Game full(tmp.Path(), "full", Autoplay(data, 40, 120, 2), 48 * 1024);
+    // Room comes back only once a whole run has been played on the full disk.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const auto played = full.Runs();
+            return !played.empty() && !played.front()["saved"].get<bool>();
+        },
+        60))
+        << full.Err();
+    full.GiveRoom();
+    ASSERT_EQ(full.Wait(), 0) << full.Err();
+    const auto runs = full.Runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_FALSE(runs.front()["saved"].get<bool>()) << runs.front().dump();
+    EXPECT_TRUE(runs.back()["saved"].get<bool>()) << "the retries after room came back landed";
+    EXPECT_GE(runs.front()["total_kills"].get<int>(), before) << "the earlier progress stayed";
+    const std::string err = full.Err();
+    std::size_t told = 0;
+    for (std::size_t at = err.find("progress is kept in memory"); at != std::string::npos;
+         at = err.find("progress is kept in memory", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << err;
+
+    EXPECT_EQ(StoredTotalKills(data), TotalKills(runs)) << "every kill of the game is on disk";
+}
+
+// A save file that cannot be written is said once, at open, and the game plays on in memory with
+// the player's own progress; nothing is written to the file and the runs say "saved":false.
+TEST_F(SaveProgramTest, AReadOnlySaveFileIsSaidOnceAndPlayedInMemory) {
+    Game first(tmp.Path(), "first", Autoplay(data, 1, 40));
+    ASSERT_EQ(first.Wait(), 0) << first.Err();
+    const int before = TotalKills(first.Runs());
+    const fs::path cloud = data / "cloud.sqlite";
+    const std::string bytes = Slurp(cloud);
+    uid_t player = 0;
+    if (::geteuid() == 0) {
+        // Root may write any file: the game runs as an ordinary user who owns the directory
+        // and everything in it but the save file.
+        player = 65534;
+        for (const auto& entry : fs::recursive_directory_iterator(data))
+            ASSERT_EQ(::chown(entry.path().c_str(), player, player), 0);
+        ASSERT_EQ(::chown(data.c_str(), player, player), 0);
+        ASSERT_EQ(::chown(cloud.c_str(), 0, 0), 0);
+        ASSERT_EQ(::chmod(tmp.Path().c_str(), 0755), 0);
+    }
+    ASSERT_EQ(::chmod(cloud.c_str(), 0444), 0);
+
+    Game readOnly(tmp.Path(), "readonly", Autoplay(data, 2, 40, 2), 0, player);
+    ASSERT_EQ(readOnly.Wait(), 0) << readOnly.Err();
+    const std::string err = readOnly.Err();
+    EXPECT_EQ(err.find("readonly database"), std::string::npos) << err;
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("cloud.sqlite"); at != std::string::npos;
+         at = err.find("cloud.sqlite", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_NE(err.find("the file is read-only"), std::string::npos) << err;
+    const auto runs = readOnly.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto& run : runs) EXPECT_FALSE(run["saved"].get<bool>()) << run.dump();
+    EXPECT_EQ(runs[0]["total_kills"].get<int>(), before + runs[0]["kills"].get<int>())
+        << "the player's own progress, carried on in memory";
+    EXPECT_TRUE(Slurp(cloud) == bytes) << "nothing was written to the file";
 }
 
 }  // namespace

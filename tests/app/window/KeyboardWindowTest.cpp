@@ -20,7 +20,9 @@
 #include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/render/IWindow.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "services/SceneType.h"
+#include "services/ui/EducationType.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroCombat.h"
 
@@ -76,6 +78,8 @@ protected:
         inputOptions.screenSize = [] { return platform::Vec2{640, 360}; };
         backend = platform::CreateSdlInputBackend(std::move(inputOptions));
         session = std::make_unique<WindowSession>(*game, *window, *backend);
+        // The keys are tested, not the first run's tutorial, whose window would hold them.
+        game->Preferences().SetInt(EDUCATION_ACTIVED_PREFS, 1);
         game->Start();
         WaitForHero();
     }

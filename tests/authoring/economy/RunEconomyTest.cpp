@@ -11,13 +11,15 @@
 
 #include "app/Autoplay.h"
 #include "app/Platform.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
 #include "authoring/SceneList.h"
 #include "core/GlobalEventService.h"
 #include "core/events/ReceiveResourceEvent.h"
 #include "data/ResourceStorageService.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/RunRecord.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -76,8 +78,8 @@ protected:
         platform::InstallUi(*world);
         world->AddSystem<platform::AudioSystem>(std::make_unique<platform::SilentAudioBackend>());
         world->AddSystem<platform::RenderSystem>(device.get(), (content / "sprites").string());
-        project = std::make_unique<ProjectInstaller>(*world, preferences,
-                                                     ProjectSettings{content, "", &database, {}});
+        project = std::make_unique<ProjectServices>(*world, preferences,
+                                                    ProjectSettings{content, "", &database, {}});
         project->Install();
         context.preferences = &preferences;
         context.services = &project->Container();
@@ -86,7 +88,7 @@ protected:
         world->SetSceneList(MakeSceneList(context));
         // Past the first-run training, so the zones are the plain attack zones.
         preferences.SetInt(AttackButton::GAME_PLAY_EDUCATION_TRAINING_PREFS, 1);
-        world->LoadSceneNow(static_cast<int>(SceneType::Game));
+        project->EnterFirstScene(SceneType::Game);
         Listen();
     }
     void Quit() {
@@ -115,13 +117,13 @@ protected:
         app::AutoplayBot bot(3);
         const platform::Vec2 screen{1920, 1080};
         for (float t = 0; t < 600; t += kStep) {
-            const RunWindows* windows = RunWindows::Instance();
+            const GameSceneWindows* windows = GameSceneWindows::Instance();
             if (windows && windows->IsLoseShown()) break;
             const RunRecord* record = RunRecord::Instance();
             if (record && record->Kills() < kKillsPerRun) bot.BeforeFrame(*world, *input, screen);
             world->Step(kStep);
         }
-        EXPECT_TRUE(RunWindows::Instance() && RunWindows::Instance()->IsLoseShown())
+        EXPECT_TRUE(GameSceneWindows::Instance() && GameSceneWindows::Instance()->IsLoseShown())
             << "the mobs ended the run";
         run.announcedGold = listener.gold;
         run.announcedExperience = listener.experience;
@@ -160,7 +162,7 @@ protected:
     }
     /// The lose window's "play again".
     void TapPlayAgain() {
-        Tap(RunWindows::Instance()->PlayAgainButton());
+        Tap(GameSceneWindows::Instance()->PlayAgainButton());
         Listen();
     }
     /// The games-service screens open in the world.
@@ -192,7 +194,7 @@ protected:
     platform::MemoryPreferenceStore preferences;
     platform::MemoryCloudDatabase database;
     std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
-    std::unique_ptr<ProjectInstaller> project;
+    std::unique_ptr<ProjectServices> project;
     std::unique_ptr<platform::World> world;
     platform::InputSystem* input = nullptr;
     SceneContext context;
@@ -264,7 +266,7 @@ TEST_F(RunEconomyTest, TheLoseWindowOpensTheAchievementsAndBestScoresAndComesBac
     Frames(2);
     const std::int32_t score = RunRecord::Instance()->Kills();
     ASSERT_GT(score, 0);
-    RunWindows* windows = RunWindows::Instance();
+    GameSceneWindows* windows = GameSceneWindows::Instance();
     auto* games = project->Container().Resolve<platform::IGamesService>();
     ASSERT_NE(games, nullptr);
 
@@ -287,11 +289,11 @@ TEST_F(RunEconomyTest, TheLoseWindowOpensTheAchievementsAndBestScoresAndComesBac
     EXPECT_EQ(best->GetComponent<platform::Text>()->GetText(), fmt::format("{}", score));
     CloseScreen();
 
-    ASSERT_EQ(RunWindows::Instance(), windows);
+    ASSERT_EQ(GameSceneWindows::Instance(), windows);
     TapPlayAgain();
-    ASSERT_NE(RunWindows::Instance(), nullptr);
-    EXPECT_NE(RunWindows::Instance(), windows) << "play again still starts a new run";
-    EXPECT_FALSE(RunWindows::Instance()->IsLoseOpen());
+    ASSERT_NE(GameSceneWindows::Instance(), nullptr);
+    EXPECT_NE(GameSceneWindows::Instance(), windows) << "play again still starts a new run";
+    EXPECT_FALSE(GameSceneWindows::Instance()->IsLoseOpen());
     EXPECT_EQ(RunRecord::Instance()->Kills(), 0);
 }
 

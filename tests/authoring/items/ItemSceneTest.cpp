@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "authoring/ItemTemplates.h"
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneTestWorld.h"
 #include "data/ItemAsset.h"
 #include "items/AbilityCooldownPotion.h"

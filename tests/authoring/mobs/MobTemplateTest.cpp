@@ -26,7 +26,7 @@ struct MobTemplateTest : ::testing::Test {
     platform::World world;
     ObjectTemplateCatalog catalog;
     EnemyContentCatalog content{EnemyContentLoader::LoadAll(kContent)};
-    EnemyFactory factory{world, nullptr};
+    EnemyFactory& factory = world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>();
 
     void SetUp() override {
         GlobalEventService::Clear();

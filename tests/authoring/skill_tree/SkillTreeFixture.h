@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneTestWorld.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "data/GameContentService.h"
@@ -58,7 +58,7 @@ protected:
     }
 
     /// Opens the hero's tree and runs until its fill cascade has stopped.
-    SkillTreeViewer& Open(HeroAsset& hero) {
+    SkillTreeViewer& Open(HeroAsset& hero, platform::SceneObject* parent = nullptr) {
         auto& world = game->GetWorld();
         if (!container) {
             container =
@@ -72,7 +72,8 @@ protected:
         }
         auto* factory = container->Resolve<ISkillTreeFactory>();
         EXPECT_NE(factory, nullptr);
-        SkillTreeViewer* viewer = factory->CreateSkillTreeViewer(SkillTreeType::Default, canvas);
+        SkillTreeViewer* viewer =
+            factory->CreateSkillTreeViewer(SkillTreeType::Default, parent ? parent : canvas);
         EXPECT_NE(viewer, nullptr);
         viewer->Show(hero);
         for (int i = 0; i < 300 && !viewer->IsFillFinished(); ++i) Frames(1);

@@ -6,6 +6,7 @@
 
 #include "authoring/skill_tree/SkillTreeFixture.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/TreeSkillData.h"
@@ -185,6 +186,31 @@ TEST_F(SkillTreeTest, AStoredSkillTheLayoutNoLongerHasIsDroppedAtTheNextSave) {
         for (const auto& skill : branch.branchSkills) EXPECT_LT(skill.branchSkillIndex, 9);
     EXPECT_TRUE(saved->treeSkillBranchDatas[0].branchSkills[1].isBranchSkillUsed);
     EXPECT_TRUE(saved->treeSkillBranchDatas[1].branchSkills[0].isBranchSkillUsed);
+}
+
+TEST_F(SkillTreeTest, TheRowFollowsTheKeyboardSelection) {
+    HeroAsset& hero = Hero("Mushriple");
+    SetLevel(hero, 12);
+    Open(hero);  // makes the canvas
+    auto& holder = game->GetWorld().CreateObject("NarrowHolder", canvas);
+    auto& rect = holder.AddComponent<platform::RectTransform>();
+    rect.SetSizeDelta({800, 600});
+    SkillTreeViewer& viewer = Open(hero, &holder);
+    auto* events = game->GetWorld().FindSystem<platform::EventSystem>();
+    const auto inView = [&](std::size_t skill) {
+        const platform::Rect view = rect.ScreenRect();
+        const platform::Rect shown =
+            Skill(viewer, skill).Object().GetComponent<platform::RectTransform>()->ScreenRect();
+        return shown.x >= view.x - 0.5f && shown.x + shown.w <= view.x + view.w + 0.5f;
+    };
+    ASSERT_TRUE(inView(0));
+    ASSERT_FALSE(inView(11)) << "four branches are wider than 800";
+    events->SetSelected(&Skill(viewer, 11).Object());
+    Frames(3);
+    EXPECT_TRUE(inView(11));
+    events->SetSelected(&Skill(viewer, 0).Object());
+    Frames(3);
+    EXPECT_TRUE(inView(0));
 }
 
 TEST_F(SkillTreeTest, OnlyTheDefaultTreeIsMade) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 #include "authoring/SceneTestWorld.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"

@@ -5,26 +5,33 @@
 // Set SG_SHOT_DIR to a folder to keep the frames these tests look at as PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "authoring/SceneTestWorld.h"
 #include "data/LocationData.h"
+#include "game_scene/BossHealthBar.h"
 #include "game_scene/BossSpawner.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/LocationService.h"
 #include "game_scene/LocationViewer.h"
+#include "game_scene/TimesOfDay.h"
 #include "game_scene/VisualEffect.h"
 #include "game_scene/Weather.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "services/Audio.h"
 #include "services/LocationChoice.h"
 #include "services/SceneType.h"
+#include "units/enemy/Enemy.h"
+#include "units/enemy/EnemyState.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -136,7 +143,7 @@ TEST_F(WorldSceneTest, ARunInTheChosenSwampHasItsSceneryMusicAndMobs) {
     platform::SpriteRenderer* background = One<LocationViewer>()->Image();
     ASSERT_NE(background->GetSprite(), nullptr);
     EXPECT_EQ(background->GetSprite()->Name(), "world/swamp_day");
-    auto* music = game->GetWorld().FindObject("Music")->GetComponent<platform::AudioSource>();
+    auto* music = Audio::Instance()->BGMusicAudioSource();
     ASSERT_NE(music->Clip(), nullptr);
     EXPECT_EQ(music->Clip()->Name(), "SwampMusic");
     EXPECT_TRUE(music->IsPlaying());
@@ -177,6 +184,80 @@ TEST_F(WorldSceneTest, AStormDarkensTheSkyWithCloudsAndFlashesWithLightning) {
     EXPECT_FALSE(weather->IsStormActive());
     const platform::Image after = Shot("after_storm");
     EXPECT_NEAR(Brightness(after, 0, 60), Brightness(before, 0, 60), 0.05f) << "the sky clears";
+}
+
+TEST_F(WorldSceneTest, NightBringsItsDarkBlueSkyAndTheMoonOverTheForest) {
+    // Between the hearts, the big mushroom and the score panel: open sky.
+    auto skyColour = [](const platform::Image& image) {
+        platform::Color sum{0, 0, 0, 0};
+        int n = 0;
+        for (int y = 4; y < 18; ++y)
+            for (int x = 140; x < 185; ++x, ++n) {
+                const platform::Color c = image.At(x, y);
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            }
+        return platform::Color{sum.r / n, sum.g / n, sum.b / n, 1};
+    };
+    const platform::Color day = skyColour(Shot("day"));
+    auto* times = One<TimesOfDay>();
+    ASSERT_NE(times, nullptr);
+    times->SetTimesOfDay(TimesOfDay::TimesOfDayType::Night);
+    Seconds(times->GetSettings().switchSpeed + 0.5f);
+    const platform::Image nightShot = Shot("night");
+    const platform::Color night = skyColour(nightShot);
+    EXPECT_GT(day.r + day.g + day.b, 1.4f)
+        << "a bright day sky first: " << day.r << " " << day.g << " " << day.b;
+    EXPECT_LT(night.r + night.g + night.b, 0.75f) << "the night sky is dark";
+    EXPECT_GT(night.b, night.r + 0.05f) << "and blue";
+    EXPECT_GT(night.b, night.g);
+
+    // The moon stands in the sky, drawn over it.
+    auto* moon = game->GetWorld().FindObject("Moon");
+    ASSERT_NE(moon, nullptr);
+    auto* camera = platform::Camera::Main(game->GetWorld());
+    ASSERT_NE(camera, nullptr);
+    const platform::Vec2 at = camera->WorldToScreenPoint(moon->GetTransform().Position());
+    const float scale = 480.f / game->Render().ScreenSize().x;
+    const int x = static_cast<int>(at.x * scale), y = static_cast<int>(at.y * scale);
+    ASSERT_TRUE(x >= 0 && x < 480 && y >= 0 && y < 270) << x << "," << y;
+    float brightest = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const platform::Color c =
+                nightShot.At(std::clamp(x + dx, 0, 479), std::clamp(y + dy, 0, 269));
+            brightest = std::max(brightest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(brightest, 1.6f) << "a pale moon at " << x << "," << y << ": " << brightest;
+}
+
+TEST_F(WorldSceneTest, TheBossHasItsOwnHealthBarThatFollowsItsHealth) {
+    auto* bar = One<BossHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsShown()) << "no boss, no bar";
+    auto* locations = One<LocationService>();
+    ASSERT_NE(locations, nullptr);
+    const auto forest = locations->GetBehaviour(LocationType::Location01_Forest);
+    Enemy* boss =
+        EnemySpawner::Instance()->SpawnEnemy(forest->LocationData().BossEnemyDatas().front());
+    ASSERT_NE(boss, nullptr);
+    Frames(1);
+    ASSERT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->Boss(), boss->EnemyState());
+    EXPECT_TRUE(ShowsText("Forest Boss")) << "the bar names the boss";
+    EXPECT_FLOAT_EQ(bar->ShownFill(), 1.f);
+
+    UnitState* state = boss->EnemyState();
+    const float top = state->Stats().maxHealth;
+    state->TakeDamage(top * 0.4f, &hero->SceneObject(), std::nullopt, false);
+    Frames(2);
+    EXPECT_GT(bar->ShownFill(), 0.6f) << "it eases down, no jump";
+    Seconds(1);
+    EXPECT_NEAR(bar->ShownFill(), 0.6f, 0.01f);
+    Shot("boss_bar");
+
+    state->TakeDamage(top, &hero->SceneObject(), std::nullopt, false);
+    Frames(2);
+    EXPECT_FALSE(bar->IsShown()) << "a beaten boss takes its bar away";
 }
 
 TEST_F(WorldSceneTest, AMobExplosionFlashesTheScene) {

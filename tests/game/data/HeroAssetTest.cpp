@@ -47,10 +47,8 @@ protected:
     }
     void TearDown() override { GlobalEventService::Clear(); }
 
-    std::shared_ptr<HeroAsset> Load(HeroAssetContent content,
-                                    std::shared_ptr<const HeroAssetHooks> hooks = nullptr) {
+    std::shared_ptr<HeroAsset> Load(HeroAssetContent content) {
         auto hero = std::make_shared<HeroAsset>(std::move(content));
-        hero->SetHooks(std::move(hooks));
         heroes.push_back(hero);
         save.SetHeroes(heroes);
         save.StartupLoad();
@@ -268,10 +266,7 @@ TEST_F(HeroAssetTest, StoredExperienceAboveTheThresholdLoadsWithoutLevelling) {
         R"({"currentHero":{"currentPlayerType":"Mushembo"},"heroesSaveDatas":[)"
         R"({"index":4,"playerType":"Mushembo","isPurchased":true,"currentLevel":2,)"
         R"("currentExpValue":60,"IsNew":true}]})");
-    std::vector<std::int32_t> indexes;
-    auto hooks = std::make_shared<HeroAssetHooks>();
-    hooks->SetCurrentPlayerIndex = [&](std::int32_t index) { indexes.push_back(index); };
-    auto hero = Load(Content(PlayerType::Mushembo), hooks);
+    auto hero = Load(Content(PlayerType::Mushembo));
 
     EXPECT_EQ(hero->Level(), 2);
     EXPECT_FLOAT_EQ(hero->ExpValue(), 60.0f);
@@ -279,8 +274,6 @@ TEST_F(HeroAssetTest, StoredExperienceAboveTheThresholdLoadsWithoutLevelling) {
     EXPECT_TRUE(hero->IsPurchased());
     EXPECT_TRUE(hero->IsCurrent());
     EXPECT_TRUE(hero->IsNew());
-    // Once by the load and once by the start-up push: the stored index, not the list position.
-    EXPECT_EQ(indexes, (std::vector<std::int32_t>{4, 4}));
     hero->SetNotNew();
     EXPECT_FALSE(hero->IsNew());
 

@@ -21,7 +21,9 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/MemoryPreferenceStore.h"
 #include "services/ISaveService.h"
+#include "services/Statistics.h"
 #include "units/UnitState.h"
 #include "units/hero/ColliderHandler.h"
 #include "units/hero/Hero.h"
@@ -120,8 +122,9 @@ protected:
     HeroAudio* audio = nullptr;
     PlayerCombatTriggers* triggers = nullptr;
     HeroAttackHandler* handlers[4] = {};
-    int gameLost = 0;
-    std::vector<int> sessionScores;
+    /// The run score goes to the statistics, kept in this store.
+    platform::MemoryPreferenceStore preferences;
+    Statistics statistics{preferences};
 
     void SetUp() override {
         GlobalEventService::Clear();
@@ -175,8 +178,6 @@ protected:
         hero->Construct(&content, DebugService::Instance());
         state = &root.AddComponent<HeroState>();
         state->Construct(&gold);
-        state->SetRunServices(
-            {[this] { ++gameLost; }, [this](int s) { sessionScores.push_back(s); }});
         combat = &root.AddComponent<HeroCombat>();
         root.AddComponent<HeroAnimation>();
         root.AddComponent<PlayerMover>();

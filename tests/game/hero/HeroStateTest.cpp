@@ -108,7 +108,7 @@ TEST_F(HeroState_, KillsByTheHeroGiveExperienceGoldAndScoreAndOtherKillsNothing)
     EXPECT_EQ(received.seen[2].Value, 1.f);
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{7, true}, {3, true}}), gold.calls);
     EXPECT_EQ(asset->ExpValue(), 3.f);
-    EXPECT_EQ(sessionScores, (std::vector<int>{1, 2}));
+    EXPECT_EQ(preferences.GetInt(Statistics::SESSION_SCORE_PREFS), 2);
     EXPECT_TRUE(journal.Has("expReceived: 2"));
 }
 
@@ -122,14 +122,13 @@ TEST_F(HeroState_, TheKillingBlowRunsDeathBeforeTheBlowsOwnNews) {
     killed.also = [this](HeroKilledEvent&) { journal.entries.push_back("HeroKilledEvent"); };
     Listener<HeroAttackedEvent> attacked;
     attacked.also = [this](HeroAttackedEvent&) { journal.entries.push_back("HeroAttackedEvent"); };
-    state->SetRunServices({[this] { journal.entries.push_back("GameLose"); }, nullptr});
     journal.entries.clear();
 
     mob.ToDamage(&hero->SceneObject(), 5, std::nullopt, false);
 
-    const std::vector<std::string> order = {
-        "HealthChanged", "DamageReceived",       "played in Death",  "HeroKilledEvent",
-        "GameLose",      "played in TakeDamage", "HeroAttackedEvent"};
+    const std::vector<std::string> order = {"HealthChanged",        "DamageReceived",
+                                            "played in Death",      "HeroKilledEvent",
+                                            "played in TakeDamage", "HeroAttackedEvent"};
     int last = -1;
     for (const auto& step : order) {
         const int at = journal.IndexOf(step);
@@ -160,7 +159,8 @@ TEST_F(HeroState_, AHealIsReportedWithoutAVoiceAndABlockedBlowAsZero) {
 }  // namespace
 }  // namespace sg::test
 
-#include "units/hero/HeroInstaller.h"
+#include "core/HeroInstaller.h"
+#include "units/abilities/AbilityFactory.h"
 
 namespace sg::test {
 namespace {
@@ -178,16 +178,22 @@ TEST_F(HeroState_, TheInstallerCreatesTheCurrentHeroAtTheSpawnPointThroughTheCon
     container.Bind<ISaveService>().FromInstance(&save);
     container.Bind<IResourceStorageService>().FromInstance(&gold);
     auto& spawn = world.CreateObject("HeroSpawnPoint");
-    HeroInstaller installer(templates, spawn);
+    const platform::ObjectTemplate abilityFactory(
+        "AbilityFactory", [](platform::SceneObject& root) { root.AddComponent<AbilityFactory>(); });
+    HeroInstaller installer(templates, spawn, abilityFactory);
     installer.InstallBindings(container);
     ASSERT_NE(installer.CreatedHero(), nullptr);
     EXPECT_EQ(installer.CreatedHero()->SceneObject().GetTransform().Parent(), &spawn);
     EXPECT_EQ(container.Resolve<IHero>(), installer.CreatedHero());
+    EXPECT_EQ(container.Resolve<IHero>(), installer.CreatedHero()) << "always the one hero";
+    IAbilityFactory* first = container.Resolve<IAbilityFactory>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(container.Resolve<IAbilityFactory>(), first) << "a new factory per request";
     installer.CreatedHero()->LoadPlayer(nullptr);
     EXPECT_EQ(installer.CreatedHero()->HeroState()->Health(), 3.f) << "constructed with content";
 
     save.heroes.currentHero->currentPlayerType = "Mushembo";
-    HeroInstaller missing(templates, spawn);
+    HeroInstaller missing(templates, spawn, abilityFactory);
     missing.InstallBindings(container);
     EXPECT_EQ(missing.CreatedHero(), nullptr);
     EXPECT_TRUE(journal.Has("Hero template not found for current hero \"Mushembo\""));

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "units/UnitState.h"
+#include "units/hero/HeroState.h"
 
 namespace sg::test {
 namespace {
@@ -99,6 +100,19 @@ TEST_F(Effects, HitNumbersShowTheAmountAndFlashTheUnitForAQuarterSecond) {
     effects->HitDamageEffect(doomed, -1);
     world.Destroy(&doomed);
     Frames(20);  // the reset finds no picture and does nothing
+}
+
+TEST_F(Effects, TheHerosNumbersRiseFromAboveHisCapNotFromHisFace) {
+    SceneObject& mob = Unit();
+    effects->HitDamageEffect(mob, -3);
+    const float overMob = Flying().back()->WorldPosition().y;
+    auto& hero = world.CreateObject("Hero");
+    hero.GetTransform().localPosition = {2, 1, 0};  // where the mob stood
+    hero.AddComponent<HeroState>();
+    hero.AddComponent<platform::SpriteRenderer>();
+    effects->HitDamageEffect(hero, -3);
+    EXPECT_GT(Flying().back()->WorldPosition().y,
+              overMob + VisualEffect::HERO_NUMBER_HEIGHT * 0.7f);
 }
 
 TEST_F(Effects, EffectObjectsByKindLiveTheirLifetimeInThePool) {

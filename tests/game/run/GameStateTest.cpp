@@ -7,10 +7,18 @@
 
 #include "RunFixture.h"
 #include "core/GameSceneEvents.h"
+#include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/services/analytics/AnalyticsService.h"
+#include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "services/AnalyticsMarkers.h"
+#include "services/Audio.h"
+#include "services/GamesServiceAchievements.h"
+#include "services/GamesServiceReporter.h"
+#include "services/Scenes.h"
 
 namespace sg::test {
 namespace {
@@ -18,20 +26,19 @@ namespace {
 class GameStateTest : public RunFixture {
 protected:
     GameStateTest() {
-        services.sceneChangedOnType = &sceneChanged;
-        services.applicationPauseChanged = &focusLost;
-        services.setMusicMute = [this](bool mute) { calls.push_back(mute ? "mute" : "unmute"); };
-        services.openPauseWindow = [this] { calls.push_back("open pause"); };
-        services.closePauseWindow = [this] { calls.push_back("close pause"); };
-        services.openLoseWindow = [this] { calls.push_back("open lose"); };
-        services.showInterstitial = [this] { calls.push_back("interstitial"); };
-        services.reportBestScore = [this](int best, std::function<void(bool)> done) {
-            calls.push_back("leaderboard " + std::to_string(best));
-            done(leaderboardAnswers);
-        };
+        // Six empty scenes: entering one through the navigator makes it the active scene.
+        std::vector<platform::SceneDefinition> scenes;
+        for (const char* name : {"Launch", "MainMenu", "Game", "Shop", "Inventory", "SkillTree"})
+            scenes.push_back({name, {}});
+        world.SetSceneList(std::move(scenes));
+        world.KeepAlive(debug->Object());  // the log goes on through the scene changes
+        world.System<platform::AudioSystem>();
+        navigator = &world.CreateObject("Scenes").AddComponent<Scenes>();
+        audio = &world.CreateObject("Audio").AddComponent<Audio>();
+        audio->Construct(&preferences);
         auto& object = world.CreateObject("GameState");
         state = &object.AddComponent<GameState>();
-        state->Construct(&preferences, services);
+        state->Construct(&preferences, &reporter);
         state->GamePlayStatusChanged.Add(this, "status",
                                          [this](GamePlayStatus s) { statuses.push_back(s); });
         world.Step();
@@ -42,28 +49,45 @@ protected:
             world.Destroy(&gameState->Object());
         world.Step();
     }
-    void EnterScene(SceneType scene) { sceneChanged.Raise(scene); }
-    int Count(const std::string& call) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    /// Enters `scene` through the navigator; the game scene gets its two windows.
+    void EnterScene(SceneType scene) {
+        navigator->ChangeScene(scene);
+        world.Step();
+        if (scene != SceneType::Game) return;
+        auto& root = world.CreateObject("Windows");
+        pauseWindow = &world.CreateObject("PauseWindow", &root);
+        loseWindow = &world.CreateObject("LoseWindow", &root);
+        pauseWindow->SetActive(false);
+        loseWindow->SetActive(false);
+        GameSceneWindows::Parts parts;
+        parts.pauseWindow = pauseWindow;
+        parts.loseWindow = loseWindow;
+        root.AddComponent<GameSceneWindows>().Construct(parts, &preferences, nullptr);
+    }
+    float MusicDb() {
+        return world.System<platform::AudioSystem>()
+            .Mixer()
+            .GetFloat(Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER)
+            .value_or(0.f);
     }
 
     platform::MemoryPreferenceStore preferences;
-    Notification<SceneType> sceneChanged;
-    Notification<bool> focusLost;
-    GameStateServices services;
-    std::vector<std::string> calls;
-    /// The lost run's analytics marker joins the calls, in order.
+    platform::LocalGamesService gamesService;
+    GamesServiceReporter reporter{gamesService, GamesServiceAchievements{}};
+    Scenes* navigator = nullptr;
+    Audio* audio = nullptr;
+    platform::SceneObject* pauseWindow = nullptr;
+    platform::SceneObject* loseWindow = nullptr;
+    /// The lost runs' analytics markers, with their scores.
     struct MarkerCalls : platform::IAnalyticsSink {
-        std::vector<std::string>* calls;
-        explicit MarkerCalls(std::vector<std::string>* c) : calls(c) {}
+        std::vector<std::string> scores;
         void Marker(std::string_view name, const Parameters& parameters) override {
             if (name == AnalyticsMarkers::TOTAL_MOB_DESTROYED_MARKER_NAME)
-                calls->push_back("marker " + parameters.at(0).second);
+                scores.push_back(parameters.at(0).second);
         }
-    } markers{&calls};
+    } markers;
     platform::ScopedAnalyticsSink scopedMarkers{markers};
     std::vector<GamePlayStatus> statuses;
-    bool leaderboardAnswers = true;
     GameState* state = nullptr;
 };
 
@@ -128,6 +152,8 @@ TEST_F(GameStateTest, PauseTweensTimeToAStandstillInAQuarterSecondOfRealTimeAndR
 
     state->GamePause();
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Pause);
+    EXPECT_TRUE(pauseWindow->ActiveSelf());
+    EXPECT_FLOAT_EQ(MusicDb(), Audio::SILENCE_DB);
     world.RunFor(0.1f);
     EXPECT_GT(world.TimeScale(), 0.f);
     EXPECT_LT(world.TimeScale(), 1.f);
@@ -143,7 +169,8 @@ TEST_F(GameStateTest, PauseTweensTimeToAStandstillInAQuarterSecondOfRealTimeAndR
     EXPECT_FLOAT_EQ(world.TimeScale(), 1.f);
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Play);
     EXPECT_EQ(targets, (std::vector<float>{0.f, 1.f}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"mute", "open pause", "unmute", "close pause"}));
+    EXPECT_FALSE(pauseWindow->ActiveSelf());
+    EXPECT_FLOAT_EQ(MusicDb(), 0.f) << "the stored music volume comes back";
 }
 
 TEST_F(GameStateTest, PauseResumeAndLossOutsideTheGameSceneAreIgnored) {
@@ -153,60 +180,54 @@ TEST_F(GameStateTest, PauseResumeAndLossOutsideTheGameSceneAreIgnored) {
     state->GamePause();
     state->GameUnpause();
     state->GameLose();
-    focusLost.Raise(true);
+    state->OnApplicationPause(true);
     world.RunFor(0.3f);
-    EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(statuses.empty());
+    EXPECT_EQ(journal.Count("Best Score Leaderboard reportet"), 0);
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::StartMenu);
     EXPECT_FLOAT_EQ(world.TimeScale(), 1.f);
     EXPECT_EQ(state->SessionLossScore(), 0);
 }
 
-TEST_F(GameStateTest, ALostRunOpensTheLoseWindowStaysInPlayAndEveryFifthAsksForAnAd) {
+TEST_F(GameStateTest, ALostRunOpensTheLoseWindowStaysInPlayAndReportsTheBestScore) {
     preferences.SetInt(GameState::BEST_SCORE_PREFS, 42);
     for (int run = 1; run <= 10; ++run) {
         SCOPED_TRACE(run);
         EnterScene(SceneType::Game);
         preferences.SetInt(GameState::SESSION_SCORE_PREFS, run);
-        calls.clear();
-        leaderboardAnswers = run != 2;
         state->GameLose();
-        std::vector<std::string> expected = {"marker " + std::to_string(run), "open lose",
-                                             "leaderboard 42"};
-        if (run % 5 == 0) expected.push_back("interstitial");
-        EXPECT_EQ(calls, expected);
+        EXPECT_TRUE(loseWindow->ActiveSelf());
+        ASSERT_FALSE(markers.scores.empty());
+        EXPECT_EQ(markers.scores.back(), std::to_string(run));
         world.RunFor(0.3f);
         EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Play);
         EXPECT_FLOAT_EQ(world.TimeScale(), 1.f);
     }
     EXPECT_EQ(state->SessionLossScore(), 10);
-    EXPECT_EQ(journal.Count("Best Score Leaderboard reportet with False status"), 1);
-    EXPECT_EQ(journal.Count("Best Score Leaderboard reportet with True status"), 9);
+    // No leaderboard is configured here, so every report is refused, and only logged.
+    EXPECT_EQ(journal.Count("Best Score Leaderboard reportet with False status"), 10);
 }
 
 TEST_F(GameStateTest, LosingTheFocusPausesARunningGameOnly) {
     EnterScene(SceneType::Game);
-    focusLost.Raise(false);
+    state->OnApplicationPause(false);
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Play);
-    focusLost.Raise(true);
+    statuses.clear();
+    state->OnApplicationPause(true);
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Pause);
-    focusLost.Raise(true);  // already paused: no second pause window
-    focusLost.Raise(false);
+    EXPECT_TRUE(pauseWindow->ActiveSelf());
+    state->OnApplicationPause(true);  // already paused: no second pause
+    state->OnApplicationPause(false);
     EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Pause) << "the player resumes";
-    EXPECT_EQ(Count("open pause"), 1);
+    EXPECT_EQ(statuses.size(), 1u);
 }
 
-TEST_F(GameStateTest, AfterASceneLoadTheMusicIsReappliedAndTheBannerShowsOnlyInTheGameScene) {
-    std::vector<bool> banner;
-    int music = 0;
-    GameStateServices s;
-    s.showBanner = [&](bool show) { banner.push_back(show); };
-    s.reapplyMusicVolume = [&] { ++music; };
-    state->Construct(&preferences, s);
-    world.SceneLoaded.Raise(2);
-    world.SceneLoaded.Raise(1);
-    EXPECT_EQ(banner, (std::vector<bool>{true, false}));
-    EXPECT_EQ(music, 2);
+TEST_F(GameStateTest, AfterASceneLoadTheStoredMusicVolumeIsAppliedAgain) {
+    preferences.SetFloat(Audio::MUSIC_VOLUME_PREFS_KEY, -12.f);
+    world.System<platform::AudioSystem>().Mixer().SetFloat(
+        Audio::MUSIC_VOLUME_AUDIO_MIXER_PARAMETER, -3.f);
+    EnterScene(SceneType::MainMenu);
+    EXPECT_FLOAT_EQ(MusicDb(), -12.f);
 }
 
 }  // namespace

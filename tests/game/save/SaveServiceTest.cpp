@@ -12,6 +12,7 @@
 #include "platform/cloud/CloudTestSupport.h"
 #include "platform/cloud/IRowStore.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
+#include "platform/cloud/MemoryRowStore.h"
 #include "platform/cloud/NodeDatabase.h"
 #include "platform/cloud/NodeJson.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
@@ -301,6 +302,91 @@ TEST_F(SaveServiceTest, AFailedLoadIsReportedAndWritesNoDefaults) {
     // The inventory slots write their record directly: the empty one must not replace the save.
     save.SaveData(save.LocalInventoryData());
     EXPECT_EQ(FailingRows::writes, 0);
+}
+
+/// Rows in memory on a disk that can be made full: while it is, every write fails as SQLite's
+/// does ("database or disk is full") and nothing changes.
+class FillableRows final : public platform::IRowStore {
+public:
+    void Begin(bool forWriting) override {
+        if (forWriting && full) throw platform::RowStoreError("database or disk is full");
+        _rows.Begin(forWriting);
+    }
+    void Commit() override { _rows.Commit(); }
+    void Rollback() noexcept override { _rows.Rollback(); }
+    std::optional<std::string> Get(const std::string& path) override { return _rows.Get(path); }
+    void ForEachBelow(const std::string& path, const RowVisitor& visit) override {
+        _rows.ForEachBelow(path, visit);
+    }
+    void Put(const std::string& path, std::string_view json) override { _rows.Put(path, json); }
+    void Erase(const std::string& path) override { _rows.Erase(path); }
+    void EraseBelow(const std::string& path) override { _rows.EraseBelow(path); }
+    void PutAside(const std::string& path, std::string_view json,
+                  const std::string& reason) override {
+        _rows.PutAside(path, json, reason);
+    }
+    std::string AsideLocation() const override { return "memory"; }
+    bool full = false;
+
+private:
+    platform::MemoryRowStore _rows;
+};
+
+// Writes that fail on a full disk keep the earlier progress on disk, tell the player once, and
+// bring the later gains to disk at the first retry after space is back.
+TEST_F(SaveServiceTest, WritesThatFailOnAFullDiskAreToldOnceAndRetriedUntilTheyLand) {
+    auto rows = std::make_unique<FillableRows>();
+    FillableRows& disk = *rows;
+    platform::NodeDatabase db(std::move(rows), platform::NodeDatabase::Threading::Inline,
+                              storageSink);
+    SaveContent content;
+    SaveService save(db, preferences, random);
+    content.GiveTo(save);
+    int told = 0;
+    save.OnSaveFailedEvent.Add(this, "told", [&] { ++told; });
+    save.StartupLoad();
+    ASSERT_TRUE(save.WaitForStartupLoad());
+    const std::string stats = save.NodePath(Source::Users, Node::Statistics);
+    auto storedKills = [&] {
+        StatisticsData stored;
+        EXPECT_TRUE(platform::FromJson(ReadNode(db, stats), stored));
+        return stored.TotalMobKillAmountSaveData->TotalMobKill;
+    };
+    content.mobs[0]->AddStatistics(1);
+    db.Pump();
+    EXPECT_EQ(storedKills(), 1);
+    EXPECT_FALSE(save.HasUnsavedProgress());
+
+    disk.full = true;
+    for (int kill = 0; kill < 5; ++kill) content.mobs[0]->AddStatistics(1);
+    content.heroes[0]->SetLevel(2);
+    db.Pump();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(save.FailedWrites(), 6u);
+    EXPECT_TRUE(save.HasUnsavedProgress());
+    EXPECT_EQ(storedKills(), 1) << "the earlier progress stays on disk";
+    EXPECT_EQ(ProblemLines().size(), 1u);
+    save.RetryFailedWrites();  // still full: nothing lands, nothing more is told
+    db.Pump();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(ProblemLines().size(), 1u);
+
+    disk.full = false;
+    save.RetryFailedWrites();
+    db.Pump();
+    EXPECT_FALSE(save.HasUnsavedProgress());
+    EXPECT_EQ(storedKills(), 6);
+    HeroesData heroes;
+    ASSERT_TRUE(
+        platform::FromJson(ReadNode(db, save.NodePath(Source::Users, Node::Heroes)), heroes));
+    EXPECT_EQ((*heroes.heroesSaveDatas)[0].currentLevel, 2);
+    EXPECT_TRUE(sink.Contains("save: progress is being saved again"));
+
+    // A later spell of failures is told again.
+    disk.full = true;
+    content.mobs[1]->AddStatistics(1);
+    db.Pump();
+    EXPECT_EQ(told, 2);
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(SaveWritesTest, ARecordIsWrittenAsItWasWhenSavedNotAsItIsWhenTheWorkerGet
         go.wait();
         return std::string("1");
     });
+    // Writes wait to be sent on together until something else is started: a read sends it.
+    (void)db.Root().Child("Hold").GetValueAsync();
     started.get_future().wait();
 
     content.heroes[0]->AddExperience(7);  // saved: experience 7, no learned branch

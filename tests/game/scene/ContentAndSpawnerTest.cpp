@@ -8,6 +8,7 @@
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "data/GameContentService.h"
+#include "data/PlayerData.h"
 #include "game/hero/HeroFixture.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "services/MemorySaveService.h"
@@ -35,9 +36,7 @@ protected:
             assets.push_back(std::make_shared<HeroAsset>(Hero(type, price)));
         service = &world.CreateObject("Content").AddComponent<GameContentService>();
         service->SetHeroAssets(assets);
-        auto hooks = std::make_shared<HeroAssetHooks>();
-        hooks->SetCurrentPlayerIndex = [this](std::int32_t index) { currentIndex = index; };
-        service->SetHooks(hooks);
+        service->SetPreferences(&preferences);
         save.Construct(service);
         save.StartupLoad();
     }
@@ -54,7 +53,7 @@ protected:
     platform::MemoryPreferenceStore prefs;
     MemorySaveService save{prefs, world.Rng()};
     GameContentService* service = nullptr;
-    int currentIndex = -1;
+    platform::MemoryPreferenceStore preferences;
 };
 
 TEST_F(ContentServiceTest, PurchasedHeroesComeFirstThenFreeOnesThenByPrice) {
@@ -81,7 +80,8 @@ TEST_F(ContentServiceTest, TheCurrentHeroIsSavedAndBadIndexesChangeNothing) {
     service->SetCurrentHero(1);
     EXPECT_EQ(save.LocalHeroesData().currentHero->currentPlayerType, "Mushembo");
     EXPECT_TRUE(service->GetAssetHero(1)->IsCurrent());
-    EXPECT_EQ(currentIndex, 1) << "the player data remembers the position";
+    EXPECT_EQ(PlayerData::GetCurrentPlayerIndex(preferences), 1)
+        << "the player data remembers the position";
     EXPECT_GT(save.WriteCount(node), writes) << "the change reached the saved heroes record";
 
     for (int bad : {-1, 2}) {

@@ -6,7 +6,9 @@
 #include "core/GameSceneEvents.h"
 #include "game_scene/LocationService.h"
 #include "game_scene/LocationViewer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "services/Audio.h"
 
 namespace sg::test {
 namespace {
@@ -44,7 +46,19 @@ protected:
         service->SetDefaultLocationType(start);
         service->SetLocationSettings(std::move(locations));
         service->SetSessionScoreSource([this] { return score; });
-        service->SetStartMusic([this](LocationType type) { music.push_back(type); });
+        if (!audio) {
+            // The sound service plays each location's music; the test names the clips after
+            // their locations and reads back what played.
+            audio = &world.CreateObject("Audio").AddComponent<Audio>();
+            Audio::Clips clips;
+            clips.location01ForestMusic = platform::AudioClip::FromFloat(
+                std::string(ToString(LocationType::Location01_Forest)), std::vector<float>(100), 1,
+                100);
+            clips.location02SwampMusic = platform::AudioClip::FromFloat(
+                std::string(ToString(LocationType::Location02_Swamp)), std::vector<float>(100), 1,
+                100);
+            audio->SetClips(std::move(clips));
+        }
         service->DefaultLocationBehaviourOnInitializedEvent().Add(
             this, "default", [this](ILocationBehaviour&) { ++defaultRaised; });
         service->CurrentLocationBehaviourOnFinishedEvent().Add(
@@ -74,7 +88,12 @@ protected:
     LocationService* service = nullptr;
     UnitState* victim = nullptr;
     platform::SceneObject* itemObject = nullptr;
-    std::vector<LocationType> music;
+    Audio* audio = nullptr;
+    /// The name of the music the sound service plays last ("" before any).
+    std::string PlayedMusic() const {
+        const auto& clip = audio->BGMusicAudioSource()->Clip();
+        return clip ? clip->Name() : std::string();
+    }
     std::vector<ILocationService::BossList> finished;
     int defaultRaised = 0;
     int score = 0;
@@ -88,7 +107,7 @@ TEST_F(LocationServiceTest, TheFirstFrameEntersTheForestHandsItsMobsToTheSpawner
     EXPECT_EQ(journalOfLocations.entered, (std::vector{LocationType::Location01_Forest}));
     EXPECT_EQ(journalOfLocations.spawnListSizes, (std::vector<std::size_t>{1}))
         << "the spawner has the forest's mobs before the forest is entered";
-    EXPECT_EQ(music, (std::vector{LocationType::Location01_Forest}));
+    EXPECT_EQ(PlayedMusic(), ToString(LocationType::Location01_Forest));
     EXPECT_TRUE(journal.Has("Enter Location01_Forest Location"));
     EXPECT_EQ(defaultRaised, 1);
 
@@ -207,7 +226,7 @@ TEST_F(LocationServiceTest, TheRunStartsInTheChosenLocationAndFallsBackToTheFore
     MakeService({forest, swamp}, LocationType::Location02_Swamp);
     EXPECT_EQ(Current(), LocationType::Location02_Swamp);
     EXPECT_EQ(defaultRaised, 1);
-    EXPECT_EQ(music.back(), LocationType::Location02_Swamp);
+    EXPECT_EQ(PlayedMusic(), ToString(LocationType::Location02_Swamp));
 
     world.Destroy(&service->Object());
     world.Step();

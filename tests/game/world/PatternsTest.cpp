@@ -12,9 +12,11 @@
 #include "game_scene/RandomRotate.h"
 #include "game_scene/Tombstone.h"
 #include "game_scene/VisualEffect.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/synth/RecipeLoader.h"
 #include "platform/render/ParticleSystem.h"
+#include "services/Audio.h"
 #include "units/enemy/Enemy.h"
 #include "units/enemy/EnemyState.h"
 
@@ -181,9 +183,13 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
     tombstone.SetFallEffectsObject(&dust);
     tombstone.SetFallAudioClip(
         platform::AudioClip::FromFloat("TombstoneFall", std::vector<float>(250), 1, 100));
-    int fallen = 0, defeatMusic = 0;
+    int fallen = 0;
+    auto& audio = world.CreateObject("Audio").AddComponent<Audio>();
+    Audio::Clips music;
+    music.defeatMusic =
+        platform::AudioClip::FromFloat("DefeatMusic", std::vector<float>(250), 1, 100);
+    audio.SetClips(music);
     tombstone.TombstoneHasFallen.Add(this, "fallen", [&] { ++fallen; });
-    tombstone.SetPlayDefeatMusic([&] { ++defeatMusic; });
     world.Step();
     EXPECT_FLOAT_EQ(object.GetTransform().Position().y, Tombstone::START_TARGET_Y_POSITION);
     EXPECT_FALSE(dust.ActiveSelf());
@@ -202,7 +208,8 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
     EXPECT_GT(object.GetTransform().Position().y, -3.25f);
     RunFrames(5);
     EXPECT_EQ(fallen, 1);
-    EXPECT_EQ(defeatMusic, 1);
+    ASSERT_NE(audio.BGMusicAudioSource()->Clip(), nullptr);
+    EXPECT_EQ(audio.BGMusicAudioSource()->Clip()->Name(), "DefeatMusic");
     EXPECT_EQ(object.GetTransform().Position(), (platform::Vec3{0, -3.25f, 0}));
     EXPECT_TRUE(dust.ActiveSelf());
     EXPECT_EQ(deadHero.hidden, 1);

@@ -1,6 +1,9 @@
 // Value listeners, and the order of operations through the worker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "CloudTestSupport.h"
 
 namespace sg::platform::test {
@@ -67,13 +70,14 @@ TEST_P(ListenerTest, RemovedOrDeadListenersAreNotCalledEvenForValuesAlreadyRead)
 TEST_P(ListenerTest, ReportsUnreadableDataAndKeepsListening) {
     auto backend = GetParam().make();
     ICloudDatabase& db = backend->Db();
+    // The database is its rows' only writer, so damage is what it finds in the file it opens.
+    backend->PlantRow("Users/p/Heroes", "{broken");
     Recorder player;
     db.Root().Child("Users/p").AddValueListener(player.Listener());
     Settle(db);
-    backend->PlantRow("Users/p/Heroes", "{broken");
     Write(db, "Users/p/Items", "1");
     Write(db, "Users/p/Heroes", "2");  // replaces the broken row (kept aside)
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"null", "error MalformedData",
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"error MalformedData", "error MalformedData",
                                                       R"({"Heroes":2,"Items":1})"}));
 }
 
@@ -106,6 +110,100 @@ TEST_P(ListenerTest, KeepsTheOrderOfOperations) {
             EXPECT_EQ(read.Result().Child("Statistics").GetRawJsonValue(),
                       std::to_string(lastStats));
         }
+    }
+}
+
+// Listeners are given the written value put into the one they had, not a fresh read: whatever
+// the layout of rows, what a listener holds after each step is what a read returns.
+TEST_P(ListenerTest, WhatAListenerHoldsIsWhatAReadReturns) {
+    struct Step {
+        const char* path;
+        const char* json;  // nullptr: delete
+    } steps[] = {
+        {"Users/p/Items", R"({"b":1,"a":2})"},  // a direct child: put in by name
+        {"Users/p/Heroes", "[1,2]"},            // a new child sorting before the first
+        {"Users/p/Items", "3"},                 // replaced where it stands
+        {"Users/p/Heroes/1", "9"},              // deeper below: read again
+        {"Users/p/Zed", R"({"x":null})"},       // only a null member: no value at all
+        {"Users/p/a-b", "1"},                   // a name whose rows sort unlike the names
+        {"Users/p/a", R"({"c":1})"},
+        {"Users/p/Items", nullptr},                 // a child deleted
+        {"Users", R"({"p":{"k":1,"j":2},"q":1})"},  // above: the written value's own order
+        {"Users/p/j", "5"},                         // into a node stored as one row
+        {"Users/p", nullptr},                       // the node itself goes
+    };
+    auto backend = GetParam().make();
+    ICloudDatabase& db = backend->Db();
+    Recorder player;
+    db.Root().Child("Users/p").AddValueListener(player.Listener());
+    Settle(db);
+    for (const Step& step : steps) {
+        if (step.json)
+            Write(db, step.path, step.json);
+        else
+            Remove(db, step.path);
+        ASSERT_FALSE(player.calls.empty());
+        EXPECT_EQ(player.calls.back(), ReadRaw(db, "Users/p")) << "after writing " << step.path;
+    }
+}
+
+// Writes started one after another reach storage together: one call per listener, with their
+// combined result, after every task has completed, in the order of the writes.
+TEST_P(ListenerTest, WritesStartedTogetherReachAListenerOnce) {
+    auto backend = GetParam().make();
+    ICloudDatabase& db = backend->Db();
+    Recorder player, heroes, items;
+    db.Root().Child("Users/p").AddValueListener(player.Listener());
+    db.Root().Child("Users/p/Items").AddValueListener(items.Listener());
+    db.Root().Child("Users/p/Heroes").AddValueListener(heroes.Listener());
+    Settle(db);
+    std::vector<std::string> heard;
+    db.Root().Child("Users/p/Heroes").AddValueListener([&heard](const ValueChange&) {
+        heard.emplace_back("Heroes");
+    });
+    db.Root().Child("Users/p/Items").AddValueListener([&heard](const ValueChange&) {
+        heard.emplace_back("Items");
+    });
+    Settle(db);
+    heard.clear();
+
+    std::vector<CloudWriteTask> tasks;
+    int completedWhenHeard = -1;
+    db.Root().Child("Users/p/Statistics").AddValueListener([&](const ValueChange&) {
+        completedWhenHeard = static_cast<int>(std::count_if(
+            tasks.begin(), tasks.end(), [](const CloudWriteTask& t) { return t.IsCompleted(); }));
+    });
+    Settle(db);
+    tasks.push_back(db.Root().Child("Users/p/Heroes").SetRawJsonValueAsync("1"));
+    tasks.push_back(db.Root().Child("Users/p/Items").SetRawJsonValueAsync("2"));
+    tasks.push_back(db.Root().Child("Users/p/Statistics").SetJsonTreeAsync([] {
+        return DataSnapshot::Json{{"kills", 3}};
+    }));
+    Settle(db);
+    EXPECT_EQ(player.calls, (std::vector<std::string>{
+                                "null", R"({"Heroes":1,"Items":2,"Statistics":{"kills":3}})"}));
+    EXPECT_EQ(heroes.calls, (std::vector<std::string>{"null", "1"}));
+    EXPECT_EQ(items.calls, (std::vector<std::string>{"null", "2"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Heroes", "Items"}));
+    EXPECT_EQ(completedWhenHeard, 3);
+}
+
+TEST_P(ListenerTest, ATreeThatBreaksTheNodeRuleIsRefusedAndChangesNothing) {
+    using Json = DataSnapshot::Json;
+    auto backend = GetParam().make();
+    ICloudDatabase& db = backend->Db();
+    Write(db, "Users/p/Items", "1");
+    const Json deep = [] {
+        Json value = 1;
+        for (int i = 0; i < 70; ++i) value = Json::array({value});
+        return value;
+    }();
+    for (const Json& bad : {Json{{"a/b", 1}}, Json{{"n", std::nan("")}}, deep}) {
+        auto task = db.Root().Child("Users/p/Items").SetJsonTreeAsync([bad] { return bad; });
+        Settle(db);
+        ASSERT_TRUE(task.IsFaulted());
+        EXPECT_EQ(task.Exception()->code, CloudErrorCode::InvalidJson);
+        EXPECT_EQ(ReadRaw(db, "Users/p"), R"({"Items":1})");
     }
 }
 

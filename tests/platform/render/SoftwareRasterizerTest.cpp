@@ -192,3 +192,34 @@ TEST(SoftwareRasterizer, DrawsStraightIntoATargetWithItsOwnPitch) {
 }
 
 }  // namespace
+
+// The kept background: frame after frame the sky and backdrop stay and a sprite walks over them
+// (and once the backdrop itself moves, as when the camera does); every frame must be the pixels
+// the general loop draws from scratch.
+TEST(SoftwareRasterizer, TheKeptBackgroundDrawsWhatAFreshFrameDraws) {
+    SoftwareRasterizer kept(3);
+    const std::vector<uint8_t> pic = Picture(29, 17), bg = Opaque(181, 107);
+    kept.AddTexture(1, 29, 17, pic.data(), 29 * 4);
+    kept.AddTexture(2, 181, 107, bg.data(), 181 * 4);
+    Quad sky = Sprite(0, kW / 2.f, kH / 2.f, kW, kH);
+    sky.color = {0.6f, 0.8f, 0.9f, 1};
+    Quad glow = Sprite(1, 60, 30, 90, 50);  // translucent, on the backdrop
+    glow.blend = BlendMode::Additive;
+    glow.color = {1, 1, 1, 0.5f};
+    int keptFrames = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        Quad backdrop = Sprite(2, kW / 2.f + (frame >= 5 ? 3.f : 0.f), 60, kW, 70);
+        Quad walker = Sprite(1, 20.f + 9 * frame, 50, 29, 17);
+        walker.rotation = 7.f * frame;
+        const std::vector<Quad> quads{sky, backdrop, glow, walker};
+        kept.Begin(kW, kH, {0.2f, 0.3f, 0.4f, 1});
+        for (const Quad& q : quads) kept.Draw(q, {});
+        kept.Finish();
+        if (kept.LastFrameCachedQuads() == 3) ++keptFrames;
+        const std::vector<uint32_t> fresh = Render(quads, {}, true);
+        ASSERT_EQ(std::vector<uint32_t>(kept.Pixels(), kept.Pixels() + kW * kH), fresh)
+            << "frame " << frame;
+    }
+    // Frames 0 and 5 see a new backdrop, 1 and 6 compose it, the others start from it.
+    EXPECT_EQ(keptFrames, 4);
+}

@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 T* Optional(platform::di::Container& container) {
-    return container.HasBinding<T>() ? container.Resolve<T>() : nullptr;
+    return container.TryResolve<T>();
 }
 
 }  // namespace

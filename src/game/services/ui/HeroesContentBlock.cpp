@@ -31,10 +31,8 @@ namespace sg {
 
 void HeroesContentBlock::InjectFrom(platform::di::Container& container) {
     ContentBlock::InjectFrom(container);
-    if (!_templates && container.HasBinding<ObjectTemplateCatalog>())
-        _templates = container.Resolve<ObjectTemplateCatalog>();
-    if (container.HasBinding<ISkillTreeFactory>())
-        _skillTreeFactory = container.Resolve<ISkillTreeFactory>();
+    if (!_templates) _templates = container.TryResolve<ObjectTemplateCatalog>();
+    _skillTreeFactory = container.TryResolve<ISkillTreeFactory>();
 }
 
 void HeroesContentBlock::SetParts(const Parts& parts) {

@@ -30,7 +30,7 @@ void Ability::Setup(const Settings& settings) {
 }
 
 void Ability::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+    Construct(container.TryResolve<IHero>());
 }
 
 void Ability::SetOwner(platform::SceneObject* owner) {

@@ -20,7 +20,7 @@ void ClearChildren(platform::SceneObject* parent) {
 }
 
 void AbilityActivatorsContent::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+    Construct(container.TryResolve<IHero>());
 }
 
 void AbilityActivatorsContent::SetSlots(platform::SceneObject* mainAbility,

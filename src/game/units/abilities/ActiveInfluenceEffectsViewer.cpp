@@ -11,7 +11,7 @@
 namespace sg {
 
 void ActiveInfluenceEffectsViewer::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+    Construct(container.TryResolve<IHero>());
 }
 
 void ActiveInfluenceEffectsViewer::Rebuild() {

@@ -32,10 +32,7 @@ void InfluenceEffect::Construct(IHero* hero, IResourceStorageService* resourceSt
 }
 
 void InfluenceEffect::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr,
-              container.HasBinding<IResourceStorageService>()
-                  ? container.Resolve<IResourceStorageService>()
-                  : nullptr);
+    Construct(container.TryResolve<IHero>(), container.TryResolve<IResourceStorageService>());
 }
 
 InfluenceEffect* InfluenceEffect::Init(const platform::ObjectTemplate& effectTemplate,

@@ -45,8 +45,7 @@ void MobCombat::Construct(IEnemyContent* gameContentService, platform::SceneObje
 }
 
 void MobCombat::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IEnemyContent>() ? container.Resolve<IEnemyContent>() : nullptr,
-              nullptr);
+    Construct(container.TryResolve<IEnemyContent>(), nullptr);
 }
 
 void MobCombat::Awake() {

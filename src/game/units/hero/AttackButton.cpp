@@ -21,10 +21,7 @@ void AttackButton::Construct(IHero* hero, platform::IPreferenceStore* preference
 }
 
 void AttackButton::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr,
-              container.HasBinding<platform::IPreferenceStore>()
-                  ? container.Resolve<platform::IPreferenceStore>()
-                  : nullptr);
+    Construct(container.TryResolve<IHero>(), container.TryResolve<platform::IPreferenceStore>());
 }
 
 void AttackButton::SetImages(platform::UiImage* attackImage, platform::UiImage* arrowAttackImage,

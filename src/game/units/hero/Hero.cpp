@@ -29,11 +29,8 @@ void Hero::Construct(IGameContentService* gameContentService, IDebugService* deb
 }
 
 void Hero::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
-                                                          : nullptr,
-              container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>() : nullptr);
-    if (container.HasBinding<ObjectTemplateCatalog>())
-        SetTemplates(container.Resolve<ObjectTemplateCatalog>());
+    Construct(container.TryResolve<IGameContentService>(), container.TryResolve<IDebugService>());
+    if (auto* templates = container.TryResolve<ObjectTemplateCatalog>()) SetTemplates(templates);
 }
 
 void Hero::SetPlayerColliderHandler(PlayerColliderHandler* handler) {

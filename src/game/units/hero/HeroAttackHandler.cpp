@@ -25,10 +25,7 @@ void HeroAttackHandler::Construct(IDebugService* debugService,
 }
 
 void HeroAttackHandler::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IDebugService>() ? container.Resolve<IDebugService>() : nullptr,
-              container.HasBinding<ObjectTemplateCatalog>()
-                  ? container.Resolve<ObjectTemplateCatalog>()
-                  : nullptr);
+    Construct(container.TryResolve<IDebugService>(), container.TryResolve<ObjectTemplateCatalog>());
 }
 
 IHero* HeroAttackHandler::Hero() const {

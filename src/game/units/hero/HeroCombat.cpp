@@ -30,8 +30,7 @@ void HeroCombat::Awake() {
 }
 
 void HeroCombat::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IAbilityFactory>() ? container.Resolve<IAbilityFactory>()
-                                                      : nullptr);
+    Construct(container.TryResolve<IAbilityFactory>());
 }
 
 void HeroCombat::SetTriggers(PlayerCombatTriggers* triggers) {

@@ -22,12 +22,8 @@ void HeroSpawner::Construct(IGameContentService* gameContentService, ISaveServic
 }
 
 void HeroSpawner::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
-                                                          : nullptr,
-              container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr,
-              container.HasBinding<ISkillTreeFactory>() ? container.Resolve<ISkillTreeFactory>()
-                                                        : nullptr,
-              container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+    Construct(container.TryResolve<IGameContentService>(), container.TryResolve<ISaveService>(),
+              container.TryResolve<ISkillTreeFactory>(), container.TryResolve<IHero>());
 }
 
 void HeroSpawner::Start() {

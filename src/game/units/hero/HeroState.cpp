@@ -10,10 +10,12 @@
 #include "core/GlobalEventService.h"
 #include "data/HeroAsset.h"
 #include "data/IResourceStorageService.h"
+#include "game_scene/GameState.h"
 #include "game_scene/HealthBar.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
 #include "services/AnalyticsMarkers.h"
+#include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/hero/ColliderHandler.h"
@@ -30,9 +32,7 @@ void HeroState::Construct(IResourceStorageService* resourceStorageService) {
 }
 
 void HeroState::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IResourceStorageService>()
-                  ? container.Resolve<IResourceStorageService>()
-                  : nullptr);
+    Construct(container.TryResolve<IResourceStorageService>());
 }
 
 IHero* HeroState::FindHero() const {
@@ -139,7 +139,7 @@ void HeroState::OnEnemyKilledEvent(EnemyKilledEvent& enemyKillEvent) {
         if (asset->AddExperience(exp) && asset->Level() > 1)
             AnalyticsMarkers::SetHeroUpgradeLevelMarker(asset->PlayerType(), asset->Level());
     }
-    if (_runServices.SetSessionScore) _runServices.SetSessionScore(_mobKillCount);
+    Statistics::SetSessionScore(_mobKillCount);
 }
 
 void HeroState::ResetToDefaultDamage() {
@@ -184,7 +184,7 @@ void HeroState::Kill() {
     auto& killed = GameSceneEvents::HeroKilledEvent;
     killed.HeroKillerObject = _damagerObject;
     GlobalEventService::Broadcast(killed);
-    if (_runServices.GameLose) _runServices.GameLose();
+    if (GameState* state = GameState::Instance()) state->GameLose();
 }
 
 void HeroState::AddInfluenceEffect(InfluenceEffect& effect) {

@@ -7,7 +7,6 @@
 #include "core/events/HeroCollisionEvent.h"
 #include "platform/di/Container.h"
 #include "units/UnitState.h"
-#include "units/hero/HeroRunServices.h"
 
 namespace sg {
 
@@ -27,7 +26,6 @@ public:
 
     void Construct(IResourceStorageService* resourceStorageService);
     void InjectFrom(platform::di::Container& container) override;
-    void SetRunServices(HeroRunServices services) { _runServices = std::move(services); }
 
     std::int32_t GetLevel() override;
     float GetExp() override;
@@ -61,7 +59,6 @@ private:
     platform::Ref<platform::Component> _healthBar;
     std::int32_t _mobKillCount = 0;
     IResourceStorageService* _resourceStorageService = nullptr;
-    HeroRunServices _runServices;
 };
 
 }  // namespace sg

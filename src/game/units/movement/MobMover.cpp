@@ -28,7 +28,7 @@ std::string_view ToString(MobMover::MoveType value) {
 }
 
 void MobMover::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IHero>() ? container.Resolve<IHero>() : nullptr);
+    Construct(container.TryResolve<IHero>());
 }
 
 void MobMover::Awake() {

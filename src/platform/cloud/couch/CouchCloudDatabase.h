@@ -85,6 +85,8 @@ public:
 
     // What the network thread knows, for tests, benchmarks and the connectivity check.
     [[nodiscard]] bool IsOnline() const { return _online.load(); }
+    // False when the local store could not use its file and keeps everything in memory.
+    [[nodiscard]] bool IsPersistent() const { return _local->IsPersistent(); }
     [[nodiscard]] std::size_t UnsentChanges() const;
     // Blocks until every change is on the server and the feed has been read after it, or until
     // the time is up; true when synced. For tests and benchmarks.

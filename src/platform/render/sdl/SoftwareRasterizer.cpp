@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -176,6 +177,8 @@ void SoftwareRasterizer::RemoveTexture(uint32_t id) {
 
 void SoftwareRasterizer::Clear() {
     _workers->textures.clear();
+    _last.clear();
+    _cachedCount = 0;
 }
 
 bool SoftwareRasterizer::HasTexture(uint32_t id) const {
@@ -323,12 +326,49 @@ void SoftwareRasterizer::Finish() {
     Finish(_frame.data(), _width);
 }
 
+namespace {
+bool SameOutline(const Outline& a, const Outline& b) {
+    for (int i = 0; i < 4; ++i)
+        if (a.x[i] != b.x[i] || a.y[i] != b.y[i]) return false;
+    return true;
+}
+}  // namespace
+
+/// Whether two recorded quads paint exactly the same pixels.
+static bool SameQuad(const SoftwareRasterizer::Command& a, const SoftwareRasterizer::Command& b);
+
+void SoftwareRasterizer::PlanBackground() {
+    _useCount = _composeCount = 0;
+    if (_reference) {
+        _cachedCount = 0;
+        return;
+    }
+    const size_t n = std::min(_commands.size(), _last.size());
+    size_t same = 0;
+    while (same < n && SameQuad(_commands[same], _last[same])) ++same;
+    const bool fits = _bgWidth == _width && _bgHeight == _height && _bgClear == _clear;
+    if (_cachedCount > 0 && fits && same >= static_cast<size_t>(_cachedCount)) {
+        _useCount = _cachedCount;
+        // More of the frame stayed put: the kept part grows, from what it already holds.
+        if (same > static_cast<size_t>(_cachedCount)) _composeCount = static_cast<int>(same);
+        return;
+    }
+    _cachedCount = 0;
+    if (same == 0) return;
+    _composeCount = static_cast<int>(same);
+    _background.resize(static_cast<size_t>(_width) * _height);
+    _bgWidth = _width;
+    _bgHeight = _height;
+    _bgClear = _clear;
+}
+
 void SoftwareRasterizer::Finish(uint32_t* target, int pitch) {
     Workers& w = *_workers;
     if (_height == 0 || _width == 0 || !target) return;
     _target = target;
     _pitch = pitch;
     Bin();
+    PlanBackground();
     {
         std::lock_guard lock(w.mutex);
         w.bands = (_height + kBandRows - 1) / kBandRows;
@@ -342,8 +382,11 @@ void SoftwareRasterizer::Finish(uint32_t* target, int pitch) {
     std::unique_lock lock(w.mutex);
     w.done.wait(lock, [&] { return w.busy == 0; });
     _target = nullptr;
-    // The textures a removed picture left behind go with the frame.
-    for (auto& c : _commands) c.tex.reset();
+    if (_composeCount > 0) _cachedCount = _composeCount;
+    // Kept for the next frame's comparison; the textures a removed picture left behind go with
+    // the frame after.
+    std::swap(_last, _commands);
+    _commands.clear();
 }
 
 void SoftwareRasterizer::Bin() {
@@ -395,10 +438,29 @@ void SoftwareRasterizer::DrawBand(int band) {
             break;
         }
     }
+    const auto rowBytes = static_cast<size_t>(_width) * sizeof(uint32_t);
+    auto rowOf = [this](std::vector<uint32_t>& image, int y) {
+        return image.data() + static_cast<size_t>(y) * _width;
+    };
+    const int startQuad = covered ? *from : 0;
+    if (_useCount > 0 && startQuad < _useCount) {
+        // What lies under the first moving picture is the kept background.
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(_target + static_cast<size_t>(y) * _pitch, rowOf(_background, y), rowBytes);
+        while (from != last && *from < _useCount) ++from;
+        covered = true;
+    }
     if (!covered)
         for (int y = y0; y < y1; ++y)
             std::fill_n(_target + static_cast<size_t>(y) * _pitch, _width, _clear);
+    bool kept = _composeCount == 0 || startQuad >= _composeCount;
     for (const int* p = from; p != last; ++p) {
+        if (!kept && *p >= _composeCount) {
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(rowOf(_background, y), _target + static_cast<size_t>(y) * _pitch,
+                            rowBytes);
+            kept = true;
+        }
         const Command& c = _commands[static_cast<size_t>(*p)];
         const int ya = std::max(y0, c.y0), yb = std::min(y1, c.y1);
         if (ya >= yb) continue;
@@ -407,6 +469,9 @@ void SoftwareRasterizer::DrawBand(int band) {
         else
             DrawFast(c, ya, yb);
     }
+    if (!kept)
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(rowOf(_background, y), _target + static_cast<size_t>(y) * _pitch, rowBytes);
 }
 
 void SoftwareRasterizer::DrawReference(const Command& c, int ya, int yb) {
@@ -519,6 +584,16 @@ void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb) {
                 BlendRun(c, out + xa, n, next);
         }
     }
+}
+
+static bool SameQuad(const SoftwareRasterizer::Command& a, const SoftwareRasterizer::Command& b) {
+    return a.tex == b.tex && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 &&
+           a.sx0 == b.sx0 && a.sy0 == b.sy0 && a.sx1 == b.sx1 && a.sy1 == b.sy1 && a.uo == b.uo &&
+           a.dudx == b.dudx && a.dudy == b.dudy && a.vo == b.vo && a.dvdx == b.dvdx &&
+           a.dvdy == b.dvdy && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
+           a.tint.b == b.tint.b && a.tint.a == b.tint.a && a.tinted == b.tinted &&
+           a.upright == b.upright && a.cover == b.cover && a.trim == b.trim && a.blend == b.blend &&
+           SameOutline(a.edge, b.edge) && (!a.trim || SameOutline(a.inner, b.inner));
 }
 
 namespace {

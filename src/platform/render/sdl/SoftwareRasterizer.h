@@ -12,6 +12,12 @@
 // colour included, is never drawn. Sampling is nearest-texel, as SDL's own software path does;
 // pictures are rasterised near their on-screen size, so this looks the same.
 //
+// The static background is composed once: the leading quads that are exactly as they were the
+// frame before (the sky, the location's pictures: everything until the first picture that moves)
+// are drawn into a kept copy of the frame the second frame they stay put, and from then on each
+// band starts from that copy's rows instead of drawing them again. Any change among them (the
+// camera moved, the light changed, the window was resized) composes it anew.
+//
 // The pixel loops are specialised per blend mode and for plain or tinted colour, blend four
 // pixels at a time, and walk only the visible part of a turned picture. SetReferenceMode(true)
 // draws every quad through the plain general loop instead, one pixel at a time; it exists so
@@ -60,6 +66,8 @@ public:
     void SetReferenceMode(bool on) { _reference = on; }
 
     const uint32_t* Pixels() const { return _frame.data(); }
+    /// How many leading quads of the last frame came from the kept background (0: none).
+    int LastFrameCachedQuads() const { return _useCount; }
     int Width() const { return _width; }
     int Height() const { return _height; }
 
@@ -73,6 +81,8 @@ private:
     void DrawFast(const Command& c, int ya, int yb);
     /// Sorts the recorded quads into their bands (_binStart, _bins).
     void Bin();
+    /// Decides whether this frame uses, composes or drops the kept background.
+    void PlanBackground();
 
     std::vector<Command> _commands;
     std::vector<uint32_t> _frame;
@@ -83,6 +93,13 @@ private:
     bool _reference = false;
     std::vector<int> _binStart, _bins;  // band b draws _bins[_binStart[b] .. _binStart[b + 1])
     std::vector<int> _binFill;
+    std::vector<Command> _last;         // last frame's quads (they keep their textures alive)
+    std::vector<uint32_t> _background;  // the first _cachedCount quads composed, tightly packed
+    int _cachedCount = 0;               // quads _background holds (0: nothing kept)
+    int _bgWidth = 0, _bgHeight = 0;
+    uint32_t _bgClear = 0;
+    int _useCount = 0;      // this frame starts bands from _background
+    int _composeCount = 0;  // this frame composes _background of this many quads
     std::unique_ptr<Workers> _workers;
 };
 

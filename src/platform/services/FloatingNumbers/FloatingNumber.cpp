@@ -20,13 +20,30 @@ void FloatingNumber::Begin(FloatingNumbers& owner, const FloatingNumberTemplate&
     _shown = std::move(shown);
     _elapsed = 0;
     _flying = true;
-    if (auto* text = Object().GetComponent<Text>()) {
-        text->SetText(_shown);
-        text->SetFontSize(_style.fontSize);
-        text->SetBold(_style.bold);
-    }
+    ForEachText([this](Text& text, int rim) {
+        text.SetText(_shown);
+        text.SetFontSize(_style.fontSize);
+        text.SetBold(_style.bold);
+        text.Object().SetActive(rim < 0 || _style.outlineColor.a > 0);
+        if (rim < 0) return;
+        const float w = _style.outlineWidth;
+        if (auto* rect = text.Object().GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({rim % 2 ? w : -w, rim < 2 ? w : -w});
+    });
     if (auto* rect = Object().GetComponent<RectTransform>()) rect->SetSizeDelta(_style.size);
     Apply();
+}
+
+template <class F>
+void FloatingNumber::ForEachText(F&& f) {
+    // A flight made without children (older templates) carries its text itself.
+    if (auto* own = Object().GetComponent<Text>()) f(*own, -1);
+    int rim = 0;
+    for (SceneObject* child : Object().GetTransform().Children()) {
+        auto* text = child->GetComponent<Text>();
+        if (!text) continue;
+        f(*text, child->Name() == "Face" ? -1 : rim++);
+    }
 }
 
 Vec3 FloatingNumber::WorldPosition() const {
@@ -66,11 +83,12 @@ void FloatingNumber::Apply() {
     if (auto* owner = _owner.Get())
         if (auto* rect = Object().GetComponent<RectTransform>())
             rect->SetAnchoredPosition(owner->WorldToCanvas(WorldPosition()));
-    if (auto* text = Object().GetComponent<Text>()) {
-        Color c = _style.color;
-        c.a *= Alpha();
-        text->SetColor(c);
-    }
+    const float alpha = Alpha();
+    ForEachText([this, alpha](Text& text, int rim) {
+        Color c = rim < 0 ? _style.color : _style.outlineColor;
+        c.a *= alpha;
+        text.SetColor(c);
+    });
     const float s = Scale();
     Object().GetTransform().localScale = {s, s, 1};
 }

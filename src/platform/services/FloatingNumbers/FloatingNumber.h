@@ -18,6 +18,10 @@ class Text;
 /// Made and reused by FloatingNumbers; game code only reads it (tests, tools).
 class FloatingNumber : public Component {
 public:
+    /// The rim copies' object names, nudged to the four diagonals.
+    static constexpr const char* OUTLINE_NAMES[4] = {"RimUpLeft", "RimUpRight", "RimDownLeft",
+                                                     "RimDownRight"};
+
     const std::string& ShownText() const { return _shown; }
     const FloatingNumberTemplate& Style() const { return _style; }
     Vec3 WorldPosition() const;
@@ -33,6 +37,10 @@ protected:
     void Update() override;
 
 private:
+    /// Each text of the flight: the rim copies, then the face.
+    template <class F>
+    void ForEachText(F&& f);
+
     void Apply();
 
     Ref<FloatingNumbers> _owner;

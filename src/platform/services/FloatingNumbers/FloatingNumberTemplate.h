@@ -31,6 +31,10 @@ struct FloatingNumberTemplate {
     int digits = 1;
 
     Color color = Color::White();
+    /// A dark rim drawn behind the text (four copies nudged by `outlineWidth` canvas units), so
+    /// it reads over any background; no rim while its alpha is 0.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 3;
     int fontSize = 44;
     bool bold = true;
     Vec2 size{600, 120};  // canvas units of the text box

@@ -25,7 +25,18 @@ void FloatingNumbers::Awake() {
     _textTemplate = ObjectTemplate("FloatingNumber", [](SceneObject& root) {
         auto& rect = root.AddComponent<RectTransform>();
         rect.SetAnchors({0, 0}, {0, 0});
-        auto& text = root.AddComponent<Text>();
+        // The rim's four copies come first, so the face is drawn over them.
+        for (const char* name : FloatingNumber::OUTLINE_NAMES) {
+            auto& rim = root.GetWorld().CreateObject(name, &root);
+            rim.AddComponent<RectTransform>().Stretch();
+            auto& copy = rim.AddComponent<Text>();
+            copy.SetAlignment(TextAnchor::MiddleCenter);
+            copy.SetWrap(false);
+            copy.SetRaycastTarget(false);
+        }
+        auto& face = root.GetWorld().CreateObject("Face", &root);
+        face.AddComponent<RectTransform>().Stretch();
+        auto& text = face.AddComponent<Text>();
         text.SetAlignment(TextAnchor::MiddleCenter);
         text.SetWrap(false);
         text.SetRaycastTarget(false);

@@ -134,12 +134,14 @@ bool SqlitePreferenceStore::Load() {
 bool SqlitePreferenceStore::Finish(sqlite3_stmt* stmt, std::string_view action) {
     const int rc = sqlite3_step(stmt);
     const bool ok = rc == SQLITE_DONE;
+    if (!ok) ++_failedWrites;
     if (!ok && !_lastWriteFailed) {
         // Reported once per run of failures: a full disk would otherwise log on every kill.
         ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() + ": cannot " +
                                          std::string(action) + " (" +
                                          sqlite3_errmsg(_file->Handle()) +
-                                         "); the change is kept for this session only");
+                                         "); the change is kept in memory and written again "
+                                         "once the disk takes it");
     }
     _lastWriteFailed = !ok;
     sqlite3_reset(stmt);
@@ -150,6 +152,17 @@ bool SqlitePreferenceStore::Finish(sqlite3_stmt* stmt, std::string_view action) 
 bool SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceStore::Value& value) {
     _cache.Set(key, value);
     if (!_file) return false;
+    if (!RetryUnsaved()) {
+        _unsaved.emplace(key);
+        return false;
+    }
+    if (Upsert(key, value)) return true;
+    _unsaved.emplace(key);
+    return false;
+}
+
+bool SqlitePreferenceStore::Upsert(std::string_view key,
+                                   const MemoryPreferenceStore::Value& value) {
     BindText(_upsert, 1, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         BindText(_upsert, 2, "int");
@@ -166,6 +179,27 @@ bool SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceSt
         BindText(_upsert, 3, std::get<std::string>(value));
     }
     return Finish(_upsert, "store a preference");
+}
+
+bool SqlitePreferenceStore::Erase(std::string_view key) {
+    BindText(_delete, 1, key);
+    return Finish(_delete, "delete a preference");
+}
+
+bool SqlitePreferenceStore::RetryUnsaved() {
+    if (_unsavedDeleteAll) {
+        if (!Finish(_deleteAll, "delete all preferences")) return false;
+        _unsavedDeleteAll = false;
+        // Every key the cache holds now was set after the delete: all of them go to the file.
+        for (const auto& [key, value] : _cache.All()) _unsaved.insert(key);
+    }
+    while (!_unsaved.empty()) {
+        const std::string key = *_unsaved.begin();
+        const auto found = _cache.All().find(key);
+        if (!(found != _cache.All().end() ? Upsert(key, found->second) : Erase(key))) return false;
+        _unsaved.erase(_unsaved.begin());
+    }
+    return true;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -200,18 +234,26 @@ bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
     _cache.DeleteKey(key);
     if (!_file) return false;
-    BindText(_delete, 1, key);
-    return Finish(_delete, "delete a preference");
+    if (RetryUnsaved() && Erase(key)) return true;
+    _unsaved.emplace(key);
+    return false;
 }
 
 bool SqlitePreferenceStore::DeleteAll() {
     _cache.DeleteAll();
     if (!_file) return false;
-    return Finish(_deleteAll, "delete all preferences");
+    _unsaved.clear();
+    if (Finish(_deleteAll, "delete all preferences")) {
+        _unsavedDeleteAll = false;
+        return true;
+    }
+    _unsavedDeleteAll = true;
+    return false;
 }
 
 bool SqlitePreferenceStore::Save() {
     if (!_file) return false;
+    if (!RetryUnsaved()) return false;
     std::string error;
     if (_file->Checkpoint(&error)) return true;
     ReportStorageError(_onError,

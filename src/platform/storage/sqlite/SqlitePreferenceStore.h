@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,11 @@ public:
 
     // True when changes go to the file; false when the store fell back to memory only.
     [[nodiscard]] bool IsPersistent() const { return _file != nullptr; }
+    // Writes to the file that failed since the store was opened (a full disk, say). A failed
+    // change stays in memory and is written again before the next write and at Save(), so it
+    // reaches the file once the disk takes it.
+    [[nodiscard]] std::uint64_t FailedWrites() const { return _failedWrites; }
+    [[nodiscard]] bool HasUnsavedChanges() const { return !_unsaved.empty() || _unsavedDeleteAll; }
     [[nodiscard]] const std::filesystem::path& FilePath() const { return _path; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const override;
@@ -62,6 +68,10 @@ public:
 private:
     bool Load();
     bool Write(std::string_view key, const MemoryPreferenceStore::Value& value);
+    bool Upsert(std::string_view key, const MemoryPreferenceStore::Value& value);
+    bool Erase(std::string_view key);
+    // Writes the changes that failed before, from the cache; false when one still fails.
+    bool RetryUnsaved();
     bool Finish(sqlite3_stmt* stmt, std::string_view action);
     void FinalizeStatements();
 
@@ -73,6 +83,9 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
     bool _lastWriteFailed = false;
+    std::uint64_t _failedWrites = 0;
+    std::set<std::string, std::less<>> _unsaved;  // keys whose last write or delete failed
+    bool _unsavedDeleteAll = false;
 };
 
 }  // namespace sg::platform

@@ -1,5 +1,5 @@
 // The game scene's hero installer.
-#include "units/hero/HeroInstaller.h"
+#include "core/HeroInstaller.h"
 
 #include "core/DebugService.h"
 #include "data/IGameContentService.h"
@@ -11,10 +11,14 @@ namespace sg {
 
 void HeroInstaller::InstallBindings(platform::di::Container& container) {
     _hero = nullptr;
-    auto* content = container.HasBinding<IGameContentService>()
-                        ? container.Resolve<IGameContentService>()
-                        : nullptr;
-    auto* save = container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr;
+    // A fresh factory per request, so every ability made for this hero is injected by the
+    // scene's container.
+    container.Bind<IAbilityFactory>()
+        .To<AbilityFactory>()
+        .FromNewTemplateCopy(_heroAbilityFactoryTemplate)
+        .AsTransient();
+    auto* content = container.Resolve<IGameContentService>();
+    auto* save = container.Resolve<ISaveService>();
     if (!content || !save) {
         DebugService::LogMessage("Hero installer needs the content and save services",
                                  LogMessageType::ERROR);
@@ -28,14 +32,6 @@ void HeroInstaller::InstallBindings(platform::di::Container& container) {
                                  LogMessageType::ERROR);
         return;
     }
-    // A fresh factory per request, so every ability made for this hero is injected by the
-    // scene's container.
-    container.Bind<IAbilityFactory>()
-        .To<AbilityFactory>()
-        .FromNewTemplateCopy(platform::ObjectTemplate(
-            "AbilityFactory",
-            [](platform::SceneObject& root) { root.AddComponent<AbilityFactory>(); }))
-        .AsTransient();
     platform::SceneObject& heroObject = container.Instantiate(*tmpl, _heroSpawnPoint.Get());
     _hero = heroObject.GetComponent<Hero>();
     if (_hero) container.Bind<IHero>().FromInstance(_hero).AsTransient().NonLazy();

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/BootstrapInstaller.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "platform/di/Container.h"
+#include "services/SceneType.h"
 #include "units/hero/HeroAudio.h"
 
 namespace sg::platform {
@@ -44,17 +46,12 @@ struct ProjectSettings {
     std::filesystem::path dataDirectory;
 };
 
-/// Bindings, all single and created when the installer runs, in this order:
+/// The project's composition root: it authors the BootstrapInstaller (the templates of the
+/// project-wide services, made from the content) and runs it once, then binds what the game's
+/// scenes need from the platform beside the installer's table, each single and made at once:
 ///   ObjectTemplateCatalog   the object templates content refers to by name (heroes, attacks,
 ///                           the mob, its projectile and the spiders' silk, the items)
 ///   IPreferenceStore        the platform's preference store
-///   IGameContentService     GameContentService on its own kept-alive object, its heroes read
-///                           from <content>/heroes, its items from <content>/items
-///   IResourceStorageService ResourceStorageService on its own kept-alive object, over the
-///                           resource assets of <content>/resources (gold)
-///   ISaveService            SaveService over the settings' cloud database, given the content
-///                           service (heroes, items), the resource assets and the mob kinds; the
-///                           gold asset reads and changes its entry of the resources record
 ///   EnemyContentCatalog     the mob kinds and locations of <content>/mobs and /locations, read
 ///                           once; their kill counts are the save's statistics record
 ///   Statistics              the counters over the preference store and the save; their
@@ -63,27 +60,42 @@ struct ProjectSettings {
 ///                           entry configured from <content>/achievements.json, its
 ///                           achievement and leaderboard screens the game's own
 ///   GamesServiceReporter    the achievement and best-score reports by id
-///   IDebugService           DebugService on its own kept-alive object
-/// The world pumps the cloud database at the start of each frame (CloudDatabaseSystem). Then the
-/// save's start-up load runs to its end at once: there is no online start-up to wait for yet, so
-/// the player's data is in before the launch scene's first frame (a load that failed is shown
-/// there, with a retry; see LaunchSceneService). Headless runs hand the installer a database that
-/// writes at once (see Platform), so a seed replays the same frames whatever the disk's speed.
-/// The online start-up service and the scenes service join this list when they exist.
+///   Localization            the one localisation package, <content>/translations
+///   Audio                   the sound service, its music from <content>/audio
+///   Scenes                  the process-wide scene navigator
+/// and last the GameState, whose creation clears the event bus.
+/// The installer's table (BootstrapInstaller.h): OnlineStartupService (it checks the cloud
+/// database on its first frame), GameContentService (heroes of <content>/heroes, items of
+/// <content>/items), SaveService over the settings' cloud database (its start-up load begins
+/// when the start-up service is ready), ScenesService, ResourceStorageService (gold),
+/// DebugService, ServicesCoreInitializer.
+/// The world pumps the cloud database at the start of each frame (CloudDatabaseSystem).
+/// Headless runs hand it a database that writes at once (see Platform), so a seed replays the
+/// same frames whatever the disk's speed.
 ///
-/// The installer owns the container and the save; both must outlive every scene (the world
-/// is destroyed first).
-class ProjectInstaller : public platform::di::IInstaller {
+/// It owns the container and the save; both must outlive every scene (the world is destroyed
+/// first).
+class ProjectServices : public platform::di::IInstaller {
 public:
-    ProjectInstaller(platform::World& world, platform::IPreferenceStore& preferences,
-                     ProjectSettings settings);
-    ~ProjectInstaller() override;
-    ProjectInstaller(const ProjectInstaller&) = delete;
-    ProjectInstaller& operator=(const ProjectInstaller&) = delete;
+    ProjectServices(platform::World& world, platform::IPreferenceStore& preferences,
+                    ProjectSettings settings);
+    ~ProjectServices() override;
+    ProjectServices(const ProjectServices&) = delete;
+    ProjectServices& operator=(const ProjectServices&) = delete;
 
     void InstallBindings(platform::di::Container& container) override;
-    /// Installs into Container(), creates the services and loads the player's data.
+    /// Runs the bootstrap installer and InstallBindings into Container(): every service exists
+    /// afterwards. The player's data is loaded once the world's first frames ran the start-up
+    /// check (WaitForPlayerData).
     void Install();
+    /// Steps `world` until the save's start-up load is over, for a start that shows nothing
+    /// meanwhile (a first scene other than the launch scene); true when the data is in.
+    bool WaitForPlayerData();
+    /// Enters the program's first scene (the launch scene, or another for a developer's start,
+    /// which first waits for the player's data: the scene is built from it). The change goes
+    /// through Scenes like every later one, so the game state hears of it; the scene is built
+    /// at once rather than at the end of a first frame.
+    void EnterFirstScene(SceneType scene);
 
     platform::di::Container& Container() { return *_container; }
     ObjectTemplateCatalog& Templates() { return _templates; }
@@ -98,6 +110,7 @@ public:
 
 private:
     void RegisterTemplates();
+    void AuthorBootstrap();
     void ApplyCurrentHero();
 
     platform::World& _world;
@@ -113,8 +126,7 @@ private:
     ResourceStorageService* _resourceStorage = nullptr;
     std::unique_ptr<platform::LocalGamesService> _gamesService;
     std::unique_ptr<GamesServiceReporter> _gamesReporter;
-    /// The games service's screens speak through it.
-    std::unique_ptr<platform::LocalizationPackage> _localization;
+    BootstrapInstaller _bootstrap;
     std::shared_ptr<EnemyContentCatalog> _enemyContent;
     std::unique_ptr<platform::di::Container> _container;
     GameContentService* _content = nullptr;

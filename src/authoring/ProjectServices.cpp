@@ -1,5 +1,5 @@
 // The project-wide services and their start-up.
-#include "authoring/ProjectInstaller.h"
+#include "authoring/ProjectServices.h"
 
 #include <fstream>
 #include <map>
@@ -7,15 +7,18 @@
 
 #include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
+#include "authoring/HudTemplates.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/MobTemplate.h"
 #include "core/DebugService.h"
 #include "data/EnemyContentCatalog.h"
 #include "data/GameContentService.h"
 #include "data/HeroContentLoader.h"
+#include "data/IEnemyContent.h"
 #include "data/ItemContentLoader.h"
 #include "data/ResourceStorageService.h"
 #include "data/ResourceType.h"
+#include "game_scene/GameState.h"
 #include "platform/animation/AnimatorControllerLoader.h"
 #include "platform/audio/synth/RecipeLoader.h"
 #include "platform/cloud/CloudDatabaseSystem.h"
@@ -27,9 +30,16 @@
 #include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/IPreferenceStore.h"
+#include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
+#include "services/Localization.h"
+#include "services/OnlineStartupService.h"
 #include "services/SaveService.h"
+#include "services/SaveWriteRetry.h"
+#include "services/Scenes.h"
+#include "services/ScenesService.h"
+#include "services/ServicesCoreInitializer.h"
 #include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
@@ -88,8 +98,8 @@ private:
 
 }  // namespace
 
-ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreferenceStore& preferences,
-                                   ProjectSettings settings)
+ProjectServices::ProjectServices(platform::World& world, platform::IPreferenceStore& preferences,
+                                 ProjectSettings settings)
     : _world(world), _preferences(preferences), _settings(std::move(settings)) {
     auto cache = std::make_shared<ClipCache>(_settings.contentDirectory / "audio");
     _clips = [cache](std::string_view name) { return cache->Find(name); };
@@ -100,9 +110,8 @@ ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreference
         _database = _ownDatabase.get();
     }
     _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
-    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
-    _save->SetSceneChanger(
-        [&world = _world](SceneType scene) { world.LoadScene(static_cast<int>(scene)); });
+    // The save service itself is made by the container (SetSaveServiceSource below).
+    _world.AddSystem<SaveWriteRetry>();
     _statistics = std::make_unique<Statistics>(_preferences);
 
     _gamesService = _settings.dataDirectory.empty()
@@ -117,22 +126,15 @@ ProjectInstaller::ProjectInstaller(platform::World& world, platform::IPreference
     _gamesReporter = std::make_unique<GamesServiceReporter>(
         *_gamesService, achievements ? std::move(*achievements) : GamesServiceAchievements{});
     _gamesReporter->ConfigureService();
-    _localization = std::make_unique<platform::LocalizationPackage>();
-    for (const auto& line :
-         _localization->LoadDirectory(_settings.contentDirectory / "translations",
-                                      {"English", "Russian", "Chinese", "Spanish"}))
-        platform::PlatformLog::Error(line);
-    _localization->SetCurrentLanguage("English");
-    InstallGamesServiceScreens(_world, *_gamesService, _localization.get());
 
     _container = std::make_unique<platform::di::Container>(_world);
     _container->onError = [](const std::string& line) { platform::PlatformLog::Error(line); };
     RegisterTemplates();
 }
 
-ProjectInstaller::~ProjectInstaller() = default;
+ProjectServices::~ProjectServices() = default;
 
-void ProjectInstaller::RegisterTemplates() {
+void ProjectServices::RegisterTemplates() {
     platform::StateBehaviourRegistry behaviours;
     RegisterHeroAnimationBehaviours(behaviours);
     const auto path = _settings.contentDirectory / "animations" / "hero.json";
@@ -161,11 +163,7 @@ void ProjectInstaller::RegisterTemplates() {
     RegisterItemTemplates(_templates, ItemTemplateSettings{_clips});
 }
 
-void ProjectInstaller::InstallBindings(platform::di::Container& container) {
-    container.Bind<ObjectTemplateCatalog>().FromInstance(&_templates).AsSingle().NonLazy();
-    container.Bind<platform::IPreferenceStore>().FromInstance(&_preferences).AsSingle().NonLazy();
-
-    const auto heroDirectory = _settings.contentDirectory / "heroes";
+void ProjectServices::AuthorBootstrap() {
     // Items and resources are read together, once: the loader reports each bad file one time.
     const ObjectTemplateCatalog* templates = &_templates;
     ItemContentLoadResult itemContent = ItemContentLoader::LoadAll(
@@ -177,82 +175,135 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
     EnemyContentLoadResult mobs = EnemyContentLoader::LoadAll(_settings.contentDirectory);
     for (const auto& line : mobs.errors) platform::PlatformLog::Error(line);
     _enemyContent = std::make_shared<EnemyContentCatalog>(std::move(mobs));
-    _enemyContent->Construct(_save.get());
     const auto resourceAssets = _resources;
     const auto enemyContent = _enemyContent;
-    const platform::ObjectTemplate contentTemplate(
-        "GameContentService",
-        [heroDirectory, items, resourceAssets, enemyContent](platform::SceneObject& root) {
+
+    platform::ICloudDatabase* database = _database;
+    _bootstrap.SetOnlineStartupServiceTemplate(
+        platform::ObjectTemplate("OnlineStartupService", [database](platform::SceneObject& root) {
+            auto& service = root.AddComponent<OnlineStartupService>();
+            service.SetCloudDatabase(database);
+            service.SetStartupNotificationTemplate(OverlayNoticeTemplate());
+        }));
+    const auto heroDirectory = _settings.contentDirectory / "heroes";
+    platform::IPreferenceStore* preferences = &_preferences;
+    _bootstrap.SetGameContentServiceTemplate(platform::ObjectTemplate(
+        "GameContentService", [heroDirectory, items, preferences, resourceAssets,
+                               enemyContent](platform::SceneObject& root) {
             auto& content = root.AddComponent<GameContentService>();
+            content.SetPreferences(preferences);
             content.SetHeroAssets(HeroContentLoader::LoadAll(heroDirectory).heroes);
             content.SetItemAssets(*items);
             content.SetResourceAssets(resourceAssets);
             content.SetMobsAssets(enemyContent->MobsAssets());
+        }));
+    _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
+        _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+        _save->SetSceneChanger([](SceneType scene) {
+            if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(scene);
         });
-    container.Bind<IGameContentService>()
-        .To<GameContentService>()
-        .FromNewTemplateCopy(contentTemplate)
-        .AsSingle()
-        .NonLazy();
-
+        _save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
+        return _save.get();
+    });
+    _bootstrap.SetScenesServiceTemplate(platform::ObjectTemplate(
+        "ScenesService", [](platform::SceneObject& root) { root.AddComponent<ScenesService>(); }));
     const auto resources = _resources;
-    const platform::ObjectTemplate storageTemplate(
+    _bootstrap.SetResourceStorageServiceTemplate(platform::ObjectTemplate(
         "ResourceStorageService", [resources](platform::SceneObject& root) {
             root.AddComponent<ResourceStorageService>().SetResourceAssets(resources);
-        });
-    container.Bind<IResourceStorageService>()
-        .To<ResourceStorageService>()
-        .FromNewTemplateCopy(storageTemplate)
-        .AsSingle()
-        .NonLazy();
+        }));
+    _bootstrap.SetDebugServiceTemplate(platform::ObjectTemplate(
+        "DebugService", [](platform::SceneObject& root) { root.AddComponent<DebugService>(); }));
+    _bootstrap.SetServicesCoreInitializerTemplate(platform::ObjectTemplate(
+        "ServicesCoreInitializer",
+        [](platform::SceneObject& root) { root.AddComponent<ServicesCoreInitializer>(); }));
+}
 
-    container.Bind<ISaveService>()
-        .FromMethod([this](platform::di::Container& c) -> ISaveService* {
-            _save->Construct(c.Resolve<IGameContentService>());
-            return _save.get();
-        })
-        .AsSingle()
-        .NonLazy();
+void ProjectServices::InstallBindings(platform::di::Container& container) {
+    container.Bind<ObjectTemplateCatalog>().FromInstance(&_templates).AsSingle().NonLazy();
+    container.Bind<platform::IPreferenceStore>().FromInstance(&_preferences).AsSingle().NonLazy();
 
+    // The mob kinds were read with the content; their kill counts are the save's.
+    _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
+    container.Bind<IEnemyContent>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
     container.Bind<platform::IGamesService>()
         .FromInstance(_gamesService.get())
         .AsSingle()
         .NonLazy();
     container.Bind<GamesServiceReporter>().FromInstance(_gamesReporter.get()).AsSingle().NonLazy();
+
+    const auto translations = _settings.contentDirectory / "translations";
+    container.Bind<Localization>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "Localization",
+            [translations](platform::SceneObject& root) {
+                auto& localization = root.AddComponent<Localization>();
+                for (const auto& line : localization.Package().LoadDirectory(
+                         translations, {"English", "Russian", "Chinese", "Spanish"}))
+                    platform::PlatformLog::Error(line);
+                localization.Package().SetCurrentLanguage("English");
+            }))
+        .AsSingle()
+        .NonLazy();
     container.Bind<platform::LocalizationPackage>()
-        .FromInstance(_localization.get())
+        .FromMethod([](platform::di::Container& c) -> platform::LocalizationPackage* {
+            auto* localization = c.Resolve<Localization>();
+            return localization ? &localization->Package() : nullptr;
+        })
         .AsSingle()
         .NonLazy();
 
-    const platform::ObjectTemplate debugTemplate(
-        "DebugService", [](platform::SceneObject& root) { root.AddComponent<DebugService>(); });
-    container.Bind<IDebugService>()
-        .FromMethod([debugTemplate](platform::di::Container& c) -> IDebugService* {
-            auto& object = c.Instantiate(debugTemplate);
-            c.GetWorld().KeepAlive(object);
-            auto* debug = object.GetComponent<DebugService>();
-            debug->Construct(c.Resolve<IGameContentService>());
-            return debug;
-        })
+    container.Bind<Scenes>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "Scenes", [](platform::SceneObject& root) { root.AddComponent<Scenes>(); }))
+        .AsSingle()
+        .NonLazy();
+    const HeroAudio::ClipLookup clips = _clips;
+    platform::IPreferenceStore* preferences = &_preferences;
+    container.Bind<Audio>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "Audio",
+            [clips, preferences](platform::SceneObject& root) {
+                auto& audio = root.AddComponent<Audio>();
+                audio.Construct(preferences);
+                Audio::Clips music;
+                music.simpleButtonOnClickSound = clips("Click");
+                music.mainMenuMusic = clips("MenuLoop");
+                music.shopMusic = clips("ShopMusic");
+                music.defeatMusic = clips("DefeatMusic");
+                music.location01ForestMusic = clips("ForestMusic");
+                music.location02SwampMusic = clips("SwampMusic");
+                audio.SetClips(std::move(music));
+                if (Scenes* scenes = Scenes::Instance())
+                    audio.SetSceneChangedNotification(&scenes->SceneChangedOnType);
+            }))
+        .AsSingle()
+        .NonLazy();
+    GamesServiceReporter* reporter = _gamesReporter.get();
+    container.Bind<GameState>()
+        .FromNewTemplateCopy(platform::ObjectTemplate(
+            "GameState",
+            [preferences, reporter](platform::SceneObject& root) {
+                root.AddComponent<GameState>().Construct(preferences, reporter);
+            }))
         .AsSingle()
         .NonLazy();
 }
 
-void ProjectInstaller::Install() {
-    InstallBindings(*_container);
-    _container->ResolveNonLazy();
+void ProjectServices::Install() {
+    AuthorBootstrap();
+    _bootstrap.Install(*_container);
     _content = dynamic_cast<GameContentService*>(_container->Resolve<IGameContentService>());
-    if (_content) {
-        auto hooks = std::make_shared<HeroAssetHooks>();
-        hooks->SetFirstHeroLevelGain = &Statistics::SetFirstHeroLevelGain;
-        _content->SetHooks(std::move(hooks));
-    }
     _resourceStorage =
         dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
     InfluenceEffect::SetResourceStorageService(_resourceStorage);
     _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
+    InstallBindings(*_container);
+    _container->ResolveNonLazy();
+    if (auto* localization = _container->Resolve<platform::LocalizationPackage>())
+        InstallGamesServiceScreens(_world, *_gamesService, localization);
     // The items come from the content service. The gold asset finds its entry of the resources
     // record by name once the load has pushed the records; should its file be refused, the
     // name still makes and keeps the record.
@@ -264,15 +315,32 @@ void ProjectInstaller::Install() {
     mobKinds.insert(mobKinds.end(), _enemyContent->BossAssets().begin(),
                     _enemyContent->BossAssets().end());
     _save->SetMobs(std::move(mobKinds));
-    _save->StartupLoad();
-    if (!_save->WaitForStartupLoad())
-        platform::PlatformLog::Error(
-            "the player's data could not be loaded; progress of this "
-            "session will not be saved");
-    ApplyCurrentHero();
+    _save->OnDataLoadedFinishEvent().Add(this, &ProjectServices::ApplyCurrentHero);
 }
 
-void ProjectInstaller::ApplyCurrentHero() {
+bool ProjectServices::WaitForPlayerData() {
+    // The start-up check runs on the first frame, the load after it; each needs the database's
+    // outcomes delivered, which a frame does first.
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && _save && !_save->IsStartupLoadFinished() &&
+                        !_save->IsStartupLoadFailed();
+         ++frame) {
+        _database->Flush();
+        _world.Step(1.f / 60.f);
+    }
+    if (_save && _save->IsStartupLoadFinished()) return true;
+    platform::PlatformLog::Error(
+        "the player's data could not be loaded; progress of this session will not be saved");
+    return false;
+}
+
+void ProjectServices::EnterFirstScene(SceneType scene) {
+    if (scene != SceneType::Launch) WaitForPlayerData();
+    if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(scene);
+    _world.LoadSceneNow(static_cast<int>(scene));
+}
+
+void ProjectServices::ApplyCurrentHero() {
     if (_settings.currentHero.empty() || !_content) return;
     const auto hero = _content->GetAssetHeroByTypeName(_settings.currentHero);
     if (!hero) {

@@ -1,0 +1,160 @@
+// The inventory screen's card lifting parts and slot row.
+#include "authoring/InventoryScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "authoring/ItemTemplates.h"
+#include "items/CardImageDragHandler.h"
+#include "items/CardSettings.h"
+#include "items/InventorySlot.h"
+#include "items/InventorySlots.h"
+#include "items/ItemActivator.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "services/Audio.h"
+#include "services/ui/ItemsContentBlock.h"
+
+namespace sg::authoring {
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr Vec2 kSlotSize = {210, 210};
+constexpr float kSlotSpacing = 48;
+
+platform::RectTransform& Child(SceneObject& parent, const char* name) {
+    return parent.GetWorld().CreateObject(name, &parent).AddComponent<platform::RectTransform>();
+}
+
+/// The slot button's press: the picked item goes into its slot.
+class SlotPickButton : public platform::Component {
+public:
+    void Setup(InventorySlot* slot, InventoryItemPicker* picker, platform::Button* button) {
+        _slot = slot;
+        _picker = picker;
+        _button = button;
+    }
+
+protected:
+    void OnEnable() override {
+        if (platform::Button* button = _button.Get())
+            button->onClick.Add(this, &SlotPickButton::Press);
+    }
+    void OnDisable() override {
+        if (platform::Button* button = _button.Get())
+            button->onClick.Remove(this, &SlotPickButton::Press);
+    }
+
+private:
+    void Press() {
+        InventorySlot* slot = _slot.Get();
+        InventoryItemPicker* picker = _picker.Get();
+        if (slot && picker) picker->Place(*slot);
+    }
+    platform::Ref<InventorySlot> _slot;
+    platform::Ref<InventoryItemPicker> _picker;
+    platform::Ref<platform::Button> _button;
+};
+
+}  // namespace
+
+void AddCardDragParts(SceneObject& card, CardSettings& settings, platform::AudioClipPtr liftClip) {
+    auto& ring = Child(card, "HoldRing");
+    ring.Stretch();
+    ring.SetSizeDelta({24, 24});
+    auto& ringImage = ring.Object().AddComponent<platform::UiImage>();
+    ringImage.SetSpriteName("ui/skill_tree/hold_ring");
+    ringImage.SetPreserveAspect(true);
+    ringImage.SetRaycastTarget(false);
+    ringImage.SetType(platform::ImageType::Filled);
+    ringImage.SetFillMethod(platform::FillMethod::Radial360);
+    ringImage.SetFillOrigin(platform::FillOrigin::RadialTop);
+    ringImage.SetFillAmount(0);
+
+    auto& layer = card.GetWorld().CreateObject("LiftedLayer", &card);
+    layer.AddComponent<platform::RectTransform>();
+    layer.AddComponent<platform::Canvas>().SetSortOrder(70);
+    auto& picture = Child(layer, "LiftedPicture");
+    picture.SetSizeDelta({190, 190});
+    auto& pictureImage = picture.Object().AddComponent<platform::UiImage>();
+    pictureImage.SetPreserveAspect(true);
+    pictureImage.SetRaycastTarget(false);
+    picture.Object().AddComponent<platform::CanvasGroup>();
+    auto& lifted = picture.Object().AddComponent<CardImageDrag>();
+    lifted.SetImage(&pictureImage);
+    picture.Object().SetActive(false);
+
+    auto& drag = card.AddComponent<CardImageDragHandler>();
+    drag.SetParts(true, &settings, &lifted, &ringImage);
+    drag.SetLiftClip(std::move(liftClip));
+}
+
+InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* block,
+                                       platform::AudioClipPtr dropClip) {
+    auto& row = Child(parent, "InventorySlots");
+    row.Stretch();
+    auto& layout = row.Object().AddComponent<platform::HorizontalLayoutGroup>();
+    layout.SetSpacing(kSlotSpacing);
+    layout.SetChildAlignment(platform::TextAnchor::MiddleCenter);
+    auto& picker = row.Object().AddComponent<InventoryItemPicker>();
+    picker.SetItemsBlock(block);
+
+    std::vector<InventorySlot*> slots;
+    for (int i = 0; i < INVENTORY_SLOT_COUNT; ++i) {
+        auto& slotRect = Child(row.Object(), "InventorySlot");
+        slotRect.Object().SetName("InventorySlot " + std::to_string(i + 1));
+        slotRect.SetSizeDelta(kSlotSize);
+        auto& frame = slotRect.Object().AddComponent<platform::UiImage>();
+        frame.SetSpriteName("ui/skill_tree/slot");
+        frame.SetRaycastTarget(true);
+
+        auto& views = Child(slotRect.Object(), "Item");
+        views.Stretch();
+        auto& iconRect = Child(views.Object(), "ItemImage");
+        iconRect.SetAnchors({0.16f, 0.16f}, {0.84f, 0.84f});
+        iconRect.SetSizeDelta({0, 0});
+        auto& icon = iconRect.Object().AddComponent<platform::UiImage>();
+        icon.SetPreserveAspect(true);
+        icon.SetRaycastTarget(false);
+        auto& amountRect = Child(views.Object(), "ItemAmount");
+        amountRect.SetAnchors({0.5f, 0.02f}, {0.96f, 0.34f});
+        amountRect.SetSizeDelta({0, 0});
+        auto& amount = amountRect.Object().AddComponent<platform::Text>();
+        amount.SetFontSize(40);
+        amount.SetBold(true);
+        amount.SetColor(Color::White());
+        amount.SetAlignment(platform::TextAnchor::LowerRight);
+        amount.SetRaycastTarget(false);
+
+        // The item button shows the item; the press that picks is a layer of its own over the
+        // slot, so nothing on this screen can throw an item.
+        slotRect.Object().AddComponent<ItemActivator>().SetViews(&icon, &amount);
+        auto& slot = slotRect.Object().AddComponent<InventorySlot>();
+        slot.SetViews(&views.Object());
+        auto& press = Child(slotRect.Object(), "Pick");
+        press.Stretch();
+        auto& pressImage = press.Object().AddComponent<platform::UiImage>();
+        pressImage.SetColor(Color(1, 1, 1, 0));
+        auto& button = press.Object().AddComponent<platform::Button>();
+        button.SetTargetGraphic(&frame);
+        press.Object().AddComponent<SlotPickButton>().Setup(&slot, &picker, &button);
+        slots.push_back(&slot);
+    }
+    auto& inventory = row.Object().AddComponent<InventorySlots>();
+    inventory.SetIsGameSlots(false);
+    inventory.SetSlots(std::move(slots));
+    inventory.SetChangeClip(std::move(dropClip));
+    return {&inventory, &picker};
+}
+
+}  // namespace sg::authoring
