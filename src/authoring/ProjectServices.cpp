@@ -36,10 +36,10 @@
 #include "services/Localization.h"
 #include "services/OnlineStartupService.h"
 #include "services/SaveService.h"
-#include "services/SaveWriteRetry.h"
 #include "services/Scenes.h"
 #include "services/ScenesService.h"
 #include "services/ServicesCoreInitializer.h"
+#include "services/SaveWriteRetry.h"
 #include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
@@ -110,7 +110,7 @@ ProjectServices::ProjectServices(platform::World& world, platform::IPreferenceSt
         _database = _ownDatabase.get();
     }
     _world.AddSystem<platform::CloudDatabaseSystem>(*_database);
-    // The save service itself is made by the container (SetSaveServiceSource below).
+    // Saves the cloud database refused are tried again, a frame at a time.
     _world.AddSystem<SaveWriteRetry>();
     _statistics = std::make_unique<Statistics>(_preferences);
 
