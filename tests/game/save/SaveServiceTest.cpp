@@ -263,6 +263,58 @@ TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
     EXPECT_EQ(ReadNode(db, oldUser), "null") << "nothing is written under the erased id";
 }
 
+// The player id lives only in the preference store. When that store is new (a damaged file was
+// set aside, a cleaner app wiped it) but the save still holds the player, the player is taken
+// back instead of being orphaned behind a new id; with several, the one who played last.
+TEST_F(SaveServiceTest, ANewPreferenceStoreTakesBackThePlayerTheSaveHolds) {
+    const std::string gold = R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":201.0}]})";
+    const std::string poor = R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":7.0}]})";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> nodes;  // path -> JSON
+        const char* takenBack;                                   // nullptr: a new player
+        const char* says;
+    };
+    const Case cases[] = {
+        {"one player",
+         {{"Users/3_141592/Resources", gold}},
+         "3_141592",
+         "took back the player 3_141592"},
+        {"several, the last one to play known",
+         {{"Users/1_111111/Resources", poor},
+          {"Users/3_141592/Resources", gold},
+          {"Users/5_555555/Resources", poor},
+          {"LastPlayer", R"("3_141592")"}},
+         "3_141592",
+         "holds 3 players (1_111111, 3_141592, 5_555555); took back 3_141592"},
+        {"an empty save", {}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.Clear();
+        platform::MemoryCloudDatabase db(storageSink);
+        for (const auto& [path, json] : c.nodes) db.Root().Child(path).SetRawJsonValueAsync(json);
+        db.Pump();
+        platform::MemoryPreferenceStore fresh;
+        SaveContent content;
+        SaveService save(db, fresh, random);
+        content.GiveTo(save);
+        save.StartupLoad();
+        ASSERT_TRUE(save.WaitForStartupLoad());
+        if (c.takenBack) {
+            EXPECT_EQ(save.PlayerID(), c.takenBack);
+            EXPECT_EQ(fresh.GetString("PLAYER_ID"), c.takenBack);
+            EXPECT_FLOAT_EQ((*save.LocalResourcesData().resourcesSaveDatas)[0].amount, 201.0f);
+            ASSERT_EQ(ProblemLines().size(), 1u);
+            EXPECT_NE(ProblemLines()[0].find(c.says), std::string::npos) << ProblemLines()[0];
+        } else {
+            EXPECT_EQ(save.PlayerID().size(), 8u);
+            EXPECT_TRUE(ProblemLines().empty());
+        }
+        EXPECT_EQ(ReadNode(db, "LastPlayer"), "\"" + save.PlayerID() + "\"");
+    }
+}
+
 /// Rows that cannot be reached at all, as a failing disk gives them.
 class FailingRows final : public platform::IRowStore {
 public:
