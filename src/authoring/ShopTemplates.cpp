@@ -203,7 +203,8 @@ platform::ObjectTemplate CardTemplate(bool hero, Vec2 size,
         auto& coin = Rect(price.Object(), "Coin", {0, 0.5f}, {6 * k, 0}, {40 * k, 40 * k});
         Picture(coin.Object(), "hud/coin").SetPreserveAspect(true);
         auto& priceText = Rect(price.Object(), "Text", {1, 0.5f}, {-8 * k, 0}, {146 * k, 48 * k});
-        parts.priceText = &PlainText(priceText.Object(), static_cast<int>(30 * k), Color::White(),
+        // Dark on the green or red ribbon, and on the paper of a held item's card.
+        parts.priceText = &PlainText(priceText.Object(), static_cast<int>(30 * k), kInk,
                                      platform::TextAnchor::MiddleRight, true);
         price.Object().SetActive(false);
 

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/sdl/SdlTextRasterizer.h"
 #include "services/Audio.h"
 #include "services/ChoiceLanguage.h"
 #include "services/Localization.h"
@@ -33,6 +34,11 @@ namespace {
 class MenuScenesTest : public test::SceneTestWorld {
 protected:
     void StartMenu(bool answered = true) {
+        // Pictures are wanted: the program draws with the software renderer, texts included.
+        if (std::getenv("SG_SHOT_DIR")) {
+            device = platform::CreateSoftwareRenderDevice(1920, 1080);
+            text = platform::CreateSdlTextRasterizer();
+        }
         options.scene = "mainmenu";
         Start();
         if (answered) game->Preferences().SetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 1);
@@ -66,11 +72,8 @@ protected:
     void Shot(const std::string& name) {
         const char* dir = std::getenv("SG_SHOT_DIR");
         if (!dir) return;
-        auto shot = platform::CreateSoftwareRenderDevice(1920, 1080);
-        game->Render().SetDevice(shot.get());
         game->GetWorld().Step(1.f / 60);
-        game->Render().SetDevice(device.get());
-        shot->SavePng(std::string(dir) + "/" + name + ".png");
+        EXPECT_TRUE(device->SavePng(std::string(dir) + "/" + name + ".png")) << name;
     }
 };
 

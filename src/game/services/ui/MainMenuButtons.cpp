@@ -13,6 +13,17 @@
 
 namespace sg {
 
+namespace {
+
+/// The slider at `db` without telling its listeners; through the low end first, since a slider
+/// redraws only when its value moves (a fresh one already holds 0).
+void ShowVolume(platform::Slider& slider, float db) {
+    slider.SetValueWithoutNotify(MainMenuButtons::SLIDER_MIN_DB);
+    slider.SetValueWithoutNotify(db);
+}
+
+}  // namespace
+
 void MainMenuButtons::SetParts(const Parts& parts) {
     _parts = parts;
 }
@@ -170,8 +181,7 @@ void MainMenuButtons::SwitchSoundSlider() {
     if (!slider) return;
     const bool show = !slider->Object().ActiveSelf();
     if (show)
-        if (Audio* audio = Audio::Instance())
-            slider->SetValueWithoutNotify(audio->GetSoundVolume());
+        if (Audio* audio = Audio::Instance()) ShowVolume(*slider, audio->GetSoundVolume());
     slider->Object().SetActive(show);
 }
 
@@ -180,8 +190,7 @@ void MainMenuButtons::SwitchMusicSlider() {
     if (!slider) return;
     const bool show = !slider->Object().ActiveSelf();
     if (show)
-        if (Audio* audio = Audio::Instance())
-            slider->SetValueWithoutNotify(audio->GetMusicVolume());
+        if (Audio* audio = Audio::Instance()) ShowVolume(*slider, audio->GetMusicVolume());
     slider->Object().SetActive(show);
 }
 

@@ -10,6 +10,17 @@
 
 namespace sg {
 
+namespace {
+
+/// The slider at `db` without telling its listeners; through the low end first, since a slider
+/// redraws only when its value moves (a fresh one already holds 0).
+void ShowVolume(platform::Slider& slider, float db) {
+    slider.SetValueWithoutNotify(MainMenuButtons::SLIDER_MIN_DB);
+    slider.SetValueWithoutNotify(db);
+}
+
+}  // namespace
+
 void SoundSettings::SetParts(const Parts& parts) {
     _parts = parts;
 }
@@ -42,11 +53,11 @@ void SoundSettings::Awake() {
 void SoundSettings::OnEnable() {
     Audio* audio = Audio::Instance();
     if (_parts.soundSlider) {
-        if (audio) _parts.soundSlider->SetValueWithoutNotify(audio->GetSoundVolume());
+        if (audio) ShowVolume(*_parts.soundSlider, audio->GetSoundVolume());
         _parts.soundSlider->onValueChanged.Add(this, &SoundSettings::OnSound);
     }
     if (_parts.musicSlider) {
-        if (audio) _parts.musicSlider->SetValueWithoutNotify(audio->GetMusicVolume());
+        if (audio) ShowVolume(*_parts.musicSlider, audio->GetMusicVolume());
         _parts.musicSlider->onValueChanged.Add(this, &SoundSettings::OnMusic);
     }
 }
