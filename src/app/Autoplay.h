@@ -156,6 +156,11 @@ private:
     std::vector<std::string> _locations;
     std::vector<platform::Ref<platform::SceneObject>> _countedItems;
     AutoplayTutorial _tutorial;
+    AutoplayDailyReward _dailyReward;
+
+public:
+    /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward.
+    void BetweenRuns(platform::World& world, platform::InputSystem& input);
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero
