@@ -128,4 +128,20 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
     return {&inventory, &picker};
 }
 
+InventorySlotRow FitInventoryScreen(ItemsContentBlock& items, platform::AudioClipPtr dropClip) {
+    // The panel beside the selected item's card holds its description; the buy button there
+    // is hidden in the inventory.
+    SceneObject* panel = items.Object().Find("Info");
+    SceneObject& host = panel ? *panel : items.Object();
+    if (SceneObject* description = host.Find("Description"))
+        if (auto* rect = description->GetComponent<platform::RectTransform>())
+            rect->SetSizeDelta({rect->SizeDelta().x, 110});
+    auto& area = Child(host, "SlotsArea");
+    area.SetAnchors({0, 0}, {1, 0});
+    area.SetPivot({0.5f, 0});
+    area.SetAnchoredPosition({0, 12});
+    area.SetSizeDelta({-80, kSlotSize.y + 16});
+    return BuildInventorySlotRow(area.Object(), &items, std::move(dropClip));
+}
+
 }  // namespace sg::authoring

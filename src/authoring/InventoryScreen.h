@@ -33,4 +33,9 @@ struct InventorySlotRow {
 InventorySlotRow BuildInventorySlotRow(platform::SceneObject& parent, ItemsContentBlock* block,
                                        platform::AudioClipPtr dropClip);
 
+/// Fits the inventory screen's item block (inventory variant) with its slots: the description
+/// of the selected item shrinks to the top of the block's panel and the slot row takes the rest
+/// of it, between the selected item's card and the row of held items' cards.
+InventorySlotRow FitInventoryScreen(ItemsContentBlock& items, platform::AudioClipPtr dropClip);
+
 }  // namespace sg::authoring
