@@ -96,7 +96,7 @@ private:
     platform::Routine HoldRoutine();
     void Lift();
 
-    bool _isDraggable = true;
+    bool _isDraggable = false;
     platform::Ref<platform::ScrollRect> _scrollRect;
     platform::Ref<CardSettings> _cardSettings;
     platform::Ref<platform::UiImage> _targetImage;

@@ -9,6 +9,7 @@
 
 #include "ReadNode.h"
 #include "SaveFixture.h"
+#include "platform/cloud/CloudTestSupport.h"
 #include "platform/cloud/IRowStore.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/MemoryRowStore.h"
@@ -98,7 +99,11 @@ struct HostileCase {
     std::function<void(SaveService&, const SaveContent&)> check;
 };
 
-TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
+// The table runs on the in-memory database and on the server backend (its local store).
+class DamagedSaveTest : public SaveFixture,
+                        public ::testing::WithParamInterface<platform::test::BackendParam> {};
+
+TEST_P(DamagedSaveTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
     const HostileCase cases[] = {
         {"malformed heroes", "Heroes", R"({"currentHero":{"currentPlayerType":"Mushembo"},)", true,
          [](SaveService& save, const SaveContent& c) {
@@ -168,31 +173,33 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
     for (const auto& hostile : cases) {
         SCOPED_TRACE(hostile.name);
         sink.Clear();
-        storageReports.clear();
-        platform::MemoryCloudDatabase db(storageSink);
+        auto backend = GetParam().make();
+        platform::ICloudDatabase& db = backend->Db();
         SaveContent content;
         SaveService save(db, preferences, random);
         content.GiveTo(save);
         const std::string user = "Users/" + save.PlayerID();
         const std::string path = *hostile.node ? user + "/" + hostile.node : user;
-        db.StoredRows().Put(path, hostile.stored);
+        backend->PlantRow(path, hostile.stored);
         int finished = 0;
         save.OnDataLoadedFinishEvent().Add(this, "finished", [&] { ++finished; });
 
         save.StartupLoad();
         ASSERT_TRUE(save.WaitForStartupLoad());
+        db.Flush();  // the backend with a worker reports once the write setting it aside has run
         db.Pump();
 
         EXPECT_EQ(finished, 1);
         // One line for the one problem, whoever writes it: the save, or the database that keeps
         // text that is not JSON aside.
         auto problems = ProblemLines();
-        problems.insert(problems.end(), storageReports.begin(), storageReports.end());
+        problems.insert(problems.end(), backend->reports.begin(), backend->reports.end());
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(path), std::string::npos) << problems[0];
         if (hostile.malformed) {
-            ASSERT_EQ(db.StoredRows().Aside().size(), 1u);
-            EXPECT_EQ(db.StoredRows().Aside()[0].json, hostile.stored);
+            const auto aside = backend->AsideRows();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(aside[0].second, hostile.stored);
         } else {
             const std::string record = *hostile.node ? hostile.node : "Node";
             const std::string aside = ReadNode(db, "Corrupt/" + save.PlayerID() + "/" + record);
@@ -206,6 +213,15 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
             EXPECT_NE(ReadNode(db, user + "/" + node), "null") << node;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DamagedSaveTest, ::testing::ValuesIn([] {
+                             auto all = platform::test::AllBackends();
+                             std::erase_if(all, [](const auto& b) {
+                                 return std::string(b.name) == "Sqlite";  // as Memory
+                             });
+                             return all;
+                         }()),
+                         platform::test::BackendName);
 
 TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
     platform::MemoryCloudDatabase db(storageSink);
