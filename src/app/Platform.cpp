@@ -21,8 +21,8 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
-#include "services/Scenes.h"
 #include "services/SaveService.h"
+#include "services/Scenes.h"
 
 namespace sg::app {
 
