@@ -263,10 +263,16 @@ const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
     return nullptr;
 }
 
+void AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& input) {
+    if (_tutorial.BeforeFrame(world, input)) return;
+    _dailyReward.BeforeFrame(world, input);
+}
+
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
                               platform::Vec2 screen) {
     Observe(world);
     if (_tutorial.BeforeFrame(world, input)) return;
+    if (_dailyReward.BeforeFrame(world, input)) return;
     const GameState* state = GameState::Instance();
     const RunRecord* record = RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();
@@ -392,6 +398,10 @@ int RunAutoplay(const Options& options) {
     game->Project().WaitForPlayerData();
     betweenRuns(false);
     for (int run = 1; run <= options.runs; ++run) {
+        // A series of runs that spans days: the daily-rewards clock moves on before each run
+        // after the first.
+        if (run > 1)
+            AutoplayDailyReward::AdvanceDays(world, game->Preferences(), options.daysBetweenRuns);
         // Until this run's game scene is there (the launch flow, or the reload after a loss).
         double waited = 0;
         const auto waitStart = Clock::now();
@@ -408,6 +418,7 @@ int RunAutoplay(const Options& options) {
                              kLongestWaitForRun);
                 return 1;
             }
+            bot.BetweenRuns(world, input);
             world.Step(kStep);
             waited += kStep;
         }
@@ -419,8 +430,10 @@ int RunAutoplay(const Options& options) {
         for (;;) {
             const RunRecord* record = RunRecord::Instance();
             const GameSceneWindows* windows = GameSceneWindows::Instance();
-            const bool over =
-                (windows && windows->IsLoseShown()) || !record || record->GameSeconds() >= limit;
+            const bool over = (windows && windows->IsLoseShown()) || !record ||
+                              record->GameSeconds() >= limit ||
+                              (options.frames && world.GetTime().frameCount - firstFrame >=
+                                                     static_cast<std::uint64_t>(*options.frames));
             if (over) break;
             bot.BeforeFrame(world, input, screen);
             world.Step(kStep);
@@ -443,7 +456,7 @@ int RunAutoplay(const Options& options) {
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);
         result.slots = SlotNames(game->Project().SaveService());
-        result.dailyClaims = game->Preferences().GetInt(platform::DailyRewards::CLAIM_COUNT_KEY, 0);
+        result.dailyClaims = AutoplayDailyReward::Claims(game->Preferences());
         result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(game->Preferences());
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {

@@ -4,13 +4,27 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ui/DailyRewardReadyNotificationHandler.h"
+#include "services/ui/DailyRewardsInterface.h"
 #include "services/ui/DialogueWindow.h"
 #include "services/ui/EducationType.h"
 
 namespace sg::app {
+
+namespace {
+
+void TapMiddle(platform::InputSystem& input, const platform::SceneObject* control) {
+    const auto* rect = control ? control->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect) return;
+    const platform::Rect r = rect->ScreenRect();
+    input.Tap({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+}  // namespace
 
 bool AutoplayTutorial::BeforeFrame(platform::World& world, platform::InputSystem& input) {
     if (!_window) _window = world.FindComponent<DialogueWindow>(true);
@@ -26,12 +40,7 @@ bool AutoplayTutorial::BeforeFrame(platform::World& world, platform::InputSystem
         _handler = window->Handler();
     }
     if (now - _openedAt < READING_SECONDS) return true;
-    if (const platform::Button* button = window->CloseButton()) {
-        if (const auto* rect = button->Object().GetComponent<platform::RectTransform>()) {
-            const platform::Rect r = rect->ScreenRect();
-            input.Tap({r.x + r.w / 2, r.y + r.h / 2});
-        }
-    }
+    if (const platform::Button* button = window->CloseButton()) TapMiddle(input, &button->Object());
     _openedAt = now;  // a tap that missed is tried again after another read
     return true;
 }
@@ -41,6 +50,53 @@ int AutoplayTutorial::StepsSeen(const platform::IPreferenceStore& preferences) {
     for (EducationType type : ALL_EDUCATION_TYPES)
         seen += preferences.GetInt(EducationKey(type), 0) > 0;
     return seen;
+}
+
+}  // namespace sg::app
+
+namespace sg::app {
+
+bool AutoplayDailyReward::BeforeFrame(platform::World& world, platform::InputSystem& input) {
+    if (!_window) _window = world.FindComponent<DailyRewardsInterface>(true);
+    DailyRewardsInterface* window = _window.Get();
+    if (!window || !window->Object().ActiveInHierarchy()) return false;
+    const platform::SceneObject* tap = nullptr;
+    if (window->IsRewardPanelShown()) {
+        tap = window->CloseRewardButton() ? &window->CloseRewardButton()->Object() : nullptr;
+    } else if (window->readyToClaim) {
+        if (window->IsOpen()) {
+            tap = window->ClaimButton() ? &window->ClaimButton()->Object() : nullptr;
+        } else if (const auto* mark = world.FindComponent<DailyRewardReadyNotificationHandler>()) {
+            tap = &mark->Object();  // the menu's button that carries the mark
+        }
+    } else if (window->IsOpen()) {
+        tap = window->CloseWindowButton() ? &window->CloseWindowButton()->Object() : nullptr;
+    }
+    if (!tap) {
+        _nextTapAt = -1;
+        return false;
+    }
+    const double now = world.GetTime().realTime;
+    if (_nextTapAt < 0) _nextTapAt = now + REACTION_SECONDS;
+    if (now >= _nextTapAt) {
+        TapMiddle(input, tap);
+        _nextTapAt = now + REACTION_SECONDS;
+    }
+    return true;
+}
+
+int AutoplayDailyReward::Claims(const platform::IPreferenceStore& preferences) {
+    return preferences.GetInt(platform::DailyRewards::CLAIM_COUNT_KEY, 0);
+}
+
+void AutoplayDailyReward::AdvanceDays(platform::World& world,
+                                      platform::IPreferenceStore& preferences, int days) {
+    if (days <= 0) return;
+    const std::chrono::seconds by = std::chrono::hours(24) * days;
+    if (auto* package = world.FindComponent<platform::DailyRewards>(true))
+        package->SetDebugTime(package->DebugTime() + by);
+    else
+        platform::DailyRewards::AdvanceStoredDebugTime(preferences, by);
 }
 
 }  // namespace sg::app

@@ -10,8 +10,9 @@ class World;
 }  // namespace sg::platform
 
 namespace sg {
+class DailyRewardsInterface;
 class DialogueWindow;
-}
+}  // namespace sg
 
 namespace sg::app {
 
@@ -31,6 +32,28 @@ private:
     platform::Ref<DialogueWindow> _window;
     const void* _handler = nullptr;
     double _openedAt = -1;
+};
+
+/// The daily reward, as a player who checks in every day takes it: when the menu's mark is lit
+/// the bot opens the window (the marked button), claims, reads the reward panel and closes it;
+/// a window that opened with nothing to claim is closed. Each tap follows REACTION_SECONDS of
+/// real time after the last.
+class AutoplayDailyReward {
+public:
+    static constexpr double REACTION_SECONDS = 0.8;
+
+    /// True while the window or its mark wants the bot's hands.
+    bool BeforeFrame(platform::World& world, platform::InputSystem& input);
+    /// Daily rewards this player claimed so far, read from the preference store.
+    static int Claims(const platform::IPreferenceStore& preferences);
+    /// Moves the daily-rewards clock `days` forward: the live window's package when there is
+    /// one, else the stored offset the next window reads.
+    static void AdvanceDays(platform::World& world, platform::IPreferenceStore& preferences,
+                            int days);
+
+private:
+    platform::Ref<DailyRewardsInterface> _window;
+    double _nextTapAt = -1;
 };
 
 }  // namespace sg::app

@@ -54,7 +54,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--autoplay", out.autoplay,
                  "Headless runs played by the bot (one JSON line per run on stdout); with "
                  "--runs, --seconds (game seconds per run), --seed and --screenshot");
-    std::string framesText, secondsText, runsText, seedText, widthText, heightText, mobsText;
+    std::string framesText, secondsText, runsText, seedText, widthText, heightText, mobsText,
+        daysText;
     auto* frames = cli.add_option("--frames", framesText,
                                   fmt::format("Stop after this many frames, 1 to {} (headless "
                                               "default: 600)",
@@ -66,6 +67,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                     kMaxSeconds));
     auto* runs = cli.add_option("--runs", runsText,
                                 fmt::format("Autoplay: number of runs, 1 to {}", kMaxRuns));
+    auto* days = cli.add_option(
+        "--days-between-runs", daysText,
+        fmt::format("Autoplay: move the daily-rewards clock this many days forward before each "
+                    "run after the first, 0 to {} (default 0)",
+                    kMaxDaysBetweenRuns));
     auto* seed = cli.add_option("--seed", seedText,
                                 "Seed of the random generator (reproducible runs), 0 to "
                                 "18446744073709551615");
@@ -140,6 +146,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         out.seconds = value;
     }
     if (runs->count() > 0) note(Whole<int>("--runs", runsText, 1, kMaxRuns, out.runs));
+    if (days->count() > 0)
+        note(Whole<int>("--days-between-runs", daysText, 0, kMaxDaysBetweenRuns,
+                        out.daysBetweenRuns));
     if (seed->count() > 0)
         note(Whole<std::uint64_t>("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(),
                                   out.seed));
@@ -176,6 +185,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                      "sporeguard: --no-draw needs --headless with --frame-report or "
                      "--stress-mobs, and no --screenshot\nTry 'sporeguard --help' for the list "
                      "of options.\n");
+        return 2;
+    }
+    if (days->count() > 0 && !out.autoplay) {
+        std::fprintf(
+            stderr,
+            "sporeguard: --days-between-runs needs --autoplay\nTry 'sporeguard --help' for "
+            "the list of options.\n");
         return 2;
     }
     if (out.demoAttack && !out.headless) {

@@ -13,6 +13,7 @@ namespace sg::app {
 inline constexpr double kMaxSeconds = 1000000;
 inline constexpr int kMaxFrames = 60000000;  // kMaxSeconds at 60 frames a second
 inline constexpr int kMaxRuns = 100000;
+inline constexpr int kMaxDaysBetweenRuns = 3650;
 
 struct Options {
     bool headless = false;
@@ -20,6 +21,7 @@ struct Options {
     std::optional<int> frames;      // stop after this many frames
     std::optional<double> seconds;  // stop after this many seconds (game seconds headless)
     int runs = 1;
+    int daysBetweenRuns = 0;  // autoplay: the daily-rewards clock moves this many days a run
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string screenshot;  // write the last frame here as PNG

@@ -9,6 +9,8 @@
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/cloud/couch/CouchCloudDatabase.h"
+#include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/RenderSystem.h"
@@ -100,16 +102,21 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     // Headless runs step as fast as the machine goes: saving on the worker would hand its
     // outcomes to whichever frame the worker finishes in, and the same seed must play the same.
     // (With a server the network decides the timing anyway, so that backend always has one.)
-    p->_cloudDatabase =
+    CloudChoice cloud =
         MakeCloudDatabase(options.cloudUrl, p->_dataDirectory,
                           options.headless ? platform::NodeDatabase::Threading::Inline
-                                           : platform::NodeDatabase::Threading::Worker)
-            .database;
+                                           : platform::NodeDatabase::Threading::Worker);
+    p->_cloudDatabase = std::move(cloud.database);
+    p->_couch = dynamic_cast<platform::CouchCloudDatabase*>(p->_cloudDatabase.get());
+    // A device given the player's account plays as that player (same nodes on the server).
+    if (p->_couch && !p->_couch->AccountPlayer().empty())
+        p->_preferences->SetString(SaveService::PLAYER_ID, p->_couch->AccountPlayer());
     authoring::ProjectSettings settings{p->_contentDirectory, options.hero, p->_cloudDatabase.get(),
                                         p->_dataDirectory};
     p->_project =
         std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
+    p->KeepCloudPlayer();
     if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent())
         p->_project->SaveService().ReportStorageInMemory();
     p->_context.services = &p->_project->Container();
@@ -122,13 +129,22 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         p->_echoServer = std::make_unique<platform::LoopbackHttpServer>();
         if (p->_echoServer->IsListening()) p->_context.echoServer = p->_echoServer->Url("/");
     }
+    // With a save server the connectivity check asks that server: the no-network screen then
+    // says exactly that the progress cannot reach it.
+    if (!cloud.serverUrl.empty()) p->_context.echoServer = cloud.serverUrl + "/";
     p->_firstScene = FirstSceneIndex(options);
 
     world.SetSceneList(authoring::MakeSceneList(p->_context));
     return p;
 }
 
+void Platform::KeepCloudPlayer() {
+    if (_couch && _preferences->HasKey(SaveService::PLAYER_ID))
+        _couch->KeepAccountPlayer(_preferences->GetString(SaveService::PLAYER_ID));
+}
+
 bool Platform::CloudDatabaseOnDisk() const {
+    if (_couch) return _couch->IsPersistent();
     const auto* local = dynamic_cast<const platform::SqliteCloudDatabase*>(_cloudDatabase.get());
     return !local || local->IsPersistent();
 }
@@ -143,6 +159,7 @@ std::uint64_t Platform::FailedSaveWrites() const {
 }
 
 Platform::~Platform() {
+    KeepCloudPlayer();  // an erased save has made a new player id since the start
     // The records once more as they are (the disk may have room again, and not every change
     // raises a save): the database finishes every queued write before it closes.
     if (_project) _project->SaveService().WriteAllRecords();

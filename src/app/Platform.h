@@ -22,7 +22,8 @@
 //   games service      games_service.json in the data directory: achievements and best scores
 //   connectivity probe HEAD requests through libcurl to "NETWORK.ECHO_SERVER" (preference
 //                      store) or a public default; headless runs answer it from a loopback
-//                      server of their own, so they never reach out and never read as offline
+//                      server of their own, so they never reach out and never read as offline;
+//                      with a save server configured, the probe asks that server
 // Problems are reported as one line each on stderr, through the platform log.
 #pragma once
 
@@ -45,6 +46,7 @@ namespace sg::platform {
 class AudioSystem;
 class DataDirectoryLock;
 class ICloudDatabase;
+class CouchCloudDatabase;
 class CanvasSystem;
 class IPreferenceStore;
 class IRenderDevice;
@@ -107,12 +109,14 @@ public:
 
 private:
     Platform() = default;
+    void KeepCloudPlayer();
 
     std::unique_ptr<platform::DataDirectoryLock> _lock;  // first in, last out: held to the end
     std::filesystem::path _dataDirectory;
     std::filesystem::path _contentDirectory;
     std::unique_ptr<platform::SqlitePreferenceStore> _preferences;
     std::unique_ptr<platform::ICloudDatabase> _cloudDatabase;   // outlives the project services
+    platform::CouchCloudDatabase* _couch = nullptr;             // _cloudDatabase with a server
     std::unique_ptr<platform::IWebProbe> _webProbe;             // outlives the world
     std::unique_ptr<platform::LoopbackHttpServer> _echoServer;  // headless runs' probe target
     std::unique_ptr<authoring::ProjectServices> _project;

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/ui/CloseOnEscape.h"
 
 namespace sg::authoring {
 namespace {
@@ -66,7 +67,8 @@ platform::UiImage& Panel(SceneObject& object, Color color, bool blocksTaps) {
     return image;
 }
 
-/// The frame both screens share: backdrop, panel, title and the Close button. Returns the
+/// The frame both screens share: backdrop, panel, title and the Close button (Escape closes
+/// it too). Returns the
 /// panel, where the screen puts its lines.
 SceneObject& Frame(platform::World& world, const std::string& title,
                    platform::LocalizationPackage* localization, SceneObject*& rootOut) {
@@ -74,6 +76,7 @@ SceneObject& Frame(platform::World& world, const std::string& title,
     root.AddComponent<platform::Canvas>().SetSortOrder(kGamesServiceScreenSortOrder);
     root.AddComponent<platform::RectTransform>();
     Panel(root, kBackdrop, true);
+    root.AddComponent<CloseOnEscape>();
     rootOut = &root;
 
     auto& panel = world.CreateObject("Panel", &root);

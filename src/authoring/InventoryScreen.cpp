@@ -36,36 +36,6 @@ platform::RectTransform& Child(SceneObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent).AddComponent<platform::RectTransform>();
 }
 
-/// The slot button's press: the picked item goes into its slot.
-class SlotPickButton : public platform::Component {
-public:
-    void Setup(InventorySlot* slot, InventoryItemPicker* picker, platform::Button* button) {
-        _slot = slot;
-        _picker = picker;
-        _button = button;
-    }
-
-protected:
-    void OnEnable() override {
-        if (platform::Button* button = _button.Get())
-            button->onClick.Add(this, &SlotPickButton::Press);
-    }
-    void OnDisable() override {
-        if (platform::Button* button = _button.Get())
-            button->onClick.Remove(this, &SlotPickButton::Press);
-    }
-
-private:
-    void Press() {
-        InventorySlot* slot = _slot.Get();
-        InventoryItemPicker* picker = _picker.Get();
-        if (slot && picker) picker->Place(*slot);
-    }
-    platform::Ref<InventorySlot> _slot;
-    platform::Ref<InventoryItemPicker> _picker;
-    platform::Ref<platform::Button> _button;
-};
-
 }  // namespace
 
 void AddCardDragParts(SceneObject& card, CardSettings& settings, platform::AudioClipPtr liftClip) {
@@ -95,7 +65,8 @@ void AddCardDragParts(SceneObject& card, CardSettings& settings, platform::Audio
     picture.Object().SetActive(false);
 
     auto& drag = card.AddComponent<CardImageDragHandler>();
-    drag.SetParts(true, &settings, &lifted, &ringImage);
+    // Not draggable until its block says so: only the inventory's row cards lift.
+    drag.SetParts(false, &settings, &lifted, &ringImage);
     drag.SetLiftClip(std::move(liftClip));
 }
 
@@ -147,7 +118,7 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
         pressImage.SetColor(Color(1, 1, 1, 0));
         auto& button = press.Object().AddComponent<platform::Button>();
         button.SetTargetGraphic(&frame);
-        press.Object().AddComponent<SlotPickButton>().Setup(&slot, &picker, &button);
+        press.Object().AddComponent<InventorySlotPickButton>().Setup(&slot, &picker, &button);
         slots.push_back(&slot);
     }
     auto& inventory = row.Object().AddComponent<InventorySlots>();

@@ -16,7 +16,8 @@ namespace sg::authoring {
 
 /// Gives an item card (its root and its view) what lifting needs: the hold ring over the card,
 /// the lifted picture in a full-screen layer of its own (drawn over every scroll view, switched
-/// off) and the drag handler, draggable, with `_delayToDrag` 2 and `liftClip` as it lifts.
+/// off) and the drag handler, with `_delayToDrag` 2 and `liftClip` as it lifts. The card is
+/// not draggable until its item block makes it so (the inventory's row cards).
 void AddCardDragParts(platform::SceneObject& card, CardSettings& settings,
                       platform::AudioClipPtr liftClip);
 

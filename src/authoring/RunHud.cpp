@@ -172,7 +172,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     Place(panel, {0.5f, 0.5f}, {1080, 840});
     Picture(panel, "hud/lose_window", true);
     Words(panel, "Title", {780, 100}, {0, 224}, 60, Color::White(), localization, "HUD.LOSE_TITLE");
-    parts.scoreText = &Label(panel, "Score", {800, 90}, {0, 140}, 72, kInk, "");
+    parts.scoreText = &Label(panel, "Score", {800, 84}, {0, 126}, 72, kInk, "");
     // The best-score row and its new-best marker, 30 px lower than their builder puts them.
     auto& scores = Child(panel, "Scores");
     Place(scores, {0.5f, 0.5f}, {900, 320}, {0, -30});
@@ -188,7 +188,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
                                           localization, "HUD.BEST_SCORES");
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
-    BuildLoseWindowScore(scores, preferences);
+    BuildLoseWindowScore(scores, preferences, localization);
     for (SceneObject* row : scores.GetTransform().Children())
         for (SceneObject* line : row->GetTransform().Children())
             if (auto* text = line->GetComponent<platform::Text>()) {
@@ -196,6 +196,17 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
                 text->SetColor(marker ? kNewBest : kInk);
                 if (marker) FollowLanguage(*text, localization, "HUD.NEW_BEST");
             }
+    // The new-best marker stands beside the best score, clear of the score above it.
+    if (SceneObject* marker = scores.Find("NewBestScore"))
+        if (auto* rect = marker->GetComponent<platform::RectTransform>()) {
+            rect->SetAnchoredPosition({290, 40});
+            rect->SetSizeDelta({380, 70});
+        }
+    // A run without a kill has no summary to slide in: a line fills its place.
+    parts.noRewardsText = &Words(panel, "NoRewards", {860, 120}, {0, -120}, 36, kInkSoft,
+                                 localization, "HUD.NO_REWARDS");
+    parts.noRewardsText->SetWrap(true);
+    parts.noRewardsText->Object().SetActive(false);
     parts.loseWindow = &loseWindow;
 
     auto& windows = hud.AddComponent<GameSceneWindows>();

@@ -98,16 +98,16 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     dim.SetAnchors({0, 0}, {1, 1});
     Image(dim.Object(), "", true).SetColor(Color(0, 0, 0, 0.55f));
 
-    auto& panel = Rect(layer, "Panel", {0.5f, 0.5f}, {640, 400}, {0, 0});
+    auto& panel = Rect(layer, "Panel", {0.5f, 0.5f}, {660, 440}, {0, 0});
     Image(panel.Object(), UiSprite("panel"), true);
     auto& title = Rect(panel.Object(), "Title", {0.5f, 1}, {580, 70}, {0, -52});
     auto& titleText = Label(title.Object(), "", 46, kGold);
     titleText.SetBold(true);
     titleText.SetBestFit(true, 24, 46);
-    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {580, 150}, {0, 22});
+    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 44});
     auto& descriptionText = Label(description.Object(), "", 30, kCream);
     descriptionText.SetWrap(true);
-    descriptionText.SetBestFit(true, 18, 30);
+    descriptionText.SetBestFit(true, 16, 30);
 
     auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 134}, {0, 0.5f});
     Label(priceWord.Object(),

@@ -22,3 +22,10 @@ if(TARGET test_app_saves)
   target_link_libraries(test_app_saves PRIVATE SQLite::SQLite3)
   add_dependencies(test_app_saves sporeguard)
 endif()
+# Two devices of one player against the CouchDB test server.
+if(TARGET test_app_cloud)
+  target_compile_definitions(test_app_cloud PRIVATE SG_SPOREGUARD_BIN="$<TARGET_FILE:sporeguard>"
+    SG_POUCHDB_SERVER="${CMAKE_SOURCE_DIR}/tools/pouchdb-server/node_modules/.bin/pouchdb-server")
+  target_link_libraries(test_app_cloud PRIVATE SQLite::SQLite3)
+  add_dependencies(test_app_cloud sporeguard)
+endif()

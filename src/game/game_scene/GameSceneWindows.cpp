@@ -121,6 +121,7 @@ void GameSceneWindows::OpenLose() {
         _preferences ? _preferences->GetInt(GameState::SESSION_SCORE_PREFS, 0) : 0;
     _shownScore = score;
     ShowScore();
+    if (_parts.noRewardsText) _parts.noRewardsText->Object().SetActive(score == 0);
     if (_parts.loseGroup) {
         _parts.loseGroup->SetAlpha(0);
         _parts.loseGroup->SetInteractable(false);

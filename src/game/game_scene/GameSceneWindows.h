@@ -55,6 +55,8 @@ public:
         platform::Button* bestScoresButton = nullptr;
         AccountHandler* account = nullptr;
         platform::Text* scoreText = nullptr;
+        /// Shown in the run summary's place when the run ended without a kill.
+        platform::Text* noRewardsText = nullptr;
     };
     void Construct(Parts parts, platform::IPreferenceStore* preferences,
                    platform::LocalizationPackage* localization);

@@ -67,6 +67,7 @@ public:
                   platform::UiImage* fillImage);
     void SetLiftClip(platform::AudioClipPtr clip) { _liftClip = std::move(clip); }
     void SetDelayToDrag(float seconds) { _delayToDrag = seconds; }
+    void SetDraggable(bool value) { _isDraggable = value; }
 
     platform::ScrollRect* ScrollRect() const;
     void SetScrollRect(platform::ScrollRect* scrollRect);
@@ -95,7 +96,7 @@ private:
     platform::Routine HoldRoutine();
     void Lift();
 
-    bool _isDraggable = true;
+    bool _isDraggable = false;
     platform::Ref<platform::ScrollRect> _scrollRect;
     platform::Ref<CardSettings> _cardSettings;
     platform::Ref<platform::UiImage> _targetImage;

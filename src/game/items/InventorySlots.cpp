@@ -8,6 +8,7 @@
 #include "items/ItemActivator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Button.h"
 #include "services/Audio.h"
 #include "services/ISaveService.h"
 #include "services/ui/ItemCard.h"
@@ -142,6 +143,29 @@ bool InventoryItemPicker::Place(InventorySlot& slot) {
     if (!picked) return false;
     slot.SetItem(std::move(picked));
     return true;
+}
+
+void InventorySlotPickButton::Setup(InventorySlot* slot, InventoryItemPicker* picker,
+                                    platform::Button* button) {
+    _slot = slot;
+    _picker = picker;
+    _button = button;
+}
+
+void InventorySlotPickButton::OnEnable() {
+    if (auto* button = static_cast<platform::Button*>(_button.Get()))
+        button->onClick.Add(this, &InventorySlotPickButton::Press);
+}
+
+void InventorySlotPickButton::OnDisable() {
+    if (auto* button = static_cast<platform::Button*>(_button.Get()))
+        button->onClick.Remove(this, &InventorySlotPickButton::Press);
+}
+
+void InventorySlotPickButton::Press() {
+    InventorySlot* slot = _slot.Get();
+    InventoryItemPicker* picker = _picker.Get();
+    if (slot && picker) picker->Place(*slot);
 }
 
 }  // namespace sg

@@ -10,6 +10,10 @@
 #include "platform/engine/Ref.h"
 #include "services/InventoryData.h"
 
+namespace sg::platform {
+class Button;
+}
+
 namespace sg {
 
 class IGameContentService;
@@ -79,6 +83,23 @@ public:
 private:
     std::shared_ptr<ItemAsset> _picked;
     platform::Ref<platform::Component> _itemsBlock;
+};
+
+/// The press of one slot on the inventory screen: the picker puts its item there.
+class InventorySlotPickButton : public platform::Component {
+public:
+    void Setup(InventorySlot* slot, InventoryItemPicker* picker, platform::Button* button);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Press();
+
+    platform::Ref<InventorySlot> _slot;
+    platform::Ref<InventoryItemPicker> _picker;
+    platform::Ref<platform::Component> _button;
 };
 
 }  // namespace sg

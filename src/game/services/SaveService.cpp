@@ -619,6 +619,47 @@ CloudTask<bool> SaveService::SavingSourceExists(ISavingData::SavingSource saving
 void SaveService::StartupLoad() {
     if (_startup == Startup::Loading || _startup == Startup::Finished) return;
     _startup = Startup::Loading;
+    if (!_playerID.empty() || _preferences.HasKey(PLAYER_ID)) {
+        BeginStartupLoad();
+        return;
+    }
+    // A new preference store: the player may still be in the database, and must not be
+    // orphaned behind a new id.
+    auto life = _life;
+    _database.Root().GetValueAsync().ContinueWith(
+        [this, life](const CloudTask<DataSnapshot>& task) {
+            if (!life->alive) return;
+            if (!task.IsFaulted()) TakeBackStoredPlayer(task.Result());
+            BeginStartupLoad();
+        });
+}
+
+void SaveService::TakeBackStoredPlayer(const DataSnapshot& root) {
+    std::vector<std::string> ids;
+    for (const DataSnapshot& user :
+         root.Child(ToString(ISavingData::SavingSource::Users)).Children())
+        if (platform::NodePath::NameProblem(user.Key()).empty()) ids.emplace_back(user.Key());
+    if (ids.empty()) return;
+    std::sort(ids.begin(), ids.end());
+    std::string id = ids.back();
+    const DataSnapshot last = root.Child(LAST_PLAYER);
+    if (last.Exists() && last.Value().is_string() && Contains(ids, last.Value().get<std::string>()))
+        id = last.Value().get<std::string>();
+    _preferences.SetString(PLAYER_ID, id);
+    if (ids.size() == 1) {
+        LogProblem(fmt::format(
+            "the preference store is new; took back the player {} found in the save", id));
+    } else {
+        std::string all;
+        for (const auto& name : ids) all += (all.empty() ? "" : ", ") + name;
+        LogProblem(fmt::format(
+            "the preference store is new and the save holds {} players ({}); took back {}, the "
+            "last one to play",
+            ids.size(), all, id));
+    }
+}
+
+void SaveService::BeginStartupLoad() {
     ListenToPlayer();
     DebugService::LogMessage("Load Data Begin", LogMessageType::SAVES);
     TakeContent();
@@ -641,6 +682,8 @@ void SaveService::StartupLoad() {
 
 void SaveService::FinishStartup(const DataSnapshot& snapshot) {
     platform::PlatformLog::Info("Load Task Completed with " + snapshot.GetRawJsonValue());
+    // Which player played last, for a preference store that is lost before the next start.
+    _database.Root().Child(LAST_PLAYER).SetRawJsonValueAsync(nlohmann::json(PlayerID()).dump());
     PushRecords(true);
     _startup = Startup::Finished;
     _onDataLoadedFinishEvent.Raise();

@@ -73,6 +73,12 @@ class ResourceAsset;
 ///
 /// The change listener follows the current player id: EraseSave moves it to the new id's node.
 ///
+/// The player id lives in the preference store. When that store is new at start-up (its file was
+/// damaged and set aside, or wiped) while the database holds players, the player is taken back
+/// rather than orphaned behind a new id: the only one, or of several the one named by the root
+/// node LastPlayer (written at the end of every start-up load), else the last in name order; one
+/// line says which.
+///
 /// A write that fails (a full disk, a file gone read-only) loses nothing: the record keeps its
 /// state in memory and is marked unsaved, the first failure of a spell of them is logged once and
 /// raises OnSaveFailedEvent (the game tells the player on screen), and RetryFailedWrites writes
@@ -96,6 +102,8 @@ public:
     static constexpr std::string_view PLAYER_ID = "PLAYER_ID";
     /// Root of the copies of damaged records.
     static constexpr std::string_view CORRUPT_ROOT = "Corrupt";
+    /// Root node holding the id of the player whose start-up load finished last.
+    static constexpr std::string_view LAST_PLAYER = "LastPlayer";
 
     /// The first live service; nullptr when there is none.
     static SaveService* Instance() { return s_instance; }
@@ -208,6 +216,8 @@ private:
     void KeepAside(std::string_view record, const nlohmann::ordered_json& value);
     void PushRecords(bool registerHandlers);
     void RemoveHandlers();
+    void BeginStartupLoad();
+    void TakeBackStoredPlayer(const platform::DataSnapshot& root);
     void FinishStartup(const platform::DataSnapshot& snapshot);
     void FailStartup(const std::string& reason);
 

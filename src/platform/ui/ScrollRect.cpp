@@ -97,6 +97,12 @@ float ScrollRect::VerticalNormalizedPosition() const {
     return (b.view.y - b.content.y) / hidden;
 }
 
+bool ScrollRect::CanScrollVertically() const {
+    if (!_vertical || !_content) return false;
+    const Bounds b = ComputeBounds();
+    return b.content.h - b.view.h > 0.001f;
+}
+
 void ScrollRect::SetNormalized(int axis, float value) {
     auto* content = _content.Get();
     if (!content) return;

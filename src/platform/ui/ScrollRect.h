@@ -58,6 +58,8 @@ public:
     void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
     Vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
+    /// Whether the content is taller than the view, so that there is something to scroll to.
+    [[nodiscard]] bool CanScrollVertically() const;
     bool IsDragging() const { return _dragging; }
 
     void OnInitializePotentialDrag(PointerEventData& e) override { _velocity = {}; }

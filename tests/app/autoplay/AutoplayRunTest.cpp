@@ -245,5 +245,20 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
     EXPECT_NE(WithoutWallTime(play(12)), lines) << "another seed plays another run";
 }
 
+TEST(AutoplayRunTest, FramesLimitEachRunOfTheBot) {
+    TempDir data;
+    Options options = RunOptions(data, kSeed);
+    options.frames = 150;
+    options.runs = 2;
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(RunAutoplay(options), 0);
+    const auto lines = WithoutWallTime(::testing::internal::GetCapturedStdout());
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_NE(line.find(R"("frames":150,)"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"("hero_died":false)"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace sg::app

@@ -51,6 +51,9 @@ TEST(Options, BadNumbersAreRefusedWithTheirRange) {
         {{"--width", "10"}, "--width: \"10\" is not a whole number from 320 to 7680"},
         {{"--height", "5000"}, "--height: \"5000\" is not a whole number from 240 to 4320"},
         {{"--stress-mobs", "0"}, "--stress-mobs: \"0\" is not a whole number from 1 to 5000"},
+        {{"--autoplay", "--days-between-runs", "-1"},
+         "--days-between-runs: \"-1\" is not a whole number from 0 to 3650"},
+        {{"--days-between-runs", "1"}, "--days-between-runs needs --autoplay"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.args);
@@ -71,6 +74,10 @@ TEST(Options, GoodNumbersAreTakenExactlyAndTheLongestRunKeepsItsFrames) {
     EXPECT_EQ(p.options.width, 320);
     EXPECT_EQ(p.options.height, 4320);
     EXPECT_EQ(HeadlessFrames(p.options), 60000000);
+
+    const Parsed days = Parse({"--autoplay", "--days-between-runs", "3650"});
+    ASSERT_FALSE(days.code) << days.err;
+    EXPECT_EQ(days.options.daysBetweenRuns, 3650);
 
     const Parsed fraction = Parse({"--seconds", "0.5", "--frames", "60000000"});
     ASSERT_FALSE(fraction.code) << fraction.err;

@@ -270,4 +270,23 @@ TEST_F(SaveProgramTest, AReadOnlySaveFileIsSaidOnceAndPlayedInMemory) {
     EXPECT_TRUE(Slurp(cloud) == bytes) << "nothing was written to the file";
 }
 
+// A damaged preference file is set aside; the player id it held is not lost with it, because the
+// game takes back the one player the save holds.
+TEST_F(SaveProgramTest, ADamagedPreferenceFileDoesNotOrphanThePlayersProgress) {
+    Game first(tmp.Path(), "first", Autoplay(data, 2, 40));
+    ASSERT_EQ(first.Wait(), 0) << first.Err();
+    const int gold = first.Runs().back()["total_gold"].get<int>();
+    const int kills = TotalKills(first.Runs());
+    std::ofstream(data / "preferences.sqlite", std::ios::binary | std::ios::trunc)
+        << std::string(3000, 'P');
+
+    Game next(tmp.Path(), "next", Autoplay(data, 1, 40, 2));
+    ASSERT_EQ(next.Wait(), 0) << next.Err();
+    const auto runs = next.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_GE(runs[0]["total_gold"].get<int>(), gold) << next.Err();
+    EXPECT_GT(TotalKills(runs), kills);
+    EXPECT_NE(next.Err().find("took back the player"), std::string::npos) << next.Err();
+}
+
 }  // namespace

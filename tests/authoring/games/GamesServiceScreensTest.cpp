@@ -7,6 +7,7 @@
 #include "authoring/GamesServiceScreens.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/log/MemoryLogSink.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
@@ -100,12 +101,26 @@ TEST_F(GamesScreens, TheLeaderboardListsBestScoresWithDatesOrInvitesAFirstRun) {
     EXPECT_EQ(screen.Find("Panel/Empty"), nullptr);
 }
 
-TEST_F(GamesScreens, CloseTakesTheScreenAway) {
+TEST_F(GamesScreens, CloseOrEscapeTakesTheScreenAway) {
     service.ShowAchievementsUI();
     auto* close = Screens()[0]->Find("Panel/Close")->GetComponent<platform::Button>();
     close->onClick.Raise();
     world.Step();
     EXPECT_TRUE(Screens().empty());
+
+    auto& input = world.System<platform::InputSystem>();
+    for (const bool achievements : {true, false}) {
+        if (achievements)
+            service.ShowAchievementsUI();
+        else
+            service.ShowLeaderboardUI(BoardId());
+        world.Step();
+        ASSERT_EQ(Screens().size(), 1u);
+        input.PressKey(platform::Key::Escape);
+        world.Step();
+        world.Step();
+        EXPECT_TRUE(Screens().empty()) << (achievements ? "achievements" : "best scores");
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/ItemAsset.h"
 #include "data/ResourceStorageService.h"
 #include "data/ResourceType.h"
+#include "items/CardImageDragHandler.h"
 #include "items/CardSettings.h"
 #include "items/InventorySlot.h"
 #include "items/InventorySlots.h"
@@ -203,6 +204,7 @@ TEST_F(GalleryShots, InventoryWithALiftedCard) {
         view.SetParts(parts);
         auto& itemCard = card.AddComponent<ItemCard>();
         AddCardDragParts(card, view, nullptr);
+        card.GetComponent<CardImageDragHandler>()->SetDraggable(true);
         cards.push_back(&itemCard);
     }
     auto& slotsArea = world.CreateObject("SlotsArea", &canvas);

@@ -17,6 +17,7 @@
 #include "data/ItemAsset.h"
 #include "data/ResourceStorageService.h"
 #include "data/ResourceType.h"
+#include "items/CardImageDragHandler.h"
 #include "items/CardSettings.h"
 #include "items/InventorySlot.h"
 #include "items/InventorySlots.h"
@@ -152,6 +153,7 @@ TEST(TalentsAndSlotsEndToEndTest, ChoicesMadeBetweenRunsShapeTheNextRunAfterARes
         view.SetParts(parts);
         auto& itemCard = card.AddComponent<ItemCard>();
         AddCardDragParts(card, view, nullptr);
+        card.GetComponent<CardImageDragHandler>()->SetDraggable(true);
         auto& slotsArea = first.World().CreateObject("SlotsArea", &canvas);
         auto& areaRect = slotsArea.AddComponent<platform::RectTransform>();
         areaRect.SetAnchors({0, 0}, {1, 0.4f});

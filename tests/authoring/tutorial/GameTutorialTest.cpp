@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/SceneTestWorld.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -58,6 +59,25 @@ TEST_F(GameTutorialTest, AFirstRunExplainsTheGameThenTheStrikesThenStartsTheTrai
     auto* zone = game->GetWorld().FindComponent<AttackButton>();
     ASSERT_NE(zone, nullptr);
     EXPECT_LT(zone->Object().GetComponent<platform::CanvasGroup>()->Alpha(), 1.f);
+}
+
+TEST(TutorialTexts, EveryStepSpeaksEveryLanguage) {
+    platform::LocalizationPackage localization;
+    const std::vector<std::string> languages = {"English", "Russian", "Chinese", "Spanish"};
+    ASSERT_TRUE(
+        localization
+            .LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "translations", languages)
+            .empty());
+    for (const std::string& language : languages) {
+        for (const EducationType type : ALL_EDUCATION_TYPES) {
+            const std::string key(EducationKey(type));
+            for (const char* part : {".TITLE", ".TEXT"})
+                EXPECT_TRUE(localization.HasText(language, key + part))
+                    << language << " " << key << part;
+        }
+        for (const char* button : {"EDUCATION.BUTTON.NEXT", "EDUCATION.BUTTON.FIGHT"})
+            EXPECT_TRUE(localization.HasText(language, button)) << language << " " << button;
+    }
 }
 
 }  // namespace

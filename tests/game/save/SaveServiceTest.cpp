@@ -9,6 +9,7 @@
 
 #include "ReadNode.h"
 #include "SaveFixture.h"
+#include "platform/cloud/CloudTestSupport.h"
 #include "platform/cloud/IRowStore.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/MemoryRowStore.h"
@@ -98,7 +99,11 @@ struct HostileCase {
     std::function<void(SaveService&, const SaveContent&)> check;
 };
 
-TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
+// The table runs on the in-memory database and on the server backend (its local store).
+class DamagedSaveTest : public SaveFixture,
+                        public ::testing::WithParamInterface<platform::test::BackendParam> {};
+
+TEST_P(DamagedSaveTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
     const HostileCase cases[] = {
         {"malformed heroes", "Heroes", R"({"currentHero":{"currentPlayerType":"Mushembo"},)", true,
          [](SaveService& save, const SaveContent& c) {
@@ -168,31 +173,33 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
     for (const auto& hostile : cases) {
         SCOPED_TRACE(hostile.name);
         sink.Clear();
-        storageReports.clear();
-        platform::MemoryCloudDatabase db(storageSink);
+        auto backend = GetParam().make();
+        platform::ICloudDatabase& db = backend->Db();
         SaveContent content;
         SaveService save(db, preferences, random);
         content.GiveTo(save);
         const std::string user = "Users/" + save.PlayerID();
         const std::string path = *hostile.node ? user + "/" + hostile.node : user;
-        db.StoredRows().Put(path, hostile.stored);
+        backend->PlantRow(path, hostile.stored);
         int finished = 0;
         save.OnDataLoadedFinishEvent().Add(this, "finished", [&] { ++finished; });
 
         save.StartupLoad();
         ASSERT_TRUE(save.WaitForStartupLoad());
+        db.Flush();  // the backend with a worker reports once the write setting it aside has run
         db.Pump();
 
         EXPECT_EQ(finished, 1);
         // One line for the one problem, whoever writes it: the save, or the database that keeps
         // text that is not JSON aside.
         auto problems = ProblemLines();
-        problems.insert(problems.end(), storageReports.begin(), storageReports.end());
+        problems.insert(problems.end(), backend->reports.begin(), backend->reports.end());
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(path), std::string::npos) << problems[0];
         if (hostile.malformed) {
-            ASSERT_EQ(db.StoredRows().Aside().size(), 1u);
-            EXPECT_EQ(db.StoredRows().Aside()[0].json, hostile.stored);
+            const auto aside = backend->AsideRows();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(aside[0].second, hostile.stored);
         } else {
             const std::string record = *hostile.node ? hostile.node : "Node";
             const std::string aside = ReadNode(db, "Corrupt/" + save.PlayerID() + "/" + record);
@@ -206,6 +213,15 @@ TEST_F(SaveServiceTest, DamagedNodesAreReportedKeptAsideAndTheSoundPartIsUsed) {
             EXPECT_NE(ReadNode(db, user + "/" + node), "null") << node;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DamagedSaveTest, ::testing::ValuesIn([] {
+                             auto all = platform::test::AllBackends();
+                             std::erase_if(all, [](const auto& b) {
+                                 return std::string(b.name) == "Sqlite";  // as Memory
+                             });
+                             return all;
+                         }()),
+                         platform::test::BackendName);
 
 TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
     platform::MemoryCloudDatabase db(storageSink);
@@ -245,6 +261,58 @@ TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
     db.Pump();
     EXPECT_FLOAT_EQ(content.heroes[0]->CurrentExpValue(), 20.0f);
     EXPECT_EQ(ReadNode(db, oldUser), "null") << "nothing is written under the erased id";
+}
+
+// The player id lives only in the preference store. When that store is new (a damaged file was
+// set aside, a cleaner app wiped it) but the save still holds the player, the player is taken
+// back instead of being orphaned behind a new id; with several, the one who played last.
+TEST_F(SaveServiceTest, ANewPreferenceStoreTakesBackThePlayerTheSaveHolds) {
+    const std::string gold = R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":201.0}]})";
+    const std::string poor = R"({"resourcesSaveDatas":[{"resourceType":"Gold","amount":7.0}]})";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> nodes;  // path -> JSON
+        const char* takenBack;                                   // nullptr: a new player
+        const char* says;
+    };
+    const Case cases[] = {
+        {"one player",
+         {{"Users/3_141592/Resources", gold}},
+         "3_141592",
+         "took back the player 3_141592"},
+        {"several, the last one to play known",
+         {{"Users/1_111111/Resources", poor},
+          {"Users/3_141592/Resources", gold},
+          {"Users/5_555555/Resources", poor},
+          {"LastPlayer", R"("3_141592")"}},
+         "3_141592",
+         "holds 3 players (1_111111, 3_141592, 5_555555); took back 3_141592"},
+        {"an empty save", {}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.Clear();
+        platform::MemoryCloudDatabase db(storageSink);
+        for (const auto& [path, json] : c.nodes) db.Root().Child(path).SetRawJsonValueAsync(json);
+        db.Pump();
+        platform::MemoryPreferenceStore fresh;
+        SaveContent content;
+        SaveService save(db, fresh, random);
+        content.GiveTo(save);
+        save.StartupLoad();
+        ASSERT_TRUE(save.WaitForStartupLoad());
+        if (c.takenBack) {
+            EXPECT_EQ(save.PlayerID(), c.takenBack);
+            EXPECT_EQ(fresh.GetString("PLAYER_ID"), c.takenBack);
+            EXPECT_FLOAT_EQ((*save.LocalResourcesData().resourcesSaveDatas)[0].amount, 201.0f);
+            ASSERT_EQ(ProblemLines().size(), 1u);
+            EXPECT_NE(ProblemLines()[0].find(c.says), std::string::npos) << ProblemLines()[0];
+        } else {
+            EXPECT_EQ(save.PlayerID().size(), 8u);
+            EXPECT_TRUE(ProblemLines().empty());
+        }
+        EXPECT_EQ(ReadNode(db, "LastPlayer"), "\"" + save.PlayerID() + "\"");
+    }
 }
 
 /// Rows that cannot be reached at all, as a failing disk gives them.

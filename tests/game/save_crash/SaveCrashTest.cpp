@@ -18,14 +18,16 @@
 #include <vector>
 
 #include "game/save/SaveFixture.h"
+#include "platform/cloud/CouchServer.h"
 #include "platform/cloud/DatabaseReference.h"
+#include "platform/cloud/couch/CouchCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/storage/TempDir.h"
+#include "services/SaveMergeRules.h"
 
 namespace sg::test {
 namespace {
 
-constexpr int ROUNDS = 100;
 constexpr int STEPS = 8;  // frames of play per burst, three saves each
 constexpr const char* RECORDS[] = {"Heroes", "Items", "Resources", "Inventory", "Statistics"};
 
@@ -165,13 +167,43 @@ void ReadProgress(const std::string& path, const std::string& json, Progress& p)
     }
 }
 
-class SaveCrashTest : public SaveFixture {
+// The embedded file, and the server backend (its journal in the same file) against the test
+// server. The server backend's launches cost a sign-in, so it is killed fewer times.
+struct CrashBackend {
+    const char* name;
+    int rounds;
+    std::function<std::unique_ptr<platform::ICloudDatabase>(const std::filesystem::path&,
+                                                            platform::StorageErrorSink)>
+        open;
+};
+
+std::vector<CrashBackend> CrashBackends() {
+    std::vector<CrashBackend> all = {
+        {"Sqlite", 100, [](const std::filesystem::path& dir, platform::StorageErrorSink sink) {
+             return std::make_unique<platform::SqliteCloudDatabase>(dir, std::move(sink));
+         }}};
+    using platform::test::CouchServer;
+    if (CouchServer::Installed() || CouchServer::Required())
+        all.push_back(
+            {"Couch", 30, [](const std::filesystem::path& dir, platform::StorageErrorSink sink) {
+                 platform::CouchCloudDatabase::Settings settings;
+                 settings.serverUrl = CouchServer::Shared().Url();
+                 settings.dataDirectory = dir;
+                 settings.merge = SaveMergeRules();
+                 settings.retryDelay = std::chrono::milliseconds(100);
+                 return std::make_unique<platform::CouchCloudDatabase>(std::move(settings),
+                                                                       std::move(sink));
+             }});
+    return all;
+}
+
+class SaveCrashTest : public SaveFixture, public ::testing::WithParamInterface<CrashBackend> {
 protected:
     // One launch of the game in the child: load, then play a burst, saving as the game does.
     [[noreturn]] void RunChild(const std::filesystem::path& dir, int fd) {
         {
-            platform::SqliteCloudDatabase sqlite(dir);
-            ReportingDatabase db(sqlite, fd);
+            auto inner = GetParam().open(dir, [](std::string_view) {});
+            ReportingDatabase db(*inner, fd);
             SaveContent content;
             SaveService save(db, preferences, random);
             content.GiveTo(save);
@@ -206,7 +238,9 @@ protected:
     }
 };
 
-TEST_F(SaveCrashTest, EveryRestartLoadsWholeRecordsAndKeepsEveryReportedGain) {
+TEST_P(SaveCrashTest, EveryRestartLoadsWholeRecordsAndKeepsEveryReportedGain) {
+    const int ROUNDS = GetParam().rounds;
+    if (std::string(GetParam().name) == "Couch") platform::test::CouchServer::Shared();
     ScratchDirectory dir;
     preferences.SetString(SaveService::PLAYER_ID, "3_141592");
     const std::string user = "Users/3_141592";
@@ -257,8 +291,8 @@ TEST_F(SaveCrashTest, EveryRestartLoadsWholeRecordsAndKeepsEveryReportedGain) {
         // Each record on disk is whole: what it was before this launch, or one of the JSON
         // texts this launch asked for.
         {
-            platform::SqliteCloudDatabase db(dir.Path(), storageSink);
-            for (const auto& [path, json] : StoredRecords(db, user)) {
+            auto opened = GetParam().open(dir.Path(), storageSink);
+            for (const auto& [path, json] : StoredRecords(*opened, user)) {
                 const bool old = before.count(path) && before[path] == json;
                 ASSERT_TRUE(old || asked[path].count(json)) << path << " holds " << json;
             }
@@ -266,7 +300,8 @@ TEST_F(SaveCrashTest, EveryRestartLoadsWholeRecordsAndKeepsEveryReportedGain) {
 
         // The next launch loads without a complaint and has at least what was reported saved.
         sink.Clear();
-        platform::SqliteCloudDatabase db(dir.Path(), storageSink);
+        auto opened = GetParam().open(dir.Path(), storageSink);
+        platform::ICloudDatabase& db = *opened;
         SaveContent content;
         SaveService save(db, preferences, random);
         content.GiveTo(save);
@@ -290,12 +325,25 @@ TEST_F(SaveCrashTest, EveryRestartLoadsWholeRecordsAndKeepsEveryReportedGain) {
     // Most launches must really have died half-way, or the loop proves little.
     EXPECT_GT(killedMidBurst, ROUNDS / 2);
     // Play went on across the kills: progress piled up rather than starting over.
-    platform::SqliteCloudDatabase db(dir.Path(), storageSink);
+    auto opened = GetParam().open(dir.Path(), storageSink);
     Progress last;
-    for (const auto& [path, json] : StoredRecords(db, user)) ReadProgress(path, json, last);
+    const auto stored = StoredRecords(*opened, user);
+    for (const auto& [path, json] : stored) ReadProgress(path, json, last);
     EXPECT_GT(last.gold, 50 + 7 * ROUNDS);
     EXPECT_GT(last.totalKills, ROUNDS);
+
+    // With a server, what the launches journaled is on the server too, each change once.
+    if (auto* couch = dynamic_cast<platform::CouchCloudDatabase*>(opened.get())) {
+        ASSERT_TRUE(couch->WaitUntilSynced(std::chrono::seconds(60)));
+        const auto docs = platform::test::CouchServer::Shared().Documents(couch->DatabaseName());
+        for (const auto& [path, json] : stored)
+            EXPECT_EQ(docs.value("/" + path, nlohmann::json()), nlohmann::json::parse(json))
+                << path;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SaveCrashTest, ::testing::ValuesIn(CrashBackends()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sg::test

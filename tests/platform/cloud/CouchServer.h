@@ -144,7 +144,7 @@ public:
     // Makes a user with a database the way the server would for a sign-up, for tests that
     // need a second account or a database by hand.
     void MakeDatabaseFor(const std::string& user) {
-        CouchAccount account{user, "", true};
+        CouchAccount account{user, "", true, {}};
         const std::string database = "/" + account.DatabaseName();
         Admin("PUT", database);
         const std::string security =

@@ -194,7 +194,7 @@ TEST_F(CouchSyncTest, RefusedAccountsAndMissingDatabasesGiveOneClearLineAndPlayG
         SCOPED_TRACE(c.name);
         Server().MakeUser(c.user, password);
         Device d;
-        CouchAccount account{c.user, c.rightPassword ? password : password + "x", true};
+        CouchAccount account{c.user, c.rightPassword ? password : password + "x", true, {}};
         std::string problem;
         ASSERT_TRUE(account.Save(d.dir.Path() / CouchAccount::FILE_NAME, &problem)) << problem;
         d.Open(Server().Url(), 0ms);

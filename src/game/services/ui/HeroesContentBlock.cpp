@@ -95,6 +95,8 @@ platform::Routine HeroesContentBlock::FirstRefreshData() {
         for (std::size_t i = 0; i < heroes.size(); ++i)
             if (heroes[i]->IsCurrent()) SetSelectedIndex(static_cast<int>(i));
         RefreshData();
+        // The skill-tree screen shows the selected hero's tree from the start.
+        if (_skillTreeMode && _skillTreeFactory) OpenSkillTree(false);
     }
     _refreshed = true;
 }
@@ -267,6 +269,16 @@ SkillTreeViewer* HeroesContentBlock::OpenSkillTree() const {
 }
 
 void HeroesContentBlock::SkillTreeOnOpen() {
+    OpenSkillTree(true);
+}
+
+void HeroesContentBlock::OnCardSelected() {
+    HeroCardSelected.Raise();
+    // On the skill-tree screen a hero card shows that hero's tree at once.
+    if (_skillTreeMode && _skillTreeFactory) OpenSkillTree(false);
+}
+
+void HeroesContentBlock::OpenSkillTree(bool withSound) {
     const std::shared_ptr<HeroAsset> hero = HeroAt(SelectedIndex());
     if (!hero) return;
     if (_skillTreeFactory) {
@@ -275,10 +287,13 @@ void HeroesContentBlock::SkillTreeOnOpen() {
         SkillTreeViewer* tree =
             _skillTreeFactory->CreateSkillTreeViewer(SkillTreeType::Default, SkillTreeTransform());
         _openSkillTree = tree;
-        if (tree) tree->Show(*hero);
+        if (tree) {
+            tree->SetHeroCard(SelectedHeroCard());
+            tree->Show(*hero);
+        }
     }
     SkillTreeOpened.Raise(hero);
-    PlayUI(UseAudioClip());
+    if (withSound) PlayUI(UseAudioClip());
 }
 
 }  // namespace sg

@@ -115,7 +115,10 @@ private:
     std::string DirectionsText(const HeroAsset& hero, bool cooldowns) const;
     const AbilityView& AbilityOf(const HeroAsset& hero);
     void PlayVoiceLine(const HeroAsset& hero);
-    void OnCardSelected() { HeroCardSelected.Raise(); }
+    void OnCardSelected();
+    /// Makes and shows the selected hero's tree under SkillTreeTransform, in place of the one
+    /// shown before.
+    void OpenSkillTree(bool withSound);
 
     Texts _texts;
     Parts _parts;

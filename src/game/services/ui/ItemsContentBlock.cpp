@@ -54,9 +54,12 @@ void ItemsContentBlock::Start() {
                 _services.cardFactory->Create(CardType::Item, _itemsContent.Get());
             ItemCard* card = object ? object->GetComponent<ItemCard>() : nullptr;
             if (!card) continue;
-            // The card's drag handler passes swipes that start before a lift to the row.
-            if (auto* drag = object->GetComponent<CardImageDragHandler>())
+            // The card's drag handler passes swipes that start before a lift to the row; cards
+            // lift only in the inventory, where there are slots to drop them on.
+            if (auto* drag = object->GetComponent<CardImageDragHandler>()) {
                 drag->SetScrollRect(_scrollRect.Get());
+                drag->SetDraggable(_inventoryMode);
+            }
             card->SetItemsContentBlock(this);
             card->SetIndex(item->Index());
             object->SetName("ItemCard - " + std::string(item->TypeName()));

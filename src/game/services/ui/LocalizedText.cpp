@@ -7,6 +7,12 @@
 
 namespace sg {
 
+void LocalizedText::Construct(platform::LocalizationPackage* localization) {
+    if (IsActiveAndEnabled()) OnDisable();
+    _localization = localization;
+    if (IsActiveAndEnabled()) OnEnable();  // given after it was enabled
+}
+
 void LocalizedText::SetTranslationName(std::string name) {
     _translationName = std::move(name);
     if (IsActiveAndEnabled()) Refresh();
@@ -14,7 +20,7 @@ void LocalizedText::SetTranslationName(std::string name) {
 
 void LocalizedText::Refresh() {
     auto* text = Object().GetComponent<platform::Text>();
-    if (!text) return;
+    if (!text || _translationName.empty()) return;
     text->SetText(_localization ? _localization->GetText(_translationName) : _translationName);
 }
 

@@ -18,7 +18,7 @@ namespace sg {
 /// still speaks it. Without a package the translation name itself shows.
 class LocalizedText : public platform::Component {
 public:
-    void Construct(platform::LocalizationPackage* localization) { _localization = localization; }
+    void Construct(platform::LocalizationPackage* localization);
     void SetTranslationName(std::string name);
     [[nodiscard]] const std::string& TranslationName() const { return _translationName; }
     /// Looks the text up again (tokens in it may have changed).

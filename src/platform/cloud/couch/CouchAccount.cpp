@@ -42,7 +42,7 @@ std::string CouchAccount::DatabaseName() const {
 }
 
 CouchAccount CouchAccount::Make() {
-    return CouchAccount{"sporeguard-" + RandomHex(20), RandomHex(32), false};
+    return CouchAccount{"sporeguard-" + RandomHex(20), RandomHex(32), false, {}};
 }
 
 std::optional<CouchAccount> CouchAccount::Load(const std::filesystem::path& file,
@@ -71,11 +71,14 @@ std::optional<CouchAccount> CouchAccount::Load(const std::filesystem::path& file
     account.user = json["user"].get<std::string>();
     account.password = json["password"].get<std::string>();
     account.signedUp = json.value("signedUp", true);
+    if (json.contains("player") && json["player"].is_string())
+        account.player = json["player"].get<std::string>();
     return account;
 }
 
 bool CouchAccount::Save(const std::filesystem::path& file, std::string* problem) const {
-    const nlohmann::json json = {{"user", user}, {"password", password}, {"signedUp", signedUp}};
+    nlohmann::json json = {{"user", user}, {"password", password}, {"signedUp", signedUp}};
+    if (!player.empty()) json["player"] = player;
     const std::string text = json.dump(2) + "\n";
     const std::filesystem::path temporary = file.string() + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

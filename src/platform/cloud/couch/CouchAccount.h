@@ -8,8 +8,9 @@
 
 namespace sg::platform {
 
-// cloud-account.json: {"user": "...", "password": "...", "signedUp": true}. The password is
-// random (128 bits from the system's generator) and made for this one purpose; it is never
+// cloud-account.json: {"user": "...", "password": "...", "signedUp": true, "player": "..."}.
+// "player" is the game's player id (the node Users/<id>) that goes with the account. The password
+// is random (128 bits from the system's generator) and made for this one purpose; it is never
 // written anywhere else, never logged and never shown. To carry progress to a second device the
 // player copies this file into that device's data directory.
 struct CouchAccount {
@@ -18,6 +19,7 @@ struct CouchAccount {
     std::string user;
     std::string password;
     bool signedUp = false;  // the server has accepted the sign-up
+    std::string player;     // the game's player id; empty until the game has one
 
     // The database of this player, named as CouchDB's per-user databases name it:
     // "userdb-" followed by the user name in lowercase hex.

@@ -12,13 +12,14 @@ namespace sg::platform {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // member order of records is kept
 using NodeValue = NodeJson::Json;
 
 constexpr long REQUEST_TIMEOUT_MS = 15000;
 constexpr int LONG_POLL_MS = 25000;
 constexpr std::size_t ROUND_ENTRIES = 500;
 constexpr int RESOLVE_TRIES = 20;
+constexpr std::chrono::milliseconds MISSING_RETRY{250};
 
 std::optional<NodeValue> ParseValue(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
@@ -30,6 +31,22 @@ std::optional<NodeValue> ParseValue(const std::optional<std::string>& text) {
 std::optional<std::string> Dump(const std::optional<NodeValue>& value) {
     if (!value) return std::nullopt;
     return value->dump();
+}
+
+// The same value, whatever the text: a server may write 50.0 as 50 or reorder nothing else.
+bool SameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (a == b) return true;
+    const auto left = ParseValue(a);
+    const auto right = ParseValue(b);
+    if (!left || !right) return !left && !right;
+    return *left == *right;
+}
+
+// What the server gets: the merge, in this device's own text when it is this device's value.
+std::optional<std::string> Target(const std::optional<NodeValue>& merged,
+                                  const std::optional<std::string>& local) {
+    std::optional<std::string> text = Dump(merged);
+    return SameValue(text, local) ? local : text;
 }
 
 // A server's words in a report: short, printable, one line.
@@ -49,6 +66,13 @@ std::string Reason(const std::string& body) {
     if (json.is_object() && json.contains("error") && json["error"].is_string())
         return Clean(json["error"].get<std::string>());
     return {};
+}
+
+// The last journal entry of this device that a document holds ("applied"), or 0.
+std::int64_t AppliedBy(const Json& applied, const std::string& device) {
+    if (!applied.is_object() || !applied.contains(device)) return 0;
+    const Json& seq = applied[device];
+    return seq.is_number_integer() ? seq.get<std::int64_t>() : 0;
 }
 
 std::string SeqText(const Json& seq) {
@@ -91,6 +115,10 @@ CouchCloudDatabase::CouchCloudDatabase(Settings&& settings, StorageErrorSink onE
       _local(static_cast<CouchLocalStore*>(&Rows())),
       _gate(std::make_shared<StartGate>()) {
     _http = std::make_unique<CouchHttp>(_settings.serverUrl);
+    if (auto loaded = CouchAccount::Load(AccountFile(), &_accountProblem))
+        _account = *loaded;
+    else if (_accountProblem.empty())
+        _account = CouchAccount::Make();
     // Nothing has been queued yet, so the worker is not using the store.
     _known = _local->TakeStartKnown();
     _since = _local->StartSince();
@@ -122,6 +150,15 @@ CouchCloudDatabase::CouchCloudDatabase(Settings&& settings, StorageErrorSink onE
 }
 
 CouchCloudDatabase::~CouchCloudDatabase() {
+    // Quitting while the server answers sends what is left first, for a moment; the rest waits
+    // in the journal for the next launch.
+    Flush();
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, _settings.shutdownGrace, [&] {
+            return _outbox.empty() || _refused.load() || (_tried.load() && !_answered.load());
+        });
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -137,11 +174,23 @@ CouchCloudDatabase::~CouchCloudDatabase() {
 }
 
 CloudTask<DataSnapshot> CouchCloudDatabase::GetValueAsync(const NodePath& path) {
-    SubmitWork([local = _local](NodeStore&, IRowStore&) {
-        local->MarkNextReadAsGame();
+    CloudTask<DataSnapshot> task = NodeDatabase::GetValueAsync(path);
+    task.ContinueWith([this](const CloudTask<DataSnapshot>& done) {
+        if (!done.IsFaulted()) _readsThisPump.push_back(done.Result());
+    });
+    return task;
+}
+
+void CouchCloudDatabase::Pump() {
+    NodeDatabase::Pump();
+    if (_readsThisPump.empty()) return;
+    // A game reads to rebuild its copy from what it read: its next writes are changes of that.
+    std::vector<DataSnapshot> seen = std::move(_readsThisPump);
+    _readsThisPump.clear();
+    SubmitWork([local = _local, seen = std::move(seen)](NodeStore&, IRowStore&) {
+        local->SetGameBases(seen);
         return std::vector<NodePath>{};
     });
-    return NodeDatabase::GetValueAsync(path);
 }
 
 std::size_t CouchCloudDatabase::UnsentChanges() const {
@@ -163,6 +212,27 @@ bool CouchCloudDatabase::WaitUntilSynced(std::chrono::milliseconds limit) {
     lock.unlock();
     Flush();
     return pulled && !_stopping;
+}
+
+bool CouchCloudDatabase::SaveAccount(std::string* problem) {
+    std::lock_guard lock(_mutex);
+    return _account.Save(AccountFile(), problem);
+}
+
+std::string CouchCloudDatabase::AccountPlayer() const {
+    std::lock_guard lock(_mutex);
+    return _account.player;
+}
+
+void CouchCloudDatabase::KeepAccountPlayer(const std::string& player) {
+    std::string problem;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_accountProblem.empty() || player.empty() || _account.player == player) return;
+        _account.player = player;
+        if (_account.Save(AccountFile(), &problem)) return;
+    }
+    Report("cloud account file " + AccountFile().string() + " cannot be written (" + problem + ")");
 }
 
 std::string CouchCloudDatabase::DatabaseName() const {
@@ -231,14 +301,20 @@ void CouchCloudDatabase::Run() {
             }
         }
         _online = step == Step::Ok;
+        _answered = step != Step::Offline;
+        _tried = true;
+        _changed.notify_all();
         if (step == Step::Ok) continue;
         OpenGate();
         if (step == Step::Refused) {
             _refused = true;
             return;  // the local store carries on; the journal waits for a later session
         }
+        // A database the server is still making is asked for again soon.
         if (step == Step::Missing) signedIn = false;
-        if (!Wait(_settings.retryDelay)) return;
+        if (!Wait(step == Step::Missing ? std::min(_settings.retryDelay, MISSING_RETRY)
+                                        : _settings.retryDelay))
+            return;
     }
 }
 
@@ -263,22 +339,16 @@ CouchCloudDatabase::Step CouchCloudDatabase::Problem(long status, const std::str
 CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
     const auto file = AccountFile();
     const std::string where = "cloud server " + _settings.serverUrl;
-    if (_account.user.empty()) {
-        std::string problem;
-        auto loaded = CouchAccount::Load(file, &problem);
-        if (!problem.empty()) {
-            Report("cloud account file " + file.string() + " cannot be read (" + problem +
-                   "); playing on with the local save");
-            return Step::Refused;
-        }
-        std::lock_guard lock(_mutex);
-        _account = loaded ? *loaded : CouchAccount::Make();
+    if (!_accountProblem.empty()) {
+        Report("cloud account file " + file.string() + " cannot be read (" + _accountProblem +
+               "); playing on with the local save");
+        return Step::Refused;
     }
     if (!_account.signedUp) {
         // The account is kept before the server hears of it, so a crash in between never
         // leaves a user on the server whose password nobody has.
         std::string problem;
-        if (!_account.Save(file, &problem)) {
+        if (!SaveAccount(&problem)) {
             Report("cloud account file " + file.string() + " cannot be written (" + problem +
                    "); playing on with the local save");
             return Step::Refused;
@@ -304,7 +374,9 @@ CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
                               ctx["userCtx"].value("name", Json()) == Json(_account.user);
             if (!mine) {
                 std::lock_guard lock(_mutex);
-                _account = CouchAccount::Make();
+                CouchAccount fresh = CouchAccount::Make();
+                fresh.player = _account.player;
+                _account = fresh;
                 return Step::Offline;  // a new name on the next attempt
             }
         } else if (response.status != 201 && response.status != 202) {
@@ -315,8 +387,11 @@ CouchCloudDatabase::Step CouchCloudDatabase::SignIn() {
                    "); playing on with the local save");
             return Step::Refused;
         }
-        _account.signedUp = true;
-        if (!_account.Save(file, &problem)) {
+        {
+            std::lock_guard lock(_mutex);
+            _account.signedUp = true;
+        }
+        if (!SaveAccount(&problem)) {
             Report("cloud account file " + file.string() + " cannot be written (" + problem +
                    "); playing on with the local save");
             return Step::Refused;
@@ -384,10 +459,19 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
         for (RoundDoc& d : docs) {
             const KnownDoc* known = _known.count(d.doc) ? &_known[d.doc] : nullptr;
             const auto server = ParseValue(known ? known->value : std::nullopt);
+            // Changes whose answer was lost (the game or the server died) may be on the server
+            // already: those are acknowledged, never added again.
+            if (known &&
+                !SkipApplied(d, AppliedBy(Json::parse(known->applied, nullptr, false), _device))) {
+                d.target = SameValue(known->value, d.value) ? d.value : known->value;
+                d.done = true;
+                continue;
+            }
             const auto base = ParseValue(d.base);
             const auto local = ParseValue(d.value);
-            d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
-                                        local ? &*local : nullptr, _settings.merge));
+            d.target = Target(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
+                                          local ? &*local : nullptr, _settings.merge),
+                              d.value);
             if (!d.target && (!known || !known->value)) {
                 d.done = true;  // deleted here, and the server has nothing to delete
                 continue;
@@ -448,7 +532,7 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
                 for (const JournalEntry& entry : d.sent) sent.push_back(entry);
                 auto it = _known.find(d.doc);
                 if (it != _known.end()) known[d.doc] = it->second;
-                if (d.target != d.value &&
+                if (!SameValue(d.target, d.value) &&
                     _local->Pending(d.doc) == static_cast<int>(d.sent.size())) {
                     rows[d.doc] = d.target;
                     if (auto path = NodePath::Parse(d.doc)) changed.push_back(*path);
@@ -471,9 +555,16 @@ CouchCloudDatabase::Step CouchCloudDatabase::Push() {
     }
 }
 
+bool CouchCloudDatabase::SkipApplied(RoundDoc& d, std::int64_t applied) {
+    std::size_t first = 0;
+    while (first < d.sent.size() && d.sent[first].seq <= applied) ++first;
+    if (first == d.sent.size()) return false;
+    d.base = d.sent[first].base;
+    return true;
+}
+
 CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
     const std::string url = "/" + _account.DatabaseName() + "/" + CouchHttp::Escape("/" + d.doc);
-    const auto base = ParseValue(d.base);
     const auto local = ParseValue(d.value);
     for (int attempt = 0; attempt < RESOLVE_TRIES; ++attempt) {
         auto current = _http->Request("GET", url, nullptr, REQUEST_TIMEOUT_MS);
@@ -488,17 +579,18 @@ CouchCloudDatabase::Step CouchCloudDatabase::Resolve(RoundDoc& d) {
             if (body.contains("applied") && body["applied"].is_object()) applied = body["applied"];
             if (body.contains("value")) server = ParseValue(body["value"].dump());
             // Already there: the answer to an earlier send of these changes was lost.
-            if (applied.contains(_device) && applied[_device].is_number_integer() &&
-                applied[_device].get<std::int64_t>() >= d.sent.back().seq) {
-                d.target = Dump(server);
+            if (!SkipApplied(d, AppliedBy(applied, _device))) {
+                d.target = Target(server, d.value);
                 _known[d.doc] = KnownDoc{rev, d.target, applied.dump()};
                 return Step::Ok;
             }
         } else if (current.status != 404) {
             return Problem(current.status, current.body, "for its database");
         }
-        d.target = Dump(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
-                                    local ? &*local : nullptr, _settings.merge));
+        const auto base = ParseValue(d.base);
+        d.target = Target(MergeRecord(server ? &*server : nullptr, base ? &*base : nullptr,
+                                      local ? &*local : nullptr, _settings.merge),
+                          d.value);
         if (!d.target && !server) {
             _known[d.doc] = KnownDoc{rev, std::nullopt, applied.dump()};
             return Step::Ok;
@@ -605,6 +697,12 @@ std::vector<NodePath> CouchCloudDatabase::ApplyRemote(NodeStore& nodes,
         if (_local->Pending(doc) > 0) continue;
         auto path = NodePath::Parse(doc);
         if (!path) continue;
+        // This device's own change coming back (its answer was lost) changes nothing here.
+        if (NodeStore::ReadResult current = nodes.Read(*path);
+            !current.error &&
+            SameValue(current.value ? std::optional(current.value->dump()) : std::nullopt,
+                      known.value))
+            continue;
         std::vector<std::string> reports;
         _local->SetJournaling(false);
         const NodeStore::WriteResult result =

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/cloud/NodeDatabase.h"
 #include "platform/cloud/couch/CouchAccount.h"
@@ -41,10 +43,12 @@ class CouchHttp;
 // what it earned. "applied" records the last journal entry of each device a document holds, so
 // a change whose answer was lost (server killed, connection cut) is never counted twice.
 //
-// The base of a change: the row's value as the game last read it (GetValueAsync) or wrote it.
-// The game keeps records in memory between reads, so a value another device wrote reaches the
-// local store (and the listeners) at once, yet the game's next write of that record still comes
-// from its older copy; merging against what the game saw keeps the other device's gain.
+// The base of a change: the record as the game last wrote it, or as it last took it in. The game
+// keeps records in memory and rebuilds them only when it reads (a load), from what it read.
+// A value another device
+// wrote reaches the local store and the listeners at once, yet the game's next write of that
+// record still comes from its older copy: merging against what the game took in keeps the other
+// device's gain and never counts it twice.
 //
 // Start: the first operations wait (at most startWait) until the server's latest documents are
 // in the local store, so a second device starts from the player's progress, not from defaults.
@@ -69,20 +73,29 @@ public:
         // How long the player's database may be missing before it is reported: right after a
         // sign-up the server is still making it.
         std::chrono::milliseconds missingGrace{10000};
+        // How long quitting waits for unsent changes while the server answers.
+        std::chrono::milliseconds shutdownGrace{2000};
     };
 
     CouchCloudDatabase(Settings settings, StorageErrorSink onError);
     ~CouchCloudDatabase() override;
 
     [[nodiscard]] CloudTask<DataSnapshot> GetValueAsync(const NodePath& path) override;
+    void Pump() override;
 
     // What the network thread knows, for tests, benchmarks and the connectivity check.
     [[nodiscard]] bool IsOnline() const { return _online.load(); }
+    // False when the local store could not use its file and keeps everything in memory.
+    [[nodiscard]] bool IsPersistent() const { return _local->IsPersistent(); }
     [[nodiscard]] std::size_t UnsentChanges() const;
     // Blocks until every change is on the server and the feed has been read after it, or until
     // the time is up; true when synced. For tests and benchmarks.
     bool WaitUntilSynced(std::chrono::milliseconds limit);
     [[nodiscard]] std::string DatabaseName() const;
+    // The player id that goes with the account (see CouchAccount::player), and keeping the one
+    // in use with it, so that a device given the account file plays as the same player.
+    [[nodiscard]] std::string AccountPlayer() const;
+    void KeepAccountPlayer(const std::string& player);
     [[nodiscard]] std::filesystem::path AccountFile() const;
     [[nodiscard]] const std::string& ServerUrl() const { return _settings.serverUrl; }
 
@@ -100,10 +113,14 @@ private:
     Step Push();
     Step Pull(bool longPoll);
     Step Resolve(RoundDoc& doc);
+    // Drops the leading changes the server holds already (its "applied" for this device);
+    // false when none is left to send.
+    static bool SkipApplied(RoundDoc& doc, std::int64_t applied);
     Step Problem(long status, const std::string& body, const std::string& what);
     std::vector<NodePath> ApplyRemote(NodeStore& nodes, const std::map<std::string, KnownDoc>& docs,
                                       const std::string& since);
     void OpenGate();
+    bool SaveAccount(std::string* problem);
     void Report(const std::string& line);
 
     Settings _settings;
@@ -111,9 +128,13 @@ private:
     CouchLocalStore* _local;  // owned by the base; used on the worker only
     std::shared_ptr<StartGate> _gate;
 
+    // Main thread only: what the game has been given (see Pump).
+    std::vector<DataSnapshot> _readsThisPump;
+
     // Network thread only.
     std::unique_ptr<CouchHttp> _http;
-    CouchAccount _account;
+    CouchAccount _account;        // changed by the network thread and KeepAccountPlayer, locked
+    std::string _accountProblem;  // the account file cannot be read: no syncing at all
     std::map<std::string, KnownDoc> _known;
     std::string _since;
     std::string _device;
@@ -129,6 +150,8 @@ private:
     std::atomic<bool> _interrupt{false};
     std::atomic<bool> _online{false};
     std::atomic<bool> _refused{false};
+    std::atomic<bool> _tried{false};     // the server has been tried at least once
+    std::atomic<bool> _answered{false};  // and its last attempt got an answer
 
     std::thread _network;  // last
 };

@@ -126,7 +126,11 @@ void CouchLocalStore::Load() {
             if (key == "since") _startSince = *Column(s, 1);
             if (key == "device") _deviceId = *Column(s, 1);
         });
-        Query(_db, "SELECT COALESCE(MAX(seq), 0) FROM couch_journal",
+        // Numbers are never used twice, even once the journal is empty: the server remembers
+        // the last one of this device it holds in each document.
+        Query(_db,
+              "SELECT MAX(COALESCE((SELECT MAX(seq) FROM couch_journal), 0),"
+              " COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'couch_journal'), 0))",
               [&](sqlite3_stmt* s) { _nextSeq = sqlite3_column_int64(s, 0) + 1; });
     }
     for (const JournalEntry& entry : _startJournal) {
@@ -234,7 +238,6 @@ void CouchLocalStore::Begin(bool forWriting) {
     _inner->Begin(forWriting);
     _writing = forWriting;
     _touched.clear();
-    _inGameRead = !forWriting && std::exchange(_gameRead, false);
 }
 
 void CouchLocalStore::Commit() {
@@ -260,31 +263,43 @@ void CouchLocalStore::Commit() {
     if (_writing && _journaling)
         for (auto& [path, touched] : _touched) _gameBase[path] = touched.after;
     _touched.clear();
-    _inGameRead = false;
     if (!added.empty() && _onJournaled) _onJournaled(std::move(added));
 }
 
 void CouchLocalStore::Rollback() noexcept {
     _inner->Rollback();
     _touched.clear();
-    _inGameRead = false;
 }
 
 std::optional<std::string> CouchLocalStore::Get(const std::string& path) {
-    auto row = _inner->Get(path);
-    if (_inGameRead && row) _gameBase[path] = row;
-    return row;
+    return _inner->Get(path);
 }
 
 void CouchLocalStore::ForEachBelow(const std::string& path, const RowVisitor& visit) {
-    if (!_inGameRead) {
-        _inner->ForEachBelow(path, visit);
-        return;
+    _inner->ForEachBelow(path, visit);
+}
+
+void CouchLocalStore::SetGameBases(const std::vector<DataSnapshot>& seen) {
+    for (const DataSnapshot& snapshot : seen) {
+        const std::string& base = snapshot.Path().ToString();
+        std::vector<std::string> rows;
+        _inner->Begin(false);
+        try {
+            if (_inner->Get(base)) rows.push_back(base);
+            _inner->ForEachBelow(
+                base, [&](const std::string& row, std::string_view) { rows.push_back(row); });
+            _inner->Commit();
+        } catch (...) {
+            _inner->Rollback();
+            continue;  // nothing learnt; the bases stay as they were
+        }
+        for (const std::string& row : rows) {
+            const DataSnapshot node = row == base ? snapshot
+                                                  : snapshot.Child(std::string_view(row).substr(
+                                                        base.empty() ? 0 : base.size() + 1));
+            _gameBase[row] = node.Exists() ? std::optional(node.GetRawJsonValue()) : std::nullopt;
+        }
     }
-    _inner->ForEachBelow(path, [&](const std::string& row, std::string_view json) {
-        _gameBase[row] = std::string(json);
-        visit(row, json);
-    });
 }
 
 void CouchLocalStore::Touch(const std::string& path, std::optional<std::string> after) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cloud/DataSnapshot.h"
 #include "platform/cloud/IRowStore.h"
 #include "platform/storage/StorageErrorSink.h"
 
@@ -21,7 +22,7 @@ namespace sg::platform {
 
 // One local change of one document (a row of the node store). value null: the row was deleted.
 // base is the row's value the change was made from, as far as the game has seen it: its own last
-// write of the row, or what it last read (see CouchCloudDatabase for why this matters).
+// write of the row, or what it last took in (see CouchCloudDatabase for why this matters).
 struct JournalEntry {
     std::int64_t seq = 0;
     std::string doc;
@@ -73,8 +74,9 @@ public:
     void OnJournaled(Journaled fn) { _onJournaled = std::move(fn); }
     // Off while a change from the server is applied.
     void SetJournaling(bool on) { _journaling = on; }
-    // The next read transaction is the game's: rows it returns become the base of later writes.
-    void MarkNextReadAsGame() { _gameRead = true; }
+    // The game has taken these values into its copy (see CouchCloudDatabase::Pump): the rows at
+    // or below each snapshot's node become the base of the game's next writes of them.
+    void SetGameBases(const std::vector<DataSnapshot>& seen);
     [[nodiscard]] int Pending(const std::string& doc) const;
 
     // The server has the entries (seqs) and these documents now; rowValues, when set, replaces
@@ -118,8 +120,6 @@ private:
     sqlite3_stmt* _statements[STATEMENT_COUNT] = {};
 
     bool _journaling = true;
-    bool _gameRead = false;
-    bool _inGameRead = false;
     bool _writing = false;
     std::vector<std::pair<std::string, Touched>>
         _touched;  // this transaction, in first-touch order

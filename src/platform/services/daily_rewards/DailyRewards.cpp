@@ -161,6 +161,11 @@ void DailyRewards::SetDebugTime(seconds offset) {
     TickTime();
 }
 
+void DailyRewards::AdvanceStoredDebugTime(IPreferenceStore& preferences, seconds by) {
+    const std::int64_t stored = ParseSeconds(preferences.GetString(DEBUG_TIME_KEY)).value_or(0);
+    preferences.SetString(DEBUG_TIME_KEY, std::to_string(stored + by.count()));
+}
+
 void DailyRewards::SetLastRewardTime(sys_seconds when) {
     _lastRewardTime = when;
     if (!_preferences) return;

@@ -97,6 +97,9 @@ public:
     [[nodiscard]] std::chrono::seconds DebugTime() const { return _debugTime; }
     /// Shifts the clock (stored at once).
     void SetDebugTime(std::chrono::seconds offset);
+    /// Moves the stored offset by `by` for the next package that reads the store (a run of the
+    /// autoplay bot that spans days); a live package follows its own SetDebugTime.
+    static void AdvanceStoredDebugTime(IPreferenceStore& preferences, std::chrono::seconds by);
     /// When the last claim was made; the minimum when never.
     [[nodiscard]] std::chrono::sys_seconds LastRewardTime() const { return _lastRewardTime; }
     /// Sets the time of the last claim (stored at once); the minimum forgets it.
