@@ -85,10 +85,6 @@ void TapObject(platform::InputSystem& input, const platform::SceneObject* contro
     input.Tap({r.x + r.w / 2, r.y + r.h / 2});
 }
 
-void TapButton(platform::InputSystem& input, const platform::Button* button) {
-    TapObject(input, button ? &button->Object() : nullptr);
-}
-
 /// The main ability's button, while it shows (a hero without an ability has none).
 AbilityActivator* AbilityButton(const AbilityActivatorsContent* buttons, AbilityOrder order) {
     if (!buttons) return nullptr;
