@@ -1,6 +1,10 @@
 #!/bin/sh
-# Regenerates docs/gallery/<Hero>.png: one headless screenshot per hero, two seconds into a run,
-# in the middle of an up-right strike. Usage: scripts/gallery.sh [path/to/sporeguard]
+# Regenerates the pictures of docs/gallery: one headless screenshot per hero, six seconds into a
+# new player's first run played by the bot (which closes the first-run tutorial window, so the
+# hero shows) (<Hero>.png); a bot's run at night with the forest
+# boss and its health bar (boss_night.png); a lost run's window with its score, best score and
+# summary (lose_window.png); the skill tree and inventory pictures of the tree suite.
+# Usage: scripts/gallery.sh [path/to/sporeguard]
 # (default: build/src/app/sporeguard; build it first). Each hero gets a fresh data directory, so
 # the pictures show what a new player sees, training arrows included.
 set -eu
@@ -16,14 +20,28 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 for file in "$root"/content/heroes/*.json; do
     hero=$(basename "$file" .json)
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --scene game --hero "$hero" \
-        --frames 120 --demo-attack --width 1280 --height 720 \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --autoplay --seed 1 \
+        --hero "$hero" --seconds 6 --width 1280 --height 720 \
         --screenshot "$out/$hero.png" --data-dir "$data/$hero" >/dev/null
     echo "$out/$hero.png"
 done
+# A seeded bot's first run: at 104 s of game time it is night and the boss is on the field.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --autoplay --seed 12 --seconds 104 \
+    --width 1280 --height 720 --screenshot "$out/boss_night.png" --data-dir "$data/boss" >/dev/null
+echo "$out/boss_night.png"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless --autoplay --seed 3 \
+    --width 1280 --height 720 --screenshot "$out/lose_window.png" --data-dir "$data/lose" >/dev/null
+echo "$out/lose_window.png"
 # The skill tree (levels 9 and 25, a full tree, a talent's panel), the inventory with a lifted
 # card and a run with an active talent, drawn by the tree suite's gallery pictures.
 tests=$(dirname "$bin")/../../tests/test_authoring_skill_tree
+if [ -x "$tests" ]; then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
+        "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
+fi
+# The daily-rewards window with a claimable day, the first run's tutorial window and the
+# no-network screen, drawn by the daily-rewards suite's gallery pictures.
+tests=$(dirname "$bin")/../../tests/test_authoring_daily_rewards
 if [ -x "$tests" ]; then
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
         "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Measures the windowed game's frame time with a crowd of mobs under a virtual X display and
-# SDL's software renderer, and prints one report line per window size.
+# Measures the windowed game's frame time with a crowd of mobs under a virtual X display, as the
+# game draws there by default (Xvfb's GL is Mesa's llvmpipe, so the game picks its own software
+# rasteriser; SDL_RENDER_DRIVER is left alone), and prints one report line per window size.
 #   scripts/measure_window.sh [build dir (build-rel)] [mobs (500)] [seconds (20)]
 # Needs Xvfb (Debian package xvfb). Uses a scratch data directory, so no save is touched.
 set -eu
@@ -19,7 +20,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$data"' EXIT INT TERM
 sleep 1
 for size in 1280x720 1920x1080; do
-    DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+    DISPLAY=$display SDL_AUDIODRIVER=dummy \
         "$game" --stress-mobs "$mobs" --seconds "$seconds" --width "${size%x*}" \
         --height "${size#*x}" --data-dir "$data" 2>/dev/null | grep '^frame report:'
 done

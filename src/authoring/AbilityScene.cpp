@@ -121,11 +121,13 @@ void BuildAbilityButtons(SceneObject& canvas) {
     content.SetSlots(&main.Object(), &additional.Object());
 }
 
+/// The time left of an active ability, at the bottom middle of the screen, under the hero (at the
+/// top it sat behind the score panel, where nobody saw it).
 void BuildTimeRemaining(SceneObject& canvas) {
     auto& holder = AddRect(canvas, "AbilityTimeRemaining");
-    holder.SetAnchors({0.5f, 1}, {0.5f, 1});
-    holder.SetPivot({0.5f, 1});
-    holder.SetAnchoredPosition({0, -40});
+    holder.SetAnchors({0.5f, 0}, {0.5f, 0});
+    holder.SetPivot({0.5f, 0});
+    holder.SetAnchoredPosition({0, 48});
     holder.SetSizeDelta({520, 44});
     auto& panel = AddRect(holder.Object(), "Panel");
     panel.Stretch();

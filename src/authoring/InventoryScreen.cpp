@@ -10,7 +10,9 @@
 #include "items/InventorySlot.h"
 #include "items/InventorySlots.h"
 #include "items/ItemActivator.h"
+#include "platform/di/Container.h"
 #include "platform/engine/World.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
 #include "services/ui/ItemsContentBlock.h"
+#include "services/ui/LocalizedText.h"
 
 namespace sg::authoring {
 
@@ -34,6 +37,23 @@ constexpr float kSlotSpacing = 48;
 
 platform::RectTransform& Child(SceneObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent).AddComponent<platform::RectTransform>();
+}
+
+/// A one-line hint in the screen's language, following language changes.
+platform::Text& HintLine(SceneObject& parent, platform::LocalizationPackage* localization,
+                         const char* translationName) {
+    auto& object = parent.GetWorld().CreateObject("Hint", &parent);
+    object.AddComponent<platform::RectTransform>();
+    auto& text = object.AddComponent<platform::Text>();
+    text.SetFontSize(26);
+    text.SetColor(platform::Color::Hex(0xf4e6c8));
+    text.SetAlignment(platform::TextAnchor::MiddleCenter);
+    text.SetBestFit(true, 14, 26);
+    text.SetRaycastTarget(false);
+    auto& words = object.AddComponent<LocalizedText>();
+    words.Construct(localization);
+    words.SetTranslationName(translationName);
+    return text;
 }
 
 }  // namespace
@@ -126,6 +146,32 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
     inventory.SetSlots(std::move(slots));
     inventory.SetChangeClip(std::move(dropClip));
     return {&inventory, &picker};
+}
+
+InventorySlotRow FitInventoryScreen(ItemsContentBlock& items, platform::di::Container& container,
+                                    platform::AudioClipPtr dropClip) {
+    // The panel beside the selected item's card holds its description; the buy button there
+    // is hidden in the inventory.
+    SceneObject* panel = items.Object().Find("Info");
+    SceneObject& host = panel ? *panel : items.Object();
+    if (SceneObject* description = host.Find("Description"))
+        if (auto* rect = description->GetComponent<platform::RectTransform>())
+            rect->SetSizeDelta({rect->SizeDelta().x, 80});
+    // How to fill a slot, between the description and the slots.
+    auto& hint =
+        HintLine(host, container.TryResolve<platform::LocalizationPackage>(), "INVENTORY.HINT");
+    if (auto* rect = hint.Object().GetComponent<platform::RectTransform>()) {
+        rect->SetAnchors({0, 0}, {1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({-80, 36});
+        rect->SetAnchoredPosition({0, kSlotSize.y + 30});
+    }
+    auto& area = Child(host, "SlotsArea");
+    area.SetAnchors({0, 0}, {1, 0});
+    area.SetPivot({0.5f, 0});
+    area.SetAnchoredPosition({0, 12});
+    area.SetSizeDelta({-80, kSlotSize.y + 16});
+    return BuildInventorySlotRow(area.Object(), &items, std::move(dropClip));
 }
 
 }  // namespace sg::authoring

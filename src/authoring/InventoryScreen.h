@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
 
 namespace sg {
@@ -32,5 +33,12 @@ struct InventorySlotRow {
 /// `dropClip` plays when a slot takes an item.
 InventorySlotRow BuildInventorySlotRow(platform::SceneObject& parent, ItemsContentBlock* block,
                                        platform::AudioClipPtr dropClip);
+
+/// Fits the inventory screen's item block (inventory variant) with its slots: the description
+/// of the selected item shrinks to the top of the block's panel, a hint says how to fill a slot,
+/// and the slot row takes the rest of the panel, between the selected item's card and the row
+/// of held items' cards.
+InventorySlotRow FitInventoryScreen(ItemsContentBlock& items, platform::di::Container& container,
+                                    platform::AudioClipPtr dropClip);
 
 }  // namespace sg::authoring

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -152,7 +153,22 @@ void Physics2D::Step() {
             const auto y = static_cast<uint64_t>(static_cast<int32_t>(item.cell) + 32768);
             _keys[k] = x << 48 | y << 32 | uint64_t{item.layer} << 27 | item.index;
         }
-        std::sort(_keys.begin(), _keys.end());
+        // Three counting passes over the 37 bits of cell and layer (least significant first,
+        // each stable): linear in the items, where a comparison sort was a tenth of a crowded
+        // frame. The index bits below stay in generation order within a run.
+        constexpr int kShift = 27, kDigit = 13;
+        constexpr size_t kBuckets = size_t{1} << kDigit;
+        _sorted.resize(_keys.size());
+        _counts.assign(kBuckets, 0);
+        for (int pass = 0; pass < 3; ++pass) {
+            const int shift = kShift + pass * kDigit;
+            std::fill(_counts.begin(), _counts.end(), 0);
+            for (uint64_t key : _keys) ++_counts[(key >> shift) & (kBuckets - 1)];
+            uint32_t sum = 0;
+            for (uint32_t& c : _counts) sum += std::exchange(c, sum);
+            for (uint64_t key : _keys) _sorted[_counts[(key >> shift) & (kBuckets - 1)]++] = key;
+            _keys.swap(_sorted);
+        }
         for (size_t k = 0; k < _keys.size(); ++k)
             _items[k] = {_keys[k] >> 32, static_cast<uint32_t>(_keys[k] >> 27) & 31u,
                          static_cast<uint32_t>(_keys[k]) & ((1u << 27) - 1)};

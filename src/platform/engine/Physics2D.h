@@ -92,6 +92,8 @@ private:
     std::vector<size_t> _runs;  // starts of the layer runs of the cell being walked
     std::vector<Item> _items;
     std::vector<uint64_t> _keys;      // _items packed for sorting
+    std::vector<uint64_t> _sorted;    // the radix sort's other half
+    std::vector<uint32_t> _counts;    // its buckets
     std::vector<uint64_t> _pairs;     // overlapping now (sorted ids, lo << 32 | hi)
     std::vector<uint64_t> _previous;  // overlapping last frame
     std::vector<uint64_t> _fresh;

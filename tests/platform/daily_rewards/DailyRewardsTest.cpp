@@ -206,20 +206,30 @@ TEST(DailyRewards, StateAndDebugOffsetSurviveARestart) {
 }
 
 TEST(DailyRewards, DamagedStoredStateReadsAsNeverClaimed) {
-    World world;
-    MemoryPreferenceStore prefs;
-    prefs.SetInt(DailyRewards::LAST_REWARD_KEY, 2);
-    prefs.SetString(DailyRewards::LAST_REWARD_TIME_KEY, "yesterday");
-    prefs.SetString(DailyRewards::DEBUG_TIME_KEY, "12abc");
-    auto& rewards = world.CreateObject("DailyRewards").AddComponent<DailyRewards>();
-    rewards.Setup(prefs, ThreeDays(), std::make_shared<TestClock>());
-    world.Step();
-    EXPECT_EQ(rewards.AvailableReward(), 1);
-    EXPECT_EQ(rewards.LastReward(), 0);
-    EXPECT_EQ(rewards.DebugTime(), 0s);
-    EXPECT_THROW((void)rewards.GetReward(4), std::invalid_argument);
-    EXPECT_THROW((void)rewards.GetReward(0), std::invalid_argument);
-    EXPECT_EQ(rewards.GetReward(3).reward, 30);
+    struct Case {
+        const char* time;
+        const char* offset;
+    };
+    // Not a number, a time past the year 9999 (whose midnight would overflow), before 1970.
+    for (const Case c :
+         {Case{"yesterday", "12abc"}, Case{"9223372036854775807", "-9223372036854775807"},
+          Case{"-5", "99999999999999"}}) {
+        World world;
+        MemoryPreferenceStore prefs;
+        prefs.SetInt(DailyRewards::LAST_REWARD_KEY, 2);
+        prefs.SetString(DailyRewards::LAST_REWARD_TIME_KEY, c.time);
+        prefs.SetString(DailyRewards::DEBUG_TIME_KEY, c.offset);
+        auto& rewards = world.CreateObject("DailyRewards").AddComponent<DailyRewards>();
+        rewards.Setup(prefs, ThreeDays(), std::make_shared<TestClock>());
+        world.Step();
+        EXPECT_EQ(rewards.AvailableReward(), 1) << c.time;
+        EXPECT_EQ(rewards.LastReward(), 0) << c.time;
+        EXPECT_EQ(rewards.DebugTime(), 0s) << c.offset;
+        EXPECT_LE(rewards.GetTimeDifference(), 0s) << c.time;
+        EXPECT_THROW((void)rewards.GetReward(4), std::invalid_argument);
+        EXPECT_THROW((void)rewards.GetReward(0), std::invalid_argument);
+        EXPECT_EQ(rewards.GetReward(3).reward, 30);
+    }
 }
 
 TEST(DailyRewards, WithoutALadderTheFirstFrameReportsAnError) {

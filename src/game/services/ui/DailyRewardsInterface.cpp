@@ -21,6 +21,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/Scenes.h"
 #include "services/ui/DailyRewardUI.h"
 
 namespace sg {
@@ -194,6 +195,11 @@ void DailyRewardsInterface::OnReset() {
 }
 
 void DailyRewardsInterface::OnReloadScene() {
+    // Through the scene service when there is one, so the scene's listeners hear of it.
+    if (Scenes* scenes = Scenes::Instance()) {
+        scenes->ChangeScene(scenes->GetCurrentSceneType());
+        return;
+    }
     platform::World& world = GetWorld();
     world.LoadScene(world.CurrentScene());
 }

@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
@@ -23,6 +25,9 @@ using std::chrono::sys_seconds;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 constexpr std::int32_t MAX_REWARD = 1'000'000;
 constexpr std::size_t MAX_DAYS = 366;
+/// Stored times outside 1970..9999 and offsets beyond a century are damage, not a clock.
+constexpr std::int64_t LATEST_TIME = 253402300799;
+constexpr std::int64_t LONGEST_OFFSET = 100LL * 366 * SECONDS_PER_DAY;
 
 /// Floor division: days before 1970 stay on their own side of midnight.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -138,11 +143,13 @@ void DailyRewards::Setup(IPreferenceStore& preferences, DailyRewardsLadder ladde
 void DailyRewards::ReadState() {
     _storedLastReward = std::max(0, _preferences->GetInt(LAST_REWARD_KEY, 0));
     _lastRewardTime = sys_seconds::min();
-    if (const auto when = ParseSeconds(_preferences->GetString(LAST_REWARD_TIME_KEY)))
+    const auto when = ParseSeconds(_preferences->GetString(LAST_REWARD_TIME_KEY));
+    if (when && *when >= 0 && *when <= LATEST_TIME)
         _lastRewardTime = sys_seconds{seconds{*when}};
     else
         _storedLastReward = 0;  // a day without its time cannot be followed
-    _debugTime = seconds{ParseSeconds(_preferences->GetString(DEBUG_TIME_KEY)).value_or(0)};
+    const auto offset = ParseSeconds(_preferences->GetString(DEBUG_TIME_KEY)).value_or(0);
+    _debugTime = seconds{std::abs(offset) <= LONGEST_OFFSET ? offset : 0};
 }
 
 void DailyRewards::Start() {
@@ -156,14 +163,17 @@ void DailyRewards::Start() {
 }
 
 void DailyRewards::SetDebugTime(seconds offset) {
-    _debugTime = offset;
-    if (_preferences) _preferences->SetString(DEBUG_TIME_KEY, std::to_string(offset.count()));
+    _debugTime = seconds{std::clamp<std::int64_t>(offset.count(), -LONGEST_OFFSET, LONGEST_OFFSET)};
+    if (_preferences) _preferences->SetString(DEBUG_TIME_KEY, std::to_string(_debugTime.count()));
     TickTime();
 }
 
 void DailyRewards::AdvanceStoredDebugTime(IPreferenceStore& preferences, seconds by) {
     const std::int64_t stored = ParseSeconds(preferences.GetString(DEBUG_TIME_KEY)).value_or(0);
-    preferences.SetString(DEBUG_TIME_KEY, std::to_string(stored + by.count()));
+    const std::int64_t moved =
+        std::clamp<std::int64_t>(stored, -LONGEST_OFFSET, LONGEST_OFFSET) + by.count();
+    preferences.SetString(DEBUG_TIME_KEY,
+                          std::to_string(std::clamp(moved, -LONGEST_OFFSET, LONGEST_OFFSET)));
 }
 
 void DailyRewards::SetLastRewardTime(sys_seconds when) {
