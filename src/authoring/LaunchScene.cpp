@@ -226,6 +226,7 @@ SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
     signIn.SetActive(false);
     auto& component = signIn.AddComponent<GamesService>();
     component.Construct(gamesService);
+    component.SetLocalization(localization);
     component.SetConnectingStatusNotificationTemplate(OverlayNoticeTemplate());
     component.SetAuthWindow(help.GetTransform().Parent());
     return signIn;

@@ -349,8 +349,10 @@ TEST_F(LaunchSceneTest, AFailedSignInOpensTheHelpWindowAndTheLaunchGoesOn) {
     EXPECT_FALSE(Active("GamesService")) << "the sign-in object switches itself off";
     const SceneObject* notice = world.FindObject("NoticeText");
     ASSERT_NE(notice, nullptr) << "the status notice shows on the overlay";
+    // A friendly line in the player's language; the status line itself goes to the log.
     EXPECT_EQ(notice->GetComponent<Text>()->GetText(),
-              "PLAY GAMES CONNECTING RESULT: << NetworkError >>");
+              "Play Games is not reachable: the game goes on, and achievements wait for the next "
+              "time.");
     EXPECT_EQ(world.FindComponents<OverlayNotification>(true).size(), 1u)
         << "one banner, not one per overlay container";
     Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
