@@ -39,3 +39,10 @@ if [ -x "$tests" ]; then
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
         "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
 fi
+# The daily-rewards window with a claimable day, the first run's tutorial window and the
+# no-network screen, drawn by the daily-rewards suite's gallery pictures.
+tests=$(dirname "$bin")/../../tests/test_authoring_daily_rewards
+if [ -x "$tests" ]; then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
+        "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
+fi

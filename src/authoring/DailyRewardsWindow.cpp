@@ -23,7 +23,8 @@ constexpr Color kInk{0.25f, 0.14f, 0.08f, 1};
 constexpr Color kCream{1, 0.97f, 0.88f, 1};
 constexpr Color kClaim{1.0f, 0.86f, 0.42f, 1};       // the claimable day and the claimed ones
 constexpr Color kUnclaimed{0.78f, 0.74f, 0.68f, 1};  // days still to come
-constexpr Vec2 kCellSize{300, 250};
+constexpr Vec2 kCellSize{300, 215};
+constexpr float kLadderHeight = 2 * 215 + 30;  // two rows show; more scroll
 constexpr float kCellGap = 30;
 constexpr int kColumns = 4;
 
@@ -58,14 +59,14 @@ platform::ObjectTemplate CellTemplate() {
         Picture(glow, "daily/glow");
         auto& background = Fill(root, "Background");
         auto& backgroundImage = Picture(background, "daily/cell");
-        auto& day = Box(root, "Day", {0.5f, 1}, {260, 52}, {0, -36});
+        auto& day = Box(root, "Day", {0.5f, 1}, {260, 48}, {0, -30});
         auto& dayText = Words(day, 34, kInk, platform::TextAnchor::MiddleCenter, true);
-        auto& picture = Box(root, "Reward", {0.5f, 0.5f}, {120, 120}, {0, -4});
+        auto& picture = Box(root, "Reward", {0.5f, 0.5f}, {104, 104}, {0, -6});
         auto& image = Picture(picture, "");
         image.SetPreserveAspect(true);
-        auto& amount = Box(root, "Amount", {0.5f, 0}, {270, 50}, {0, 34});
+        auto& amount = Box(root, "Amount", {0.5f, 0}, {270, 44}, {0, 36});
         auto& amountText = Words(amount, 32, kInk, platform::TextAnchor::MiddleCenter, true);
-        auto& tick = Box(root, "Claimed", {1, 1}, {74, 74}, {-28, -28});
+        auto& tick = Box(root, "Claimed", {1, 1}, {70, 70}, {-30, -30});
         Picture(tick, "daily/tick");
         auto& cell = root.AddComponent<DailyRewardUI>();
         cell.SetParts(&dayText, &amountText, &backgroundImage, &image, &tick, &glow);
@@ -103,13 +104,13 @@ DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
 
     // The ladder: a scroll view round a grid, four days a row.
     auto& view = Box(panel, "Ladder", {0.5f, 0.5f},
-                     {kColumns * kCellSize.x + (kColumns - 1) * kCellGap, 540}, {0, 40});
+                     {kColumns * kCellSize.x + (kColumns - 1) * kCellGap, kLadderHeight}, {0, 30});
     view.AddComponent<platform::RectMask>();
     auto& content = view.GetWorld().CreateObject("Days", &view);
     auto& contentRect = content.AddComponent<platform::RectTransform>();
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 540});
+    contentRect.SetSizeDelta({0, kLadderHeight});
     auto& grid = content.AddComponent<platform::GridLayoutGroup>();
     grid.SetCellSize(kCellSize);
     grid.SetSpacing({kCellGap, kCellGap});
@@ -122,11 +123,11 @@ DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
     scroll.SetViewport(view.GetComponent<platform::RectTransform>());
     scroll.SetHorizontal(false);
 
-    auto& time = Box(panel, "TimeDue", {0.5f, 0}, {1200, 70}, {0, 215});
+    auto& time = Box(panel, "TimeDue", {0.5f, 0}, {1200, 64}, {0, 192});
     auto& timeText = Words(time, 40, kInk, platform::TextAnchor::MiddleCenter, true);
-    auto& claim = WideButton(panel, "Claim", {0.5f, 0}, {460, 120}, {0, 110}, localization,
+    auto& claim = WideButton(panel, "Claim", {0.5f, 0}, {440, 110}, {0, 100}, localization,
                              "DAILY_REWARD.CLAIM");
-    auto& close = WideButton(panel, "Close", {0.5f, 0}, {460, 120}, {0, 110}, localization,
+    auto& close = WideButton(panel, "Close", {0.5f, 0}, {440, 110}, {0, 100}, localization,
                              "DAILY_REWARD.CLOSE");
 
     // The reward-received panel, over the ladder.

@@ -160,6 +160,11 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
     if (text.outcome == FileReadOutcome::Missing)
         return fail("file " + path.string() + " not found");
     if (!text.Ok()) return fail("file " + path.string() + " " + text.problem);
+    // A picture cut short still has its root element and size: only the whole text shows it.
+    // (Text that is no SVG at all is told as such below.)
+    if (ParseSvgInfo(text.text))
+        if (const std::string problem = SvgDocumentProblem(text.text); !problem.empty())
+            return fail("file " + path.string() + " is not a whole SVG document (" + problem + ")");
     try {
         const Sprite* s = Register(key, std::move(text.text));
         _sprites.at(key)->_path = path.string();

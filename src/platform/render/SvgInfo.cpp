@@ -134,4 +134,126 @@ std::optional<SvgInfo> ParseSvgInfo(std::string_view svg) {
     return info;
 }
 
+std::string SvgDocumentProblem(std::string_view s) {
+    std::vector<std::string_view> open;  // names of the elements not closed yet
+    bool rootSeen = false, rootClosed = false;
+    const size_t n = s.size();
+    auto isNameEnd = [](char c) { return IsSpace(c) || c == '/' || c == '>'; };
+    size_t i = 0;
+    while (i < n) {
+        if (s[i] != '<') {
+            if ((rootClosed || !rootSeen) && !IsSpace(s[i]))
+                return rootClosed ? "text after the closing </svg>"
+                                  : "text before the <svg> element";
+            const size_t next = s.find('<', i);
+            if (!rootSeen || rootClosed) {
+                ++i;
+                continue;
+            }
+            i = next == std::string_view::npos ? n : next;
+            continue;
+        }
+        const std::string_view rest = s.substr(i);
+        if (rest.starts_with("<!--")) {
+            const size_t end = s.find("-->", i + 4);
+            if (end == std::string_view::npos) return "a comment is not closed";
+            i = end + 3;
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            const size_t end = s.find("]]>", i + 9);
+            if (end == std::string_view::npos) return "a CDATA section is not closed";
+            i = end + 3;
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            const size_t end = s.find("?>", i + 2);
+            if (end == std::string_view::npos) return "a processing instruction is not closed";
+            i = end + 2;
+            continue;
+        }
+        if (rest.starts_with("<!")) {  // a doctype, possibly with an internal subset
+            const size_t bracket = s.find('[', i);
+            const size_t close = s.find('>', i);
+            size_t end = close;
+            if (bracket != std::string_view::npos && close != std::string_view::npos &&
+                bracket < close)
+                end = s.find("]>", bracket);
+            if (end == std::string_view::npos) return "the doctype is not closed";
+            i = s.find('>', end) + 1;
+            continue;
+        }
+        if (rest.starts_with("</")) {
+            size_t j = i + 2;
+            while (j < n && !isNameEnd(s[j])) ++j;
+            const std::string_view name = s.substr(i + 2, j - i - 2);
+            while (j < n && IsSpace(s[j])) ++j;
+            if (j >= n) return "cut short in the end tag </" + std::string(name) + ">";
+            if (s[j] != '>') return "a broken end tag </" + std::string(name) + ">";
+            if (open.empty() || open.back() != name)
+                return "</" + std::string(name) + "> closes " +
+                       (open.empty() ? std::string("nothing")
+                                     : "<" + std::string(open.back()) + ">");
+            open.pop_back();
+            if (open.empty()) rootClosed = true;
+            i = j + 1;
+            continue;
+        }
+        // A start tag.
+        size_t j = i + 1;
+        while (j < n && !isNameEnd(s[j])) ++j;
+        const std::string_view name = s.substr(i + 1, j - i - 1);
+        if (name.empty()) return "a '<' that starts no element";
+        if (rootClosed) return "an element after the closing </svg>";
+        if (!rootSeen) {
+            if (name != "svg") return "the root element is <" + std::string(name) + ">, not <svg>";
+            rootSeen = true;
+        }
+        bool selfClosed = false;
+        for (;;) {
+            while (j < n && IsSpace(s[j])) ++j;
+            if (j >= n) return "cut short in the tag <" + std::string(name) + ">";
+            if (s[j] == '>') {
+                ++j;
+                break;
+            }
+            if (s[j] == '/') {
+                if (j + 1 >= n) return "cut short in the tag <" + std::string(name) + ">";
+                if (s[j + 1] != '>') return "a stray '/' in the tag <" + std::string(name) + ">";
+                selfClosed = true;
+                j += 2;
+                break;
+            }
+            // An attribute: name, '=', quoted value.
+            while (j < n && s[j] != '=' && !IsSpace(s[j]) && s[j] != '>' && s[j] != '/') ++j;
+            while (j < n && IsSpace(s[j])) ++j;
+            if (j >= n) return "cut short in the tag <" + std::string(name) + ">";
+            if (s[j] != '=') return "an attribute without a value in <" + std::string(name) + ">";
+            ++j;
+            while (j < n && IsSpace(s[j])) ++j;
+            if (j >= n) return "cut short in the tag <" + std::string(name) + ">";
+            const char quote = s[j];
+            if (quote != '"' && quote != '\'')
+                return "an unquoted attribute value in <" + std::string(name) + ">";
+            const size_t end = s.find(quote, j + 1);
+            if (end == std::string_view::npos)
+                return "cut short in an attribute value of <" + std::string(name) + ">";
+            j = end + 1;
+        }
+        if (selfClosed) {
+            if (open.empty()) rootClosed = true;
+        } else {
+            open.push_back(name);
+        }
+        i = j;
+    }
+    if (!rootSeen) return "no <svg> element";
+    if (!open.empty()) {
+        std::string problem = "cut short: <" + std::string(open.back()) + "> is not closed";
+        if (open.size() > 1) problem += " (nor " + std::to_string(open.size() - 1) + " around it)";
+        return problem;
+    }
+    return {};
+}
+
 }  // namespace sg::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -25,5 +26,12 @@ struct SvgInfo {
 
 /// Parses the root element; nullopt when there is no <svg> element or no positive size.
 std::optional<SvgInfo> ParseSvgInfo(std::string_view svg);
+
+/// Checks that the text is one whole XML document with an <svg> root: every tag, attribute
+/// value, comment, CDATA section and processing instruction ends, every element is closed by its
+/// own end tag, and nothing but white space follows the root. A picture cut short keeps its root
+/// element (and so its size) but fails here. One linear pass, no tree is built: the start-up
+/// runs it on every picture. Answers the first problem in a few words, or an empty text.
+std::string SvgDocumentProblem(std::string_view svg);
 
 }  // namespace sg::platform

@@ -3,6 +3,8 @@
 // and its retry; the waiting Bootstrapper; and no handler left behind when the scene goes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -33,6 +35,7 @@
 #include "platform/ui/UiSetup.h"
 #include "services/Bootstrapper.h"
 #include "services/LaunchSceneService.h"
+#include "services/SaveProblemNotice.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
 #include "services/ui/LoadingScreen.h"
@@ -381,6 +384,50 @@ TEST_F(LaunchSceneTest, TheSignInNoticeFitsItsBannerAndLeavesTheLogoClear) {
     EXPECT_LE(layout.height, box.h) << text->GetText();
     Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
     EXPECT_TRUE(InMainMenu());
+}
+
+// Progress that stops reaching the disk is told on the overlay once per spell of failed writes,
+// in the player's language, and a session kept in memory from the start is told at once.
+TEST_F(LaunchSceneTest, ProgressThatCannotBeSavedIsToldOnceOnTheOverlay) {
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    Seconds(0.1f);
+    auto notices = [&] {
+        int shown = 0;
+        for (const auto* text : world.FindComponents<Text>(true))
+            shown += text->GetText() == localization.GetText(SaveProblemNotice::TEXT);
+        return shown;
+    };
+    EXPECT_EQ(notices(), 0);
+
+    failing = true;
+    for (int i = 0; i < 3; ++i) {
+        save.SaveData(save.LocalInventoryData());
+        Seconds(0.1f);
+    }
+    EXPECT_EQ(notices(), 1);
+    EXPECT_TRUE(save.HasUnsavedProgress());
+
+    failing = false;
+    save.RetryFailedWrites();
+    Seconds(OverlayNotification::FADE_DURATION + 0.5f);
+    EXPECT_FALSE(save.HasUnsavedProgress());
+    EXPECT_EQ(notices(), 0) << "the banner fades and goes";
+
+    ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
+    failing = true;
+    save.SaveData(save.LocalInventoryData());
+    Seconds(0.1f);
+    EXPECT_EQ(notices(), 1) << "a new spell of failures is told again";
+    EXPECT_NE(localization.GetText(SaveProblemNotice::TEXT).find("guardar"), std::string::npos);
+
+    std::set<std::string> texts;
+    for (const std::string& language : kLanguages) {
+        ASSERT_TRUE(localization.SetCurrentLanguage(language));
+        texts.insert(localization.GetText(SaveProblemNotice::TEXT));
+    }
+    EXPECT_EQ(texts.size(), kLanguages.size()) << "its own text in each language";
+    EXPECT_EQ(texts.count(std::string(SaveProblemNotice::TEXT)), 0u);
 }
 
 TEST_F(LaunchSceneTest, WithoutASaveServiceTheScreenSaysSo) {

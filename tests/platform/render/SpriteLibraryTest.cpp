@@ -1,6 +1,9 @@
 // SVG measuring and the sprite library: names, files, registration, lazy textures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +231,57 @@ TEST(SpriteLibrary, RegisteringAgainReplacesInPlaceAndBadTextThrows) {
     EXPECT_EQ(s->PixelSize(), (Vec2{20, 10}));
     EXPECT_THROW(lib.Register("gen/b", "<nope/>"), std::invalid_argument);
     EXPECT_EQ(lib.Get("gen/b"), nullptr);
+}
+
+// A picture cut short (a truncated download, a full disk while copying) keeps its root element
+// and size, so only a look at the whole document finds it: the start-up check names every such
+// file, and whole pictures pass, whatever else they hold.
+TEST(SpriteLibrary, TheStartUpCheckNamesEveryPictureThatIsNotAWholeDocument) {
+    const std::string whole =
+        R"(<?xml version="1.0"?><!-- made by hand --><!DOCTYPE svg>)"
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+        R"(<style><![CDATA[ .a > .b { fill: red } ]]></style>)"
+        R"(<g id="a" data-note="1 &lt; 2 > 0"><path d="M0 0L40 40"/><text>x &gt; y</text></g>)"
+        R"(</svg>)"
+        "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool bad;
+    };
+    const Case cases[] = {
+        {"whole", whole, false},
+        {"third", whole.substr(0, whole.size() / 3 + 60), true},
+        {"cut_in_a_tag", whole.substr(0, whole.find("<path") + 9), true},
+        {"cut_in_a_value", whole.substr(0, whole.find("d=\"M0") + 5), true},
+        {"no_close", whole.substr(0, whole.rfind("</svg>")), true},
+        {"wrong_close", R"(<svg width="4" height="4"><g></svg></g>)", true},
+        {"cut_in_a_comment", R"(<svg width="4" height="4"><!-- note)", true},
+        {"trailing_text", whole + "<rect/>", true},
+    };
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sg-svg-whole-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) std::ofstream(dir / (std::string(c.name) + ".svg")) << c.text;
+
+    MemoryLogSink log;
+    std::vector<std::string> failed;
+    {
+        ScopedLogSink scope(log);
+        SpriteLibrary lib(dir.string());
+        failed = lib.LoadAll();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool named = std::find(failed.begin(), failed.end(), c.name) != failed.end();
+        EXPECT_EQ(named, c.bad);
+        int lines = 0;
+        for (const auto& line : log.Lines())
+            lines += line.text.find((dir / (std::string(c.name) + ".svg")).string()) !=
+                     std::string::npos;
+        EXPECT_EQ(lines, c.bad ? 1 : 0);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
