@@ -24,7 +24,8 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work}
 
 if [[ ! -x "$refdir/build/src/app/sporeguard" ]]; then
   echo "building the reference program of $commit in $refdir" >&2
-  rm -rf "$refdir"
+  # One reference at a time: earlier ones are a gigabyte each.
+  rm -rf "$root/build-ref"
   mkdir -p "$refdir/src"
   git archive "$ref" | tar -x -C "$refdir/src"
   cmake -S "$refdir/src" -B "$refdir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -57,6 +57,11 @@ struct AutoplayRunResult {
     /// The current hero's learnt talents and the inventory slots' items, as saved after the run.
     std::int32_t talentsBought = 0;
     std::vector<std::string> slots;
+    // The menus between runs: heroes owned after the run, gold spent in the shop so far, and
+    // every scene loaded since the program started.
+    std::int32_t heroesOwned = 0;
+    std::int64_t goldSpent = 0;
+    std::int32_t sceneChanges = 0;
     // The player's looked-after services, so far.
     std::int32_t dailyClaims = 0;        // daily rewards claimed ("DAILY_REWARD.CLAIM_COUNT")
     std::int32_t tutorialStepsSeen = 0;  // tutorial steps finished

@@ -132,6 +132,7 @@ int RunWindowed(const Options& options) {
     auto inputBackend = platform::CreateSdlInputBackend(std::move(inputOptions));
     WindowSession session(*game, *window, *inputBackend);
     StressRun stress(options);
+    stress.Begin(*game);
 
     game->Start();
     using Clock = std::chrono::steady_clock;
@@ -153,6 +154,7 @@ int RunWindowed(const Options& options) {
         if (spent < kMinFrameSeconds && !stress.Active())
             std::this_thread::sleep_for(std::chrono::duration<double>(kMinFrameSeconds - spent));
     }
+    stress.End(*game);
     stress.Report(window->Device().Width(), window->Device().Height(),
                   WindowRendererName(window->WindowId()));
     return 0;

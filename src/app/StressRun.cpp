@@ -16,7 +16,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/sdl/SdlTextRasterizer.h"
+#include "services/ui/EducationType.h"
 #include "units/UnitState.h"
 #include "units/hero/Hero.h"
 #include "units/hero/PlayerColliderHandler.h"
@@ -123,6 +125,25 @@ void StressRun::BeforeFrame(Platform& game) {
     }
 }
 
+void StressRun::Begin(Platform& game) {
+    if (_mobs <= 0) return;
+    platform::IPreferenceStore& prefs = game.Preferences();
+    if (prefs.HasKey(EDUCATION_ACTIVED_PREFS))
+        _tutorialSetting = prefs.GetInt(EDUCATION_ACTIVED_PREFS, 0);
+    prefs.SetInt(EDUCATION_ACTIVED_PREFS, 1);
+    _tutorialSwitched = true;
+}
+
+void StressRun::End(Platform& game) {
+    if (!_tutorialSwitched) return;
+    platform::IPreferenceStore& prefs = game.Preferences();
+    if (_tutorialSetting)
+        prefs.SetInt(EDUCATION_ACTIVED_PREFS, *_tutorialSetting);
+    else
+        prefs.DeleteKey(EDUCATION_ACTIVED_PREFS);
+    _tutorialSwitched = false;
+}
+
 void StressRun::FrameStarts() {
     if (Active()) _start = std::chrono::steady_clock::now();
 }
@@ -167,6 +188,7 @@ int RunHeadlessMeasured(const Options& options) {
     auto game = CreatePlatformOrReport(options, std::move(devices));
     if (!game) return 1;
     StressRun stress(options);
+    stress.Begin(*game);
     game->Start();
     for (int i = 0; i < frames; ++i) {
         stress.BeforeFrame(*game);
@@ -174,6 +196,7 @@ int RunHeadlessMeasured(const Options& options) {
         game->GetWorld().Step(kHeadlessStep);
         stress.FrameEnds();
     }
+    stress.End(*game);
     stress.Report(width, height, options.noDraw ? "none" : "software");
     if (!options.screenshot.empty() && !device->SavePng(options.screenshot)) {
         ErrorLine("cannot write the screenshot " + options.screenshot);

@@ -69,6 +69,10 @@ public:
     explicit StressRun(const Options& options);
 
     bool Active() const { return _mobs > 0 || _report; }
+    /// Before the game starts: a crowd run switches the first run's tutorial off (its dialogue
+    /// stops game time, which would measure a frozen crowd). End puts the setting back.
+    void Begin(Platform& game);
+    void End(Platform& game);
     /// Call before every frame, outside the timed part: tops up the crowd and holds the hero's
     /// absorption.
     void BeforeFrame(Platform& game);
@@ -93,6 +97,8 @@ private:
     std::optional<int> _countFromFrame;  // frame number counting starts at
     int _frame = 0;
     std::chrono::steady_clock::time_point _start;
+    std::optional<int> _tutorialSetting;  // the stored switch before Begin, when there was one
+    bool _tutorialSwitched = false;
     std::vector<double> _frameMs;
 };
 

@@ -61,14 +61,6 @@ platform::RectTransform& Rect(SceneObject& object, Vec2 anchor, Vec2 size, Vec2 
 SceneObject& Child(SceneObject& parent, const char* name) {
     return parent.GetWorld().CreateObject(name, &parent);
 }
-platform::UiImage& FullImage(SceneObject& parent, const char* name, Color color) {
-    auto& object = Child(parent, name);
-    object.AddComponent<platform::RectTransform>().Stretch();
-    auto& image = object.AddComponent<platform::UiImage>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
 platform::UiImage& Band(SceneObject& parent, const char* name, float height, Color color,
                         bool filled) {
     auto& object = Child(parent, name);

@@ -4,14 +4,17 @@
 #include <chrono>
 #include <thread>
 
+#include "app/AutoplayMenus.h"
 #include "authoring/RunHud.h"
 #include "game_scene/GameSceneWindows.h"
 #include "game_scene/RunRecord.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 
 namespace sg::app::test {
 
-/// Steps `world` until a game scene's run record exists. The launch flow waits for the saved
+/// Steps `world` until a game scene's run record exists, pressing play and the forest in the
+/// main menu on the way as a player would. The launch flow waits for the saved
 /// player, which the cloud database reads on a worker thread, so a busy machine needs more
 /// frames than an idle one: past `mostFrames` the wait goes on, a frame per millisecond, until
 /// `wallSeconds` of real time have passed. `frames` counts the frames stepped.
@@ -19,7 +22,10 @@ inline bool StepUntilGameScene(platform::World& world, int& frames, int mostFram
                                double wallSeconds = 30) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(wallSeconds);
+    MenuPilot pilot(nullptr, nullptr);
+    auto* input = world.FindSystem<platform::InputSystem>();
     while (!RunRecord::Instance()) {
+        if (input) pilot.BeforeFrame(world, *input);
         if (frames >= mostFrames) {
             if (Clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -2,10 +2,13 @@
 #include "services/SaveProblemNotice.h"
 
 #include <string>
+#include <utility>
 
 #include "core/GlobalEventService.h"
 #include "core/GlobalEvents.h"
 #include "game_scene/OverlayCanvas.h"
+#include "game_scene/OverlayNotification.h"
+#include "platform/engine/World.h"
 #include "platform/services/LocalizationPackage.h"
 #include "services/SaveService.h"
 
@@ -35,6 +38,14 @@ void SaveProblemNotice::OnDestroy() {
 }
 
 void SaveProblemNotice::Show() {
+    if (!std::exchange(_pending, true)) _pendingSince = GetWorld().GetTime().realTime;
+}
+
+void SaveProblemNotice::Update() {
+    if (!_pending) return;
+    const bool waitedEnough = GetWorld().GetTime().realTime - _pendingSince >= MAX_WAIT_SECONDS;
+    if (!waitedEnough && !GetWorld().FindComponents<OverlayNotification>(false).empty()) return;
+    _pending = false;
     ++_shown;
     auto& notice = GlobalEvents::OverlayNotificationInitEvent;
     notice.NotificationTemplate = _noticeTemplate;

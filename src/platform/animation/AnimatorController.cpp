@@ -44,9 +44,11 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
 }
 
 AnimatorController& AnimatorController::AddBehaviour(std::string_view state,
-                                                     StateBehaviourSlot slot) {
+                                                     const StateBehaviourSlot& slot) {
+    // Every state of that name gets its own copy: a moved-from slot would leave the second one
+    // a behaviour without a factory.
     for (auto& s : _states)
-        if (s.name == state) s.behaviours.push_back(std::move(slot));
+        if (s.name == state) s.behaviours.push_back(slot);
     return *this;
 }
 

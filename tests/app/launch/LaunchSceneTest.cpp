@@ -404,7 +404,7 @@ TEST_F(LaunchSceneTest, TheSignInNoticeFitsItsBannerAndLeavesTheLogoClear) {
 TEST_F(LaunchSceneTest, ProgressThatCannotBeSavedIsToldOnceOnTheOverlay) {
     ASSERT_TRUE(LoadBeforeLaunch());
     Launch();
-    Seconds(0.1f);
+    Seconds(OverlayNotification::FADE_DURATION + 0.5f);  // the sign-in's notice has gone
     auto notices = [&] {
         int shown = 0;
         for (const auto* text : world.FindComponents<Text>(true))

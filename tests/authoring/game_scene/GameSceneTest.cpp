@@ -2,6 +2,8 @@
 // headless platform stepped frame by frame.
 #include <gtest/gtest.h>
 
+#include "app/AutoplayMenus.h"
+
 #include <string>
 #include <vector>
 
@@ -207,11 +209,18 @@ TEST_F(GameSceneTest, EveryTemplateTheHeroContentNamesExists) {
     }
 }
 
-TEST_F(GameSceneTest, TheLaunchBarLeadsIntoARunWithTheHeroAtItsSpawnPoint) {
+TEST_F(GameSceneTest, TheLaunchBarLeadsToTheMenuWhosePlayButtonStartsARunWithTheHero) {
     Start("", "launch");
     auto& world = game->GetWorld();
     int frames = 0;
-    while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 600) {
+    while (world.CurrentScene() != static_cast<int>(SceneType::MainMenu) && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::MainMenu));
+    app::MenuPilot pilot(nullptr, nullptr);
+    while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 1200) {
+        pilot.BeforeFrame(world, game->Input());
         Frames(1);
         ++frames;
     }

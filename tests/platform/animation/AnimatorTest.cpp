@@ -317,3 +317,28 @@ TEST(Animator, UnknownNamesAreIgnoredAndDestroyedObjectsStopPlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorController, ABehaviourReachesEveryStateOfItsNameWithAWorkingFactory) {
+    AnimatorController c("Twins");
+    c.AddState("Attack");
+    c.AddState("Attack");
+    c.AddState("Idle");
+    c.AddBehaviour("Attack", {"ResetAttack", [] { return std::make_unique<ResetAttack>(); }});
+    int withBehaviour = 0;
+    for (const AnimatorState& state : c.States()) {
+        if (state.name != "Attack") {
+            EXPECT_TRUE(state.behaviours.empty());
+            continue;
+        }
+        ASSERT_EQ(state.behaviours.size(), 1u);
+        EXPECT_EQ(state.behaviours[0].name, "ResetAttack");
+        ASSERT_TRUE(state.behaviours[0].make) << "each state has a factory of its own";
+        EXPECT_NE(state.behaviours[0].make(), nullptr);
+        ++withBehaviour;
+    }
+    EXPECT_EQ(withBehaviour, 2);
+}
+
+}  // namespace
