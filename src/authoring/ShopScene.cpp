@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "authoring/AbilityTemplates.h"
+#include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
 #include "authoring/ScreenCare.h"
 #include "authoring/ShopTemplates.h"
+#include "authoring/SkillTreeScreen.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "items/InventorySlots.h"
 #include "platform/di/Container.h"
@@ -154,6 +156,8 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
         canvas.AddComponent<ShopCanvas>();
         SceneObject& area = SectionArea(canvas, 170);
         ItemsContentBlock& items = BuildItemsSection(area, context, container, true);
+        FitInventoryScreen(items, container,
+                           context.clips ? context.clips("InventoryDrop") : nullptr);
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::Inventory_General,
                           FirstWith<InventorySlots>(area));
@@ -171,6 +175,7 @@ void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
         SceneObject& canvas = BuildMenuFrame(root, context, "SKILL_TREE.TITLE");
         SceneObject& area = SectionArea(canvas, 170);
         HeroesContentBlock& heroes = BuildHeroesSection(area, context, container, true);
+        FitSkillTreeScreen(heroes, container, context);
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::SkillTree_General,
                           heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);
