@@ -1,6 +1,7 @@
-// The save service on the embedded SQLite database: what a kill, a heroes save and a full load
-// of a player cost. "CPU" is the main thread's own time (the disk work runs on the database's
-// worker); "Time" is wall time, which for the load includes the disk.
+// The save service on the embedded SQLite database and on the CouchDB server backend (against the
+// test server on loopback): what a kill, a heroes save and a full load of a player cost, and how
+// fast the server backend sends. "CPU" is the main thread's own time (the disk and network work
+// runs on the database's threads); "Time" is wall time, which for the load includes the disk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "BenchCouchServer.h"
 #include "data/HeroAsset.h"
 #include "data/OrdinaryEnemyData.h"
 #include "data/ResourceAsset.h"
+#include "platform/cloud/couch/CouchCloudDatabase.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/JsonCodec.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "services/SaveMergeRules.h"
 #include "services/SaveService.h"
 
 namespace {
@@ -25,11 +29,38 @@ using namespace sg;
 /// A late player with every hero and mob kind of the game, loaded once over a fresh file: every
 /// hero owned, levelled and with a learned skill tree of three branches of four skills, so the
 /// heroes record is as large as play makes it.
+/// The test server, started once when a benchmark of the server backend first needs it.
+bench::BenchCouchServer& Server() {
+    static bench::BenchCouchServer server;
+    return server;
+}
+
+std::filesystem::path ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sg-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+std::unique_ptr<platform::CouchCloudDatabase> OpenCouch(const std::filesystem::path& dir,
+                                                        const std::string& url) {
+    platform::CouchCloudDatabase::Settings settings;
+    settings.serverUrl = url;
+    settings.dataDirectory = dir;
+    settings.merge = SaveMergeRules();
+    settings.retryDelay = std::chrono::milliseconds(50);
+    return std::make_unique<platform::CouchCloudDatabase>(std::move(settings),
+                                                          [](std::string_view) {});
+}
+
 struct SavedPlayer {
-    SavedPlayer() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sg-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        database = std::make_unique<platform::SqliteCloudDatabase>(dir, [](std::string_view) {});
+    explicit SavedPlayer(bool onServer = false) {
+        dir = ScratchDirectory();
+        if (onServer) {
+            Server().MakePlayer(dir);
+            database = OpenCouch(dir, Server().Url());
+        } else {
+            database =
+                std::make_unique<platform::SqliteCloudDatabase>(dir, [](std::string_view) {});
+        }
         for (int i = 1; i <= 13; ++i) {
             HeroAssetContent content;
             content.playerType = static_cast<PlayerType>(i);
@@ -90,7 +121,7 @@ struct SavedPlayer {
     std::filesystem::path dir;
     platform::MemoryPreferenceStore preferences;
     platform::Random random{1};
-    std::unique_ptr<platform::SqliteCloudDatabase> database;
+    std::unique_ptr<platform::NodeDatabase> database;
     std::vector<std::shared_ptr<HeroAsset>> heroes;
     std::vector<std::shared_ptr<EnemyData>> mobs;
     std::shared_ptr<ResourceAsset> gold;
@@ -111,8 +142,13 @@ void BM_KillRewritesStatistics(benchmark::State& state) {
 BENCHMARK(BM_KillRewritesStatistics)->Unit(benchmark::kMicrosecond);
 
 /// A kill as the hero counts it: the kill, its experience and its gold, three records written.
+/// Arg 1: on the server backend (journal in the same SQLite file, sending on its own thread).
 void BM_KillWithItsRewards(benchmark::State& state) {
-    SavedPlayer player;
+    if (state.range(0) == 1 && !Server().Running()) {
+        state.SkipWithError("the test server is not installed (scripts/setup)");
+        return;
+    }
+    SavedPlayer player(state.range(0) == 1);
     for (auto _ : state) {
         player.mobs[3]->AddStatistics(1);
         player.heroes[0]->AddExperience(1);
@@ -122,7 +158,76 @@ void BM_KillWithItsRewards(benchmark::State& state) {
     }
     player.database->Flush();
 }
-BENCHMARK(BM_KillWithItsRewards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillWithItsRewards)->Arg(0)->Unit(benchmark::kMicrosecond);
+// A fixed count: the worker's share (row and journal) is paused out, and would make the
+// framework's own search for a count take minutes.
+BENCHMARK(BM_KillWithItsRewards)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// Writes the server has taken per second, sustained: kill-sized records of five nodes written
+/// as fast as the main thread can, until the server holds the last of them.
+void BM_ServerWritesPerSecond(benchmark::State& state) {
+    if (!Server().Running()) {
+        state.SkipWithError("the test server is not installed (scripts/setup)");
+        return;
+    }
+    const std::filesystem::path dir = ScratchDirectory();
+    Server().MakePlayer(dir);
+    auto db = OpenCouch(dir, Server().Url());
+    std::int64_t written = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 2000; ++i, ++written) {
+            db->Root()
+                .Child("Users/1_234567/N" + std::to_string(i % 5))
+                .SetRawJsonValueAsync(R"({"TotalMobKill":)" + std::to_string(written) + "}");
+            db->Pump();
+        }
+        db->WaitUntilSynced(std::chrono::seconds(60));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(written);
+    db.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_ServerWritesPerSecond)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// 1,000 kills played without the server (statistics, gold and heroes of each in the journal),
+/// then a launch with the server back: the time until the server has all of them.
+void BM_SendJournalOf1000Writes(benchmark::State& state) {
+    if (!Server().Running()) {
+        state.SkipWithError("the test server is not installed (scripts/setup)");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = ScratchDirectory();
+        Server().MakePlayer(dir);
+        {
+            auto offline = OpenCouch(dir, "http://127.0.0.1:9");
+            const char* records[] = {"Statistics", "Resources", "Heroes"};
+            for (int i = 0; i < 1000; ++i)
+                offline->Root()
+                    .Child(std::string("Users/1_234567/") + records[i % 3])
+                    .SetRawJsonValueAsync(R"({"amount":)" + std::to_string(i) + "}");
+            offline->Flush();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        auto online = OpenCouch(dir, Server().Url());
+        online->WaitUntilSynced(std::chrono::seconds(60));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        online.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SendJournalOf1000Writes)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveFullHeroesRecord(benchmark::State& state) {
     SavedPlayer player;

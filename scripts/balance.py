@@ -35,8 +35,8 @@ SWAMP_BY_RUN = 30
 
 
 def play(binary, seed, runs, content_dir, data_dir, skill):
-    command = [binary, "--headless", "--autoplay", "--seed", str(seed), "--runs", str(runs),
-               "--data-dir", data_dir]
+    command = [binary, "--headless", "--autoplay", "--no-shop", "--seed", str(seed),
+               "--runs", str(runs), "--data-dir", data_dir]
     if content_dir:
         command += ["--content-dir", content_dir]
     if skill:

@@ -1,6 +1,11 @@
 // The autoplay bot and its runner.
 #include "app/Autoplay.h"
 
+#include "app/AutoplayMenus.h"
+#include "data/GameContentService.h"
+#include "data/ResourceStorageService.h"
+#include "services/Scenes.h"
+
 #include "app/AutoplayBetweenRuns.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"
@@ -80,10 +85,6 @@ void TapObject(platform::InputSystem& input, const platform::SceneObject* contro
     input.Tap({r.x + r.w / 2, r.y + r.h / 2});
 }
 
-void TapButton(platform::InputSystem& input, const platform::Button* button) {
-    TapObject(input, button ? &button->Object() : nullptr);
-}
-
 /// The main ability's button, while it shows (a hero without an ability has none).
 AbilityActivator* AbilityButton(const AbilityActivatorsContent* buttons, AbilityOrder order) {
     if (!buttons) return nullptr;
@@ -149,13 +150,14 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
         R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
-        R"("talents_bought":{},"slots":[{}],"daily_claims":{},"tutorial_steps_seen":{},)"
-        R"("saved":{},"wall_ms":{:.1f}}})",
+        R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
+        R"("scene_changes":{},"daily_claims":{},"tutorial_steps_seen":{},"saved":{},)"
+        R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.talentsBought, slots, r.dailyClaims, r.tutorialStepsSeen,
-        r.saved ? "true" : "false", r.wallMs);
+        r.itemsUsed, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent, r.sceneChanges,
+        r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -263,9 +265,8 @@ const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
     return nullptr;
 }
 
-void AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& input) {
-    if (_tutorial.BeforeFrame(world, input)) return;
-    _dailyReward.BeforeFrame(world, input);
+bool AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& input) {
+    return _tutorial.BeforeFrame(world, input) || _dailyReward.BeforeFrame(world, input);
 }
 
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
@@ -376,7 +377,9 @@ int RunAutoplay(const Options& options) {
     using Clock = std::chrono::steady_clock;
 
     int gameScenes = 0;
-    world.SceneLoaded.Add(&bot, &kLongestRun, [&gameScenes](int index) {
+    int sceneChanges = 0;
+    world.SceneLoaded.Add(&bot, &kLongestRun, [&gameScenes, &sceneChanges](int index) {
+        ++sceneChanges;
         if (index == static_cast<int>(SceneType::Game)) ++gameScenes;
     });
     game->Start();
@@ -397,6 +400,7 @@ int RunAutoplay(const Options& options) {
     // The bot looks at its holdings once the launch screen has the player's data.
     game->Project().WaitForPlayerData();
     betweenRuns(false);
+    MenuPilot pilot(game->Project().ContentService(), game->Project().ResourceStorage());
     for (int run = 1; run <= options.runs; ++run) {
         // A series of runs that spans days: the daily-rewards clock moves on before each run
         // after the first.
@@ -418,10 +422,13 @@ int RunAutoplay(const Options& options) {
                              kLongestWaitForRun);
                 return 1;
             }
-            bot.BetweenRuns(world, input);
+            // Through the menus (the shop after a run, then play and a location), as a player;
+            // the daily reward and the tutorial's windows on the way.
+            if (!bot.BetweenRuns(world, input)) pilot.BeforeFrame(world, input);
             world.Step(kStep);
             waited += kStep;
         }
+        pilot.NoteHoldings();
         bot.Reset();
         const auto wallStart = Clock::now();
         const std::uint64_t failedWritesBefore = game->FailedSaveWrites();
@@ -456,6 +463,9 @@ int RunAutoplay(const Options& options) {
             if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
                 result.talentsBought = LearntTalents(*hero);
         result.slots = SlotNames(game->Project().SaveService());
+        result.heroesOwned = pilot.HeroesOwned();
+        result.goldSpent = pilot.GoldSpent();
+        result.sceneChanges = sceneChanges;
         result.dailyClaims = AutoplayDailyReward::Claims(game->Preferences());
         result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(game->Preferences());
         result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
@@ -476,12 +486,17 @@ int RunAutoplay(const Options& options) {
                         result.itemsUsed));
         if (last) break;
         betweenRuns(true);
-        // Play again: the lose window's button when it is up, else the scene is reloaded.
+        // Back to the main menu, to shop and play on.
+        if (!options.noShop) pilot.RunEnded();
+        // The lose window's main-menu button when it is up (the run may have hit --seconds).
         const GameSceneWindows* windows = GameSceneWindows::Instance();
-        if (windows && windows->IsLoseShown())
-            TapButton(input, windows->PlayAgainButton());
+        platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");
+        if (windows && windows->IsLoseShown() && menuButton)
+            TapObject(input, menuButton);
+        else if (Scenes* scenes = Scenes::Instance())
+            scenes->ChangeScene(SceneType::MainMenu);
         else
-            world.LoadScene(static_cast<int>(SceneType::Game));
+            world.LoadScene(static_cast<int>(SceneType::MainMenu));
     }
     if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
         std::fprintf(stderr, "sporeguard: cannot write the screenshot %s\n",

@@ -57,6 +57,11 @@ struct AutoplayRunResult {
     /// The current hero's learnt talents and the inventory slots' items, as saved after the run.
     std::int32_t talentsBought = 0;
     std::vector<std::string> slots;
+    // The menus between runs: heroes owned after the run, gold spent in the shop so far, and
+    // every scene loaded since the program started.
+    std::int32_t heroesOwned = 0;
+    std::int64_t goldSpent = 0;
+    std::int32_t sceneChanges = 0;
     // The player's looked-after services, so far.
     std::int32_t dailyClaims = 0;        // daily rewards claimed ("DAILY_REWARD.CLAIM_COUNT")
     std::int32_t tutorialStepsSeen = 0;  // tutorial steps finished
@@ -159,14 +164,16 @@ private:
     AutoplayDailyReward _dailyReward;
 
 public:
-    /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward.
-    void BetweenRuns(platform::World& world, platform::InputSystem& input);
+    /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward. True
+    /// while one of them has the bot's hands (nothing else should be tapped this frame).
+    bool BetweenRuns(platform::World& world, platform::InputSystem& input);
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero
 /// dies and the lose window is up, --seconds of game time have passed or --frames frames have
-/// been played in it (an hour of game time at most), then "play again". Prints one ToJson line per run on stdout and nothing else;
-/// progress and logs go to stderr. --screenshot draws the last frame of the last run.
+/// been played in it (an hour of game time at most), then "play again". Prints one ToJson line per
+/// run on stdout and nothing else; progress and logs go to stderr. --screenshot draws the last
+/// frame of the last run.
 int RunAutoplay(const Options& options);
 
 }  // namespace sg::app

@@ -90,9 +90,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         cli.add_option("--height", heightText,
                        "Window height (720), or screenshot height headless (1080); 240 to 4320");
     cli.add_option("--scene", out.scene,
-                   "First scene: launch (the loading screen, then the game) or game (straight "
-                   "into a run; --frames then counts from the run's start)")
-        ->check(CLI::IsMember({"launch", "game"}));
+                   "First scene: launch (the loading screen, then the main menu), mainmenu, game "
+                   "(straight into a run; --frames then counts from the run's start), shop, "
+                   "inventory or skilltree")
+        ->check(CLI::IsMember({"launch", "mainmenu", "game", "shop", "inventory", "skilltree"}));
     std::vector<std::string> heroes;
     for (const PlayerType type : HeroContentLoader::PlayableHeroes())
         heroes.emplace_back(ToString(type));
@@ -102,6 +103,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--demo-attack", out.demoAttack,
                  "Headless: strike up-right, up-left, down-right and down-left in turn every half "
                  "second, timed so the last frame (the screenshot) is in the middle of a strike");
+    cli.add_flag("--no-shop", out.noShop,
+                 "Autoplay: between runs the bot goes through the main menu but buys nothing, so "
+                 "one hero's progress can be followed");
     cli.add_flag("--demo-ability", out.demoAbility,
                  "Headless: fire the hero's main ability one second before the last frame, so "
                  "the screenshot shows it running");
@@ -210,7 +214,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
 }
 
 int FirstSceneIndex(const Options& options) {
-    return static_cast<int>(options.scene == "game" ? SceneType::Game : SceneType::Launch);
+    static constexpr std::pair<std::string_view, SceneType> kScenes[] = {
+        {"launch", SceneType::Launch},       {"mainmenu", SceneType::MainMenu},
+        {"game", SceneType::Game},           {"shop", SceneType::Shop},
+        {"inventory", SceneType::Inventory}, {"skilltree", SceneType::SkillTree},
+    };
+    for (const auto& [name, scene] : kScenes)
+        if (options.scene == name) return static_cast<int>(scene);
+    return static_cast<int>(SceneType::Launch);
 }
 
 }  // namespace sg::app

@@ -34,6 +34,7 @@ struct Options {
     std::string hero;          // play with this hero (a PlayerType name) instead of the saved one
     bool demoAttack = false;   // headless: strike on a timer so screenshots show an attack
     bool demoAbility = false;  // headless: fire the main ability so screenshots show it
+    bool noShop = false;       // autoplay: the bot goes straight back to play, buying nothing
     int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
     bool frameReport = false;  // print the frame-time line at the end, vsync off
     bool noDraw = false;       // headless measured run: step the game without drawing

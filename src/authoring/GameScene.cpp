@@ -25,6 +25,7 @@
 #include "game_scene/HealthBar.h"
 #include "items/ItemFactory.h"
 #include "platform/di/Container.h"
+#include "platform/di/SceneContainer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/log/PlatformLog.h"
@@ -62,13 +63,6 @@ constexpr float kHeartSpacing = 10;
 /// The hearts row never grows wider than this, so it ends short of the score panel in the top
 /// middle (its left edge is 780 px from the left); more hearts than fit are drawn smaller.
 constexpr float kHeartsRowWidth = 720;
-
-/// Keeps the scene's container for as long as the scene exists: factories made later in the
-/// scene create their objects through it.
-class SceneContainerHolder : public platform::Component {
-public:
-    std::unique_ptr<platform::di::Container> container;
-};
 
 struct Zone {
     AttackDirection direction;
@@ -292,7 +286,7 @@ std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
 /// strike (pointing at the down-right zone's arrow). The attack training's fade starts once the
 /// second is read, or at once on runs after the tutorial.
 void BuildGameTutorial(SceneObject& root, const SceneContext& context, SceneObject& canvas,
-                       std::vector<platform::Ref<AttackButton>> buttons) {
+                       const std::vector<platform::Ref<AttackButton>>& buttons) {
     platform::LocalizationPackage* localization =
         context.services ? context.services->TryResolve<platform::LocalizationPackage>() : nullptr;
     DialogueWindow& window = BuildDialogueWindow(root, localization);
@@ -346,9 +340,8 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     Audio::SetupMixer(world);
 
     auto& root = world.CreateObject("GameScene");
-    auto& holder = root.AddComponent<SceneContainerHolder>();
-    holder.container = std::make_unique<platform::di::Container>(world, context.services);
-    platform::di::Container& container = *holder.container;
+    platform::di::Container& container =
+        root.AddComponent<platform::di::SceneContainer>().Create(context.services);
     container.onError = [](const std::string& line) { platform::PlatformLog::Error(line); };
 
     BuildWorldScenery(root);

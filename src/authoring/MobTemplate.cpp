@@ -16,6 +16,7 @@
 #include "units/enemy/EnemyState.h"
 #include "units/enemy/MobAnimation.h"
 #include "units/enemy/MobCombat.h"
+#include "units/enemy/MobPoseSprites.h"
 #include "units/movement/MobMover.h"
 
 namespace sg::authoring {
@@ -26,27 +27,6 @@ namespace {
 constexpr float kProjectileSpeed = 6.f;
 constexpr float kProjectileRadius = 0.15f;
 
-/// The mob animation names its pictures by pose ("move_1", "attack"); each kind keeps its poses
-/// in the folder of its main sprite (content/sprites/mobs/<kind>/), so one controller serves
-/// every kind. Sits on the picture before the renderer, where the animator looks first.
-class MobPoseSprites : public platform::Component, public platform::ISpriteTarget {
-public:
-    void SetRenderer(platform::SpriteRenderer* renderer) { _renderer = renderer; }
-
-    void SetSpriteName(std::string_view pose) override {
-        platform::SpriteRenderer* renderer = _renderer.Get();
-        const Enemy* enemy = Object().GetComponentInParent<Enemy>();
-        if (!renderer || !enemy || !enemy->EnemyData()) return;
-        const std::string& main = enemy->EnemyData()->MainSprite();
-        const size_t slash = main.rfind('/');
-        renderer->SetSpriteName(slash == std::string::npos
-                                    ? std::string(pose)
-                                    : main.substr(0, slash + 1) + std::string(pose));
-    }
-
-private:
-    platform::Ref<platform::SpriteRenderer> _renderer;
-};
 }  // namespace
 
 platform::ObjectTemplate MakeMobTemplate(const MobTemplateSettings& settings) {

@@ -238,12 +238,13 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
     container.Bind<Localization>()
         .FromNewTemplateCopy(platform::ObjectTemplate(
             "Localization",
-            [translations](platform::SceneObject& root) {
+            [translations, preferences = &_preferences](platform::SceneObject& root) {
                 auto& localization = root.AddComponent<Localization>();
                 for (const auto& line : localization.Package().LoadDirectory(
                          translations, {"English", "Russian", "Chinese", "Spanish"}))
                     platform::PlatformLog::Error(line);
-                localization.Package().SetCurrentLanguage("English");
+                localization.Construct(preferences);
+                localization.RestoreLanguage();
             }))
         .AsSingle()
         .NonLazy();
@@ -270,6 +271,7 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
                 audio.Construct(preferences);
                 Audio::Clips music;
                 music.simpleButtonOnClickSound = clips("Click");
+                music.purchaseButtonOnClickSound = clips("Purchase");
                 music.mainMenuMusic = clips("MenuLoop");
                 music.shopMusic = clips("ShopMusic");
                 music.defeatMusic = clips("DefeatMusic");

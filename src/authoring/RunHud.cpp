@@ -1,6 +1,10 @@
 // The game scene's windows, the Escape key and the run record.
 #include "authoring/RunHud.h"
 
+#include "authoring/MenuKit.h"
+#include "game_scene/GameSceneButtons.h"
+#include "services/ui/SoundSettings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -154,11 +158,47 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     pauseWindow.AddComponent<platform::RectTransform>().Stretch();
     Dim(pauseWindow, 0.6f);
     auto& pausePanel = Child(pauseWindow, "Panel");
-    Place(pausePanel, {0.5f, 0.5f}, {900, 700});
+    Place(pausePanel, {0.5f, 0.5f}, {1040, 860});
     Picture(pausePanel, "hud/lose_window", true);
-    Words(pausePanel, "Title", {640, 90}, {0, 187}, 60, Color::White(), localization, "HUD.PAUSE");
+    Words(pausePanel, "Title", {700, 96}, {0, 228}, 60, Color::White(), localization, "HUD.PAUSE");
     parts.resumeButton =
-        &WideButton(pausePanel, "ResumeButton", {0, -60}, localization, "HUD.RESUME");
+        &WideButton(pausePanel, "ResumeButton", {0, 110}, localization, "HUD.RESUME");
+    auto& buttons = hud.AddComponent<GameSceneButtons>();
+    menu::PlateButton(pausePanel, "RestartButton", {0.5f, 0.5f}, {-225, -30}, {400, 110},
+                      localization, "HUD.RESTART")
+        .onClick.Add(&buttons, &GameSceneButtons::RestartButton);
+    menu::PlateButton(pausePanel, "PauseMenuButton", {0.5f, 0.5f}, {225, -30}, {400, 110},
+                      localization, "HUD.MAIN_MENU")
+        .onClick.Add(&buttons, &GameSceneButtons::BackToMenuButton);
+    // The settings of the run: sound, music and language, without leaving it.
+    SoundSettings::Parts settings;
+    auto volume = [&](const char* name, const char* icon, float x) {
+        auto& iconRect = menu::Rect(pausePanel, std::string(name) + "Icon", {0.5f, 0.5f},
+                                    {x - 200, -160}, {70, 70});
+        menu::Picture(iconRect.Object(), std::string("menu/") + icon).SetColor(kInk);
+        return &menu::VolumeSlider(pausePanel, name, {0.5f, 0.5f}, {x + 40, -160}, 330);
+    };
+    settings.soundSlider = volume("SoundSlider", "icon_sound", -235);
+    settings.musicSlider = volume("MusicSlider", "icon_music", 235);
+    struct Language {
+        const char* name;
+        const char* caption;
+        float x;
+        platform::Button** button;
+    };
+    for (const Language language :
+         {Language{"EnglishButton", "English", -345, &settings.enLanguageButton},
+          Language{"RussianButton", "Русский", -115, &settings.ruLanguageButton},
+          Language{"ChineseButton", "中文", 115, &settings.zhLanguageButton},
+          Language{"SpanishButton", "Español", 345, &settings.esLanguageButton}}) {
+        auto& rect =
+            menu::Rect(pausePanel, language.name, {0.5f, 0.5f}, {language.x, -275}, {210, 84});
+        menu::Picture(rect.Object(), "menu/button_wood", true);
+        *language.button = &rect.Object().AddComponent<platform::Button>();
+        auto& caption = menu::Fill(rect.Object(), "Caption", 14);
+        menu::Label(caption.Object(), language.caption, 34, kInk, true);
+    }
+    pausePanel.AddComponent<SoundSettings>().SetParts(settings);
     pauseWindow.SetActive(false);
     parts.pauseWindow = &pauseWindow;
 
@@ -186,6 +226,10 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
                                             localization, "HUD.ACHIEVEMENTS");
     parts.bestScoresButton = &BadgeButton(panel, "BestScoresButton", {352, -262}, "hud/podium",
                                           localization, "HUD.BEST_SCORES");
+    // Under the panel: back to the main menu, to the shop or another location.
+    menu::PlateButton(loseWindow, "LoseMenuButton", {0.5f, 0.5f}, {0, -475}, {420, 110},
+                      localization, "HUD.MAIN_MENU")
+        .onClick.Add(&buttons, &GameSceneButtons::BackToMenuButton);
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
     BuildLoseWindowScore(scores, preferences, localization);

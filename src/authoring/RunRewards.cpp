@@ -10,6 +10,7 @@
 #include "data/ResourceStorageService.h"
 #include "game_scene/GameSceneWindows.h"
 #include "game_scene/RunRecord.h"
+#include "game_scene/RunSummaryFade.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
@@ -39,31 +40,6 @@ constexpr float kRim = 5;
 constexpr Color kCardColor{0.22f, 0.12f, 0.06f, 0.94f};
 constexpr Color kRimColor{0.55f, 0.33f, 0.14f, 1};
 constexpr Color kValueColor{1, 0.97f, 0.88f, 1};
-
-/// Keeps the card transparent until the lose window shows, then lets it fade in as it rises
-/// from its hidden to its shown place (see BuildRunSummary).
-class RunSummaryFade : public platform::Component {
-public:
-    void SetGroup(platform::CanvasGroup* group) { _group = group; }
-
-protected:
-    void Update() override {
-        platform::CanvasGroup* group = _group.Get();
-        auto* rect = Object().GetComponent<platform::RectTransform>();
-        if (!group || !rect) return;
-        const GameSceneWindows* windows = GameSceneWindows::Instance();
-        if (!windows || !windows->IsLoseShown()) {
-            group->SetAlpha(0);
-            return;
-        }
-        const float risen = (rect->AnchoredPosition().y - kRunSummaryHiddenY) /
-                            (kRunSummaryShownY - kRunSummaryHiddenY);
-        group->SetAlpha(std::clamp(risen, 0.f, 1.f));
-    }
-
-private:
-    platform::Ref<platform::CanvasGroup> _group;
-};
 
 platform::RectTransform& Place(SceneObject& object, Vec2 size, Vec2 position) {
     auto& rect = object.AddComponent<platform::RectTransform>();
@@ -134,7 +110,7 @@ ReceivedResourcesStats& BuildRunSummary(SceneObject& parent, platform::di::Conta
     group.SetAlpha(0);
     group.SetInteractable(false);
     group.SetBlocksRaycasts(false);
-    card.AddComponent<RunSummaryFade>().SetGroup(&group);
+    card.AddComponent<RunSummaryFade>().Set(&group, kRunSummaryHiddenY, kRunSummaryShownY);
 
     auto& rows = world.CreateObject("Rows", &card);
     Place(rows, kCardSize, {});

@@ -3,6 +3,8 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/LaunchScene.h"
+#include "authoring/MainMenuScene.h"
+#include "authoring/ShopScene.h"
 
 namespace sg::authoring {
 
@@ -12,11 +14,11 @@ std::vector<platform::SceneDefinition> MakeSceneList(const SceneContext& context
         game = [context](platform::World& world) { BuildGameScene(world, context); };
     return {
         {"Launch", [context](platform::World& world) { BuildLaunchScene(world, context); }},
-        {"MainMenu", {}},
+        {"MainMenu", [context](platform::World& world) { BuildMainMenuScene(world, context); }},
         {"Game", std::move(game)},
-        {"Shop", {}},
-        {"Inventory", {}},
-        {"SkillTree", {}},
+        {"Shop", [context](platform::World& world) { BuildShopScene(world, context); }},
+        {"Inventory", [context](platform::World& world) { BuildInventoryScene(world, context); }},
+        {"SkillTree", [context](platform::World& world) { BuildSkillTreeScene(world, context); }},
     };
 }
 

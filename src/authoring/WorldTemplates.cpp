@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/LocationData.h"
+#include "game_scene/LightningBolt.h"
 #include "game_scene/LocationService.h"
 #include "game_scene/LocationViewer.h"
 #include "game_scene/Tombstone.h"
@@ -80,44 +81,6 @@ constexpr float kStormWashOpacity = 0.15f;
 /// ground, so it strikes the horizon behind the hero and the mobs.
 constexpr float kBoltReach = 8.f;
 constexpr float kBoltTopY = 4.7f;
-
-/// The storm keeps the thunderclouds wash dark; a lightning is the moment it clears (the
-/// weather tweens it to nothing and back). The bolt shows while the wash is clear, and each
-/// lightning strikes somewhere else under the clouds.
-class LightningBolt : public platform::Component {
-public:
-    void Set(Weather* weather, platform::SpriteRenderer* bolt) {
-        _weather = weather;
-        _bolt = bolt;
-    }
-
-protected:
-    // Tweens advance after the frame's updates, so the bolt follows the wash one frame late.
-    void Update() override {
-        Weather* weather = _weather.Get();
-        platform::SpriteRenderer* bolt = _bolt.Get();
-        platform::SpriteRenderer* wash = weather ? weather->ThundercloudsLightingImage() : nullptr;
-        if (!wash || !bolt) return;
-        const float clear =
-            weather->IsStormActive()
-                ? std::clamp(1.f - wash->GetColor().a / Weather::LIGHTNING_VALUE, 0.f, 1.f)
-                : 0.f;
-        if (clear > 0.05f && _last <= 0.05f) {
-            bolt->Object().GetTransform().localPosition.x =
-                GetWorld().Rng().Range(-kBoltReach, kBoltReach);
-            bolt->SetFlipX(GetWorld().Rng().Range(0, 2) == 1);
-        }
-        _last = clear;
-        Color c = bolt->GetColor();
-        c.a = clear;
-        bolt->SetColor(c);
-    }
-
-private:
-    platform::Ref<Weather> _weather;
-    platform::Ref<platform::SpriteRenderer> _bolt;
-    float _last = 0;
-};
 
 platform::AudioClipPtr ClipOf(const WorldClipLookup& clips, std::string_view name) {
     return clips ? clips(name) : nullptr;
@@ -257,7 +220,7 @@ Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldCl
     SpriteRenderer& bolt = Picture(world, &sky, "LightningBolt", "world/lightning",
                                    WorldSorting::LIGHTNING_BOLT, {1, 1, 1, 0});
     bolt.Object().GetTransform().localPosition = {0, kBoltTopY, 0};
-    sky.AddComponent<LightningBolt>().Set(&weather, &bolt);
+    sky.AddComponent<LightningBolt>().Set(&weather, &bolt, kBoltReach);
     weather.SetSettings(settings);
     weather.SetAudioSources(&rain, &storm);
     weather.SetClips(ClipOf(clips, "Rain"), ClipOf(clips, "Thunder"));

@@ -28,6 +28,7 @@ protected:
         options.dataDir = data.Path().string();
         app::PlatformDevices devices;
         devices.render = device.get();
+        if (text) devices.text = std::move(text);
         std::string error;
         game = app::Platform::Create(options, std::move(devices), error);
         ASSERT_NE(game, nullptr) << error;
@@ -47,6 +48,8 @@ protected:
     /// Whether the first-run tutorial runs (it freezes the scene until its window is closed).
     bool tutorial = false;
     std::unique_ptr<platform::IRenderDevice> device = platform::CreateNullRenderDevice(1920, 1080);
+    /// How texts are drawn; none (the default) draws none, which tests of layout and state need.
+    std::unique_ptr<platform::ITextRasterizer> text;
     std::unique_ptr<app::Platform> game;
 };
 

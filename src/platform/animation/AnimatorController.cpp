@@ -44,7 +44,7 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string to) {
 }
 
 AnimatorController& AnimatorController::AddBehaviour(std::string_view state,
-                                                     StateBehaviourSlot slot) {
+                                                     const StateBehaviourSlot& slot) {
     // Every state of that name gets its own copy: a moved-from slot would leave the second one
     // a behaviour without a factory.
     for (auto& s : _states)

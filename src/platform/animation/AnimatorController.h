@@ -68,7 +68,7 @@ public:
     AnimatorTransition& AddTransition(std::string from, std::string to);
     AnimatorTransition& AddAnyStateTransition(std::string to);
     /// Attaches a behaviour to a state (the state must have been added).
-    AnimatorController& AddBehaviour(std::string_view state, StateBehaviourSlot slot);
+    AnimatorController& AddBehaviour(std::string_view state, const StateBehaviourSlot& slot);
 
     // --- reading --------------------------------------------------------------------------
     const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }

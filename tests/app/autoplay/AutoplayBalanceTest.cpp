@@ -1,8 +1,8 @@
-// The shape of the balance curve, in short: a player who keeps playing gets further. Twelve
-// runs of one seed on one data directory; the last four must bring more kills than the first
-// four. Twelve runs are noisy (a run that meets the boss early is a long one), so this only
-// catches a curve gone flat or backwards; scripts/balance.py draws the whole curve over thirty
-// runs and several seeds.
+// The shape of the balance curve, in short: a player who keeps playing (one hero, buying
+// nothing) gets further. Twelve runs of one seed on one data directory; the last four must bring
+// more kills than the first four. Twelve runs are noisy (a run that meets the boss early is a long
+// one), so this only catches a curve gone flat or backwards; scripts/balance.py draws the whole
+// curve over thirty runs and several seeds.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -27,6 +27,7 @@ TEST(AutoplayBalanceTest, TheLastRunsOfTwelveBringMoreKillsThanTheFirstOnes) {
     options.seed = 11;
     options.seedGiven = true;
     options.runs = 12;
+    options.noShop = true;  // one hero's curve: a newly bought hero starts again at level 1
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(RunAutoplay(options), 0);
     const std::string out = ::testing::internal::GetCapturedStdout();

@@ -96,7 +96,7 @@ TEST(AutoplayRunTest, ASeededRunFromTheLaunchSceneToTheLoseWindowAddsUp) {
     ASSERT_TRUE(game->Project().WaitForPlayerData());
     SetSlotsFromHoldings(game->Project().SaveService(), *game->Project().ContentService());
 
-    // The launch flow hands over to the game scene by itself.
+    // The launch flow hands over to the main menu, where play and the forest start the run.
     int frames = 0;
     test::StepUntilGameScene(world, frames);
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::Game));
@@ -226,8 +226,9 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
         R"("abilities_used":\d+,"items_used":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
-        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],)"
-        R"("daily_claims":\d+,"tutorial_steps_seen":\d+,"saved":true\})");
+        R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],"heroes_owned":\d+,)"
+        R"("gold_spent":\d+,"scene_changes":\d+,"daily_claims":\d+,"tutorial_steps_seen":\d+,)"
+        R"("saved":true\})");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, shape)) << line;
 
     // The totals are read back from the save, so the second run carries the first one's on.

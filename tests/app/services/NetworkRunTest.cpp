@@ -3,6 +3,8 @@
 // answering takes it down.
 #include <gtest/gtest.h>
 
+#include "app/GameSceneWait.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -50,8 +52,11 @@ TEST(NetworkRunTest, OfflineForSevenProbesShowsTheScreenUntilTheServerAnswers) {
             if (network->IsChecking()) std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     };
-    // The run's tutorial freezes the game until its windows are read; nobody reads them here,
-    // and the retry waits on game time: the screen comes all the same, held only by the freeze.
+    // Through the main menu into the first run, whose tutorial freezes the game until its
+    // windows are read; nobody reads them here, and the retry waits on game time: the screen
+    // comes all the same, held only by the freeze.
+    int frames = 0;
+    ASSERT_TRUE(test::StepUntilGameScene(world, frames));
     step(60 * 30);
     ASSERT_TRUE(world.FindComponent<DialogueWindow>(true)->IsOpen());
     EXPECT_EQ(world.TimeScale(), 0.f);

@@ -2,9 +2,12 @@
 // headless platform stepped frame by frame.
 #include <gtest/gtest.h>
 
+#include "app/AutoplayMenus.h"
+
 #include <string>
 #include <vector>
 
+#include "app/AutoplayTutorial.h"
 #include "app/Runners.h"
 #include "authoring/GameScene.h"
 #include "authoring/HeroTemplates.h"
@@ -207,11 +210,19 @@ TEST_F(GameSceneTest, EveryTemplateTheHeroContentNamesExists) {
     }
 }
 
-TEST_F(GameSceneTest, TheLaunchBarLeadsIntoARunWithTheHeroAtItsSpawnPoint) {
+TEST_F(GameSceneTest, TheLaunchBarLeadsToTheMenuWhosePlayButtonStartsARunWithTheHero) {
     Start("", "launch");
     auto& world = game->GetWorld();
     int frames = 0;
-    while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 600) {
+    while (world.CurrentScene() != static_cast<int>(SceneType::MainMenu) && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::MainMenu));
+    app::MenuPilot pilot(nullptr, nullptr);
+    app::AutoplayDailyReward daily;  // a new player's gift window opens first
+    while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 1200) {
+        if (!daily.BeforeFrame(world, game->Input())) pilot.BeforeFrame(world, game->Input());
         Frames(1);
         ++frames;
     }

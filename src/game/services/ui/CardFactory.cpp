@@ -1,6 +1,7 @@
 // Makes the shop's cards.
 #include "services/ui/CardFactory.h"
 
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
 namespace sg {
@@ -18,6 +19,17 @@ platform::SceneObject* CardFactory::Create(CardType cardType, platform::SceneObj
     if (!card) return nullptr;
     return _diContainer ? &_diContainer->Instantiate(*card, parent)
                         : &GetWorld().Instantiate(*card, parent);
+}
+
+void CardFactoryInstaller::InstallBindings(platform::di::Container& container) {
+    const platform::ObjectTemplate factoryTemplate(
+        "CardFactory", [hero = _heroCard, item = _itemCard](platform::SceneObject& root) {
+            root.AddComponent<CardFactory>().SetCardTemplates(hero, item);
+        });
+    container.Bind<ICardFactory>()
+        .To<CardFactory>()
+        .FromNewTemplateCopy(factoryTemplate)
+        .AsSingle();
 }
 
 }  // namespace sg

@@ -31,4 +31,17 @@ private:
     platform::ObjectTemplate _itemCardTemplate;
 };
 
+/// Binds ICardFactory to a CardFactory made from a new copy of its template (single, on first
+/// request), with the two card templates authored on it.
+class CardFactoryInstaller : public platform::di::IInstaller {
+public:
+    CardFactoryInstaller(platform::ObjectTemplate heroCard, platform::ObjectTemplate itemCard)
+        : _heroCard(std::move(heroCard)), _itemCard(std::move(itemCard)) {}
+    void InstallBindings(platform::di::Container& container) override;
+
+private:
+    platform::ObjectTemplate _heroCard;
+    platform::ObjectTemplate _itemCard;
+};
+
 }  // namespace sg

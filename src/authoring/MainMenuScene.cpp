@@ -1,0 +1,430 @@
+// The main menu scene.
+#include "authoring/MainMenuScene.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "authoring/MenuKit.h"
+#include "authoring/SceneNavigation.h"
+#include "authoring/ScreenCare.h"
+#include "data/HeroAsset.h"
+#include "data/IGameContentService.h"
+#include "data/IResourceStorageService.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
+#include "platform/services/games/IGamesService.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "services/AccountHandler.h"
+#include "services/Audio.h"
+#include "services/ButtonClickedAudio.h"
+#include "services/ChoiceLanguage.h"
+#include "services/GamesServiceReporter.h"
+#include "services/ISaveService.h"
+#include "services/Statistics.h"
+#include "services/ui/DailyRewardsInterface.h"
+#include "services/ui/EducationHandler.h"
+#include "services/ui/MainMenuButtons.h"
+#include "services/ui/StatisticsBlock.h"
+#include "services/ui/UIGoldBlock.h"
+
+namespace sg::authoring {
+
+namespace {
+
+using namespace menu;
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec2;
+
+template <class T>
+T* Find(const SceneContext& context) {
+    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
+    return context.services->Resolve<T>();
+}
+
+/// Every button of the menu clicks.
+void AddClicks(SceneObject& root, const SceneContext& context) {
+    platform::AudioClipPtr click = context.clips ? context.clips("Click") : nullptr;
+    for (auto* button : root.GetComponentsInChildren<platform::Button>(true))
+        if (!button->Object().GetComponent<ButtonClickedAudio>())
+            button->Object().AddComponent<ButtonClickedAudio>().SetAudioClip(click);
+}
+
+/// Escape closes the topmost open window; with none open it does nothing (the menu is home).
+class MenuEscape : public platform::Component {
+public:
+    std::vector<platform::Ref<SceneObject>> windows;
+    platform::Ref<SceneObject> firstSelected;
+
+protected:
+    void Update() override {
+        auto* input = GetWorld().FindSystem<platform::InputSystem>();
+        if (!input) return;
+        const bool back = input->WasKeyPressed(platform::Key::Escape) ||
+                          input->WasButtonPressed(platform::GamepadButton::B);
+        if (!back) return;
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (SceneObject* window = it->Get(); window && window->ActiveSelf()) {
+                window->SetActive(false);
+                if (auto* events = GetWorld().FindSystem<platform::EventSystem>())
+                    events->SetSelected(firstSelected.Get());
+                return;
+            }
+    }
+};
+
+void BuildBackdrop(SceneObject& root) {
+    auto& world = root.GetWorld();
+    auto& camera = world.CreateObject("MenuCamera", &root).AddComponent<platform::Camera>();
+    camera.SetBackgroundColor(Color::Hex(0x6fc3e8));
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    const platform::Sprite* sprite = render ? render->Sprites().Get("menu/background") : nullptr;
+    if (!sprite) return;
+    auto& background = world.CreateObject("Background", &root);
+    auto& renderer = background.AddComponent<platform::SpriteRenderer>(sprite);
+    const float height = platform::Camera::kDefaultOrthographicSize * 2;
+    renderer.SetSizeOverride(Vec2{height * platform::RenderSystem::kReferenceAspect, height});
+    renderer.SetSortingOrder(-100);
+}
+
+/// The hero the player plays with, standing in the glade's clearing, with name and level.
+void BuildHeroShowcase(SceneObject& canvas, IGameContentService* content,
+                       platform::LocalizationPackage* localization) {
+    std::shared_ptr<HeroAsset> hero;
+    if (content)
+        for (const auto& each : content->HeroAssets())
+            if (each->IsCurrent()) hero = each;
+    if (!hero) return;
+    auto& stand = Rect(canvas, "HeroShowcase", {0, 0}, {490, 250}, {480, 600});
+    Picture(stand.Object(), hero->MainSprite()).SetPreserveAspect(true);
+    auto& plate = Rect(canvas, "HeroPlate", {0, 0}, {530, 196}, {400, 88});
+    Picture(plate.Object(), "menu/button_wood");
+    auto& name = Fill(plate.Object(), "Name");
+    name.SetSizeDelta({-60, -34});
+    const std::string label =
+        fmt::format("{}  ·  {} {}",
+                    localization ? localization->GetText(hero->PlayerNameTranslationName())
+                                 : hero->PlayerName(),
+                    hero->CurrentLevel(),
+                    localization ? localization->GetText("Text/\"LEVEL\" Abbr. Text") : "Lv");
+    Label(name.Object(), label, 38, kInk, true);
+}
+
+void BuildGold(SceneObject& canvas, IResourceStorageService* storage, ISaveService* save) {
+    auto& block = Rect(canvas, "GoldBlock", {1, 1}, {-40, -36}, {360, 104});
+    Picture(block.Object(), "menu/button_wood");
+    auto& coin = Rect(block.Object(), "Coin", {0, 0.5f}, {22, 4}, {84, 84});
+    Picture(coin.Object(), "hud/coin").SetPreserveAspect(true);
+    auto& amount = Rect(block.Object(), "Amount", {1, 0.5f}, {-34, 4}, {220, 70});
+    auto& text = Label(amount.Object(), "0", 52, kInk, true);
+    text.SetAlignment(platform::TextAnchor::MiddleRight);
+    auto& gold = block.Object().AddComponent<UIGoldBlock>();
+    gold.Construct(storage);
+    gold.SetGoldValueText(&text);
+
+    auto& id = Rect(canvas, "PlayerID", {1, 1}, {-44, -146}, {560, 40});
+    auto& idText = Label(id.Object(), "", 24, kInk.WithAlpha(0.75f));
+    idText.SetAlignment(platform::TextAnchor::MiddleRight);
+    id.Object().AddComponent<PlayerIDViewer>().Construct(save);
+}
+
+/// The location window: the forest, and the swamp behind its lock until it is open.
+void BuildLocationChoice(SceneObject& canvas, platform::LocalizationPackage* localization,
+                         MainMenuButtons::Parts& parts) {
+    auto& panel =
+        Window(canvas, "LocationChooseWindow", {1400, 760}, localization, "MENU.CHOOSE_LOCATION");
+    parts.locationChooseWindow = panel.GetTransform().Parent();
+    struct Place {
+        const char* name;
+        const char* picture;
+        const char* title;
+        float x;
+        platform::Button** button;
+    };
+    for (const Place place : {Place{"ForestLocationStartButton", "backgrounds/forest_day",
+                                    "LOCATION.FOREST.NAME", -320, &parts.forestLocationStartButton},
+                              Place{"SwampLocationStartButton", "world/swamp_day",
+                                    "LOCATION.SWAMP.NAME", 320, &parts.swampLocationStartButton}}) {
+        auto& card = Rect(panel, place.name, {0.5f, 0.5f}, {place.x, -40}, {580, 480});
+        Picture(card.Object(), "menu/card", true);
+        *place.button = &card.Object().AddComponent<platform::Button>();
+        auto& picture = Rect(card.Object(), "Picture", {0.5f, 1}, {0, -26}, {520, 292});
+        Picture(picture.Object(), place.picture);
+        auto& title = Rect(card.Object(), "Title", {0.5f, 0}, {0, 56}, {520, 100});
+        LocalLabel(title.Object(), localization, place.title, 54, kInk, true);
+        if (place.button == &parts.swampLocationStartButton) {
+            auto& lock = Fill(card.Object(), "Lock", 8);
+            lock.Object().AddComponent<platform::UiImage>().SetColor(kShadow.WithAlpha(0.62f));
+            auto& icon = Rect(lock.Object(), "Icon", {0.5f, 0.5f}, {0, 70}, {150, 150});
+            Picture(icon.Object(), "menu/lock").SetPreserveAspect(true);
+            auto& why = Rect(lock.Object(), "Why", {0.5f, 0.5f}, {0, -80}, {520, 120});
+            LocalLabel(why.Object(), localization, "MENU.SWAMP_LOCKED", 36, kCream, true)
+                .Object()
+                .GetComponent<platform::Text>()
+                ->SetWrap(true);
+            parts.swampLock = &lock.Object();
+        }
+    }
+    parts.closeLocationChooseButton =
+        &IconButton(panel, "CloseButton", {1, 1}, {-24, -20}, 110, "icon_close", localization);
+}
+
+void BuildLanguagePanel(SceneObject& canvas, platform::LocalizationPackage* localization,
+                        MainMenuButtons::Parts& parts) {
+    auto& panel = Window(canvas, "LanguageContent", {900, 720}, localization, "MENU.LANGUAGE");
+    parts.languageContent = panel.GetTransform().Parent();
+    // Each language is named in its own words: a player lost in a foreign one finds his own.
+    struct Language {
+        const char* name;
+        const char* caption;
+        platform::Button** button;
+    };
+    float y = 160;
+    for (const Language language :
+         {Language{"EnglishButton", "English", &parts.enLanguageButton},
+          Language{"RussianButton", "Русский", &parts.ruLanguageButton},
+          Language{"ChineseButton", "中文", &parts.zhLanguageButton},
+          Language{"SpanishButton", "Español", &parts.esLanguageButton}}) {
+        auto& rect = Rect(panel, language.name, {0.5f, 0.5f}, {0, y - 60}, {520, 120});
+        Picture(rect.Object(), "menu/button_wood", true);
+        *language.button = &rect.Object().AddComponent<platform::Button>();
+        auto& caption = Fill(rect.Object(), "Caption", 18);
+        Label(caption.Object(), language.caption, 50, kInk, true);
+        y -= 140;
+    }
+}
+
+void BuildDeletePanel(SceneObject& canvas, platform::LocalizationPackage* localization,
+                      MainMenuButtons::Parts& parts) {
+    auto& panel = Window(canvas, "DeleteBlock", {1100, 600}, localization, "MENU.DELETE.TITLE");
+    parts.deleteBlock = panel.GetTransform().Parent();
+    auto& text = Rect(panel, "Warning", {0.5f, 0.5f}, {0, 40}, {960, 200});
+    LocalLabel(text.Object(), localization, "MENU.DELETE.TEXT", 40, kInk)
+        .Object()
+        .GetComponent<platform::Text>()
+        ->SetWrap(true);
+    parts.deleteConfirmButton = &PlateButton(panel, "DeleteConfirmButton", {0.5f, 0}, {-250, 50},
+                                             {440, 130}, localization, "MENU.DELETE.CONFIRM");
+    parts.deleteConfirmButton->Object().GetComponent<platform::UiImage>()->SetColor(
+        Color::Hex(0xff8a7a));
+    parts.deleteCancelButton = &PlateButton(panel, "DeleteCancelButton", {0.5f, 0}, {250, 50},
+                                            {440, 130}, localization, "MENU.DELETE.CANCEL", true);
+}
+
+/// The statistics window: best score, highest hero level, potions bought, total kills, and a
+/// row per killed mob kind.
+SceneObject& BuildStatistics(SceneObject& canvas, const SceneContext& context,
+                             platform::LocalizationPackage* localization) {
+    auto& panel = Window(canvas, "StatisticsWindow", {1300, 900}, localization, "MENU.STATISTICS");
+    struct Line {
+        const char* caption;
+        std::string value;
+        float y;
+    };
+    const Line lines[] = {
+        {"MENU.STATS.BEST_SCORE", fmt::format("{}", Statistics::GetBestScore()), 300},
+        {"MENU.STATS.HERO_LEVEL", fmt::format("{}", Statistics::GetFirstHeroLevelGain()), 240},
+        {"MENU.STATS.POTIONS", fmt::format("{}", Statistics::GetPotionBuyAmount()), 180},
+        {"MENU.STATS.TOTAL_KILLS", "", 120},
+    };
+    platform::Text* total = nullptr;
+    for (const Line& line : lines) {
+        auto& caption = Rect(panel, line.caption, {0.5f, 0.5f}, {-150, line.y}, {760, 56});
+        LocalLabel(caption.Object(), localization, line.caption, 36, kInk)
+            .Object()
+            .GetComponent<platform::Text>()
+            ->SetAlignment(platform::TextAnchor::MiddleLeft);
+        auto& value = Rect(panel, std::string(line.caption) + ".Value", {0.5f, 0.5f}, {400, line.y},
+                           {240, 56});
+        auto& text = Label(value.Object(), line.value, 40, kInk, true);
+        text.SetAlignment(platform::TextAnchor::MiddleRight);
+        if (line.value.empty()) total = &text;
+    }
+    auto& rows = Rect(panel, "MobRows", {0.5f, 0.5f}, {0, -150}, {1160, 460});
+    auto& grid = rows.Object().AddComponent<platform::VerticalLayoutGroup>();
+    grid.SetSpacing(4);
+    grid.SetChildControlSize(true, false);
+    grid.SetChildForceExpand(true, false);
+    const platform::ObjectTemplate row("StatisticPanel", [](SceneObject& root) {
+        auto& rect = root.AddComponent<platform::RectTransform>();
+        rect.SetSizeDelta({1160, 40});
+        StatisticPanel::Parts parts;
+        auto& icon = Rect(root, "Icon", {0, 0.5f}, {10, 0}, {40, 40});
+        parts.iconImage = &Picture(icon.Object(), "");
+        parts.iconImage->SetPreserveAspect(true);
+        auto& name = Rect(root, "Name", {0, 0.5f}, {70, 0}, {800, 40});
+        parts.nameText = &Label(name.Object(), "", 30, kInk);
+        parts.nameText->SetAlignment(platform::TextAnchor::MiddleLeft);
+        auto& value = Rect(root, "Value", {1, 0.5f}, {-10, 0}, {200, 40});
+        parts.valueText = &Label(value.Object(), "", 32, kInk, true);
+        parts.valueText->SetAlignment(platform::TextAnchor::MiddleRight);
+        root.AddComponent<StatisticPanel>().SetParts(parts);
+    });
+    auto& block = panel.AddComponent<StatisticsBlock>();
+    block.Construct(Find<IGameContentService>(context), Find<ISaveService>(context), localization);
+    block.SetStatisticPanelTemplate(row);
+    block.SetContent(&rows.Object());
+    block.SetTotalMobKillAmountText(total);
+    IconButton(panel, "CloseButton", {1, 1}, {-24, -20}, 110, "icon_close", localization)
+        .onClick.Add(&panel, &panel,
+                     [window = platform::Ref<SceneObject>(panel.GetTransform().Parent())] {
+                         if (auto* w = window.Get()) w->SetActive(false);
+                     });
+    return *panel.GetTransform().Parent();
+}
+
+}  // namespace
+
+void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
+    const platform::ObjectTemplate scene("MainMenuScene", [context](SceneObject& root) {
+        platform::World& world = root.GetWorld();
+        BuildBackdrop(root);
+        auto* localization = Find<platform::LocalizationPackage>(context);
+        auto* content = Find<IGameContentService>(context);
+        auto* save = Find<ISaveService>(context);
+
+        auto& canvas = MenuCanvas(root, "MainMenuCanvas");
+        auto& logo = Rect(canvas, "Logo", {0.5f, 1}, {-230, -20}, {900, 300});
+        Picture(logo.Object(), "ui/logo").SetPreserveAspect(true);
+        BuildHeroShowcase(canvas, content, localization);
+        BuildGold(canvas, Find<IResourceStorageService>(context), save);
+
+        MainMenuButtons::Parts parts;
+        parts.start = &PlateButton(canvas, "StartButton", {1, 0.5f}, {-150, 150}, {600, 190},
+                                   localization, "MENU.PLAY", true);
+        parts.shop = &PlateButton(canvas, "ShopButton", {1, 0.5f}, {-170, -40}, {560, 140},
+                                  localization, "MENU.SHOP");
+        parts.inventory = &PlateButton(canvas, "InventoryButton", {1, 0.5f}, {-170, -190},
+                                       {560, 140}, localization, "MENU.INVENTORY");
+        parts.skillTree = &PlateButton(canvas, "SkillTreeButton", {1, 0.5f}, {-170, -340},
+                                       {560, 140}, localization, "MENU.SKILL_TREE");
+
+        // The round buttons along the bottom edge, each with its caption.
+        const float size = 110;
+        float x = 50;
+        auto next = [&x] {
+            const float at = x;
+            x += 178;
+            return at;
+        };
+        parts.languages = &IconButton(canvas, "LanguagesButton", {0, 0}, {next(), 70}, size,
+                                      "icon_language", localization, "MENU.LANGUAGE");
+        const float soundX = x;
+        parts.soundButton = &IconButton(canvas, "SoundButton", {0, 0}, {next(), 70}, size,
+                                        "icon_sound", localization, "MENU.SOUND");
+        const float musicX = x;
+        parts.musicButton = &IconButton(canvas, "MusicButton", {0, 0}, {next(), 70}, size,
+                                        "icon_music", localization, "MENU.MUSIC");
+        auto& statisticsButton = IconButton(canvas, "StatisticsButton", {0, 0}, {next(), 70}, size,
+                                            "icon_stats", localization, "MENU.STATISTICS");
+        auto& achievements = IconButton(canvas, "AchievementsButton", {0, 0}, {next(), 70}, size,
+                                        "../hud/trophy", localization, "HUD.ACHIEVEMENTS");
+        auto& bestScores = IconButton(canvas, "BestScoresButton", {0, 0}, {next(), 70}, size,
+                                      "../hud/podium", localization, "HUD.BEST_SCORES");
+        parts.deleteButton = &IconButton(canvas, "DeleteButton", {0, 0}, {next(), 70}, size,
+                                         "icon_delete", localization, "MENU.DELETE.BUTTON");
+        auto& giftButton = IconButton(canvas, "DailyRewardsButton", {0, 0}, {next(), 70}, size,
+                                      "icon_gift", localization, "DAILY_REWARD.BUTTON");
+        parts.soundSlider = &VolumeSlider(canvas, "SoundSlider", {0, 0}, {soundX - 135, 236}, 380);
+        parts.musicSlider = &VolumeSlider(canvas, "MusicSlider", {0, 0}, {musicX - 135, 236}, 380);
+
+        auto& account = canvas.AddComponent<AccountHandler>();
+        std::string leaderboard;
+        if (auto* reporter = Find<GamesServiceReporter>(context))
+            leaderboard = reporter->Achievements().BestScoreLeaderboard().id;
+        account.Construct(Find<platform::IGamesService>(context), std::move(leaderboard));
+        achievements.onClick.Add(&account, &AccountHandler::ShowAchievments);
+        bestScores.onClick.Add(&account, &AccountHandler::ShowLeaderboard);
+
+        BuildLocationChoice(canvas, localization, parts);
+        BuildLanguagePanel(canvas, localization, parts);
+        BuildDeletePanel(canvas, localization, parts);
+        SceneObject& statistics = BuildStatistics(canvas, context, localization);
+        statisticsButton.onClick.Add(&statistics, &statistics,
+                                     [window = platform::Ref<SceneObject>(statistics)] {
+                                         if (auto* w = window.Get()) w->SetActive(!w->ActiveSelf());
+                                     });
+
+        auto& buttons = canvas.AddComponent<MainMenuButtons>();
+        buttons.SetParts(parts);
+        buttons.Construct(save, context.preferences, localization);
+        buttons.SetSceneChanger([&world](SceneType scene) { ChangeScene(world, scene); });
+
+        auto& escape = canvas.AddComponent<MenuEscape>();
+        escape.windows = {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock,
+                          &statistics};
+        escape.firstSelected = &parts.start->Object();
+        if (auto* events = world.FindSystem<platform::EventSystem>()) {
+            events->SetFirstSelected(&parts.start->Object());
+            events->SetSelected(&parts.start->Object());
+        }
+        // A new player first says which language he reads; the panel never comes back.
+        auto& choice =
+            Window(canvas, "ChoiceLanguage", {1000, 560}, localization, "LANGUAGE.CHOOSE_TITLE");
+        SceneObject& choiceWindow = *choice.GetTransform().Parent();
+        auto& russian = PlateButton(choice, "RussianChoiceButton", {0.5f, 0.5f}, {-230, -60},
+                                    {400, 140}, localization, "MENU.PLAY");
+        auto& english = PlateButton(choice, "EnglishChoiceButton", {0.5f, 0.5f}, {230, -60},
+                                    {400, 140}, localization, "MENU.PLAY");
+        // Each button names its language in that language.
+        for (auto [button, caption] :
+             {std::pair{&russian, "Русский"}, std::pair{&english, "English"}}) {
+            auto* label = button->Object().GetTransform().GetChild(0);
+            label->GetComponent<platform::LocalizedText>()->SetTranslationName("");
+            label->GetComponent<platform::Text>()->SetText(caption);
+        }
+        // The daily gift and the menu's tutorial step wait for the language question, which
+        // they would cover. The window opens by itself when a day is claimable; the step points
+        // at the play button.
+        DailyRewardsInterface& daily = AddDailyRewards(root, context, giftButton);
+        EducationHandler& step =
+            AddScreenTutorial(root, canvas, context, EducationType::MainMenuEducation_General,
+                              &parts.start->Object());
+        const bool asking =
+            !context.preferences ||
+            context.preferences->GetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 0) == 0;
+        daily.Object().SetActive(!asking);
+        step.Object().SetActive(!asking);
+        auto& chooser = choiceWindow.AddComponent<ChoiceLanguage>();
+        chooser.Construct(context.preferences);
+        chooser.SetButtons(&russian, &english);
+        platform::Ref<SceneObject> start = &parts.start->Object();
+        chooser.SetLanguageOnSelectedEvent([window = platform::Ref<SceneObject>(choiceWindow),
+                                            start, &world,
+                                            daily = platform::Ref<SceneObject>(&daily.Object()),
+                                            step = platform::Ref<SceneObject>(&step.Object())] {
+            if (auto* w = window.Get()) w->SetActive(false);
+            for (const auto& waiting : {daily, step})
+                if (auto* o = waiting.Get()) o->SetActive(true);
+            if (auto* events = world.FindSystem<platform::EventSystem>())
+                events->SetSelected(start.Get());
+        });
+        // Shown when the chooser does not hide it (the key is missing or 0).
+        choiceWindow.SetActive(true);
+        if (choiceWindow.ActiveSelf())
+            if (auto* events = world.FindSystem<platform::EventSystem>())
+                events->SetSelected(&english.Object());
+        AddClicks(root, context);
+    });
+    world.Instantiate(scene);
+}
+
+}  // namespace sg::authoring
