@@ -18,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/IGamesService.h"
+#include "platform/services/video/IntroVideoPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -260,6 +261,20 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
 
 namespace {
 
+/// Over the launch screen and its windows, under the cross-fade.
+constexpr int kIntroVideoSortOrder = 140;
+
+/// The first launch's intro clip on a canvas of its own, hidden until the flow plays it.
+void BuildIntroVideo(SceneObject& root, LaunchSceneService& launch) {
+    auto& intro = root.GetWorld().CreateObject("IntroVideo", &root);
+    intro.SetActive(false);
+    intro.AddComponent<platform::Canvas>().SetSortOrder(kIntroVideoSortOrder);
+    intro.AddComponent<platform::RectTransform>().Stretch();
+    auto& player = intro.AddComponent<platform::IntroVideoPlayer>();
+    player.SetPictures("heroes/Mushmando/idle", "ui/logo");
+    launch.SetIntroVideo(true, &player, &intro);
+}
+
 /// Over the next scene's windows and overlay notices, under the network notice.
 constexpr int kLaunchCrossFadeSortOrder = 150;
 
@@ -313,6 +328,7 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         launch.SetGamesServiceObject(&BuildGamesServiceSignIn(
             root, canvas, Find<platform::IGamesService>(context), localization));
         BuildFailureWindow(canvas, launch, localization);
+        BuildIntroVideo(root, launch);
         // Until the menus exist, a full bar goes straight into a run.
         const auto builds = [&world](SceneType scene) {
             const int index = static_cast<int>(scene);

@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/services/video/IVideoPlayer.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "services/ISaveService.h"
@@ -74,19 +75,70 @@ void LaunchSceneService::OnDataLoadFailed(const std::string& reason) {
     ShowFailure(Failure::StartupLoad, reason);
 }
 
+void LaunchSceneService::SetIntroVideo(bool show, platform::IVideoPlayer* player,
+                                       platform::SceneObject* playerObject) {
+    StopListeningToVideo();
+    _isIntroVideoShow = show;
+    _introVideoPlayer = player;
+    _introVideoObject = playerObject;
+}
+
+platform::IVideoPlayer* LaunchSceneService::LiveVideoPlayer() const {
+    // The player lives on its object: once that is gone, so is the player.
+    return _introVideoObject.Get() ? _introVideoPlayer : nullptr;
+}
+
+void LaunchSceneService::StopListeningToVideo() {
+    if (auto* player = LiveVideoPlayer(); player && _listeningToVideo)
+        player->EndReached().Remove(this, &LaunchSceneService::VideoEnded);
+    _listeningToVideo = false;
+}
+
 platform::Routine LaunchSceneService::LaunchDelayRoutine() {
     co_await platform::WaitSeconds{LAUNCH_DELAY_DURATION};
-    MarkFirstLaunch();
+    const bool firstLaunch = MarkFirstLaunch();
+    if (auto* player = LiveVideoPlayer(); firstLaunch && _isIntroVideoShow && player) {
+        if (!_listeningToVideo) {
+            player->EndReached().Add(this, &LaunchSceneService::VideoEnded);
+            _listeningToVideo = true;
+        }
+        StartRoutine(RunVideoRoutine());
+        co_return;
+    }
     StartLoad();
 }
 
-void LaunchSceneService::MarkFirstLaunch() {
+platform::Routine LaunchSceneService::RunVideoRoutine() {
+    _introRunning = true;
+    if (auto* player = LiveVideoPlayer()) player->Prepare();
+    co_await platform::WaitSeconds{INTRO_PREPARE_WAIT};
+    auto* player = LiveVideoPlayer();
+    if (!player || !player->IsPrepared()) {
+        platform::PlatformLog::Error("launch: the intro could not be prepared, loading at once");
+        _introRunning = false;
+        StopListeningToVideo();
+        StartLoad();
+        co_return;
+    }
+    _introVideoObject.Get()->SetActive(true);
+    player->Play();
+}
+
+void LaunchSceneService::VideoEnded() {
+    if (!_introRunning) return;
+    _introRunning = false;
+    if (auto* object = _introVideoObject.Get()) object->SetActive(false);
+    StartLoad();
+}
+
+bool LaunchSceneService::MarkFirstLaunch() {
     if (!_preferences) {
         platform::PlatformLog::Error("launch: no preference store, the first launch is not marked");
-        return;
+        return false;
     }
     const bool launchedBefore = _preferences->HasKey(IS_FIRST_ENTER_THE_GAME_PREFS);
     _preferences->SetInt(IS_FIRST_ENTER_THE_GAME_PREFS, launchedBefore ? 1 : 0);
+    return !launchedBefore;
 }
 
 void LaunchSceneService::StartLoad() {
@@ -237,6 +289,7 @@ void LaunchSceneService::HideFailure() {
 
 void LaunchSceneService::OnDestroy() {
     RemoveSaveHandlers();
+    StopListeningToVideo();
     _saveService = nullptr;
     _startupSave = nullptr;
     if (auto* bar = _loadingScreen.Get(); bar && _listeningToBar)

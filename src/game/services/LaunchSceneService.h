@@ -12,6 +12,7 @@
 
 namespace sg::platform {
 class IPreferenceStore;
+class IVideoPlayer;
 class Text;
 }  // namespace sg::platform
 
@@ -35,8 +36,11 @@ class SaveService;
 ///   4. EndLoad(), when the bar is full, loads the next scene (the main menu; the launch scene is
 ///      told another one while the menus are not built).
 ///
-/// The game ships no intro video, so the first launch goes straight on to the load like every
-/// later launch.
+/// On the very first launch, when the intro is switched on (SetIntroVideo), step 2 plays the
+/// intro instead of going on at once: RunVideoRoutine prepares the clip, waits
+/// INTRO_PREPARE_WAIT of game time and, when it is prepared, shows the player's object and plays
+/// it; VideoEnded (the clip's end, or the player skipping it) hides the object and runs step 3.
+/// A clip that is not prepared in time is not shown and the load starts at once.
 ///
 /// A launch that cannot go on says so instead of leaving the player in front of a still screen:
 /// the failure window shows what went wrong and its Retry button calls Retry(). The three ways
@@ -59,6 +63,7 @@ class SaveService;
 class LaunchSceneService : public platform::Component {
 public:
     static constexpr float LAUNCH_DELAY_DURATION = 1.0f;
+    static constexpr float INTRO_PREPARE_WAIT = 2.0f;
     static constexpr std::string_view IS_FIRST_ENTER_THE_GAME_PREFS =
         "GAME_STATE.IS_FIRST_ENTER_THE_GAME";
 
@@ -79,6 +84,10 @@ public:
     void SetTranslator(std::function<std::string(std::string_view)> translate) {
         _translate = std::move(translate);
     }
+    /// The first launch's intro: `player` lives on `playerObject`, which stays inactive except
+    /// while the clip plays. `show` is the intro switch.
+    void SetIntroVideo(bool show, platform::IVideoPlayer* player,
+                       platform::SceneObject* playerObject);
     void SetNextScene(SceneType scene) { _nextScene = scene; }
     SceneType NextScene() const { return _nextScene; }
     float SceneLoadDuration() const { return _sceneLoadDuration; }
@@ -86,6 +95,7 @@ public:
     void OnDataLoadedFinishEventHandler();
     void StartLoad();
     void EndLoad();
+    void VideoEnded();
     /// Tries again what failed (see the class comment); hides the failure window.
     void Retry();
 
@@ -96,6 +106,8 @@ public:
     /// The loading bar is filling.
     bool IsBarRunning() const { return _barRunning; }
     Failure CurrentFailure() const { return _failure; }
+    /// The intro is being prepared or played.
+    bool IsIntroRunning() const { return _introRunning; }
 
     /// Translation names of the failure window's headline and of the advice under it for
     /// `failure` (empty for None).
@@ -109,7 +121,11 @@ protected:
 private:
     platform::Routine LaunchDelayRoutine();
     platform::Routine LoadSceneRoutine();
-    void MarkFirstLaunch();
+    platform::Routine RunVideoRoutine();
+    /// Writes the first-launch key; true on the very first launch on this device.
+    bool MarkFirstLaunch();
+    void StopListeningToVideo();
+    platform::IVideoPlayer* LiveVideoPlayer() const;
     void OnDataLoadFailed(const std::string& reason);
     void ShowFailure(Failure failure, const std::string& detail);
     void HideFailure();
@@ -128,6 +144,11 @@ private:
     platform::Ref<platform::Text> _failureDetail;
     std::function<std::string(std::string_view)> _translate;
     float _sceneLoadDuration = 0;
+    bool _isIntroVideoShow = false;
+    platform::IVideoPlayer* _introVideoPlayer = nullptr;
+    platform::Ref<platform::SceneObject> _introVideoObject;
+    bool _listeningToVideo = false;
+    bool _introRunning = false;
     SceneType _nextScene = SceneType::MainMenu;
     bool _started = false;
     bool _databaseLoadRunning = false;

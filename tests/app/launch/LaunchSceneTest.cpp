@@ -26,6 +26,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
+#include "platform/services/video/IntroVideoPlayer.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -149,6 +150,8 @@ protected:
         bar = world.FindComponent<LoadingScreen>(true);
         ASSERT_NE(launch, nullptr);
         ASSERT_NE(bar, nullptr);
+        // Tests of the rest of the flow take the first launch without its intro.
+        if (!withIntro) launch->SetIntroVideo(false, nullptr, nullptr);
     }
     /// What the installer does before the first scene: the start-up load, run to its end.
     bool LoadBeforeLaunch() {
@@ -194,6 +197,7 @@ protected:
     LaunchSceneService* launch = nullptr;
     LoadingScreen* bar = nullptr;
     int mainMenuBuilds = 0;
+    bool withIntro = false;
 };
 
 /// What the preference store held before the launch, and what the launch writes.
@@ -206,6 +210,7 @@ class LoadedLaunchTest : public LaunchSceneTest,
                          public ::testing::WithParamInterface<FirstLaunchCase> {};
 
 TEST_P(LoadedLaunchTest, SignsInMarksTheLaunchFillsTheBarAndMovesOn) {
+    withIntro = true;
     const FirstLaunchCase c = GetParam();
     if (c.stored) prefs.SetInt(kKey, *c.stored);
     ASSERT_TRUE(LoadBeforeLaunch());
@@ -232,9 +237,106 @@ TEST_P(LoadedLaunchTest, SignsInMarksTheLaunchFillsTheBarAndMovesOn) {
     EXPECT_EQ(world.FindComponent<LaunchSceneService>(), nullptr) << "the launch scene is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstAndLaterLaunches, LoadedLaunchTest,
-                         ::testing::Values(FirstLaunchCase{std::nullopt, 0}, FirstLaunchCase{0, 1},
-                                           FirstLaunchCase{1, 1}));
+INSTANTIATE_TEST_SUITE_P(LaterLaunches, LoadedLaunchTest,
+                         ::testing::Values(FirstLaunchCase{0, 1}, FirstLaunchCase{1, 1}));
+
+/// How the first launch's intro ends: played to its end, or skipped by a tap or a key.
+enum class IntroEnd { Played, Tapped, Key };
+
+class FirstLaunchIntroTest : public LaunchSceneTest,
+                             public ::testing::WithParamInterface<IntroEnd> {};
+
+TEST_P(FirstLaunchIntroTest, PlaysTheIntroThenRunsTheBarAndMovesOn) {
+    withIntro = true;
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    auto* player = world.FindComponent<IntroVideoPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(Active("IntroVideo"));
+
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + 0.1f);
+    EXPECT_EQ(prefs.GetInt(kKey, -1), 0);
+    EXPECT_TRUE(launch->IsIntroRunning());
+    EXPECT_TRUE(player->IsPrepared());
+    EXPECT_FALSE(player->IsPlaying()) << "the clip starts once its preparation time is over";
+    Seconds(LaunchSceneService::INTRO_PREPARE_WAIT);
+    EXPECT_TRUE(Active("IntroVideo"));
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_FALSE(bar->Object().ActiveSelf()) << "no bar under the intro";
+
+    auto* input = world.FindSystem<InputSystem>();
+    ASSERT_NE(input, nullptr);
+    switch (GetParam()) {
+        case IntroEnd::Played:
+            Seconds(IntroVideoPlayer::kLength - 0.3f);
+            EXPECT_TRUE(player->IsPlaying());
+            EXPECT_FALSE(bar->Object().ActiveSelf());
+            Seconds(0.4f);
+            break;
+        case IntroEnd::Tapped:
+            Seconds(0.5f);
+            input->Tap({400, 300});
+            Seconds(2 * kFrame);
+            break;
+        case IntroEnd::Key:
+            Seconds(0.5f);
+            input->PressKey(Key::Space);
+            Seconds(2 * kFrame);
+            break;
+    }
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(launch->IsIntroRunning());
+    EXPECT_FALSE(Active("IntroVideo")) << "the clip is taken off the screen";
+    EXPECT_TRUE(bar->Object().ActiveSelf()) << "the bar follows the intro at once";
+    Seconds(LAUNCH_SCENE_LOAD_DURATION + 0.2f);
+    EXPECT_TRUE(InMainMenu());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOrSkipped, FirstLaunchIntroTest,
+                         ::testing::Values(IntroEnd::Played, IntroEnd::Tapped, IntroEnd::Key));
+
+TEST_F(LaunchSceneTest, ALaterLaunchDoesNotPlayTheIntro) {
+    withIntro = true;
+    prefs.SetInt(kKey, 0);
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    auto* player = world.FindComponent<IntroVideoPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + 0.1f);
+    EXPECT_FALSE(launch->IsIntroRunning());
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_TRUE(bar->Object().ActiveSelf());
+    Seconds(LaunchSceneService::INTRO_PREPARE_WAIT);
+    EXPECT_FALSE(Active("IntroVideo"));
+}
+
+TEST_F(LaunchSceneTest, AnIntroThatIsNotPreparedIsSkippedAndTheLoadStarts) {
+    withIntro = true;
+    ASSERT_TRUE(LoadBeforeLaunch());
+    Launch();
+    // A player that never gets ready, standing in for a clip that fails to open.
+    struct NeverReady final : IVideoPlayer {
+        void Prepare() override { ++prepares; }
+        bool IsPrepared() const override { return false; }
+        void Play() override { ++plays; }
+        bool IsPlaying() const override { return false; }
+        void Skip() override {}
+        float Length() const override { return 1; }
+        sg::platform::Notification<>& EndReached() override { return ended; }
+        sg::platform::Notification<> ended;
+        int prepares = 0, plays = 0;
+    } never;
+    auto* clip = world.FindComponent<IntroVideoPlayer>(true);
+    ASSERT_NE(clip, nullptr);
+    launch->SetIntroVideo(true, &never, &clip->Object());
+    Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LaunchSceneService::INTRO_PREPARE_WAIT +
+            0.1f);
+    EXPECT_EQ(never.prepares, 1);
+    EXPECT_EQ(never.plays, 0);
+    EXPECT_FALSE(Active("IntroVideo"));
+    EXPECT_TRUE(log.Contains("intro could not be prepared"));
+    EXPECT_TRUE(bar->Object().ActiveSelf()) << "the launch goes on without the intro";
+}
 
 TEST_F(LaunchSceneTest, TheFlowWaitsForTheStartupLoadAndTheBootstrapperForTheSnapshot) {
     Launch();

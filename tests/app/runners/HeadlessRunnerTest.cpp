@@ -12,9 +12,12 @@
 #include "app/Options.h"
 #include "app/Runners.h"
 #include "app/TempDir.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/services/video/IntroVideoPlayer.h"
 #include "platform/storage/sqlite/SqlitePreferenceStore.h"
+#include "services/LaunchSceneService.h"
 
 using namespace sg::app;
 using sg::app::test::TempDir;
@@ -80,7 +83,10 @@ protected:
 
 TEST_F(HeadlessRunnerTest, ScreenshotShowsTheLaunchSceneWithItsBarPartlyFilled) {
     options.screenshot = out / "launch.png";
-    ASSERT_EQ(Run(120), 0) << err;
+    // A fresh data directory is a first launch: the intro plays before the bar.
+    constexpr float kIntro =
+        sg::LaunchSceneService::INTRO_PREPARE_WAIT + sg::platform::IntroVideoPlayer::kLength;
+    ASSERT_EQ(Run(120 + static_cast<int>(kIntro * 60)), 0) << err;
 
     sg::platform::Image png;
     ASSERT_TRUE(sg::platform::LoadPngFile(options.screenshot, png));
