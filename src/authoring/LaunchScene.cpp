@@ -20,6 +20,7 @@
 #include "platform/services/games/IGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -28,6 +29,7 @@
 #include "services/GamesService.h"
 #include "services/ISaveService.h"
 #include "services/LaunchSceneService.h"
+#include "services/ui/LaunchCrossFade.h"
 #include "services/ui/LoadingScreen.h"
 
 namespace sg::authoring {
@@ -226,6 +228,7 @@ SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
     signIn.SetActive(false);
     auto& component = signIn.AddComponent<GamesService>();
     component.Construct(gamesService);
+    component.SetLocalization(localization);
     component.SetConnectingStatusNotificationTemplate(OverlayNoticeTemplate());
     component.SetAuthWindow(help.GetTransform().Parent());
     return signIn;
@@ -255,6 +258,30 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
 
 }  // namespace
 
+namespace {
+
+/// Over the next scene's windows and overlay notices, under the network notice.
+constexpr int kLaunchCrossFadeSortOrder = 150;
+
+/// The launch picture over everything, kept past the launch scene, to fade into the next one.
+void BuildLaunchCrossFade(platform::World& world) {
+    auto& fade = world.CreateObject("LaunchCrossFade");
+    fade.AddComponent<platform::Canvas>().SetSortOrder(kLaunchCrossFadeSortOrder);
+    fade.AddComponent<platform::RectTransform>();
+    auto& picture = fade.AddComponent<platform::UiImage>();
+    picture.SetSpriteName("backgrounds/launch");
+    picture.SetRaycastTarget(false);
+    auto& group = fade.AddComponent<platform::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    fade.SetActive(false);
+    fade.AddComponent<LaunchCrossFade>().SetGroup(&group);
+    fade.SetActive(true);
+    world.KeepAlive(fade);
+}
+
+}  // namespace
+
 void BuildLaunchScene(platform::World& world, const SceneContext& context) {
     // The overlay stays for the whole process: the sign-in's status notice shows on it. It is a
     // root of its own, so it is built before (not inside) the scene's template.
@@ -264,6 +291,7 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
                  Find<platform::LocalizationPackage>(context));
     if (!AnalyticsMarkers::Instance())
         world.CreateObject("AnalyticsMarkers").AddComponent<AnalyticsMarkers>();
+    BuildLaunchCrossFade(world);
     const platform::ObjectTemplate scene("LaunchScene", [context](SceneObject& root) {
         auto& world = root.GetWorld();
         BuildBackground(root);

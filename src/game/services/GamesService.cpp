@@ -9,6 +9,7 @@
 #include "core/GlobalEventService.h"
 #include "core/GlobalEvents.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/LocalizationPackage.h"
 
 namespace sg {
 
@@ -26,10 +27,22 @@ void GamesService::OnEnable() {
     });
 }
 
+std::string GamesService::FriendlyText(platform::SignInStatus status) const {
+    const std::string name(_gamesService ? _gamesService->DisplayName() : std::string_view());
+    if (!_localization) return StatusText(name, status);
+    const char* key =
+        status == platform::SignInStatus::Success ? "GAMES.SIGNED_IN" : "GAMES.SIGN_IN_FAILED";
+    std::string text = _localization->GetText(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+    return text;
+}
+
 void GamesService::OnAuthenticated(platform::SignInStatus status) {
+    DebugService::LogMessage(StatusText(_gamesService->DisplayName(), status),
+                             LogMessageType::ACHIEVEMENTS);
     auto& notice = GlobalEvents::OverlayNotificationInitEvent;
     notice.NotificationTemplate = _connectingStatusNotificationTemplate;
-    notice.NotificationText = StatusText(_gamesService->DisplayName(), status);
+    notice.NotificationText = FriendlyText(status);
     GlobalEventService::Broadcast(notice);
     if (status == platform::SignInStatus::Success) return;
     if (auto* window = _authWindow.Get()) window->SetActive(true);

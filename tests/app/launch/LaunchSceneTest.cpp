@@ -29,6 +29,7 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -38,6 +39,7 @@
 #include "services/SaveProblemNotice.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
+#include "services/ui/LaunchCrossFade.h"
 #include "services/ui/LoadingScreen.h"
 
 using namespace sg;
@@ -257,6 +259,17 @@ TEST_F(LaunchSceneTest, TheFlowWaitsForTheStartupLoadAndTheBootstrapperForTheSna
     EXPECT_FALSE(bootstrapper->IsWaiting()) << "the snapshot has arrived";
     Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
     EXPECT_TRUE(InMainMenu());
+
+    // The launch picture melts into the menu, then goes.
+    auto* fade = world.FindComponent<LaunchCrossFade>();
+    ASSERT_NE(fade, nullptr) << "the launch picture outlives its scene";
+    EXPECT_TRUE(fade->IsFading());
+    auto* group = fade->Object().GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_GT(group->Alpha(), 0.f);
+    EXPECT_LT(group->Alpha(), 1.f);
+    Seconds(LaunchCrossFade::FADE_SECONDS);
+    EXPECT_EQ(world.FindComponent<LaunchCrossFade>(), nullptr);
 }
 
 TEST_F(LaunchSceneTest, AFailedStartupLoadIsShownAndARetryThatWorksGoesOn) {
@@ -352,8 +365,10 @@ TEST_F(LaunchSceneTest, AFailedSignInOpensTheHelpWindowAndTheLaunchGoesOn) {
     EXPECT_FALSE(Active("GamesService")) << "the sign-in object switches itself off";
     const SceneObject* notice = world.FindObject("NoticeText");
     ASSERT_NE(notice, nullptr) << "the status notice shows on the overlay";
+    // A friendly line in the player's language; the status line itself goes to the log.
     EXPECT_EQ(notice->GetComponent<Text>()->GetText(),
-              "PLAY GAMES CONNECTING RESULT: << NetworkError >>");
+              "Play Games is not reachable: the game goes on, and achievements wait for the next "
+              "time.");
     EXPECT_EQ(world.FindComponents<OverlayNotification>(true).size(), 1u)
         << "one banner, not one per overlay container";
     Seconds(LaunchSceneService::LAUNCH_DELAY_DURATION + LAUNCH_SCENE_LOAD_DURATION + 0.2f);
