@@ -170,8 +170,9 @@ public:
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero
 /// dies and the lose window is up, --seconds of game time have passed or --frames frames have
-/// been played in it (an hour of game time at most), then "play again". Prints one ToJson line per run on stdout and nothing else;
-/// progress and logs go to stderr. --screenshot draws the last frame of the last run.
+/// been played in it (an hour of game time at most), then "play again". Prints one ToJson line per
+/// run on stdout and nothing else; progress and logs go to stderr. --screenshot draws the last
+/// frame of the last run.
 int RunAutoplay(const Options& options);
 
 }  // namespace sg::app

@@ -46,7 +46,8 @@ platform::Text& HintLine(SceneObject& parent, platform::LocalizationPackage* loc
     object.AddComponent<platform::RectTransform>();
     auto& text = object.AddComponent<platform::Text>();
     text.SetFontSize(26);
-    text.SetColor(platform::Color::Hex(0xf4e6c8));
+    // Dark ink: the hint stands on the item block's light panel.
+    text.SetColor(platform::Color::Hex(0x2b1a1e).WithAlpha(0.75f));
     text.SetAlignment(platform::TextAnchor::MiddleCenter);
     text.SetBestFit(true, 14, 26);
     text.SetRaycastTarget(false);

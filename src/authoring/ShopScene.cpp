@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "authoring/AbilityTemplates.h"
+#include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
 #include "authoring/ShopTemplates.h"
+#include "authoring/SkillTreeScreen.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
@@ -123,6 +125,8 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
         canvas.AddComponent<ShopCanvas>();
         SceneObject& area = SectionArea(canvas, 170);
         ItemsContentBlock& items = BuildItemsSection(area, context, container, true);
+        FitInventoryScreen(items, container,
+                           context.clips ? context.clips("InventoryDrop") : nullptr);
         container.InjectTree(root);
         items.Object().SetActive(true);
         AddClicks(root, context);
@@ -138,6 +142,7 @@ void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
         SceneObject& canvas = BuildMenuFrame(root, context, "SKILL_TREE.TITLE");
         SceneObject& area = SectionArea(canvas, 170);
         HeroesContentBlock& heroes = BuildHeroesSection(area, context, container, true);
+        FitSkillTreeScreen(heroes, container, context);
         container.InjectTree(root);
         heroes.Object().SetActive(true);
         AddClicks(root, context);

@@ -1,6 +1,8 @@
 // The shop's cards and sections, and the frame of the menu scenes.
 #include "authoring/ShopTemplates.h"
 
+#include "authoring/InventoryScreen.h"
+
 #include <memory>
 #include <string>
 
@@ -224,11 +226,15 @@ platform::ObjectTemplate CardTemplate(bool hero, Vec2 size,
         Label(question.Object(), "?", static_cast<int>(120 * k), kCream, true);
         spoiler.Object().SetActive(false);
 
-        root.AddComponent<CardSettings>().SetParts(parts);
-        if (hero)
+        auto& view = root.AddComponent<CardSettings>();
+        view.SetParts(parts);
+        if (hero) {
             root.AddComponent<HeroCard>();
-        else
+        } else {
             root.AddComponent<ItemCard>();
+            // Lifted and dragged onto a slot in the inventory (its block makes it draggable).
+            AddCardDragParts(root, view, nullptr);
+        }
     });
 }
 
