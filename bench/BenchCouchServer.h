@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,7 @@ public:
         argv.push_back(nullptr);
         _pid = fork();
         if (_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a crashed test
             ::chdir(_dir.c_str());
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 1);

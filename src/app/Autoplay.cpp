@@ -265,9 +265,8 @@ const platform::SceneObject* AutoplayBot::ButtonFor(Want want) const {
     return nullptr;
 }
 
-void AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& input) {
-    if (_tutorial.BeforeFrame(world, input)) return;
-    _dailyReward.BeforeFrame(world, input);
+bool AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& input) {
+    return _tutorial.BeforeFrame(world, input) || _dailyReward.BeforeFrame(world, input);
 }
 
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
@@ -425,8 +424,7 @@ int RunAutoplay(const Options& options) {
             }
             // Through the menus (the shop after a run, then play and a location), as a player;
             // the daily reward and the tutorial's windows on the way.
-            bot.BetweenRuns(world, input);
-            pilot.BeforeFrame(world, input);
+            if (!bot.BetweenRuns(world, input)) pilot.BeforeFrame(world, input);
             world.Step(kStep);
             waited += kStep;
         }

@@ -164,8 +164,9 @@ private:
     AutoplayDailyReward _dailyReward;
 
 public:
-    /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward.
-    void BetweenRuns(platform::World& world, platform::InputSystem& input);
+    /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward. True
+    /// while one of them has the bot's hands (nothing else should be tapped this frame).
+    bool BetweenRuns(platform::World& world, platform::InputSystem& input);
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero

@@ -7,6 +7,7 @@
 
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
+#include "authoring/ScreenCare.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
@@ -38,6 +39,8 @@
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "services/Statistics.h"
+#include "services/ui/DailyRewardsInterface.h"
+#include "services/ui/EducationHandler.h"
 #include "services/ui/MainMenuButtons.h"
 #include "services/ui/StatisticsBlock.h"
 #include "services/ui/UIGoldBlock.h"
@@ -338,6 +341,8 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
                                       "../hud/podium", localization, "HUD.BEST_SCORES");
         parts.deleteButton = &IconButton(canvas, "DeleteButton", {0, 0}, {next(), 70}, size,
                                          "icon_delete", localization, "MENU.DELETE.BUTTON");
+        auto& giftButton = IconButton(canvas, "DailyRewardsButton", {0, 0}, {next(), 70}, size,
+                                      "icon_gift", localization, "DAILY_REWARD.BUTTON");
         parts.soundSlider = &VolumeSlider(canvas, "SoundSlider", {0, 0}, {soundX - 135, 236}, 380);
         parts.musicSlider = &VolumeSlider(canvas, "MusicSlider", {0, 0}, {musicX - 135, 236}, 380);
 
@@ -386,16 +391,32 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
             label->GetComponent<platform::LocalizedText>()->SetTranslationName("");
             label->GetComponent<platform::Text>()->SetText(caption);
         }
+        // The daily gift and the menu's tutorial step wait for the language question, which
+        // they would cover. The window opens by itself when a day is claimable; the step points
+        // at the play button.
+        DailyRewardsInterface& daily = AddDailyRewards(root, context, giftButton);
+        EducationHandler& step =
+            AddScreenTutorial(root, canvas, context, EducationType::MainMenuEducation_General,
+                              &parts.start->Object());
+        const bool asking =
+            !context.preferences ||
+            context.preferences->GetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 0) == 0;
+        daily.Object().SetActive(!asking);
+        step.Object().SetActive(!asking);
         auto& chooser = choiceWindow.AddComponent<ChoiceLanguage>();
         chooser.Construct(context.preferences);
         chooser.SetButtons(&russian, &english);
         platform::Ref<SceneObject> start = &parts.start->Object();
-        chooser.SetLanguageOnSelectedEvent(
-            [window = platform::Ref<SceneObject>(choiceWindow), start, &world] {
-                if (auto* w = window.Get()) w->SetActive(false);
-                if (auto* events = world.FindSystem<platform::EventSystem>())
-                    events->SetSelected(start.Get());
-            });
+        chooser.SetLanguageOnSelectedEvent([window = platform::Ref<SceneObject>(choiceWindow),
+                                            start, &world,
+                                            daily = platform::Ref<SceneObject>(&daily.Object()),
+                                            step = platform::Ref<SceneObject>(&step.Object())] {
+            if (auto* w = window.Get()) w->SetActive(false);
+            for (const auto& waiting : {daily, step})
+                if (auto* o = waiting.Get()) o->SetActive(true);
+            if (auto* events = world.FindSystem<platform::EventSystem>())
+                events->SetSelected(start.Get());
+        });
         // Shown when the chooser does not hide it (the key is missing or 0).
         choiceWindow.SetActive(true);
         if (choiceWindow.ActiveSelf())

@@ -2,14 +2,18 @@
 #include "authoring/ShopScene.h"
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "authoring/AbilityTemplates.h"
 #include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
+#include "authoring/ScreenCare.h"
 #include "authoring/ShopTemplates.h"
 #include "authoring/SkillTreeScreen.h"
 #include "core/ObjectTemplateCatalog.h"
+#include "items/InventorySlots.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "services/ButtonClickedAudio.h"
+#include "services/ui/EducationHandler.h"
 #include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ItemsContentBlock.h"
 #include "services/ui/ShopButtons.h"
@@ -71,6 +76,13 @@ SceneObject& SectionArea(SceneObject& canvas, float top) {
     return area.Object();
 }
 
+/// The object of the first T under `parent`, or nothing.
+template <class T>
+SceneObject* FirstWith(SceneObject& parent) {
+    auto* component = parent.GetComponentInChildren<T>(true);
+    return component ? &component->Object() : nullptr;
+}
+
 void SelectFirst(platform::World& world, SceneObject* object) {
     if (auto* events = world.FindSystem<platform::EventSystem>()) {
         events->SetFirstSelected(object);
@@ -110,6 +122,25 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
         shop.SetCloseAction([&world] { ChangeScene(world, SceneType::MainMenu); });
         // The back button of the frame already goes to the menu: the shop's close is it.
         container.InjectTree(root);
+        // The shop's tutorial: the whole shop first, then each counter the first time it opens
+        // (its step waits, inactive, until the shop's own is read).
+        EducationHandler& general = AddScreenTutorial(
+            root, canvas, context, EducationType::Shop_General, &parts.heroesButton->Object());
+        std::vector<platform::Ref<SceneObject>> sectionSteps;
+        for (auto [section, type, pointAt] :
+             {std::tuple{&heroes.Object(), EducationType::Shop_Heroes,
+                         &parts.heroesButton->Object()},
+              std::tuple{&items.Object(), EducationType::Shop_Items, &parts.itemsButton->Object()},
+              std::tuple{&resources, EducationType::Shop_Resources,
+                         &parts.resourcesButton->Object()}}) {
+            EducationHandler& step = AddScreenTutorial(root, *section, context, type, pointAt);
+            step.Object().SetActive(false);
+            sectionSteps.emplace_back(&step.Object());
+        }
+        general.AddEducationOnComplete([sectionSteps] {
+            for (const auto& step : sectionSteps)
+                if (auto* object = step.Get()) object->SetActive(true);
+        });
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, &parts.heroesButton->Object());
@@ -128,6 +159,8 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
         FitInventoryScreen(items, container,
                            context.clips ? context.clips("InventoryDrop") : nullptr);
         container.InjectTree(root);
+        AddScreenTutorial(root, canvas, context, EducationType::Inventory_General,
+                          FirstWith<InventorySlots>(area));
         items.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, canvas.GetTransform().GetChild(0));
@@ -144,6 +177,8 @@ void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
         HeroesContentBlock& heroes = BuildHeroesSection(area, context, container, true);
         FitSkillTreeScreen(heroes, container, context);
         container.InjectTree(root);
+        AddScreenTutorial(root, canvas, context, EducationType::SkillTree_General,
+                          heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);

@@ -160,11 +160,13 @@ void CardImageDragHandler::OnDrag(platform::PointerEventData& e) {
         if (platform::ScrollRect* scroll = _scrollRect.Get()) scroll->OnDrag(e);
         return;
     }
+    // The picture stays under the finger: placed where the pointer is in its own layer, which
+    // is the pointer's movement in that layer's units whatever the screen's scale.
     CardImageDrag* drag = _dragObject.Get();
     platform::RectTransform* rect = drag ? drag->RectTransform() : nullptr;
-    platform::Canvas* canvas = _shopCanvas.Get();
-    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
-    if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + e.delta / scale);
+    auto* layer = drag ? drag->Object().GetComponentInParent<platform::Canvas>() : nullptr;
+    if (rect && layer)
+        rect->SetAnchoredPosition(layer->ScreenToCanvas(e.screenPosition) - layer->Size() * 0.5f);
 }
 
 void CardImageDragHandler::OnEndDrag(platform::PointerEventData& e) {

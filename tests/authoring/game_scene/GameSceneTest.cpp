@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayTutorial.h"
 #include "app/Runners.h"
 #include "authoring/GameScene.h"
 #include "authoring/HeroTemplates.h"
@@ -219,8 +220,9 @@ TEST_F(GameSceneTest, TheLaunchBarLeadsToTheMenuWhosePlayButtonStartsARunWithThe
     }
     ASSERT_EQ(world.CurrentScene(), static_cast<int>(SceneType::MainMenu));
     app::MenuPilot pilot(nullptr, nullptr);
+    app::AutoplayDailyReward daily;  // a new player's gift window opens first
     while (world.CurrentScene() != static_cast<int>(SceneType::Game) && frames < 1200) {
-        pilot.BeforeFrame(world, game->Input());
+        if (!daily.BeforeFrame(world, game->Input())) pilot.BeforeFrame(world, game->Input());
         Frames(1);
         ++frames;
     }

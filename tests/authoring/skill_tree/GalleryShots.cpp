@@ -34,9 +34,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/sdl/SdlTextRasterizer.h"
+#include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "services/TreeSkillData.h"
 #include "services/ui/EducationType.h"
+#include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ISkillTreeFactory.h"
 #include "services/ui/ItemCard.h"
 #include "services/ui/ShopCanvas.h"
@@ -134,14 +136,9 @@ protected:
         for (auto [branch, skill] : learnt)
             record->treeSkillBranchDatas.push_back({branch, true, {{skill, true}}});
         hero.UpdateSkillTreeData(record);
-        auto& canvas = Screen("SKILL_TREE.TITLE");
-        auto& area = game->GetWorld().CreateObject("TreeArea", &canvas);
-        auto& rect = area.AddComponent<platform::RectTransform>();
-        rect.SetAnchors({0, 0.15f}, {1, 0.8f});
-        rect.SetSizeDelta({0, 0});
-        auto* tree = container->Resolve<ISkillTreeFactory>()->CreateSkillTreeViewer(
-            SkillTreeType::Default, &area);
-        tree->Show(hero);
+        game->Project().ResourceStorage()->ChangeResourceAmount(ResourceType::Gold, 1500, false);
+        Wait(0.2f);
+        game->GetWorld().LoadScene(static_cast<int>(SceneType::SkillTree));
         Wait(1.5f);
         Save(name);
     }
@@ -167,68 +164,39 @@ TEST_F(GalleryShots, TreeFull) {
 }
 
 TEST_F(GalleryShots, TalentInformation) {
-    HeroAsset& hero = Ashmo();
-    hero.SetLevel(20);
-    game->Project().ResourceStorage()->ChangeResourceAmount(ResourceType::Gold, 1500, false);
-    auto& canvas = Screen("SKILL_TREE.TITLE");
-    auto& area = game->GetWorld().CreateObject("TreeArea", &canvas);
-    auto& rect = area.AddComponent<platform::RectTransform>();
-    rect.SetAnchors({0, 0.15f}, {1, 0.8f});
-    rect.SetSizeDelta({0, 0});
-    auto* tree = container->Resolve<ISkillTreeFactory>()->CreateSkillTreeViewer(
-        SkillTreeType::Default, &area);
-    tree->Show(hero);
-    Wait(1.5f);
-    tree->AllBranchSkills().at(5).Get()->OnSkillButtonClicked();
+    TreeAt(20, {}, "skill_tree_level20");
+    std::filesystem::remove(out / "skill_tree_level20.png");
+    auto* heroes = game->GetWorld().FindComponent<HeroesContentBlock>();
+    ASSERT_TRUE(heroes && heroes->OpenSkillTree());
+    heroes->OpenSkillTree()->AllBranchSkills().at(5).Get()->OnSkillButtonClicked();
     Wait(0.1f);
     Save("skill_tree_talent_" + language);
 }
 
 TEST_F(GalleryShots, InventoryWithALiftedCard) {
-    auto& canvas = Screen("INVENTORY.TITLE");
-    auto& world = game->GetWorld();
-    std::vector<ItemCard*> cards;
-    float x = -330;
-    for (const auto& item : game->Project().ContentService()->ItemAssets()) {
-        if (item->Amount() <= 0) continue;
-        auto& card = world.CreateObject("ItemCard - " + std::string(item->TypeName()), &canvas);
-        auto& cardRect = card.AddComponent<platform::RectTransform>();
-        cardRect.SetSizeDelta({220, 220});
-        cardRect.SetAnchoredPosition({x, 160});
-        x += 330;
-        auto& image = card.AddComponent<platform::UiImage>();
-        image.SetSpriteName("ui/skill_tree/slot");
-        auto& view = card.AddComponent<CardSettings>();
-        CardSettings::Parts parts;
-        parts.mainImage = &image;
-        view.SetParts(parts);
-        auto& itemCard = card.AddComponent<ItemCard>();
-        AddCardDragParts(card, view, nullptr);
-        card.GetComponent<CardImageDragHandler>()->SetDraggable(true);
-        cards.push_back(&itemCard);
-    }
-    auto& slotsArea = world.CreateObject("SlotsArea", &canvas);
-    auto& areaRect = slotsArea.AddComponent<platform::RectTransform>();
-    areaRect.SetAnchors({0, 0.05f}, {1, 0.4f});
-    areaRect.SetSizeDelta({0, 0});
-    const InventorySlotRow row = BuildInventorySlotRow(slotsArea, nullptr, nullptr);
-    container->InjectTree(canvas);
-    Wait(0.1f);
-    std::size_t i = 0;
-    for (const auto& item : game->Project().ContentService()->ItemAssets())
-        if (item->Amount() > 0 && i < cards.size()) cards[i++]->UpdateCard(item);
-    row.slots->Slots()[0]->SetItem(cards[2]->CurrentItemAsset());
-    Wait(0.1f);
+    auto& save = game->Project().SaveService();
+    (*save.LocalInventoryData().InventorySaveDatas)[0].inventoryElement = "Bomb";
+    save.SaveData(save.LocalInventoryData());
+    Wait(0.2f);
+    game->GetWorld().LoadScene(static_cast<int>(SceneType::Inventory));
+    Wait(1.5f);
+    auto* row = game->GetWorld().FindComponent<InventorySlots>();
+    ItemCard* card = nullptr;
+    for (auto* c : game->GetWorld().FindComponents<ItemCard>())
+        if (auto* drag = c->Object().GetComponent<CardImageDragHandler>();
+            drag && drag->IsDraggable() && !card)
+            card = c;
+    ASSERT_TRUE(row && card);
     const auto middle = [](platform::SceneObject& o) {
         return o.GetComponent<platform::RectTransform>()->ScreenRect().Center();
     };
-    const platform::Vec2 from = middle(cards[0]->Object());
-    const platform::Vec2 to = middle(row.slots->Slots()[1]->Object());
+    const platform::Vec2 from = middle(card->Object());
+    const platform::Vec2 to = middle(row->Slots()[1]->Object());
     game->Input().PushPointer({0, from, platform::PointerPhase::Down});
     Wait(3.1f);
     for (int s = 1; s <= 4; ++s) {
         game->Input().PushPointer(
-            {0, platform::Vec2::Lerp(from, to, 0.18f * s), platform::PointerPhase::Move});
+            {0, platform::Vec2::Lerp(from, to, 0.2f * s), platform::PointerPhase::Move});
         Wait(kStep);
     }
     Save("inventory_lifted_card");

@@ -18,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/LocalizedText.h"
+#include "platform/services/analytics/AnalyticsService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -254,7 +255,15 @@ TEST_F(ShopTest, BuyingAHeroTakesItsPriceMovesItsCardAndKeepsTheSelectedPosition
     EXPECT_EQ(Label(*block.BuyOrUseButton()), "SHOP.BUY");
     const int writes = HeroesWrites();
 
+    struct Markers : platform::IAnalyticsSink {
+        std::vector<std::string> seen;
+        void Marker(std::string_view name, const Parameters& parameters) override {
+            seen.push_back(std::string(name) + " " + parameters.at(0).second);
+        }
+    } markers;
+    platform::ScopedAnalyticsSink scopedMarkers{markers};
     block.BuyOrUseButton()->OnSubmit();
+    EXPECT_EQ(markers.seen, (std::vector<std::string>{"hero_purchased Mushembo"}));
     EXPECT_FLOAT_EQ(gold->Amount(), 500) << "exactly the store price";
     EXPECT_TRUE(content->GetAssetHeroByTypeName("Mushembo")->IsPurchased());
     EXPECT_GT(HeroesWrites(), writes) << "the purchase is saved";

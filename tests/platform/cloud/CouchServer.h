@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,7 +90,8 @@ public:
         _pid = fork();
         ASSERT_GE(_pid, 0);
         if (_pid == 0) {
-            ::chdir(_dir.Path().c_str());  // where the server keeps its own files
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a crashed test
+            ::chdir(_dir.Path().c_str());        // where the server keeps its own files
             ::dup2(out, 1);
             ::dup2(out, 2);
             ::execv(argv[0], argv.data());

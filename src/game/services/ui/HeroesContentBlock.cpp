@@ -1,6 +1,7 @@
 // The shop's hero section.
 #include "services/ui/HeroesContentBlock.h"
 
+#include "services/AnalyticsMarkers.h"
 #include "services/ui/ISkillTreeFactory.h"
 #include "services/ui/SkillTreeViewer.h"
 
@@ -250,6 +251,7 @@ void HeroesContentBlock::PurchaseSelectedHero() {
     PlayUI(BuyAudioClip());
     if (_services.gameContentService) _services.gameContentService->PurchaseHero(SelectedIndex());
     platform::PlatformLog::Info("Hero purchased: " + std::string(hero->TypeName()));
+    AnalyticsMarkers::SetHeroPurchasedMarker(hero->PlayerType());
     PlayVoiceLine(*hero);
     RefreshData();
 }
@@ -260,6 +262,7 @@ void HeroesContentBlock::SetCurrentHero() {
     _services.gameContentService->SetCurrentHero(SelectedIndex());
     PlayUI(UseAudioClip());
     platform::PlatformLog::Info("Hero selected: " + std::string(hero->TypeName()));
+    AnalyticsMarkers::SetHeroSelectedMarker(hero->PlayerType());
     PlayVoiceLine(*hero);
     RefreshData();
 }
