@@ -9,6 +9,7 @@
 #include "platform/cloud/couch/CouchHttp.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/FileReader.h"
 #include "services/SaveMergeRules.h"
 
 namespace sg::app {
@@ -23,16 +24,14 @@ void LogError(std::string_view line) {
 
 // "url" of cloud.json, or empty (a missing file is no problem; a broken one is reported).
 std::string UrlFromSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string text(MAX_SETTINGS_BYTES + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MAX_SETTINGS_BYTES) {
-        LogError("cloud settings " + file.string() + " is too large; it is ignored");
+    const platform::FileRead text =
+        platform::ReadWholeFile(file, platform::FileKind::Settings, MAX_SETTINGS_BYTES);
+    if (text.outcome == platform::FileReadOutcome::Missing) return {};
+    if (!text.Ok()) {
+        LogError("cloud settings " + file.string() + " is " + text.problem + "; it is ignored");
         return {};
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = nlohmann::json::parse(text.text, nullptr, false);
     if (!json.is_object() || (json.contains("url") && !json["url"].is_string())) {
         LogError("cloud settings " + file.string() +
                  " is not a JSON object with a text \"url\"; it is ignored");

@@ -12,6 +12,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/storage/FileReader.h"
+
 namespace sg::platform {
 
 namespace {
@@ -47,18 +49,17 @@ CouchAccount CouchAccount::Make() {
 
 std::optional<CouchAccount> CouchAccount::Load(const std::filesystem::path& file,
                                                std::string* problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (errno != ENOENT) *problem = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str().size() > 4096) {
+    const FileRead text = ReadWholeFile(file, FileKind::Settings, 4096);
+    if (text.outcome == FileReadOutcome::Missing) return std::nullopt;
+    if (text.outcome == FileReadOutcome::TooLarge) {
         *problem = "it is too large to be an account";
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!text.Ok()) {
+        *problem = text.problem;
+        return std::nullopt;
+    }
+    const auto json = nlohmann::json::parse(text.text, nullptr, false);
     if (!json.is_object() || !json.contains("user") || !json["user"].is_string() ||
         !json.contains("password") || !json["password"].is_string() ||
         json["user"].get<std::string>().empty()) {
