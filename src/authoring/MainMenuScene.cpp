@@ -391,9 +391,9 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
             label->GetComponent<platform::LocalizedText>()->SetTranslationName("");
             label->GetComponent<platform::Text>()->SetText(caption);
         }
-        // The daily gift and the menu's tutorial step wait for the language question, which
-        // they would cover. The window opens by itself when a day is claimable; the step points
-        // at the play button.
+        // The menu's tutorial step waits for the language question, which it would cover, and
+        // points at the play button; the daily gift (whose window opens by itself when a day is
+        // claimable) comes once the step is read, or at once when it was read before.
         DailyRewardsInterface& daily = AddDailyRewards(root, context, giftButton);
         EducationHandler& step =
             AddScreenTutorial(root, canvas, context, EducationType::MainMenuEducation_General,
@@ -401,19 +401,20 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         const bool asking =
             !context.preferences ||
             context.preferences->GetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 0) == 0;
-        daily.Object().SetActive(!asking);
+        daily.Object().SetActive(false);
         step.Object().SetActive(!asking);
+        step.AddEducationOnComplete([gift = platform::Ref<SceneObject>(&daily.Object())] {
+            if (auto* object = gift.Get()) object->SetActive(true);
+        });
         auto& chooser = choiceWindow.AddComponent<ChoiceLanguage>();
         chooser.Construct(context.preferences);
         chooser.SetButtons(&russian, &english);
         platform::Ref<SceneObject> start = &parts.start->Object();
         chooser.SetLanguageOnSelectedEvent([window = platform::Ref<SceneObject>(choiceWindow),
                                             start, &world,
-                                            daily = platform::Ref<SceneObject>(&daily.Object()),
                                             step = platform::Ref<SceneObject>(&step.Object())] {
             if (auto* w = window.Get()) w->SetActive(false);
-            for (const auto& waiting : {daily, step})
-                if (auto* o = waiting.Get()) o->SetActive(true);
+            if (auto* o = step.Get()) o->SetActive(true);
             if (auto* events = world.FindSystem<platform::EventSystem>())
                 events->SetSelected(start.Get());
         });

@@ -54,18 +54,24 @@ TEST(MenuCareRunTest, ANewPlayerReadsTheMenuTutorialAndClaimsTwoDaysInARow) {
     EXPECT_FALSE(daily->IsOpen());
     world.FindObject("EnglishChoiceButton")->GetComponent<platform::Button>()->OnSubmit();
 
-    // Then the gift window (a day is waiting) and, 1.25 s on, the menu's tutorial over it.
+    // Then, 1.25 s on, the menu's tutorial; the gift window opens once it is read. (The menu
+    // may have been built again in the chosen language: look its parts up anew.)
     frames(60);
-    EXPECT_TRUE(daily->IsOpen());
+    dialogue = world.FindComponent<DialogueWindow>(true);
+    daily = world.FindComponent<DailyRewardsInterface>(true);
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(dialogue->IsOpen());
     frames(30);
     ASSERT_TRUE(dialogue->IsOpen());
+    EXPECT_FALSE(daily->IsOpen());
     EXPECT_EQ(dialogue->Handler()->CurrentEducationType(),
               EducationType::MainMenuEducation_General);
     EXPECT_EQ(dialogue->Handler()->PointTarget()->Name(), "StartButton");
     dialogue->CloseButton()->OnSubmit();
     EXPECT_EQ(game->Preferences().GetInt("EDUCATION.MAIN_MENU_EDUCATION_GENERAL", 0), 1);
     frames(30);
+    EXPECT_TRUE(daily->IsOpen());  // a day is waiting
 
     // Day 1.
     auto* mark = world.FindComponent<DailyRewardReadyNotificationHandler>();
