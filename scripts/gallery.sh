@@ -4,6 +4,7 @@
 # hero shows) (<Hero>.png); a bot's run at night with the forest
 # boss and its health bar (boss_night.png); a lost run's window with its score, best score and
 # summary (lose_window.png); the skill tree and inventory pictures of the tree suite.
+# The achievements and best-scores screens (achievements.png, best_scores.png).
 # Usage: scripts/gallery.sh [path/to/sporeguard]
 # (default: build/src/app/sporeguard; build it first). Each hero gets a fresh data directory, so
 # the pictures show what a new player sees, training arrows included.
@@ -42,6 +43,12 @@ fi
 # The daily-rewards window with a claimable day, the first run's tutorial window and the
 # no-network screen, drawn by the daily-rewards suite's gallery pictures.
 tests=$(dirname "$bin")/../../tests/test_authoring_daily_rewards
+if [ -x "$tests" ]; then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
+        "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
+fi
+# The achievements and best-scores screens over the main menu, drawn by the games suite.
+tests=$(dirname "$bin")/../../tests/test_authoring_games
 if [ -x "$tests" ]; then
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
         "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"

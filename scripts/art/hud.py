@@ -117,6 +117,38 @@ def lose_window():
     return doc
 
 
+def games_panel():
+    """The achievements and best-scores board: the lose window's mossy wooden frame and title
+    ribbon around a wide parchment face, without the grave, for rows of cards."""
+    w, h = 1200, 800
+    doc = Doc(w, h, pivot=(0.5, 0.5))
+    doc.add(_wood_panel(doc, 16, 24, w - 32, h - 40, 48, inset=32,
+                        inner=[(0, "#f6ead0"), (1, "#e0c89a")]))
+    for x, y in ((40, 48), (w - 40, 48), (40, h - 40), (w - 40, h - 40)):
+        doc.add(circle(x, y, 10, fill=doc.shade("#c8ccd8", 0.5, 0.4), stroke=INK, stroke_width=2.5))
+    doc.add(_moss(doc, 60, w - 60, 28, 1.1))
+    rib_y = 12
+    for side in (-1, 1):
+        x = w / 2 + side * 360
+        doc.add(polygon([(x, rib_y + 14), (x + side * 70, rib_y + 14), (x + side * 48, rib_y + 52),
+                         (x + side * 70, rib_y + 90), (x, rib_y + 90)], fill="#7a2230", stroke=INK,
+                        stroke_width=4, stroke_linejoin="round"))
+    doc.add(rect(w / 2 - 370, rib_y, 740, 90, rx=12, fill=doc.lin([(0, "#d8485a"), (1, "#8a2434")]),
+                 stroke=INK, stroke_width=4))
+    doc.add(rect(w / 2 - 350, rib_y + 8, 700, 14, rx=7, fill="#ffffff", opacity=0.25))
+    return doc
+
+
+def games_row(unlocked):
+    """One card of the achievements or best-scores list: a paper strip, golden when earned."""
+    doc = Doc(600, 80, pivot=(0.5, 0.5))
+    face = [(0, "#ffe9a0"), (1, "#f0c25a")] if unlocked else [(0, "#fbf1da"), (1, "#ecdcb8")]
+    doc.add(rect(4, 8, 592, 68, rx=16, fill=INK, opacity=0.3))
+    doc.add(rect(4, 4, 592, 68, rx=16, fill=doc.lin(face), stroke="#7a5230", stroke_width=3))
+    doc.add(rect(16, 9, 568, 10, rx=5, fill="#ffffff", opacity=0.4))
+    return doc
+
+
 def button_wide():
     doc = Doc(440, 140, pivot=(0.5, 0.5))
     doc.add(rect(10, 20, 420, 110, rx=55, fill=INK, opacity=0.45))
@@ -259,4 +291,6 @@ def all_hud():
             ("hud/button_wide.svg", button_wide()), ("hud/notice_banner.svg", notice_banner()),
             ("hud/boss_warning.svg", boss_warning()), ("hud/coin.svg", coin()),
             ("hud/exp_star.svg", exp_star()), ("hud/trophy.svg", trophy()),
-            ("hud/podium.svg", podium())]
+            ("hud/podium.svg", podium()),
+            ("hud/games_panel.svg", games_panel()), ("hud/games_row.svg", games_row(False)),
+            ("hud/games_row_gold.svg", games_row(True))]

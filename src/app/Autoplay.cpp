@@ -272,8 +272,9 @@ bool AutoplayBot::BetweenRuns(platform::World& world, platform::InputSystem& inp
 void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& input,
                               platform::Vec2 screen) {
     Observe(world);
-    if (_tutorial.BeforeFrame(world, input)) return;
-    if (_dailyReward.BeforeFrame(world, input)) return;
+    // In a run only a dialogue can stand in the way; the menus' gift and waiting steps are
+    // BetweenRuns' business (and looking for them every frame would cost a run its speed).
+    if (_tutorial.BeforeFrame(world, input, false)) return;
     const GameState* state = GameState::Instance();
     const RunRecord* record = RunRecord::Instance();
     EnemySpawner* spawner = EnemySpawner::Instance();

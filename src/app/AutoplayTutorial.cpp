@@ -11,6 +11,7 @@
 #include "services/ui/DailyRewardReadyNotificationHandler.h"
 #include "services/ui/DailyRewardsInterface.h"
 #include "services/ui/DialogueWindow.h"
+#include "services/ui/EducationHandler.h"
 #include "services/ui/EducationType.h"
 
 namespace sg::app {
@@ -26,15 +27,29 @@ void TapMiddle(platform::InputSystem& input, const platform::SceneObject* contro
 
 }  // namespace
 
-bool AutoplayTutorial::BeforeFrame(platform::World& world, platform::InputSystem& input) {
+bool AutoplayTutorial::BeforeFrame(platform::World& world, platform::InputSystem& input,
+                                   bool waitForSteps) {
     if (!_window) _window = world.FindComponent<DialogueWindow>(true);
     DialogueWindow* window = _window.Get();
+    const double now = world.GetTime().realTime;
     if (!window || !window->IsOpen() || !window->Object().ActiveInHierarchy()) {
         _openedAt = -1;
         _handler = nullptr;
-        return false;
+        if (!waitForSteps) return false;
+        // A step that is about to show: wait for it a moment rather than walk past it.
+        const EducationHandler* pending = nullptr;
+        for (const EducationHandler* step : world.FindComponents<EducationHandler>())
+            if (!step->IsDone()) pending = step;
+        if (!pending) {
+            _pending = nullptr;
+            return false;
+        }
+        if (pending != _pending) {
+            _pending = pending;
+            _pendingSince = now;
+        }
+        return now - _pendingSince < WAIT_SECONDS;
     }
-    const double now = world.GetTime().realTime;
     if (_openedAt < 0 || window->Handler() != _handler) {
         _openedAt = now;
         _handler = window->Handler();
@@ -57,9 +72,17 @@ int AutoplayTutorial::StepsSeen(const platform::IPreferenceStore& preferences) {
 namespace sg::app {
 
 bool AutoplayDailyReward::BeforeFrame(platform::World& world, platform::InputSystem& input) {
-    if (!_window) _window = world.FindComponent<DailyRewardsInterface>(true);
+    if (!_window) {
+        _window = world.FindComponent<DailyRewardsInterface>(true);
+        _foundAt = world.GetTime().realTime;
+    }
     DailyRewardsInterface* window = _window.Get();
-    if (!window || !window->Object().ActiveInHierarchy()) return false;
+    if (!window) return false;
+    const bool settling = world.GetTime().realTime - _foundAt < SETTLE_SECONDS;
+    if (!window->Object().ActiveInHierarchy()) return settling;
+    // Just shown: its cells come on its first frame, and the claim with them.
+    if (window->Cells().empty() && window->Package() && !window->Package()->Rewards().empty())
+        return true;
     const platform::SceneObject* tap = nullptr;
     if (window->IsRewardPanelShown()) {
         tap = window->CloseRewardButton() ? &window->CloseRewardButton()->Object() : nullptr;
@@ -74,7 +97,7 @@ bool AutoplayDailyReward::BeforeFrame(platform::World& world, platform::InputSys
     }
     if (!tap) {
         _nextTapAt = -1;
-        return false;
+        return settling;
     }
     const double now = world.GetTime().realTime;
     if (_nextTapAt < 0) _nextTapAt = now + REACTION_SECONDS;

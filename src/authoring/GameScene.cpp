@@ -388,7 +388,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
-    BuildGameTutorial(root, context, canvas, std::move(buttons));
+    BuildGameTutorial(root, context, canvas, buttons);
     BuildRun(world, context, root, container);
 }
 

@@ -26,15 +26,17 @@ using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr Color kBackdrop{0.02f, 0.05f, 0.03f, 0.75f};
-constexpr Color kPanel{0.16f, 0.22f, 0.14f, 0.97f};
-constexpr Color kCell{0.24f, 0.31f, 0.2f, 1};
-constexpr Color kCellUnlocked{0.36f, 0.45f, 0.18f, 1};
-constexpr Color kTitle{1, 0.92f, 0.6f, 1};
-constexpr Color kBody{0.92f, 0.95f, 0.88f, 1};
-constexpr Color kDim{0.7f, 0.75f, 0.66f, 1};
-constexpr Color kGold{1, 0.84f, 0.2f, 1};
+constexpr Color kBackdrop{0.06f, 0.04f, 0.05f, 0.7f};
+constexpr Color kInk{0.23f, 0.14f, 0.07f, 1};
+constexpr Color kInkSoft{0.42f, 0.29f, 0.17f, 1};
+constexpr Color kEarned{0.55f, 0.33f, 0.02f, 1};
 constexpr const char* kScreenName = "GamesServiceScreen";
+
+// The board picture is 1200x800 with its title ribbon 12-102 px from the top, drawn 1.2 times;
+// the rows go on the parchment between the ribbon and the Close button.
+constexpr Vec2 kBoard{1440, 960};
+constexpr float kRibbonMiddle = -68;
+constexpr float kRowsTop = -140;
 
 platform::RectTransform& Place(SceneObject& object, Vec2 anchor, Vec2 size, Vec2 position,
                                Vec2 pivot = {0.5f, 0.5f}) {
@@ -46,9 +48,12 @@ platform::RectTransform& Place(SceneObject& object, Vec2 anchor, Vec2 size, Vec2
     return rect;
 }
 
+/// A label that shrinks to its box (down to `minSize`) rather than run out of it: the longest
+/// translations must stay on their card.
 platform::Text& Label(SceneObject& parent, const char* name, const std::string& text, int size,
                       Color color, Vec2 anchor, Vec2 boxSize, Vec2 position,
-                      platform::TextAnchor alignment = platform::TextAnchor::MiddleLeft) {
+                      platform::TextAnchor alignment = platform::TextAnchor::MiddleLeft,
+                      int minSize = 0) {
     auto& object = parent.GetWorld().CreateObject(name, &parent);
     Place(object, anchor, boxSize, position);
     auto& label = object.AddComponent<platform::Text>();
@@ -57,40 +62,66 @@ platform::Text& Label(SceneObject& parent, const char* name, const std::string& 
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
+    if (minSize > 0) label.SetBestFit(true, minSize, size);
     return label;
 }
 
-platform::UiImage& Panel(SceneObject& object, Color color, bool blocksTaps) {
+platform::UiImage& Picture(SceneObject& object, const char* sprite, bool blocksTaps) {
     auto& image = object.AddComponent<platform::UiImage>();
-    image.SetColor(color);
+    image.SetSpriteName(sprite);
     image.SetRaycastTarget(blocksTaps);
     return image;
 }
 
-/// The frame both screens share: backdrop, panel, title and the Close button (Escape closes
-/// it too). Returns the
-/// panel, where the screen puts its lines.
+SceneObject& Icon(SceneObject& parent, const char* sprite, Vec2 size, Vec2 position) {
+    auto& icon = parent.GetWorld().CreateObject("Icon", &parent);
+    Place(icon, {0, 0.5f}, size, position);
+    Picture(icon, sprite, false).SetPreserveAspect(true);
+    return icon;
+}
+
+/// A wooden progress bar whose fill shows `amount` (0-1) from the left.
+void ProgressBar(SceneObject& parent, float amount, Vec2 size, Vec2 position) {
+    auto& bar = parent.GetWorld().CreateObject("Progress", &parent);
+    Place(bar, {1, 0}, size, position);
+    Picture(bar, "ui/loading_bar_frame", false);
+    auto& fillObject = bar.GetWorld().CreateObject("Fill", &bar);
+    auto& rect = fillObject.AddComponent<platform::RectTransform>();
+    rect.Stretch();
+    rect.SetSizeDelta({-10, -8});
+    auto& fill = Picture(fillObject, "ui/loading_bar_fill", false);
+    fill.SetType(platform::ImageType::Filled);
+    fill.SetFillMethod(platform::FillMethod::Horizontal);
+    fill.SetFillOrigin(platform::FillOrigin::Left);
+    fill.SetFillAmount(amount);
+}
+
+/// The frame both screens share: a dimmed backdrop, the wooden board with the title on its
+/// ribbon, and the green Close button (Escape closes it too). Returns the board, where the
+/// screen puts its rows.
 SceneObject& Frame(platform::World& world, const std::string& title,
                    platform::LocalizationPackage* localization, SceneObject*& rootOut) {
     auto& root = world.CreateObject(kScreenName);
     root.AddComponent<platform::Canvas>().SetSortOrder(kGamesServiceScreenSortOrder);
     root.AddComponent<platform::RectTransform>();
-    Panel(root, kBackdrop, true);
+    auto& backdrop = root.AddComponent<platform::UiImage>();
+    backdrop.SetColor(kBackdrop);
+    backdrop.SetRaycastTarget(true);
     root.AddComponent<CloseOnEscape>();
     rootOut = &root;
 
     auto& panel = world.CreateObject("Panel", &root);
-    Place(panel, {0.5f, 0.5f}, {1480, 980}, {0, 0});
-    Panel(panel, kPanel, true);
-    Label(panel, "Title", title, 52, kTitle, {0.5f, 1}, {1200, 80}, {0, -60},
-          platform::TextAnchor::MiddleCenter)
+    Place(panel, {0.5f, 0.5f}, kBoard, {0, 0});
+    Picture(panel, "hud/games_panel", true);
+    Label(panel, "Title", title, 54, Color::White(), {0.5f, 1}, {820, 90}, {0, kRibbonMiddle},
+          platform::TextAnchor::MiddleCenter, 30)
         .SetBold(true);
 
     auto& close = world.CreateObject("Close", &panel);
-    Place(close, {0.5f, 0}, {320, 76}, {0, 60});
-    Panel(close, kGold, true);
-    Label(close, "Label", Translate(localization, "GAMES.CLOSE"), 32, kPanel, {0.5f, 0.5f},
-          {320, 76}, {0, 0}, platform::TextAnchor::MiddleCenter)
+    Place(close, {0.5f, 0}, {330, 100}, {0, 118});
+    Picture(close, "hud/button_wide", true);
+    Label(close, "Label", Translate(localization, "GAMES.CLOSE"), 40, Color::White(), {0.5f, 0.5f},
+          {300, 80}, {0, 5}, platform::TextAnchor::MiddleCenter, 24)
         .SetBold(true);
     auto& button = close.AddComponent<platform::Button>();
     platform::Ref<SceneObject> screen = &root;
@@ -113,30 +144,40 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
     SceneObject& panel =
         Frame(world, Translate(localization, "GAMES.ACHIEVEMENTS.TITLE"), localization, root);
     const auto achievements = gamesService.Achievements();
-    const int rows = static_cast<int>((achievements.size() + 1) / 2);
-    constexpr Vec2 cell{690, 68};
-    constexpr float top = -130, gap = 6;
+    const int rows = std::max(1, static_cast<int>((achievements.size() + 1) / 2));
+    constexpr Vec2 cell{640, 62};
+    constexpr float pitch = 65;
     for (std::size_t i = 0; i < achievements.size(); ++i) {
         const platform::AchievementState& a = achievements[i];
-        const int column = static_cast<int>(i) / std::max(rows, 1);
-        const int row = static_cast<int>(i) % std::max(rows, 1);
+        const int column = static_cast<int>(i) / rows;
+        const int row = static_cast<int>(i) % rows;
         auto& line = world.CreateObject(a.description.id, &panel);
         Place(line, {0.5f, 1}, cell,
-              {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 10), top - row * (cell.y + gap)},
-              {0.5f, 1});
-        Panel(line, a.unlocked ? kCellUnlocked : kCell, false);
-        Label(line, "Name", Translate(localization, a.description.name), 26,
-              a.unlocked ? kTitle : kBody, {0, 1}, {470, 34}, {250, -20})
+              {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 8), kRowsTop - row * pitch}, {0.5f, 1});
+        Picture(line, a.unlocked ? "hud/games_row_gold" : "hud/games_row", false);
+        Icon(line, a.unlocked ? "hud/trophy" : "menu/lock", {50, 50}, {38, 1});
+        Label(line, "Name", Translate(localization, a.description.name), 24, kInk, {0, 1},
+              {380, 28}, {262, -18}, platform::TextAnchor::MiddleLeft, 16)
             .SetBold(true);
-        Label(line, "Description", Translate(localization, a.description.description), 19, kDim,
-              {0, 0}, {470, 30}, {250, 18});
-        const std::string status =
-            a.unlocked ? fmt::format("{}\n{}", Translate(localization, "GAMES.UNLOCKED"),
-                                     DateOf(a.unlockedAt))
-                       : fmt::format("{}\n{} %", Translate(localization, "GAMES.LOCKED"),
-                                     std::floor(a.progress));
-        Label(line, "Status", status, 20, a.unlocked ? kGold : kDim, {1, 0.5f}, {190, 60},
-              {-100, 0}, platform::TextAnchor::MiddleRight);
+        Label(line, "Description", Translate(localization, a.description.description), 17, kInkSoft,
+              {0, 0}, {380, 26}, {262, 17}, platform::TextAnchor::MiddleLeft, 12);
+        if (a.unlocked) {
+            Label(line, "Status",
+                  fmt::format("{}\n{}", Translate(localization, "GAMES.UNLOCKED"),
+                              DateOf(a.unlockedAt)),
+                  18, kEarned, {1, 0.5f}, {170, 52}, {-100, 0}, platform::TextAnchor::MiddleCenter,
+                  12)
+                .SetBold(true);
+        } else {
+            const double progress = std::clamp(a.progress, 0.0, 100.0);
+            Label(line, "Status",
+                  fmt::format("{} {} %", Translate(localization, "GAMES.LOCKED"),
+                              std::floor(progress)),
+                  16, kInkSoft, {1, 0.5f}, {170, 24}, {-100, 13},
+                  platform::TextAnchor::MiddleCenter, 11)
+                .SetBold(true);
+            ProgressBar(line, static_cast<float>(progress / 100), {160, 20}, {-100, 17});
+        }
     }
     return *root;
 }
@@ -152,21 +193,30 @@ SceneObject& BuildLeaderboardScreen(platform::World& world,
     SceneObject& panel = Frame(world, title, localization, root);
     const auto scores = gamesService.Scores(leaderboardId);
     if (scores.empty()) {
-        Label(panel, "Empty", Translate(localization, "GAMES.NO_SCORES"), 32, kDim, {0.5f, 0.5f},
-              {1200, 80}, {0, 0}, platform::TextAnchor::MiddleCenter);
+        auto& invitation = world.CreateObject("EmptyCard", &panel);
+        Place(invitation, {0.5f, 0.5f}, {1000, 180}, {0, 30});
+        Picture(invitation, "hud/games_row", false);
+        Icon(invitation, "hud/podium", {120, 120}, {90, 0});
+        Label(panel, "Empty", Translate(localization, "GAMES.NO_SCORES"), 36, kInk, {0.5f, 0.5f},
+              {760, 150}, {70, 30}, platform::TextAnchor::MiddleCenter, 20)
+            .SetWrap(true);
         return *root;
     }
-    constexpr Vec2 cell{1000, 64};
-    for (std::size_t i = 0; i < scores.size(); ++i) {
+    // Up to ten lines fit between the ribbon and the Close button.
+    constexpr Vec2 cell{1000, 60};
+    constexpr float pitch = 66;
+    const std::size_t shown = std::min<std::size_t>(scores.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i) {
         auto& line = world.CreateObject(fmt::format("Score{}", i + 1), &panel);
-        Place(line, {0.5f, 1}, cell, {0, -140 - static_cast<float>(i) * (cell.y + 8)}, {0.5f, 1});
-        Panel(line, i == 0 ? kCellUnlocked : kCell, false);
-        Label(line, "Rank", fmt::format("{}.", i + 1), 30, kTitle, {0, 0.5f}, {90, 60}, {70, 0})
+        Place(line, {0.5f, 1}, cell, {0, kRowsTop - static_cast<float>(i) * pitch}, {0.5f, 1});
+        Picture(line, i == 0 ? "hud/games_row_gold" : "hud/games_row", false);
+        if (i == 0) Icon(line, "hud/trophy", {52, 52}, {40, 1});
+        Label(line, "Rank", fmt::format("{}.", i + 1), 30, kInk, {0, 0.5f}, {90, 56}, {120, 0})
             .SetBold(true);
-        Label(line, "Score", fmt::format("{}", scores[i].score), 34, i == 0 ? kGold : kBody,
-              {0.5f, 0.5f}, {300, 60}, {-120, 0}, platform::TextAnchor::MiddleCenter)
+        Label(line, "Score", fmt::format("{}", scores[i].score), 34, i == 0 ? kEarned : kInk,
+              {0.5f, 0.5f}, {300, 56}, {-60, 0}, platform::TextAnchor::MiddleCenter)
             .SetBold(true);
-        Label(line, "Date", DateOf(scores[i].date), 26, kDim, {1, 0.5f}, {300, 60}, {-170, 0},
+        Label(line, "Date", DateOf(scores[i].date), 26, kInkSoft, {1, 0.5f}, {260, 56}, {-160, 0},
               platform::TextAnchor::MiddleRight);
     }
     return *root;

@@ -15,15 +15,18 @@ namespace sg::authoring {
 /// Sort order of the screens: over the menus and their tutorial, under the overlay notices.
 inline constexpr int kGamesServiceScreenSortOrder = 90;
 
-/// A full-screen canvas over a dimmed backdrop that takes every tap: a panel with the title, the
-/// twenty achievements in two columns (translated title and description, "Unlocked" with the
-/// UTC date or "Locked" with the progress reached) and a Close button that destroys the screen.
+/// A full-screen canvas over a dimmed backdrop that takes every tap: the wooden board with the
+/// title on its ribbon, the twenty achievements as cards in two columns (a trophy or a lock, the
+/// translated title and description, "Unlocked" with the UTC date, or "Locked" with the progress
+/// reached and a bar showing it) and a Close button that destroys the screen. Texts shrink to
+/// their card rather than run out of it in a long translation.
 platform::SceneObject& BuildAchievementsScreen(platform::World& world,
                                                const platform::IGamesService& gamesService,
                                                platform::LocalizationPackage* localization);
 
 /// The same frame for one leaderboard: its translated name, then the player's best scores, best
-/// first, each with its rank and the date it was set; a line inviting a first run when empty.
+/// first (the top ten), each card with its rank and the date it was set; a card inviting a first
+/// run when empty.
 platform::SceneObject& BuildLeaderboardScreen(platform::World& world,
                                               const platform::IGamesService& gamesService,
                                               std::string_view leaderboardId,

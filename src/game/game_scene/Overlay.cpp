@@ -96,7 +96,27 @@ void OverlayNotifications::OnDestroy() {
 }
 
 void OverlayNotifications::OnOverlayNotificationInitEvent(OverlayNotificationInitEvent& evt) {
+    // Only banners wait their turn; a full-screen notice is the screens' container's.
+    const bool banner = evt.NotificationTemplate.Valid() && (Showing() || !_waiting.empty());
+    if (banner) {
+        _waiting.push_back(evt);
+        return;
+    }
     ShowNotice(*this, evt, false);
+}
+
+bool OverlayNotifications::Showing() const {
+    for (const platform::SceneObject* child : Object().GetTransform().Children())
+        if (child->ActiveSelf() && child->GetComponentInChildren<OverlayNotification>(true))
+            return true;
+    return false;
+}
+
+void OverlayNotifications::Update() {
+    if (_waiting.empty() || Showing()) return;
+    OverlayNotificationInitEvent next = std::move(_waiting.front());
+    _waiting.pop_front();
+    ShowNotice(*this, next, false);
 }
 
 void OverlayScreens::Awake() {

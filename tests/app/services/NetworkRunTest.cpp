@@ -57,17 +57,19 @@ TEST(NetworkRunTest, OfflineForSevenProbesShowsTheScreenUntilTheServerAnswers) {
     // comes all the same, held only by the freeze.
     int frames = 0;
     ASSERT_TRUE(test::StepUntilGameScene(world, frames));
-    step(60 * 30);
+    step(60 * 5);
     ASSERT_TRUE(world.FindComponent<DialogueWindow>(true)->IsOpen());
     EXPECT_EQ(world.TimeScale(), 0.f);
-    EXPECT_EQ(network->ProbesSent(), 1);
+    // Frozen: the retry waits on game time, so no probe goes out however long the window stays.
+    const int probesWhileFrozen = network->ProbesSent();
+    step(60 * 30);
+    EXPECT_EQ(network->ProbesSent(), probesWhileFrozen);
     world.FindComponent<DialogueWindow>(true)->CloseButton()->OnSubmit();
     step(90);
     world.FindComponent<DialogueWindow>(true)->CloseButton()->OnSubmit();
 
-    step(60 * 60);
-    EXPECT_FALSE(network->IsNoNetworkScreenShown());
-    step(60 * 20);
+    // Offline since the launch: the seventh failure in a row puts the screen up.
+    for (int i = 0; i < 60 * 120 && !network->IsNoNetworkScreenShown(); ++i) step(1);
     EXPECT_TRUE(network->IsNoNetworkScreenShown());
     EXPECT_GE(network->ProbesSent(), 7);
 

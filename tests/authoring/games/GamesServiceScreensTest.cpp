@@ -14,6 +14,7 @@
 #include "platform/services/games/LocalGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "services/GamesServiceAchievements.h"
 #include "services/GamesServiceReporter.h"
 
@@ -73,7 +74,10 @@ TEST_F(GamesScreens, AchievementsShowTheirTextsAndWhetherTheyAreUnlocked) {
 
     const std::string alchemist = "Panel/sporeguard.achievement.the_alchemist/";
     EXPECT_EQ(TextAt(screen, alchemist + "Name"), "The Alchemist");
-    EXPECT_EQ(TextAt(screen, alchemist + "Status"), "Locked\n40 %");
+    EXPECT_EQ(TextAt(screen, alchemist + "Status"), "Locked 40 %");
+    auto* bar = screen.Find(alchemist + "Progress/Fill")->GetComponent<platform::UiImage>();
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.4f) << "the bar shows the progress reached";
+    EXPECT_EQ(screen.Find(amanita + "Progress"), nullptr) << "an unlocked card has no bar";
     EXPECT_EQ(screen.Find("Panel")->GetTransform().ChildCount(), 2 + 20) << "title, close, 20";
 
     localization.SetCurrentLanguage("Russian");

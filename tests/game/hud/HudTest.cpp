@@ -179,6 +179,15 @@ TEST_F(HudFixture, OverlayNoticesFadeAndGoWhileTheirContainerStays) {
     EXPECT_NE(world.FindObject("Notifications"), nullptr) << "the container stays for the next";
     GlobalEventService::Broadcast(notice);
     EXPECT_EQ(container.GetTransform().ChildCount(), 1);
+
+    // A second banner raised meanwhile waits for the first to fade out, then shows its text.
+    notice.NotificationText = "Database ready";
+    GlobalEventService::Broadcast(notice);
+    EXPECT_EQ(container.GetTransform().ChildCount(), 1) << "never two banners over each other";
+    world.RunFor(OverlayNotification::FADE_DURATION + 0.2f);
+    ASSERT_EQ(container.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(container.GetTransform().GetChild(0)->GetComponent<Text>()->GetText(),
+              "Database ready");
 }
 
 TEST_F(HudFixture, CountingAndTypingTextsRunOnRealTime) {

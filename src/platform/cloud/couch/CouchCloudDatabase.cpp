@@ -621,9 +621,11 @@ CouchCloudDatabase::Step CouchCloudDatabase::Pull(bool longPoll) {
                          CouchHttp::Escape(_since.empty() ? "0" : _since);
     if (longPoll) {
         target += "&feed=longpoll&timeout=" + std::to_string(LONG_POLL_MS);
+        // Cleared before the look under the lock: a sync request or a write that comes after
+        // the look sets the flag again and ends the wait, one that came before is seen here.
         _interrupt = false;
         std::lock_guard lock(_mutex);
-        if (!_outbox.empty() || _stopping) return Step::Ok;
+        if (!_outbox.empty() || _stopping || _syncRequested > _syncServed) return Step::Ok;
     }
     auto response =
         _http->Request("GET", target, nullptr, longPoll ? LONG_POLL_MS + 10000 : REQUEST_TIMEOUT_MS,
