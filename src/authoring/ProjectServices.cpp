@@ -279,7 +279,7 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
                 music.location02SwampMusic = clips("SwampMusic");
                 audio.SetClips(std::move(music));
                 if (Scenes* scenes = Scenes::Instance())
-                    audio.SetSceneChangedNotification(&scenes->SceneChangedOnType);
+                    audio.SetSceneChangedNotification(&scenes->SceneChangedOnType, scenes);
             }))
         .AsSingle()
         .NonLazy();

@@ -80,8 +80,8 @@ void Audio::Awake() {
 
 void Audio::Start() {
     if (s_instance != this) return;
-    if (_sceneChanged && !_listening) {
-        _sceneChanged->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
+    if (SceneChanged() && !_listening) {
+        SceneChanged()->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
         _listening = true;
     }
     GlobalEventService::AddListener<SimpleButtonOnClickedEvent>(
@@ -95,19 +95,27 @@ void Audio::OnDestroy() {
     s_instance = nullptr;
     GlobalEventService::RemoveListener<SimpleButtonOnClickedEvent>(
         this, &Audio::OnSimpleButtonOnClickedEvent);
-    if (_sceneChanged && _listening)
-        _sceneChanged->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
+    if (SceneChanged() && _listening)
+        SceneChanged()->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
 }
 
-void Audio::SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType) {
-    if (_sceneChanged && _listening)
-        _sceneChanged->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
+Notification<SceneType>* Audio::SceneChanged() const {
+    if (_sceneChangedOwned && !_sceneChangedOwner) return nullptr;
+    return _sceneChanged;
+}
+
+void Audio::SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType,
+                                        platform::Ref<platform::Component> owner) {
+    if (SceneChanged() && _listening)
+        SceneChanged()->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
     _listening = false;
     _sceneChanged = sceneChangedOnType;
+    _sceneChangedOwned = static_cast<bool>(owner);
+    _sceneChangedOwner = owner;
     // Late wiring (after the first frame) starts listening at once.
-    if (_sceneChanged && IsActiveAndEnabled() && s_instance == this &&
+    if (SceneChanged() && IsActiveAndEnabled() && s_instance == this &&
         GetWorld().GetTime().frameCount > 0) {
-        _sceneChanged->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
+        SceneChanged()->Add(this, &Audio::ChangeBGMusicAfterChangeScene);
         _listening = true;
     }
 }

@@ -117,8 +117,11 @@ public:
     void SetClips(Clips clips) { _clips = std::move(clips); }
     const Clips& GetClips() const { return _clips; }
     /// The scene navigator's change notification (Scenes.SceneChangedOnType); the music follows
-    /// it from the service's first frame on.
-    void SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType);
+    /// it from the service's first frame on. When the notification belongs to a component
+    /// (`owner`), it counts as gone once that component is destroyed, so a navigator that goes
+    /// first at shutdown is never touched again.
+    void SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType,
+                                     platform::Ref<platform::Component> owner = nullptr);
 
     void SetMusicVolume(float value);
     void SetSoundVolume(float value);
@@ -159,7 +162,11 @@ private:
 
     platform::IPreferenceStore* _preferences = nullptr;
     Clips _clips;
+    Notification<SceneType>* SceneChanged() const;
+
     Notification<SceneType>* _sceneChanged = nullptr;
+    platform::Ref<platform::Component> _sceneChangedOwner;
+    bool _sceneChangedOwned = false;
     bool _listening = false;
     platform::Ref<platform::AudioSource> _BGMusicAudioSource;
     platform::Ref<platform::AudioSource> _UIAudioSource;

@@ -30,6 +30,8 @@ platform::AudioClipPtr Tone(const char* name, float seconds) {
 }
 
 struct AudioTest : ::testing::Test {
+    // Declared before the world so that it outlives the components the world destroys last.
+    Notification<SceneType> sceneChanged;
     platform::World world;
     platform::AudioSystem& system = world.System<platform::AudioSystem>();
     platform::SilentAudioBackend& silent = *system.BackendAs<platform::SilentAudioBackend>();
@@ -149,7 +151,6 @@ TEST_F(AudioTest, ARandomPitchStaysInRangeAndTheObjectOutlivesTheSlowedClip) {
 /// The sound service on its own object, over a preference store, with every music clip set.
 struct AudioServiceTest : AudioTest {
     platform::MemoryPreferenceStore prefs;
-    Notification<SceneType> sceneChanged;
     Audio* audio = nullptr;
     Audio::Clips clips{Tone("Click", 0.1f), Tone("Buy", 0.2f),   Tone("Menu", 30.f),
                        Tone("Shop", 30.f),  Tone("Defeat", 4.f), Tone("Forest", 30.f),
