@@ -105,7 +105,7 @@ Notification<SceneType>* Audio::SceneChanged() const {
 }
 
 void Audio::SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType,
-                                        platform::Ref<platform::Component> owner) {
+                                        const platform::Ref<platform::Component>& owner) {
     if (SceneChanged() && _listening)
         SceneChanged()->Remove(this, &Audio::ChangeBGMusicAfterChangeScene);
     _listening = false;

@@ -121,7 +121,7 @@ public:
     /// (`owner`), it counts as gone once that component is destroyed, so a navigator that goes
     /// first at shutdown is never touched again.
     void SetSceneChangedNotification(Notification<SceneType>* sceneChangedOnType,
-                                     platform::Ref<platform::Component> owner = nullptr);
+                                     const platform::Ref<platform::Component>& owner = nullptr);
 
     void SetMusicVolume(float value);
     void SetSoundVolume(float value);
