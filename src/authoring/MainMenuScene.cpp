@@ -7,6 +7,7 @@
 
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
+#include "authoring/SceneServices.h"
 #include "authoring/ScreenCare.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
@@ -53,12 +54,6 @@ using namespace menu;
 using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
-
-template <class T>
-T* Find(const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
-    return context.services->Resolve<T>();
-}
 
 /// Every button of the menu clicks.
 void AddClicks(SceneObject& root, const SceneContext& context) {
@@ -279,7 +274,8 @@ SceneObject& BuildStatistics(SceneObject& canvas, const SceneContext& context,
         root.AddComponent<StatisticPanel>().SetParts(parts);
     });
     auto& block = panel.AddComponent<StatisticsBlock>();
-    block.Construct(Find<IGameContentService>(context), Find<ISaveService>(context), localization);
+    block.Construct(FindService<IGameContentService>(context), FindService<ISaveService>(context),
+                    localization);
     block.SetStatisticPanelTemplate(row);
     block.SetContent(&rows.Object());
     block.SetTotalMobKillAmountText(total);
@@ -297,15 +293,15 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("MainMenuScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
         BuildBackdrop(root);
-        auto* localization = Find<platform::LocalizationPackage>(context);
-        auto* content = Find<IGameContentService>(context);
-        auto* save = Find<ISaveService>(context);
+        auto* localization = FindService<platform::LocalizationPackage>(context);
+        auto* content = FindService<IGameContentService>(context);
+        auto* save = FindService<ISaveService>(context);
 
         auto& canvas = MenuCanvas(root, "MainMenuCanvas");
         auto& logo = Rect(canvas, "Logo", {0.5f, 1}, {-230, -20}, {900, 300});
         Picture(logo.Object(), "ui/logo").SetPreserveAspect(true);
         BuildHeroShowcase(canvas, content, localization);
-        BuildGold(canvas, Find<IResourceStorageService>(context), save);
+        BuildGold(canvas, FindService<IResourceStorageService>(context), save);
 
         MainMenuButtons::Parts parts;
         parts.start = &PlateButton(canvas, "StartButton", {1, 0.5f}, {-150, 150}, {600, 190},
@@ -348,9 +344,9 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
 
         auto& account = canvas.AddComponent<AccountHandler>();
         std::string leaderboard;
-        if (auto* reporter = Find<GamesServiceReporter>(context))
+        if (auto* reporter = FindService<GamesServiceReporter>(context))
             leaderboard = reporter->Achievements().BestScoreLeaderboard().id;
-        account.Construct(Find<platform::IGamesService>(context), std::move(leaderboard));
+        account.Construct(FindService<platform::IGamesService>(context), std::move(leaderboard));
         achievements.onClick.Add(&account, &AccountHandler::ShowAchievments);
         bestScores.onClick.Add(&account, &AccountHandler::ShowLeaderboard);
 

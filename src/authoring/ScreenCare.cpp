@@ -2,6 +2,7 @@
 #include "authoring/ScreenCare.h"
 
 #include "authoring/DailyRewardsWindow.h"
+#include "authoring/SceneServices.h"
 #include "authoring/TutorialScreens.h"
 #include "data/IResourceStorageService.h"
 #include "platform/di/Container.h"
@@ -14,22 +15,12 @@
 
 namespace sg::authoring {
 
-namespace {
-
-template <class T>
-T* Find(const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
-    return context.services->Resolve<T>();
-}
-
-}  // namespace
-
 DailyRewardsInterface& AddDailyRewards(platform::SceneObject& sceneRoot,
                                        const SceneContext& context, platform::Button& giftButton) {
     DailyRewardsWindowSettings settings;
     settings.preferences = context.preferences;
-    settings.localization = Find<platform::LocalizationPackage>(context);
-    settings.gold = Find<IResourceStorageService>(context);
+    settings.localization = FindService<platform::LocalizationPackage>(context);
+    settings.gold = FindService<IResourceStorageService>(context);
     settings.contentDirectory = context.contentDirectory;
     DailyRewardsInterface& window = BuildDailyRewardsWindow(sceneRoot, settings);
     giftButton.onClick.Add(&window, &DailyRewardsInterface::Open);
@@ -39,7 +30,7 @@ DailyRewardsInterface& AddDailyRewards(platform::SceneObject& sceneRoot,
 
 DialogueWindow& SceneDialogue(platform::SceneObject& sceneRoot, const SceneContext& context) {
     if (auto* existing = sceneRoot.GetComponentInChildren<DialogueWindow>(true)) return *existing;
-    return BuildDialogueWindow(sceneRoot, Find<platform::LocalizationPackage>(context));
+    return BuildDialogueWindow(sceneRoot, FindService<platform::LocalizationPackage>(context));
 }
 
 EducationHandler& AddScreenTutorial(platform::SceneObject& sceneRoot, platform::SceneObject& parent,
@@ -47,7 +38,7 @@ EducationHandler& AddScreenTutorial(platform::SceneObject& sceneRoot, platform::
                                     platform::SceneObject* pointAt) {
     DialogueWindow& window = SceneDialogue(sceneRoot, context);
     return AddEducationStep(parent, type, window, context.preferences,
-                            Find<platform::LocalizationPackage>(context), pointAt,
+                            FindService<platform::LocalizationPackage>(context), pointAt,
                             "EDUCATION.BUTTON.NEXT");
 }
 

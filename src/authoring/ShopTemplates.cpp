@@ -8,6 +8,7 @@
 
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
+#include "authoring/SceneServices.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/IResourceStorageService.h"
 #include "data/ItemAsset.h"
@@ -50,12 +51,6 @@ using namespace menu;
 using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
-
-template <class T>
-T* Find(const SceneContext& context) {
-    if (!context.services || !context.services->HasBinding<T>()) return nullptr;
-    return context.services->Resolve<T>();
-}
 
 /// Keeps the selected card of a row in view: arrows, Tab and the d-pad walk the row and it
 /// follows, as a drag or the wheel would move it.
@@ -247,7 +242,7 @@ void InstallCardFactory(platform::di::Container& container,
 
 HeroesContentBlock& BuildHeroesSection(SceneObject& parent, const SceneContext& context,
                                        platform::di::Container& container, bool skillTreeMode) {
-    auto* localization = Find<platform::LocalizationPackage>(context);
+    auto* localization = FindService<platform::LocalizationPackage>(context);
     auto& section =
         Fill(parent, skillTreeMode ? "HeroesSkillTreeContent" : "HeroesContent").Object();
     section.SetActive(false);
@@ -323,7 +318,7 @@ HeroesContentBlock& BuildHeroesSection(SceneObject& parent, const SceneContext& 
 
 ItemsContentBlock& BuildItemsSection(SceneObject& parent, const SceneContext& context,
                                      platform::di::Container& container, bool inventoryMode) {
-    auto* localization = Find<platform::LocalizationPackage>(context);
+    auto* localization = FindService<platform::LocalizationPackage>(context);
     auto& section = Fill(parent, inventoryMode ? "InventoryItemsContent" : "ItemsContent").Object();
     section.SetActive(false);
     ItemsContentBlock::Parts parts;
@@ -364,7 +359,7 @@ ItemsContentBlock& BuildItemsSection(SceneObject& parent, const SceneContext& co
 }
 
 SceneObject& BuildResourcesSection(SceneObject& parent, const SceneContext& context) {
-    auto* localization = Find<platform::LocalizationPackage>(context);
+    auto* localization = FindService<platform::LocalizationPackage>(context);
     auto& section = Fill(parent, "ResourcesContent").Object();
     section.SetActive(false);
     std::shared_ptr<ResourcePackageAsset> package;
@@ -415,7 +410,7 @@ SceneObject& BuildMenuFrame(SceneObject& root, const SceneContext& context,
             renderer.SetSortingOrder(-100);
             renderer.SetColor(Color{0.72f, 0.78f, 0.72f, 1});
         }
-    auto* localization = Find<platform::LocalizationPackage>(context);
+    auto* localization = FindService<platform::LocalizationPackage>(context);
     auto& canvas = MenuCanvas(root, "MenuCanvas");
     auto& back =
         IconButton(canvas, "BackButton", {0, 1}, {40, -30}, 120, "icon_back", localization);
@@ -430,7 +425,7 @@ SceneObject& BuildMenuFrame(SceneObject& root, const SceneContext& context,
     auto& amount = Rect(gold.Object(), "Amount", {1, 0.5f}, {-34, 4}, {220, 70});
     auto& text = PlainText(amount.Object(), 52, kInk, platform::TextAnchor::MiddleRight, true);
     auto& block = gold.Object().AddComponent<UIGoldBlock>();
-    block.Construct(Find<IResourceStorageService>(context));
+    block.Construct(FindService<IResourceStorageService>(context));
     block.SetGoldValueText(&text);
     return canvas;
 }
