@@ -26,8 +26,10 @@
 //           a.Number("damage", ...);  // problems at "abilities[2].damage"
 //       });
 //
-// A read that meets a problem reports it, leaves its output untouched (the loader's default
-// stays) and returns false. Nothing here throws anything but ContentStop.
+// In StopAtFirst mode a required read that answers nothing has thrown, so its optional is
+// always set where the code goes on. A read that meets a problem reports it, leaves its output
+// untouched (the loader's default stays) and returns false. Nothing here throws anything but
+// ContentStop.
 #pragma once
 
 #include <cstddef>
@@ -252,6 +254,21 @@ private:
 /// The whole file as text through the size-limited reader; a refusal is one "(file)" problem.
 [[nodiscard]] std::optional<std::string> ReadContentFile(const std::filesystem::path& path,
                                                          FileKind kind, ContentProblems& problems);
+/// Reads one document, which must be an object, with `read(root)`, stopping at the first
+/// problem: returns what `read` returns, or an empty result (nullptr, nullopt) with the
+/// problem's line in `error`. For loaders that refuse a bad file whole.
+template <class Read>
+auto ReadContentDocument(std::string_view text, std::string file, std::string* error, Read read)
+    -> std::invoke_result_t<Read, const ContentReader&> {
+    ContentProblems problems(std::move(file), ContentProblems::StopAtFirst);
+    try {
+        const auto document = ParseContentJson(text, problems);
+        return read(*ContentReader::Root(*document, problems));
+    } catch (const ContentStop& stop) {
+        if (error) *error = stop.problem.Line();
+    }
+    return {};
+}
 /// The .json entries directly in `dir` that are not folders, in name order (none when it cannot
 /// be read); a device or pipe among them is refused, with its reason, when it is read.
 [[nodiscard]] std::vector<std::filesystem::path> ContentJsonFiles(const std::filesystem::path& dir);
