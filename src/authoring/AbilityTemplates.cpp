@@ -14,6 +14,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ContentReader.h"
 #include "units/abilities/AbilityContentLoader.h"
 #include "units/abilities/AshmoAbility.h"
 #include "units/abilities/BigGuyAbility.h"
@@ -62,50 +63,45 @@ constexpr const char* kGrenade = "attacks/MushemboGrenade";
 constexpr const char* kGoldenBullet = "attacks/GoldenBullet";
 
 // --- reading the members of each kind ---------------------------------------------------------
+// The reader stops at the first problem, so each helper returns only a value that passed.
+
+using platform::ContentReader;
 
 /// The sub-object `member`, refusing members other than `known`.
-ContentJsonReader Strict(const ContentJsonReader& r, std::string_view member,
-                         std::initializer_list<std::string_view> known) {
-    ContentJsonReader object = r.Object(member);
-    for (const auto& [name, value] : r.Find(member, true)->items())
-        if (std::find(known.begin(), known.end(), name) == known.end())
-            throw object.Refuse(name, "unknown member");
+ContentReader Strict(const ContentReader& r, std::string_view member,
+                     std::initializer_list<std::string_view> known) {
+    const ContentReader object = *r.Object(member);
+    object.Known(known);
     return object;
 }
 
-float Number(const ContentJsonReader& r, std::string_view member) {
+float Number(const ContentReader& r, std::string_view member,
+             platform::Range range = platform::AnyNumber()) {
     float value = 0;
-    r.Number(member, value);
+    r.Number(member, value, range);
     return value;
 }
-float NotNegative(const ContentJsonReader& r, std::string_view member) {
-    const float value = Number(r, member);
-    if (value < 0) throw r.Refuse(member, "negative");
-    return value;
+float NotNegative(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::AtLeast(0));
 }
-float Positive(const ContentJsonReader& r, std::string_view member) {
-    const float value = Number(r, member);
-    if (!(value > 0)) throw r.Refuse(member, "must be above 0");
-    return value;
+float Positive(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::Above(0));
 }
 /// A share in percent: above 100 a slow-down would turn a mob round and an absorption heal.
-float Percent(const ContentJsonReader& r, std::string_view member) {
-    const float value = NotNegative(r, member);
-    if (value > 100) throw r.Refuse(member, "above 100 %");
-    return value;
+float Percent(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::Between(0, 100));
 }
-std::string Text(const ContentJsonReader& r, std::string_view member) {
+std::string Text(const ContentReader& r, std::string_view member) {
     std::string value;
-    r.Text(member, value);
-    if (value.empty()) throw r.Refuse(member, "empty");
+    r.NonEmptyText(member, value);
     return value;
 }
 /// The name of one of the projectile templates the abilities swap in.
-std::string Projectile(const ContentJsonReader& r, std::string_view member) {
+std::string Projectile(const ContentReader& r, std::string_view member) {
     std::string value = Text(r, member);
     const auto known = AbilityProjectileTemplateNames();
     if (std::find(known.begin(), known.end(), value) == known.end())
-        throw r.Refuse(member, fmt::format("\"{}\" is no ability projectile", value));
+        r.Problem(member, fmt::format("\"{}\" is no ability projectile", value));
     return value;
 }
 
@@ -115,24 +111,23 @@ struct Picture {
     std::string sprite;
     float size = 0;
 };
-Picture ReadPicture(const ContentJsonReader& file, std::string_view member) {
-    const ContentJsonReader r = Strict(file, member, {"sprite", "size"});
+Picture ReadPicture(const ContentReader& file, std::string_view member) {
+    const ContentReader r = Strict(file, member, {"sprite", "size"});
     return {Text(r, "sprite"), Positive(r, "size")};
 }
-Picture ReadArea(const ContentJsonReader& file, std::string_view member) {
-    const ContentJsonReader r = Strict(file, member, {"sprite", "radius"});
+Picture ReadArea(const ContentReader& file, std::string_view member) {
+    const ContentReader r = Strict(file, member, {"sprite", "radius"});
     return {Text(r, "sprite"), Positive(r, "radius")};
 }
-std::vector<std::string> ReadTexts(const ContentJsonReader& r, std::string_view member) {
-    const nlohmann::json* list = r.List(member, true);
-    if (list->empty()) throw r.Refuse(member, "empty list");
+/// A list of one or more names.
+std::vector<std::string> ReadTexts(const ContentReader& r, std::string_view member) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto& entry = (*list)[i];
-        if (!entry.is_string() || entry.get_ref<const std::string&>().empty())
-            throw ContentRefusal{fmt::format("{}[{}]", r.Path(member), i), "expected a name"};
-        out.push_back(entry.get<std::string>());
-    }
+    r.List(member, platform::Required, platform::Count{1})
+        ->ForEach([&](const ContentReader& entry, std::size_t) {
+            std::string name;
+            entry.AsNonEmptyText(name);
+            out.push_back(std::move(name));
+        });
     return out;
 }
 
@@ -240,11 +235,11 @@ using Setup = std::function<void(SceneObject&, A&)>;
 
 template <class A>
 AbilityTemplate Kind(std::vector<std::string> members,
-                     std::function<Setup<A>(const ContentJsonReader&)> read) {
+                     std::function<Setup<A>(const ContentReader&)> read) {
     AbilityTemplate out;
     out.add = [](SceneObject& root) -> Ability& { return root.AddComponent<A>(); };
     out.kind.members = std::move(members);
-    out.kind.read = [read = std::move(read)](const ContentJsonReader& r) -> AbilitySetup {
+    out.kind.read = [read = std::move(read)](const ContentReader& r) -> AbilitySetup {
         Setup<A> setup = read(r);
         return
             [setup](SceneObject& root, Ability& ability) { setup(root, static_cast<A&>(ability)); };
@@ -257,7 +252,7 @@ AbilityTemplate Kind(std::vector<std::string> members,
 AbilityTemplate PoisonKind() {
     return Kind<PoisonAbility>({"poisonAreaCollider", "poisonAreaScale", "poisonDamage",
                                 "poisonDamageFrequency", "poisonAreaFrequency"},
-                               [](const ContentJsonReader& r) -> Setup<PoisonAbility> {
+                               [](const ContentReader& r) -> Setup<PoisonAbility> {
                                    const Picture area = ReadArea(r, "poisonAreaCollider");
                                    // A scale of 0 or less pulses to the ability's default scale.
                                    const PoisonAbility::PoisonSettings settings{
@@ -279,8 +274,8 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
         {"AshmoAbility",
          Kind<AshmoAbility>(
              {"abilityEffects", "healValue"},
-             [](const ContentJsonReader& file) -> Setup<AshmoAbility> {
-                 const ContentJsonReader r = Strict(file, "abilityEffects", {"sprites", "size"});
+             [](const ContentReader& file) -> Setup<AshmoAbility> {
+                 const ContentReader r = Strict(file, "abilityEffects", {"sprites", "size"});
                  const auto sprites = ReadTexts(r, "sprites");
                  const float size = Positive(r, "size");
                  const float heal = NotNegative(file, "healValue");
@@ -297,11 +292,10 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
              })},
         {"MushemboAbility",
          Kind<MushemboAbility>({"explosionAbilityDamage", "abilityShootTemplate"},
-                               [](const ContentJsonReader& r) -> Setup<MushemboAbility> {
+                               [](const ContentReader& r) -> Setup<MushemboAbility> {
                                    std::int32_t damage = 0;
-                                   r.Integer("explosionAbilityDamage", damage);
-                                   if (damage < 0)
-                                       throw r.Refuse("explosionAbilityDamage", "negative");
+                                   r.Integer("explosionAbilityDamage", damage,
+                                             platform::AtLeast(0));
                                    const std::string shot = Projectile(r, "abilityShootTemplate");
                                    return [=](SceneObject&, MushemboAbility& a) {
                                        a.SetExplosionAbilityDamage(damage);
@@ -310,7 +304,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                })},
         {"MushmandoAbility",
          Kind<MushmandoAbililty>({"bombObjectTemplate", "explosionDamage", "explosionDelay"},
-                                 [](const ContentJsonReader& r) -> Setup<MushmandoAbililty> {
+                                 [](const ContentReader& r) -> Setup<MushmandoAbililty> {
                                      const Picture bomb = ReadPicture(r, "bombObjectTemplate");
                                      const float damage = NotNegative(r, "explosionDamage");
                                      const float delay = Positive(r, "explosionDelay");
@@ -321,20 +315,19 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                      };
                                  })},
         {"MushmenatorT800Ability",
-         Kind<MushmenatorT800Ability>(
-             {"damageAbsorption", "damageIncrease"},
-             [](const ContentJsonReader& r) -> Setup<MushmenatorT800Ability> {
-                 const float absorption = Percent(r, "damageAbsorption");
-                 const float increase = NotNegative(r, "damageIncrease");
-                 return [=](SceneObject&, MushmenatorT800Ability& a) {
-                     a.SetDamageAbsorption(absorption);
-                     a.SetDamageIncrease(increase);
-                 };
-             })},
+         Kind<MushmenatorT800Ability>({"damageAbsorption", "damageIncrease"},
+                                      [](const ContentReader& r) -> Setup<MushmenatorT800Ability> {
+                                          const float absorption = Percent(r, "damageAbsorption");
+                                          const float increase = NotNegative(r, "damageIncrease");
+                                          return [=](SceneObject&, MushmenatorT800Ability& a) {
+                                              a.SetDamageAbsorption(absorption);
+                                              a.SetDamageIncrease(increase);
+                                          };
+                                      })},
         {"MushmenatorT1000Ability",
          Kind<MushmenatorT1000Ability>(
              {"animationSprites", "damageAbsorption", "damageIncrease"},
-             [](const ContentJsonReader& r) -> Setup<MushmenatorT1000Ability> {
+             [](const ContentReader& r) -> Setup<MushmenatorT1000Ability> {
                  const auto folders = ReadTexts(r, "animationSprites");
                  const float absorption = Percent(r, "damageAbsorption");
                  const float increase = NotNegative(r, "damageIncrease");
@@ -354,7 +347,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
              })},
         {"FedyaKrukovAbility",
          Kind<FedyaKrykovAbility>({"abilityCollider", "moveSpeedSlowValue", "damageIncrease"},
-                                  [](const ContentJsonReader& r) -> Setup<FedyaKrykovAbility> {
+                                  [](const ContentReader& r) -> Setup<FedyaKrykovAbility> {
                                       const Picture area = ReadArea(r, "abilityCollider");
                                       const float slow = Percent(r, "moveSpeedSlowValue");
                                       const float increase = NotNegative(r, "damageIncrease");
@@ -367,7 +360,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                   })},
         {"MushpredatorAbility",
          Kind<MushpredatorAbility>({"mushpredatorAbilityCollider"},
-                                   [](const ContentJsonReader& r) -> Setup<MushpredatorAbility> {
+                                   [](const ContentReader& r) -> Setup<MushpredatorAbility> {
                                        const Picture area =
                                            ReadArea(r, "mushpredatorAbilityCollider");
                                        return [=](SceneObject& root, MushpredatorAbility& a) {
@@ -377,7 +370,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                    })},
         {"DocMushbrownAbility",
          Kind<DocMushbrownAbility>({"abilityCollider", "moveSpeedSlowValue", "healValue"},
-                                   [](const ContentJsonReader& r) -> Setup<DocMushbrownAbility> {
+                                   [](const ContentReader& r) -> Setup<DocMushbrownAbility> {
                                        const Picture area = ReadArea(r, "abilityCollider");
                                        const float slow = Percent(r, "moveSpeedSlowValue");
                                        const float heal = NotNegative(r, "healValue");
@@ -390,7 +383,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                    })},
         {"TonyMushmanoAbility",
          Kind<TonyMushmanoAbility>({"abilityShootTemplate"},
-                                   [](const ContentJsonReader& r) -> Setup<TonyMushmanoAbility> {
+                                   [](const ContentReader& r) -> Setup<TonyMushmanoAbility> {
                                        const std::string shot =
                                            Projectile(r, "abilityShootTemplate");
                                        return [=](SceneObject&, TonyMushmanoAbility& a) {
@@ -399,7 +392,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                    })},
         {"MushmaskAbility",
          Kind<MushmaskAbility>({"healingValue"},
-                               [](const ContentJsonReader& r) -> Setup<MushmaskAbility> {
+                               [](const ContentReader& r) -> Setup<MushmaskAbility> {
                                    const float heal = NotNegative(r, "healingValue");
                                    return [=](SceneObject&, MushmaskAbility& a) {
                                        a.SetHealingValue(heal);
@@ -407,7 +400,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                })},
         {"MushnibalAbility",
          Kind<MushnibalAbility>({"effectSpriteRenderer", "healingValue", "damageIncrease"},
-                                [](const ContentJsonReader& r) -> Setup<MushnibalAbility> {
+                                [](const ContentReader& r) -> Setup<MushnibalAbility> {
                                     const Picture glow = ReadPicture(r, "effectSpriteRenderer");
                                     const float heal = NotNegative(r, "healingValue");
                                     const float increase = NotNegative(r, "damageIncrease");
@@ -422,7 +415,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                 })},
         {"MushlilooAbility",
          Kind<MushlilooAbility>({"healingValue"},
-                                [](const ContentJsonReader& r) -> Setup<MushlilooAbility> {
+                                [](const ContentReader& r) -> Setup<MushlilooAbility> {
                                     const float heal = NotNegative(r, "healingValue");
                                     return [=](SceneObject&, MushlilooAbility& a) {
                                         a.SetHealingValue(heal);
@@ -430,14 +423,14 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                 })},
         {"MushripleAbility", PoisonKind()},
         {"RageAbility", Kind<RageAbility>({"healValue"},
-                                          [](const ContentJsonReader& r) -> Setup<RageAbility> {
+                                          [](const ContentReader& r) -> Setup<RageAbility> {
                                               const float heal = NotNegative(r, "healValue");
                                               return [=](SceneObject&, RageAbility& a) {
                                                   a.SetHealValue(heal);
                                               };
                                           })},
         {"FartAbility", Kind<FartAbility>({"fartAreaCollider", "fartEffectDuration"},
-                                          [](const ContentJsonReader& r) -> Setup<FartAbility> {
+                                          [](const ContentReader& r) -> Setup<FartAbility> {
                                               const Picture area = ReadArea(r, "fartAreaCollider");
                                               const float duration =
                                                   NotNegative(r, "fartEffectDuration");
@@ -450,7 +443,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                           })},
         {"MagicShieldAbility",
          Kind<MagicShieldAbility>({"shield"},
-                                  [](const ContentJsonReader& r) -> Setup<MagicShieldAbility> {
+                                  [](const ContentReader& r) -> Setup<MagicShieldAbility> {
                                       const Picture shield = ReadArea(r, "shield");
                                       return [=](SceneObject& root, MagicShieldAbility& a) {
                                           a.SetShield(
@@ -458,7 +451,7 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                       };
                                   })},
         {"ShootToKill", Kind<ShootToKill>({"bulletContent"},
-                                          [](const ContentJsonReader& r) -> Setup<ShootToKill> {
+                                          [](const ContentReader& r) -> Setup<ShootToKill> {
                                               const std::string bullet =
                                                   Projectile(r, "bulletContent");
                                               return [=](SceneObject&, ShootToKill& a) {
@@ -467,21 +460,21 @@ const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
                                           })},
         {"PoisonAbility", PoisonKind()},
         {"PoisonousSporesAbility",
-         Kind<PoisonousSporesAbility>(
-             {"slowValueProcent"},
-             [](const ContentJsonReader& r) -> Setup<PoisonousSporesAbility> {
-                 const float slow = Percent(r, "slowValueProcent");
-                 return
-                     [=](SceneObject&, PoisonousSporesAbility& a) { a.SetSlowValueProcent(slow); };
-             })},
-        {"BigGuyAbility",
-         Kind<BigGuyAbility>({"additionalDamage"},
-                             [](const ContentJsonReader& r) -> Setup<BigGuyAbility> {
-                                 const float damage = NotNegative(r, "additionalDamage");
-                                 return [=](SceneObject&, BigGuyAbility& a) {
-                                     a.SetAdditionalDamage(damage);
-                                 };
-                             })},
+         Kind<PoisonousSporesAbility>({"slowValueProcent"},
+                                      [](const ContentReader& r) -> Setup<PoisonousSporesAbility> {
+                                          const float slow = Percent(r, "slowValueProcent");
+                                          return [=](SceneObject&, PoisonousSporesAbility& a) {
+                                              a.SetSlowValueProcent(slow);
+                                          };
+                                      })},
+        {"BigGuyAbility", Kind<BigGuyAbility>({"additionalDamage"},
+                                              [](const ContentReader& r) -> Setup<BigGuyAbility> {
+                                                  const float damage =
+                                                      NotNegative(r, "additionalDamage");
+                                                  return [=](SceneObject&, BigGuyAbility& a) {
+                                                      a.SetAdditionalDamage(damage);
+                                                  };
+                                              })},
     };
     return templates;
 }

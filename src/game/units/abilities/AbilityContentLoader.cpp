@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 #include "platform/log/PlatformLog.h"
@@ -15,23 +14,27 @@ namespace sg {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kCommonMembers = {
-    "abilityType", "abilityInfoTranslationName", "abilitySprite",
-    "duration",    "cooldownRemaining",          "look"};
-constexpr std::array<std::string_view, 4> kLookMembers = {"overlay", "stoneSkin", "screenTint",
-                                                          "tintsMobs"};
+using platform::ContentReader;
 
-template <class Known>
-void RefuseUnknownMembers(const ContentJsonReader& reader, const nlohmann::json& object,
-                          const Known& known) {
-    for (const auto& [member, value] : object.items())
-        if (std::find(known.begin(), known.end(), member) == known.end())
-            throw reader.Refuse(member, "unknown member");
+constexpr std::string_view kCommonMembers[] = {"abilityType",       "abilityInfoTranslationName",
+                                               "abilitySprite",     "duration",
+                                               "cooldownRemaining", "look"};
+
+/// Every member that is neither common nor the kind's own is refused: a misspelt name would
+/// otherwise leave the default in silence.
+void RefuseUnknownMembers(const ContentReader& r, const AbilityKind& kind) {
+    r.ForEachMember([&](const std::string& key, const ContentReader&) {
+        const bool common = std::find(std::begin(kCommonMembers), std::end(kCommonMembers), key) !=
+                            std::end(kCommonMembers);
+        if (!common &&
+            std::find(kind.members.begin(), kind.members.end(), key) == kind.members.end())
+            r.Problem(key, "unknown field");
+    });
 }
 
-AbilityLook ReadLook(const ContentJsonReader& file, const nlohmann::json& object) {
-    const ContentJsonReader r = file.Object("look");
-    RefuseUnknownMembers(r, object.at("look"), kLookMembers);
+AbilityLook ReadLook(const ContentReader& file) {
+    const ContentReader r = *file.Object("look");
+    r.Known({"overlay", "stoneSkin", "screenTint", "tintsMobs"});
     AbilityLook look;
     look.overlay = AbilityContentLoader::ReadColour(r, "overlay");
     r.Flag("stoneSkin", look.stoneSkin);
@@ -40,44 +43,33 @@ AbilityLook ReadLook(const ContentJsonReader& file, const nlohmann::json& object
     return look;
 }
 
-AbilityContent Build(const nlohmann::json& json, const std::string& name, const AbilityKind& kind) {
-    if (!json.is_object())
-        throw ContentRefusal{
-            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
-    const ContentJsonReader r(json, "");
-    std::vector<std::string_view> known(kCommonMembers.begin(), kCommonMembers.end());
-    known.insert(known.end(), kind.members.begin(), kind.members.end());
-    RefuseUnknownMembers(r, json, known);
-
+std::optional<AbilityContent> Build(const ContentReader& r, const std::string& name,
+                                    const AbilityKind& kind) {
+    RefuseUnknownMembers(r, kind);
     AbilityContent content;
     content.name = name;
-    r.Name("abilityType", content.settings.abilityType, ParseAbilityType);
-    r.Text("abilityInfoTranslationName", content.settings.abilityInfoTranslationName);
-    if (content.settings.abilityInfoTranslationName.empty())
-        throw r.Refuse("abilityInfoTranslationName", "empty");
-    r.Text("abilitySprite", content.abilitySprite);
-    r.Number("duration", content.settings.duration);
-    if (!(content.settings.duration >= 0)) throw r.Refuse("duration", "negative");
-    r.Integer("cooldownRemaining", content.settings.cooldownCount);
-    if (content.settings.cooldownCount < 1)
-        throw r.Refuse("cooldownRemaining", "must be at least 1 kill");
-    content.look = ReadLook(r, json);
+    r.Enum("abilityType", content.settings.abilityType, ParseAbilityType);
+    r.NonEmptyText("abilityInfoTranslationName", content.settings.abilityInfoTranslationName);
+    r.NonEmptyText("abilitySprite", content.abilitySprite);
+    r.Number("duration", content.settings.duration, platform::AtLeast(0));
+    r.Integer("cooldownRemaining", content.settings.cooldownCount, platform::AtLeast(1));
+    content.look = ReadLook(r);
     content.setup = kind.read(r);
-    if (!content.setup) throw ContentRefusal{"(file)", "its template made no set-up"};
+    if (!content.setup) r.Problem("its template made no set-up");
     return content;
 }
 
 }  // namespace
 
-platform::Color AbilityContentLoader::ReadColour(const ContentJsonReader& reader,
+platform::Color AbilityContentLoader::ReadColour(const ContentReader& reader,
                                                  std::string_view member) {
     std::string text;
     reader.Text(member, text);
     const bool hex = !text.empty() && text.front() == '#' && (text.size() == 7 || text.size() == 9);
     const std::optional<platform::Color> colour =
         hex ? platform::ParseColorValue(text) : std::nullopt;
-    if (!colour) throw reader.Refuse(member, fmt::format("\"{}\" is not a #rrggbb colour", text));
-    return *colour;
+    if (!colour) reader.Problem(member, fmt::format("\"{}\" is not a #rrggbb colour", text));
+    return colour.value_or(platform::Color::White());
 }
 
 std::optional<AbilityContent> AbilityContentLoader::Parse(std::string_view text,
@@ -90,14 +82,9 @@ std::optional<AbilityContent> AbilityContentLoader::Parse(std::string_view text,
         if (error) *error = fmt::format("{}: (file): no ability template of this name", fileName);
         return std::nullopt;
     }
-    try {
-        return Build(nlohmann::json::parse(text), name, kind->second);
-    } catch (const ContentRefusal& refusal) {
-        if (error) *error = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
-    }
-    return std::nullopt;
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& r) { return Build(r, name, kind->second); });
 }
 
 AbilityContentLoadResult AbilityContentLoader::LoadAll(
@@ -107,16 +94,16 @@ AbilityContentLoadResult AbilityContentLoader::LoadAll(
     if (!std::filesystem::is_directory(folder))
         result.errors.push_back(fmt::format("{}: (folder): missing", folder.string()));
     std::set<std::string, std::less<>> found;
-    for (const auto& file : ContentJsonFiles(folder)) {
+    for (const auto& file : platform::ContentJsonFiles(folder)) {
         found.insert(file.stem().string());
-        std::string text, problem;
-        if (!ReadContentText(file, text, &problem)) {
-            result.errors.push_back(
-                fmt::format("{}: (file): {}", file.filename().string(), problem));
+        platform::ContentProblems problems(file.filename().string());
+        const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+        if (!text) {
+            result.errors.push_back(problems.Lines().front());
             continue;
         }
         std::string error;
-        if (auto ability = Parse(text, file.filename().string(), kinds, &error))
+        if (auto ability = Parse(*text, file.filename().string(), kinds, &error))
             result.abilities.push_back(std::move(*ability));
         else
             result.errors.push_back(std::move(error));

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ContentJsonReader.h"
 #include "platform/engine/Math.h"
+#include "platform/storage/ContentReader.h"
 #include "units/abilities/Ability.h"
 
 namespace sg::platform {
@@ -55,8 +55,10 @@ struct AbilityKind {
     /// The names of its own members; a member that is neither one of these nor a common one is
     /// refused, so a misspelt name is a clear error rather than a silently ignored number.
     std::vector<std::string> members;
-    /// Reads those members (a bad value is refused through the reader) and answers the set-up.
-    std::function<AbilitySetup(const ContentJsonReader&)> read;
+    /// Reads those members and answers the set-up. The reader stops at the first problem, so
+    /// a read that returns has succeeded; the kind's own checks report through
+    /// `reader.Problem(member, why)`.
+    std::function<AbilitySetup(const platform::ContentReader&)> read;
 };
 /// The templates by name (the file name without ".json").
 using AbilityKinds = std::map<std::string, AbilityKind, std::less<>>;
@@ -96,7 +98,8 @@ public:
                                                const AbilityKinds& kinds, std::string* error);
 
     /// A colour member written "#rrggbb" (or "#rrggbbaa").
-    static platform::Color ReadColour(const ContentJsonReader& reader, std::string_view member);
+    static platform::Color ReadColour(const platform::ContentReader& reader,
+                                      std::string_view member);
 };
 
 /// The abilities read at start-up, kept for the process and bound in the project's container.
