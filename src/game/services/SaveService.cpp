@@ -825,6 +825,13 @@ void SaveService::ReportStorageInMemory() {
     OnSaveFailedEvent.Raise();
 }
 
+void SaveService::ReportStorageOnDisk() {
+    if (!std::exchange(_inMemoryOnly, false)) return;
+    LogProblem("the save can be written again; this session's progress is on disk");
+    WriteAllRecords();
+    if (!HasUnsavedProgress()) _failureTold = false;
+}
+
 bool SaveService::HasUnsavedProgress() const {
     return _inMemoryOnly || std::find(_unsaved.begin(), _unsaved.end(), true) != _unsaved.end();
 }

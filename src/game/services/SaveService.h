@@ -84,7 +84,9 @@ class ResourceAsset;
 /// raises OnSaveFailedEvent (the game tells the player on screen), and RetryFailedWrites writes
 /// every unsaved record again as it is then (SaveWriteRetry calls it every few seconds while the
 /// game runs), so the gains of the spell arrive once space is back. A session whose storage is
-/// memory only from the start (ReportStorageInMemory) counts as unsaved throughout.
+/// memory only from the start (ReportStorageInMemory) counts as unsaved until its storage says
+/// it has reached the disk after all (ReportStorageOnDisk: a full disk at start that has room
+/// later), and the player is told once, at the start.
 ///
 /// All of it runs on the main thread; writes are handed to the database and not awaited. A write
 /// hands over a deep copy of the record (RecordCopy.h) and the database turns it into a JSON tree
@@ -150,6 +152,10 @@ public:
     /// The storage under the database keeps this session in memory only (its file could not be
     /// opened for writing; the reason has been reported). Raises OnSaveFailedEvent.
     void ReportStorageInMemory();
+    /// The storage of a session kept in memory reaches the disk again (the files could be
+    /// opened once there was room) and holds what the session wrote so far: the records are
+    /// written once more, as they are now, and unsaved progress no longer counts from memory.
+    void ReportStorageOnDisk();
     /// True while some progress is not on disk: a record whose last write failed, or a session
     /// kept in memory.
     [[nodiscard]] bool HasUnsavedProgress() const;
