@@ -43,7 +43,10 @@ class ResourceAsset;
 /// player too: the load has just written their defaults, and a first session whose progress is
 /// never written would be lost.
 ///
-/// LoadData fetches the player's node and rebuilds the records from the fetched value: stored
+/// LoadData fetches the player's node and rebuilds the records from the fetched value, except
+/// that a record written since the fetch was started, or whose last write failed, is taken as it
+/// is in memory (what the fetch found is older than that: a reload must never bring back an
+/// earlier state). Stored
 /// heroes and items follow the content (entries of unknown names go, missing ones are added and
 /// marked new); resources and statistics get an entry for every content kind they lack (so a
 /// kind added later counts its kills); inventory is padded to three slots; missing nodes get a
@@ -216,8 +219,12 @@ private:
     void OnUserValue(const platform::ValueChange& change);
     void TakeContent();
     SaveContentNames ContentNames() const;
+    using WriteCounts = std::array<std::uint64_t, 5>;
     void ReadRecordsOneByOne(ISavingData::SavingSource source,
-                             platform::CloudPromise<platform::DataSnapshot> promise);
+                             platform::CloudPromise<platform::DataSnapshot> promise,
+                             const WriteCounts& atFetch);
+    void TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const;
+    [[nodiscard]] const ISavingData& LocalRecord(ISavingData::SavingData record) const;
     void Rebuild(const StoredUser& stored);
     void KeepAside(std::string_view record, const nlohmann::ordered_json& value);
     void PushRecords(bool registerHandlers);
@@ -271,6 +278,7 @@ private:
     std::array<std::shared_ptr<const ISavingData>, 5> _heldWrites;
     int _asideCount = 0;
     std::array<bool, 5> _unsaved{};  // by SavingData: the record's last write failed
+    WriteCounts _writesStarted{};    // by SavingData: writes handed to the database
     std::uint64_t _failedWrites = 0;
     bool _failureTold = false;  // the current spell of failures has been reported
     bool _inMemoryOnly = false;
