@@ -1,6 +1,7 @@
 // Translation tables, the current language and token filling.
 #include "platform/services/LocalizationPackage.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +89,33 @@ std::string LocalizationPackage::GetText(std::string_view translationName) {
             return FillTokens(*text);
     }
     return std::string(translationName);
+}
+
+std::string_view LocalizationPackage::PluralForm(std::string_view language, double count) {
+    const double magnitude = std::fabs(count);
+    const bool whole = std::isfinite(magnitude) && magnitude == std::floor(magnitude) &&
+                       magnitude < 9.0e15;  // past that a double has no fraction to speak of
+    if (language == "Russian") {
+        if (!whole) return "other";
+        const auto n = static_cast<long long>(magnitude);
+        const long long last = n % 10, lastTwo = n % 100;
+        if (last == 1 && lastTwo != 11) return "one";
+        if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "few";
+        return "many";
+    }
+    if (language == "Chinese") return "other";
+    // English, Spanish and any language without rules of its own: one for exactly 1.
+    return whole && magnitude == 1 ? "one" : "other";
+}
+
+std::string LocalizationPackage::GetText(std::string_view translationName, double count) {
+    for (std::string_view form : {PluralForm(_current, count), std::string_view("other")}) {
+        std::string name(translationName);
+        name += '#';
+        name += form;
+        if (const std::string* text = Find(_current, name)) return FillTokens(*text);
+    }
+    return GetText(translationName);
 }
 
 void LocalizationPackage::SetToken(std::string name, std::string value) {
