@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "authoring/AbilityTemplates.h"
 #include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
 #include "authoring/HudTemplates.h"
@@ -161,6 +162,10 @@ void ProjectServices::RegisterTemplates() {
     mobs.catalog = &_templates;
     RegisterMobTemplates(_templates, mobs);
     RegisterItemTemplates(_templates, ItemTemplateSettings{_clips});
+
+    // The abilities' files are read once; a refused one leaves its ability out, logged.
+    _abilities = AbilityContentCatalog(LoadAbilityContent(_settings.contentDirectory).abilities);
+    RegisterAbilityTemplates(_templates, _abilities);
 }
 
 void ProjectServices::AuthorBootstrap() {
@@ -227,6 +232,7 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
     _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<IEnemyContent>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
+    container.Bind<AbilityContentCatalog>().FromInstance(&_abilities).AsSingle().NonLazy();
     container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
     container.Bind<platform::IGamesService>()
         .FromInstance(_gamesService.get())
