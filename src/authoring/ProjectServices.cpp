@@ -29,7 +29,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
@@ -78,16 +78,15 @@ private:
     platform::AudioClipPtr Make(const std::string& name) {
         const auto known = _paths.find(name);
         const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        const platform::FileRead text =
-            platform::ReadWholeFile(path, platform::FileKind::SoundRecipe);
-        if (!text.Ok()) {
-            platform::PlatformLog::Error("sound " + name + ": recipe " + path.string() + " " +
-                                         text.problem);
+        platform::ContentProblems unread(path.string());
+        const auto text = platform::ReadContentFile(path, platform::FileKind::SoundRecipe, unread);
+        if (!text) {
+            platform::PlatformLog::Error(unread.OneLine());
             return nullptr;
         }
         std::vector<platform::RecipeError> errors;
         auto clip = platform::RecipeLoader::BuildClip(
-            text.text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
+            *text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
