@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The project's clang-tidy checks (.clang-tidy) over src/, in parallel, on the compile commands
-# of a build directory. Fails on any warning that is not in scripts/tidy-baseline.txt, the
-# list of warnings the tree had when the check was introduced (file and check, one a line, each
-# to be fixed by the owner of the file and then removed). A warning fixed but still listed is
-# reported too, so the list only shrinks.
+# of a build directory. Fails on any warning that is not in scripts/tidy-baseline.txt (file and
+# check, one a line; empty now: every warning is fixed or, where a fix would be wrong, carries a
+# NOLINT(check) with its reason). A warning fixed but still listed is reported too, so the list
+# only shrinks.
 #
 #   scripts/tidy.sh [BUILD_DIR]      (default build; it needs compile_commands.json)
 # About 8 minutes on 6 cores for all of src/.

@@ -15,7 +15,7 @@ namespace sg::app {
 
 namespace {
 
-constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
+constexpr std::size_t MAX_SETTINGS_BYTES = std::size_t{64} * 1024;
 
 void LogError(std::string_view line) {
     platform::PlatformLog::Error(line);

@@ -168,7 +168,9 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
         const int row = static_cast<int>(i) % rows;
         auto& line = world.CreateObject(a.description.id, &panel);
         Place(line, {0.5f, 1}, cell,
-              {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 8), kRowsTop - row * pitch}, {0.5f, 1});
+              {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 8),
+               kRowsTop - static_cast<float>(row) * pitch},
+              {0.5f, 1});
         Picture(line, a.unlocked ? "hud/games_row_gold" : "hud/games_row", false);
         Icon(line, a.unlocked ? "hud/trophy" : "menu/lock", {50, 50}, {38, 1});
         Translated(Label(line, "Name", "", 24, kInk, {0, 1}, {380, 28}, {262, -18},

@@ -41,7 +41,7 @@ constexpr int kAttackOrder = 5;
 constexpr const char* kSharedBodyFolder = "heroes/Ashmo";
 
 std::string PictureFolder(platform::World& world, PlayerType type) {
-    const std::string own = "heroes/" + std::string(ToString(type));
+    std::string own = "heroes/" + std::string(ToString(type));
     auto* render = world.FindSystem<platform::RenderSystem>();
     if (render && render->Sprites().Has(own + "/idle")) return own;
     return kSharedBodyFolder;

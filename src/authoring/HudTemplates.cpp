@@ -141,7 +141,7 @@ platform::ObjectTemplate BossAnnouncement(const char* name, const char* translat
         text.SetBold(true);
         text.SetAlignment(platform::TextAnchor::MiddleCenter);
         text.SetRaycastTarget(false);
-        text.SetText(Translate(localization, translationName));
+        FollowLanguage(text, localization, translationName);
         auto& bossName = Label(content, "BossName", 52, {1, 0.88f, 0.6f, 1});
         bossName.Object().GetComponent<platform::RectTransform>()->SetAnchors({0.5f, 0.5f},
                                                                               {0.5f, 0.5f});
@@ -169,9 +169,9 @@ platform::ObjectTemplate Flash(const char* name, Color color, float shake) {
 
 }  // namespace
 
-platform::ObjectTemplate SpriteEffectTemplate(std::string name, std::string sprite, float worldSize,
-                                              float seconds) {
-    return platform::ObjectTemplate(name, [=](SceneObject& root) {
+platform::ObjectTemplate SpriteEffectTemplate(std::string name, const std::string& sprite,
+                                              float worldSize, float seconds) {
+    return platform::ObjectTemplate(std::move(name), [=](SceneObject& root) {
         auto& renderer = root.AddComponent<platform::SpriteRenderer>();
         renderer.SetSpriteName(sprite);
         renderer.SetSizeOverride(Vec2{worldSize, worldSize});
@@ -247,7 +247,7 @@ ScreenEffectService& BuildScreenEffects(platform::World& world,
              auto& b2 = Band(r, "TextBackdrop2", 150, {0.2f, 0.6f, 0.3f, 0.9f}, true);
              effect.SetBackdrops(&b1, &b2);
              auto& text = Label(r, "MainText", 72, Color::White());
-             text.SetText(Translate(localization, "HUD.NEW_LOCATION_OPEN"));
+             FollowLanguage(text, localization, "HUD.NEW_LOCATION_OPEN");
              effect.SetMainText(&text);
          })});
     service.SetOverlayTemplates(Flash("HitOverlay", {0.9f, 0.05f, 0.05f, 0.35f}, 0.08f),

@@ -38,8 +38,8 @@ inline constexpr int kScreenEffectSortOrder = 40;
 inline constexpr int kOverlaySortOrder = 100;
 
 /// A sprite effect that swells and fades over `seconds` (content/sprites/<sprite>.svg).
-platform::ObjectTemplate SpriteEffectTemplate(std::string name, std::string sprite, float worldSize,
-                                              float seconds);
+platform::ObjectTemplate SpriteEffectTemplate(std::string name, const std::string& sprite,
+                                              float worldSize, float seconds);
 
 /// A screen canvas root with the floating-text package on it.
 platform::FloatingNumbers& BuildFloatingNumbers(platform::World& world,

@@ -144,7 +144,7 @@ InventorySlotRow BuildInventorySlotRow(SceneObject& parent, ItemsContentBlock* b
     }
     auto& inventory = row.Object().AddComponent<InventorySlots>();
     inventory.SetIsGameSlots(false);
-    inventory.SetSlots(std::move(slots));
+    inventory.SetSlots(slots);
     inventory.SetChangeClip(std::move(dropClip));
     return {&inventory, &picker};
 }

@@ -73,8 +73,8 @@ platform::ObjectTemplate ItemButtonTemplate() {
 }
 
 platform::ObjectTemplate Effect(std::string name, SimpleInfluenceEffectType type, float value,
-                                float duration, std::string title) {
-    return platform::ObjectTemplate(name,
+                                float duration, const std::string& title) {
+    return platform::ObjectTemplate(std::move(name),
                                     [type, value, duration, title](platform::SceneObject& root) {
                                         SimpleInfluenceEffect::Settings s;
                                         s.effectType = type;
@@ -264,7 +264,7 @@ void BuildItemButtons(platform::SceneObject& canvas) {
     }
     auto& row = rect.Object().AddComponent<InventorySlots>();
     row.SetIsGameSlots(true);
-    row.SetSlots(std::move(slots));
+    row.SetSlots(slots);
 }
 
 }  // namespace sg::authoring

@@ -362,7 +362,6 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         auto& buttons = canvas.AddComponent<MainMenuButtons>();
         buttons.SetParts(parts);
         buttons.Construct(save, context.preferences, localization);
-        buttons.SetSceneChanger([&world](SceneType scene) { ChangeScene(world, scene); });
 
         auto& escape = canvas.AddComponent<MenuEscape>();
         escape.windows = {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock,

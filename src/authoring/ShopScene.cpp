@@ -114,7 +114,6 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
         parts.resourcesContent = &resources;
         auto& shop = canvas.AddComponent<ShopButtons>();
         shop.SetParts(parts);
-        shop.SetCloseAction([&world] { ChangeScene(world, SceneType::MainMenu); });
         // The back button of the frame already goes to the menu: the shop's close is it.
         container.InjectTree(root);
         // The shop's tutorial: the whole shop first, then each counter the first time it opens

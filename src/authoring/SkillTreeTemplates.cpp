@@ -36,7 +36,6 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr Color kCream = Color::Hex(0xf4e6c8);
-constexpr Color kInk = Color::Hex(0x2b1a1e);
 constexpr Color kGold = Color::Hex(0xffd86a);
 constexpr float kBranchWidth = 460;
 constexpr float kBranchHeight = 430;
@@ -110,9 +109,8 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     descriptionText.SetBestFit(true, 16, 30);
 
     auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 134}, {0, 0.5f});
-    Label(priceWord.Object(),
-          Translate(looks.settings.localization, looks.layout.priceTranslationName), 30, kCream,
-          platform::TextAnchor::MiddleLeft);
+    FollowLanguage(Label(priceWord.Object(), "", 30, kCream, platform::TextAnchor::MiddleLeft),
+                   looks.settings.localization, looks.layout.priceTranslationName);
     auto& coin = Rect(panel.Object(), "Coin", {0, 0}, {44, 44}, {40, 84}, {0, 0.5f});
     Image(coin.Object(), "hud/coin").SetPreserveAspect(true);
     auto& price = Rect(panel.Object(), "Price", {0, 0}, {200, 60}, {92, 84}, {0, 0.5f});
@@ -123,9 +121,8 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     Image(confirm.Object(), UiSprite("button"), true);
     confirm.Object().AddComponent<platform::Button>();
     auto& confirmLabel = Rect(confirm.Object(), "Caption", {0.5f, 0.5f}, {240, 80}, {0, 4});
-    Label(confirmLabel.Object(),
-          Translate(looks.settings.localization, looks.layout.confirmTranslationName), 38,
-          Color::White())
+    FollowLanguage(Label(confirmLabel.Object(), "", 38, Color::White()),
+                   looks.settings.localization, looks.layout.confirmTranslationName)
         .SetBold(true);
     auto& confirmButton = confirm.Object().AddComponent<BranchSkillConfirmButton>();
 
@@ -137,7 +134,7 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
 }
 
 platform::ObjectTemplate SkillTemplate(const SkillTreeSkillLayout& skill,
-                                       std::shared_ptr<const SharedLooks> looks) {
+                                       const std::shared_ptr<const SharedLooks>& looks) {
     const std::string name =
         "TreeBranchSkill - " +
         skill.influenceEffectTemplate.substr(InfluenceEffectLoader::TEMPLATE_PREFIX.size());
@@ -183,7 +180,7 @@ platform::ObjectTemplate SkillTemplate(const SkillTreeSkillLayout& skill,
     });
 }
 
-platform::ObjectTemplate BranchTemplate(std::shared_ptr<const SharedLooks> looks) {
+platform::ObjectTemplate BranchTemplate(const std::shared_ptr<const SharedLooks>& looks) {
     return platform::ObjectTemplate("TreeBranch", [looks](SceneObject& root) {
         auto& world = root.GetWorld();
         auto& rect = root.AddComponent<platform::RectTransform>();
@@ -244,7 +241,7 @@ platform::ObjectTemplate BranchTemplate(std::shared_ptr<const SharedLooks> looks
     });
 }
 
-platform::ObjectTemplate TreeTemplate(std::shared_ptr<const SharedLooks> looks) {
+platform::ObjectTemplate TreeTemplate(const std::shared_ptr<const SharedLooks>& looks) {
     std::vector<SkillTreeViewer::SkillBranchParametersStruct> parameters;
     for (const SkillTreeBranchLayout& branch : looks->layout.skillBranchParameters) {
         SkillTreeViewer::SkillBranchParametersStruct entry;

@@ -58,11 +58,12 @@ void EnemySpawner::SetSettings(const EnemySpawnerSettings& s) {
     _maxTimeExtraSpawnActiveValue = s.maxTimeExtraSpawnActiveValue;
 }
 
-void EnemySpawner::SetSpawnPoints(std::vector<SpawnPoint*> leftEdge,
-                                  std::vector<SpawnPoint*> rightEdge,
-                                  std::vector<SpawnPoint*> ground,
-                                  std::vector<SpawnPoint*> staticGround,
-                                  std::vector<SpawnPoint*> top, std::vector<SpawnPoint*> bottom) {
+void EnemySpawner::SetSpawnPoints(const std::vector<SpawnPoint*>& leftEdge,
+                                  const std::vector<SpawnPoint*>& rightEdge,
+                                  const std::vector<SpawnPoint*>& ground,
+                                  const std::vector<SpawnPoint*>& staticGround,
+                                  const std::vector<SpawnPoint*>& top,
+                                  const std::vector<SpawnPoint*>& bottom) {
     _leftEdgeSpawnPoint = Refs(leftEdge);
     _rightEdgeSpawnPoint = Refs(rightEdge);
     _groundSpawnPoints = Refs(ground);

@@ -86,9 +86,12 @@ public:
         _mobTemplate = std::move(mobTemplate);
     }
     void SetMobContent(platform::SceneObject* content) { _mobContent = content; }
-    void SetSpawnPoints(std::vector<SpawnPoint*> leftEdge, std::vector<SpawnPoint*> rightEdge,
-                        std::vector<SpawnPoint*> ground, std::vector<SpawnPoint*> staticGround,
-                        std::vector<SpawnPoint*> top, std::vector<SpawnPoint*> bottom);
+    void SetSpawnPoints(const std::vector<SpawnPoint*>& leftEdge,
+                        const std::vector<SpawnPoint*>& rightEdge,
+                        const std::vector<SpawnPoint*>& ground,
+                        const std::vector<SpawnPoint*>& staticGround,
+                        const std::vector<SpawnPoint*>& top,
+                        const std::vector<SpawnPoint*>& bottom);
     /// The run score the pace follows; the hero's kill count when not set.
     void SetKillCountSource(std::function<std::int32_t()> source) {
         _killCount = std::move(source);

@@ -47,7 +47,7 @@ void InventorySlots::InjectFrom(platform::di::Container& container) {
     Construct(container.Resolve<ISaveService>(), container.Resolve<IGameContentService>());
 }
 
-void InventorySlots::SetSlots(std::vector<InventorySlot*> slots) {
+void InventorySlots::SetSlots(const std::vector<InventorySlot*>& slots) {
     _inventorySlots.clear();
     for (InventorySlot* slot : slots) _inventorySlots.emplace_back(slot);
 }
@@ -114,7 +114,9 @@ void InventorySlots::Start() {
     }
 }
 
-void InventorySlots::SlotOnChanged(std::shared_ptr<ItemAsset>) {
+// The handler's type is the slot notification's, which hands the item by value.
+void InventorySlots::SlotOnChanged(
+    std::shared_ptr<ItemAsset> /*item*/) {  // NOLINT(performance-unnecessary-value-param)
     std::vector<InventorySaveData>* records = InventoryData();
     if (!records) return;
     for (std::size_t i = 0; i < records->size() && i < _inventorySlots.size(); ++i) {

@@ -43,7 +43,7 @@ public:
 
     /// Template set-up.
     void SetIsGameSlots(bool value) { _isGameSlots = value; }
-    void SetSlots(std::vector<InventorySlot*> slots);
+    void SetSlots(const std::vector<InventorySlot*>& slots);
     /// Played when the player changes a slot (not when the row is filled from the record).
     void SetChangeClip(platform::AudioClipPtr clip) { _changeClip = std::move(clip); }
 

@@ -192,7 +192,9 @@ platform::Routine RewardedVideo::ShowRoutine(std::string placement) {
     }
 }
 
-void RewardedVideo::OnRewarded(platform::AdPlacementInfo placement) {
+// The handler's type is the reward notification's, which hands the placement by value.
+void RewardedVideo::OnRewarded(
+    platform::AdPlacementInfo placement) {  // NOLINT(performance-unnecessary-value-param)
     if (placement.rewardName != GOLD_REWARD_NAME) return;
     if (ResourceStorageService* storage = ResourceStorageService::Instance())
         storage->ChangeResourceAmount(ResourceType::Gold, placement.rewardAmount, false);

@@ -51,12 +51,12 @@ void GamesService::OnAuthenticated(platform::SignInStatus status) {
 
 void GamesService::UnlockAchievement(const std::string& achievementID, double progress) {
     if (!_gamesService) return;
-    const std::string id = achievementID;
-    _gamesService->ReportProgress(achievementID, progress, [id, progress](bool success) {
-        DebugService::LogMessage(fmt::format("Achievement {} reported with {} progress: {}", id,
-                                             progress, success ? "True" : "False"),
-                                 LogMessageType::ACHIEVEMENTS);
-    });
+    _gamesService->ReportProgress(
+        achievementID, progress, [id = achievementID, progress](bool success) {
+            DebugService::LogMessage(fmt::format("Achievement {} reported with {} progress: {}", id,
+                                                 progress, success ? "True" : "False"),
+                                     LogMessageType::ACHIEVEMENTS);
+        });
 }
 
 }  // namespace sg

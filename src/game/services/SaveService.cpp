@@ -286,7 +286,7 @@ CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSo
     // The player id may have changed since the listener was placed (the store was emptied).
     if (_listener != platform::NO_LISTENER) ListenToPlayer();
     platform::CloudPromise<DataSnapshot> promise;
-    const CloudTask<DataSnapshot> result = promise.Task();
+    CloudTask<DataSnapshot> result = promise.Task();
     auto life = _life;
     const WriteCounts atFetch = _writesStarted;
     UserReference(savingSource)
@@ -298,7 +298,7 @@ CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSo
                 if (const platform::CloudError* error = fetched.Exception()) {
                     // One damaged record must not cost the others: they are read one by one.
                     if (error->code == platform::CloudErrorCode::MalformedData) {
-                        ReadRecordsOneByOne(savingSource, std::move(finish), atFetch);
+                        ReadRecordsOneByOne(savingSource, finish, atFetch);
                         return;
                     }
                     LogProblem("loading the player's data failed, nothing was changed: " +
@@ -316,7 +316,7 @@ CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSo
 }
 
 void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
-                                      platform::CloudPromise<DataSnapshot> promise,
+                                      const platform::CloudPromise<DataSnapshot>& promise,
                                       const WriteCounts& atFetch) {
     struct Gather {
         Json value = Json::object();
@@ -604,7 +604,7 @@ void SaveService::HeldWrites::WriteOut() {
 
 CloudTask<bool> SaveService::SavingSourceExists(ISavingData::SavingSource savingSource) {
     platform::CloudPromise<bool> promise;
-    const CloudTask<bool> result = promise.Task();
+    CloudTask<bool> result = promise.Task();
     UserReference(savingSource)
         .GetValueAsync()
         .ContinueWith([promise](const CloudTask<DataSnapshot>& fetched) {

@@ -221,7 +221,7 @@ private:
     SaveContentNames ContentNames() const;
     using WriteCounts = std::array<std::uint64_t, 5>;
     void ReadRecordsOneByOne(ISavingData::SavingSource source,
-                             platform::CloudPromise<platform::DataSnapshot> promise,
+                             const platform::CloudPromise<platform::DataSnapshot>& promise,
                              const WriteCounts& atFetch);
     void TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const;
     [[nodiscard]] const ISavingData& LocalRecord(ISavingData::SavingData record) const;

@@ -327,7 +327,7 @@ void Animator::AdvanceClip(double newTime) {
         first = std::max(first, last - kMaxPassesPerFrame);
         for (long pass = first; pass <= last; ++pass) {
             for (const auto& e : clip.events) {
-                const double at = pass * len + e.time;
+                const double at = static_cast<double>(pass) * len + e.time;
                 if (at <= prev + kEps) continue;
                 if (at > newTime + kEps) break;
                 if (!FireEvent(e, serial)) return;
@@ -341,6 +341,7 @@ bool Animator::FireEvent(const AnimationEvent& event, uint64_t serial) {
     AnimationEvent delivered = event;
     delivered.clipName = State() && State()->clip ? State()->clip->name : std::string();
     for (auto* receiver : Object().GetComponents<IAnimationEventReceiver>()) {
+        if (!receiver) continue;
         auto* component = dynamic_cast<Component*>(receiver);
         if (component && !component->IsActiveAndEnabled()) continue;
         receiver->OnAnimationEvent(delivered);

@@ -80,7 +80,7 @@ float AudioClip::Sample(size_t frame, int channel) const {
     if (frame >= _frames || channel < 0 || channel >= _channels) return 0;
     Materialise();
     const size_t i = frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel);
-    return _format == Format::Float32 ? _float[i] : _pcm16[i] / 32768.f;
+    return _format == Format::Float32 ? _float[i] : static_cast<float>(_pcm16[i]) / 32768.f;
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {

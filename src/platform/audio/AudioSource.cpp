@@ -138,7 +138,7 @@ bool AudioSource::IsPaused() const {
     return b && _voice && _paused && b->State(_voice) != VoiceState::Stopped;
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     IAudioBackend* b = Backend();
     if (!clip || !b || !IsActiveAndEnabled()) return;
     const float scale = std::isnan(volumeScale) ? 0.f : std::max(volumeScale, 0.f);

@@ -54,7 +54,7 @@ public:
     bool IsPaused() const;
     /// Plays `clip` once on top of whatever plays, at `volumeScale` x Volume(). Without a clip
     /// nothing happens.
-    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
+    void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1);
     int PlayingOneShots() const;
 
     /// Seconds into the main clip; while stopped, where the next Play starts.

@@ -13,7 +13,9 @@ DatabaseReference ICloudDatabase::Root() {
     return DatabaseReference(this, NodePath());
 }
 
-CloudWriteTask ICloudDatabase::SetJsonValueAsync(const NodePath& path, JsonWriter write) {
+// By value for the overrides, which hand the writer on to their worker; this one only calls it.
+CloudWriteTask ICloudDatabase::SetJsonValueAsync(
+    const NodePath& path, JsonWriter write) {  // NOLINT(performance-unnecessary-value-param)
     std::string json;
     try {
         json = write();

@@ -67,7 +67,14 @@ NodeDatabase::NodeDatabase(std::unique_ptr<IRowStore> rows, Threading threading,
 }
 
 NodeDatabase::~NodeDatabase() {
-    ReleaseHeld();        // every write started is stored
+    // Every write started is stored. Nothing may leave a destructor: a failure is told, and the
+    // worker below is stopped whatever became of the writes.
+    try {
+        ReleaseHeld();
+    } catch (const std::exception& e) {
+        ReportStorageError(_onError,
+                           std::string("the last writes could not be stored: ") + e.what());
+    }
     _reclaimer->Close();  // no more wake-ups: the worker is about to go
     if (_worker.joinable()) {
         {

@@ -217,7 +217,7 @@ std::vector<NodeStore::WriteResult> NodeStore::Apply(std::vector<Change>& change
     return results;
 }
 
-void NodeStore::Put(const std::string& rowPath, std::string json) {
+void NodeStore::Put(const std::string& rowPath, const std::string& json) {
     _rows.Put(rowPath, json);
     _trusted.insert(rowPath);
 }

@@ -80,7 +80,7 @@ private:
     // A write's row work inside an open transaction.
     void ApplyRows(const NodePath& path, const Json* value, bool& changed,
                    std::vector<std::string>& pending);
-    void Put(const std::string& rowPath, std::string json);
+    void Put(const std::string& rowPath, const std::string& json);
 
 public:
     // Rows were changed by someone else (a backend's own work on the rows): none is vouched for.

@@ -149,8 +149,10 @@ void Physics2D::Step() {
         _keys.resize(_items.size());
         for (size_t k = 0; k < _items.size(); ++k) {
             const Item& item = _items[k];
-            const auto x = static_cast<uint64_t>(static_cast<int32_t>(item.cell >> 32) + 32768);
-            const auto y = static_cast<uint64_t>(static_cast<int32_t>(item.cell) + 32768);
+            const auto x = static_cast<uint64_t>(
+                static_cast<int64_t>(static_cast<int32_t>(item.cell >> 32)) + 32768);
+            const auto y = static_cast<uint64_t>(
+                static_cast<int64_t>(static_cast<int32_t>(item.cell)) + 32768);
             _keys[k] = x << 48 | y << 32 | uint64_t{item.layer} << 27 | item.index;
         }
         // Three counting passes over the 37 bits of cell and layer (least significant first,

@@ -53,7 +53,6 @@ std::uint64_t FileSizeLimit(FileKind kind) {
         case FileKind::Picture:
             return 4 * MiB;
         case FileKind::SoundRecipe:
-            return 1 * MiB;
         case FileKind::Settings:
             return 1 * MiB;
     }

@@ -27,7 +27,7 @@ bool Sequence::CanAdd(const Tween& tween) const {
 
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
     if (!CanAdd(tween)) return *this;
-    auto node = tween.Node();
+    const auto& node = tween.Node();
     node->nested = true;
     if (node->loops < 0) node->loops = 1;
     const double at = atSeconds > 0 ? atSeconds : 0;

@@ -47,18 +47,18 @@ Tween ColorOf(T& target, Color to, float duration) {
 }
 }  // namespace
 
-Tween TweenFloat(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-                 float to, float duration) {
+Tween TweenFloat(const TweenOwner& owner, std::function<float()> get,
+                 std::function<void(float)> set, float to, float duration) {
     return SystemOf(owner).Float(owner, std::move(get), std::move(set), to, duration);
 }
 
-Tween TweenFloat(TweenOwner owner, float& value, float to, float duration) {
+Tween TweenFloat(const TweenOwner& owner, float& value, float to, float duration) {
     float* p = &value;
     return TweenFloat(
         owner, [p] { return *p; }, [p](float v) { *p = v; }, to, duration);
 }
 
-Tween TweenValue(TweenOwner owner, float from, float to, float duration,
+Tween TweenValue(const TweenOwner& owner, float from, float to, float duration,
                  std::function<void(float)> onValue) {
     return SystemOf(owner).FloatFromTo(owner, from, to, duration, std::move(onValue));
 }
@@ -120,12 +120,12 @@ Tween TweenScale(SceneObject& object, float uniform, float duration) {
     return TweenScale(object, Vec3{uniform, uniform, uniform}, duration);
 }
 
-Tween TweenOpacity(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-                   float to, float duration) {
+Tween TweenOpacity(const TweenOwner& owner, std::function<float()> get,
+                   std::function<void(float)> set, float to, float duration) {
     return TweenFloat(owner, std::move(get), Clamped01(std::move(set)), to, duration);
 }
 
-Tween TweenFill(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
+Tween TweenFill(const TweenOwner& owner, std::function<float()> get, std::function<void(float)> set,
                 float to, float duration) {
     return TweenFloat(owner, std::move(get), Clamped01(std::move(set)), to, duration);
 }
@@ -159,7 +159,7 @@ Tween TweenFill(UiImage& image, float to, float duration) {
         duration);
 }
 
-Sequence MakeSequence(TweenOwner owner) {
+Sequence MakeSequence(const TweenOwner& owner) {
     return SystemOf(owner).MakeSequence(owner);
 }
 

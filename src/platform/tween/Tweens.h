@@ -27,12 +27,12 @@ class UiImage;
 class CanvasGroup;
 
 /// Any float through a getter and a setter.
-Tween TweenFloat(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-                 float to, float duration);
+Tween TweenFloat(const TweenOwner& owner, std::function<float()> get,
+                 std::function<void(float)> set, float to, float duration);
 /// A float variable; it must live as long as `owner`.
-Tween TweenFloat(TweenOwner owner, float& value, float to, float duration);
+Tween TweenFloat(const TweenOwner& owner, float& value, float to, float duration);
 /// A value from `from` to `to`, reported through `onValue` (counters and counting texts).
-Tween TweenValue(TweenOwner owner, float from, float to, float duration,
+Tween TweenValue(const TweenOwner& owner, float from, float to, float duration,
                  std::function<void(float)> onValue);
 
 /// World position / local position of the object's transform.
@@ -52,9 +52,9 @@ Tween TweenScale(SceneObject& object, float uniform, float duration);
 
 /// Opacity (alpha) and fill amount: like TweenFloat, but the written value stays in [0, 1]
 /// even with overshooting curves.
-Tween TweenOpacity(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-                   float to, float duration);
-Tween TweenFill(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
+Tween TweenOpacity(const TweenOwner& owner, std::function<float()> get,
+                   std::function<void(float)> set, float to, float duration);
+Tween TweenFill(const TweenOwner& owner, std::function<float()> get, std::function<void(float)> set,
                 float to, float duration);
 
 /// The alpha of a sprite's or UI graphic's colour (the rest of the colour is left alone, even if
@@ -69,7 +69,7 @@ Tween TweenColor(Graphic& graphic, Color to, float duration);
 Tween TweenFill(UiImage& image, float to, float duration);
 
 /// An empty sequence to Append to.
-Sequence MakeSequence(TweenOwner owner);
+Sequence MakeSequence(const TweenOwner& owner);
 
 /// Kills the tweens owned by this object or component; returns how many were running.
 int KillTweens(SceneObject& owner, bool complete = false);

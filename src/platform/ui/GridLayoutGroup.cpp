@@ -32,7 +32,8 @@ Vec2 GridLayoutGroup::PreferredSize() const {
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
     const int usedCols = n == 0 ? 0 : cols;
     auto extent = [](int count, float cell, float gap) {
-        return count == 0 ? 0.f : count * cell + (count - 1) * gap;
+        return count == 0 ? 0.f
+                          : static_cast<float>(count) * cell + static_cast<float>(count - 1) * gap;
     };
     return {_padding.left + _padding.right + extent(usedCols, _cell.x, _spacing.x),
             _padding.top + _padding.bottom + extent(rows, _cell.y, _spacing.y)};
@@ -45,16 +46,18 @@ void GridLayoutGroup::ArrangeChildren() {
     const int cols = ColumnCount(n);
     const int usedCols = std::min(cols, n);
     const int rows = (n + cols - 1) / cols;
-    const Vec2 block{usedCols * _cell.x + (usedCols - 1) * _spacing.x,
-                     rows * _cell.y + (rows - 1) * _spacing.y};
+    const Vec2 block{
+        static_cast<float>(usedCols) * _cell.x + static_cast<float>(usedCols - 1) * _spacing.x,
+        static_cast<float>(rows) * _cell.y + static_cast<float>(rows - 1) * _spacing.y};
     const Vec2 inner = InnerSize();
     const Vec2 f = AnchorFactors(_alignment);
     const float x0 = _padding.left + (inner.x - block.x) * f.x;
     const float y0 = _padding.top + (inner.y - block.y) * f.y;
     for (int i = 0; i < n; ++i) {
         const int row = i / cols, col = i % cols;
-        PlaceChild(*children[static_cast<size_t>(i)], x0 + col * (_cell.x + _spacing.x),
-                   y0 + row * (_cell.y + _spacing.y), _cell);
+        PlaceChild(*children[static_cast<size_t>(i)],
+                   x0 + static_cast<float>(col) * (_cell.x + _spacing.x),
+                   y0 + static_cast<float>(row) * (_cell.y + _spacing.y), _cell);
     }
 }
 

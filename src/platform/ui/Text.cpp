@@ -31,10 +31,13 @@ TextLayoutParams Text::Params(int pixelSize, float maxWidth) const {
 }
 
 int Text::ResolvedPixelSize(float pixelScale, Vec2 boxPx, ITextRasterizer& r) const {
-    const int plain = std::max(1, static_cast<int>(std::lround(_fontSize * pixelScale)));
+    const int plain =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * pixelScale)));
     if (!_bestFit) return plain;
-    const int lo = std::max(1, static_cast<int>(std::lround(_minSize * pixelScale)));
-    const int hi = std::max(lo, static_cast<int>(std::lround(_maxSize * pixelScale)));
+    const int lo =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(_minSize) * pixelScale)));
+    const int hi =
+        std::max(lo, static_cast<int>(std::lround(static_cast<float>(_maxSize) * pixelScale)));
     return BestFitSize(_text, Params(hi, boxPx.x), boxPx, lo, hi, r);
 }
 
@@ -69,7 +72,7 @@ void Text::Draw(UiDrawContext& ctx) {
 
     CacheKey key;
     key.text = _text;
-    key.pixelSize = static_cast<int>(std::lround(_fontSize * pixelScale));
+    key.pixelSize = static_cast<int>(std::lround(static_cast<float>(_fontSize) * pixelScale));
     key.wrapWidth = _wrap ? static_cast<int>(std::lround(box.x)) : 0;
     key.boxHeight = _bestFit ? static_cast<int>(std::lround(box.y)) : 0;
     key.lineSpacing = _lineSpacing;

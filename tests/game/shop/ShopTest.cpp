@@ -25,6 +25,7 @@
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
 #include "services/MemorySaveService.h"
+#include "services/Scenes.h"
 #include "services/Statistics.h"
 #include "services/ui/CardFactory.h"
 #include "services/ui/HeroCard.h"
@@ -449,8 +450,10 @@ TEST_F(ShopTest, ASectionButtonShowsOnlyItsSectionAndCloseLeaves) {
     parts.resourcesContent = &world.CreateObject("ResourcesSection", &object);
     auto& shop = object.AddComponent<ShopButtons>();
     shop.SetParts(parts);
+    auto& scenes = world.CreateObject("Scenes").AddComponent<Scenes>();
     int closed = 0;
-    shop.SetCloseAction([&closed] { ++closed; });
+    scenes.SceneChangedOnType.Add(
+        &shop, "closed", [&closed](SceneType scene) { closed += scene == SceneType::MainMenu; });
     object.SetActive(true);
     world.Step();
     parts.itemsButton->OnSubmit();
@@ -461,7 +464,7 @@ TEST_F(ShopTest, ASectionButtonShowsOnlyItsSectionAndCloseLeaves) {
     EXPECT_TRUE(parts.heroesContent->ActiveSelf());
     EXPECT_FALSE(parts.itemsContent->ActiveSelf());
     parts.closeShopButton->OnSubmit();
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closed, 1) << "the close button goes to the main menu";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/ISaveService.h"
 #include "services/Localization.h"
 #include "services/LocationChoice.h"
+#include "services/Scenes.h"
 
 namespace sg {
 
@@ -36,13 +37,9 @@ void MainMenuButtons::Construct(ISaveService* saveService, platform::IPreference
 }
 
 void MainMenuButtons::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr,
-              container.HasBinding<platform::IPreferenceStore>()
-                  ? container.Resolve<platform::IPreferenceStore>()
-                  : nullptr,
-              container.HasBinding<platform::LocalizationPackage>()
-                  ? container.Resolve<platform::LocalizationPackage>()
-                  : nullptr);
+    Construct(container.TryResolve<ISaveService>(),
+              container.TryResolve<platform::IPreferenceStore>(),
+              container.TryResolve<platform::LocalizationPackage>());
 }
 
 void MainMenuButtons::Awake() {
@@ -142,7 +139,7 @@ void MainMenuButtons::Toggle(platform::SceneObject* object) {
 }
 
 void MainMenuButtons::ChangeScene(SceneType scene) {
-    if (_changeScene) _changeScene(scene);
+    if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(scene);
 }
 
 void MainMenuButtons::OpenLocationChooseWindow() {
@@ -167,9 +164,7 @@ void MainMenuButtons::SwitchLanguageContent() {
 void MainMenuButtons::ChooseLanguage(std::string_view language) {
     Localization* localization = Localization::Instance();
     const std::optional<Localization::LanguageList> value = Localization::FromName(language);
-    if (_changeLanguage)
-        _changeLanguage(language);
-    else if (localization && value)
+    if (localization && value)
         localization->ChangeLanguage(*value);
     else if (_localization)
         _localization->SetCurrentLanguage(language);

@@ -3,8 +3,6 @@
 // panel with its confirmation.
 #pragma once
 
-#include <functional>
-
 #include "data/LocationType.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
@@ -69,14 +67,6 @@ public:
     void Construct(ISaveService* saveService, platform::IPreferenceStore* preferences,
                    platform::LocalizationPackage* localization);
     void InjectFrom(platform::di::Container& container) override;
-    /// How a button changes the scene (the scene navigator).
-    void SetSceneChanger(std::function<void(SceneType)> changeScene) {
-        _changeScene = std::move(changeScene);
-    }
-    /// How a language button changes the language (the localisation service).
-    void SetLanguageChanger(std::function<void(std::string_view language)> changeLanguage) {
-        _changeLanguage = std::move(changeLanguage);
-    }
 
     void OpenLocationChooseWindow();
     void CloseLocationChooseWindow();
@@ -107,8 +97,6 @@ private:
     ISaveService* _saveService = nullptr;
     platform::IPreferenceStore* _preferences = nullptr;
     platform::LocalizationPackage* _localization = nullptr;
-    std::function<void(SceneType)> _changeScene;
-    std::function<void(std::string_view)> _changeLanguage;
 };
 
 }  // namespace sg

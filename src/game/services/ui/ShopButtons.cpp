@@ -3,6 +3,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "services/Scenes.h"
 
 namespace sg {
 
@@ -49,7 +50,7 @@ void ShopButtons::ShowResources() {
 }
 
 void ShopButtons::CloseShop() {
-    if (_close) _close();
+    if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(SceneType::MainMenu);
 }
 
 }  // namespace sg

@@ -1,8 +1,6 @@
 // The shop's section tabs (heroes, items, resources) and its close button.
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -14,7 +12,7 @@ class SceneObject;
 namespace sg {
 
 /// A section button shows its own section and hides the other two; the close button goes back
-/// to the main menu. Any button may be missing.
+/// to the main menu (through the scene navigator, Scenes). Any button may be missing.
 class ShopButtons : public platform::Component {
 public:
     struct Parts {
@@ -28,8 +26,6 @@ public:
     };
 
     void SetParts(const Parts& parts);
-    /// What the close button does: the scene change to the main menu.
-    void SetCloseAction(std::function<void()> close) { _close = std::move(close); }
 
     void ShowHeroes();
     void ShowItems();
@@ -50,7 +46,6 @@ private:
     platform::Ref<platform::SceneObject> _heroesContent;
     platform::Ref<platform::SceneObject> _itemsContent;
     platform::Ref<platform::SceneObject> _resourcesContent;
-    std::function<void()> _close;
 };
 
 }  // namespace sg

@@ -8,7 +8,7 @@
 
 namespace sg {
 
-void AshmoAbility::SetAbilityEffects(std::vector<platform::SceneObject*> effects) {
+void AshmoAbility::SetAbilityEffects(const std::vector<platform::SceneObject*>& effects) {
     _abilityEffects.clear();
     for (platform::SceneObject* effect : effects) _abilityEffects.emplace_back(effect);
 }

@@ -14,7 +14,7 @@ namespace sg {
 /// by anyone else (a mob's explosion, a poison) heal nothing.
 class AshmoAbility : public Ability {
 public:
-    void SetAbilityEffects(std::vector<platform::SceneObject*> effects);
+    void SetAbilityEffects(const std::vector<platform::SceneObject*>& effects);
     void SetHealValue(float value) { _healValue = value; }
     float HealValue() const { return _healValue; }
     platform::SceneObject* PickedEffect() const { return _abilityEffect.Get(); }

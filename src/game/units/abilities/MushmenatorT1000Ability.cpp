@@ -8,7 +8,9 @@
 namespace sg {
 
 void MushmenatorT1000Ability::SetActive(bool value) {
-    Ability::SetActive(value);
+    // The skin comes between the base and the T800's armour, so the T800's SetActive (which
+    // would run the base a second time) is not called; its armour part is.
+    Ability::SetActive(value);  // NOLINT(bugprone-parent-virtual-call)
     platform::SceneObject* owner = GetOwner();
     sg::Hero* hero = owner ? owner->GetComponent<sg::Hero>() : nullptr;
     if (value) {

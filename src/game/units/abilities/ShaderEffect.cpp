@@ -10,7 +10,7 @@
 
 namespace sg {
 
-void ShaderEffect::SetSpriteRenderers(std::vector<platform::SpriteRenderer*> renderers) {
+void ShaderEffect::SetSpriteRenderers(const std::vector<platform::SpriteRenderer*>& renderers) {
     _spriteRenderers.clear();
     for (platform::SpriteRenderer* r : renderers) _spriteRenderers.emplace_back(r);
 }

@@ -45,7 +45,7 @@ public:
     const platform::Material* OverlayFilterMaterial() const override {
         return _overlayFilterMaterial;
     }
-    void SetSpriteRenderers(std::vector<platform::SpriteRenderer*> renderers);
+    void SetSpriteRenderers(const std::vector<platform::SpriteRenderer*>& renderers);
     std::vector<platform::SpriteRenderer*> SpriteRenderers() const;
     void SetClips(std::optional<OverlayClip> startClip, std::optional<OverlayClip> endClip) {
         _startClip = std::move(startClip);

@@ -329,7 +329,8 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
             standIns.push_back(stem);
         }
         if (lib.errors.size() > firstError) {
-            const std::vector<RecipeError> mine(lib.errors.begin() + firstError, lib.errors.end());
+            const std::vector<RecipeError> mine(
+                lib.errors.begin() + static_cast<std::ptrdiff_t>(firstError), lib.errors.end());
             PlatformLog::Error(OneLine(path.string(), mine));
         }
         if (clip) lib.clips.emplace(clip->Name(), std::move(clip));

@@ -218,7 +218,7 @@ size_t Synthesizer::FrameCount(const SoundRecipe& recipe) {
     float end = 0;
     for (const auto& l : recipe.layers)
         end = std::max(end, recipe.loop ? l.start + l.duration : LayerEnd(l));
-    return static_cast<size_t>(std::ceil(end * recipe.sampleRate));
+    return static_cast<size_t>(std::ceil(end * static_cast<float>(recipe.sampleRate)));
 }
 
 AudioClipPtr Synthesizer::RenderDeferred(SoundRecipe recipe) {
@@ -246,7 +246,8 @@ AudioClipPtr Synthesizer::RenderSongDeferred(SongRecipe song) {
 AudioClipPtr Synthesizer::Render(const SoundRecipe& recipe) {
     std::vector<float> samples(FrameCount(recipe));
     for (const auto& l : recipe.layers) {
-        const auto offset = static_cast<size_t>(std::lround(l.start * recipe.sampleRate));
+        const auto offset =
+            static_cast<size_t>(std::lround(l.start * static_cast<float>(recipe.sampleRate)));
         RenderLayer(l, recipe.sampleRate, 1.f, offset, samples, recipe.loop);
     }
     float gain = recipe.gain;
@@ -281,7 +282,7 @@ double Synthesizer::SongLength(const SongRecipe& song) {
     for (const auto& name : song.order)
         for (const auto& p : song.patterns)
             if (p.name == name) steps += p.StepCount();
-    return steps * step;
+    return static_cast<double>(steps) * step;
 }
 
 std::vector<NoteEvent> Synthesizer::Schedule(const SongRecipe& song) {
@@ -303,8 +304,9 @@ std::vector<NoteEvent> Synthesizer::Schedule(const SongRecipe& song) {
             float noteFrequency = 0;
             auto flush = [&] {
                 if (noteStart >= 0)
-                    notes.push_back({track.instrument, (base + noteStart) * step,
-                                     noteSteps * step * song.gate, noteFrequency});
+                    notes.push_back({track.instrument, static_cast<double>(base + noteStart) * step,
+                                     static_cast<double>(noteSteps) * step * song.gate,
+                                     noteFrequency});
                 noteStart = -1;
             };
             for (size_t s = 0; s < track.steps.size(); ++s) {

@@ -103,7 +103,7 @@ struct CouchCloudDatabase::RoundDoc {
     bool done = false;
 };
 
-CouchCloudDatabase::CouchCloudDatabase(Settings settings, StorageErrorSink onError)
+CouchCloudDatabase::CouchCloudDatabase(Settings settings, const StorageErrorSink& onError)
     : CouchCloudDatabase(std::move(settings), onError,
                          CouchLocalStore::Open(settings.dataDirectory, onError)) {}
 
@@ -682,7 +682,8 @@ CouchCloudDatabase::Step CouchCloudDatabase::Pull(bool longPoll) {
     }
     if (handedToGate) {
         _gate->opened.notify_all();
-    } else if (!docs.empty() || !_since.empty()) {
+    } else if (!docs.empty() || !_since.empty()) {  // NOLINT(bugprone-use-after-move)
+        // docs is moved above only when it went to the gate, and then this branch is not taken.
         SubmitWork([this, docs = std::move(docs), since = _since](NodeStore& nodes, IRowStore&) {
             return ApplyRemote(nodes, docs, since);
         });

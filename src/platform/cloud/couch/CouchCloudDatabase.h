@@ -77,7 +77,7 @@ public:
         std::chrono::milliseconds shutdownGrace{2000};
     };
 
-    CouchCloudDatabase(Settings settings, StorageErrorSink onError);
+    CouchCloudDatabase(Settings settings, const StorageErrorSink& onError);
     ~CouchCloudDatabase() override;
 
     [[nodiscard]] CloudTask<DataSnapshot> GetValueAsync(const NodePath& path) override;

@@ -266,7 +266,7 @@ private:
     }
 
     void HandleAxis(InputSystem& input, const SDL_ControllerAxisEvent& a) {
-        const float v = std::max(-1.f, a.value / 32767.f);
+        const float v = std::max(-1.f, static_cast<float>(a.value) / 32767.f);
         if (a.axis == SDL_CONTROLLER_AXIS_LEFTX)
             _stick.x = v;
         else if (a.axis == SDL_CONTROLLER_AXIS_LEFTY)

@@ -162,8 +162,8 @@ int WatchDeviceReset(void* userdata, SDL_Event* event) {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _s(std::make_unique<State>()) {
     _s->renderer = renderer;
-    _s->vertices.reserve(4 * 1024);
-    _s->indices.reserve(6 * 1024);
+    _s->vertices.reserve(std::size_t{4} * 1024);
+    _s->indices.reserve(std::size_t{6} * 1024);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         _s->cpu = std::make_unique<SoftwareRasterizer>(RasterWorkers());
@@ -243,7 +243,10 @@ TextureId SdlRenderDevice::CreateSilhouetteFromSvg(std::string_view svg, int wid
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* px = row + static_cast<size_t>(x) * 4;
+            px[0] = px[1] = px[2] = 255;
+        }
     }
     SDL_UnlockSurface(s);
     return _s->Add(s);

@@ -147,9 +147,9 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
         int first = width, end = 0;
         bool opaque = true;
         for (int x = 0; x < width; ++x) {
-            const uint32_t a = row[x * 4 + 3];
-            out[x] = a << 24 | Mul255(row[x * 4], a) << 16 | Mul255(row[x * 4 + 1], a) << 8 |
-                     Mul255(row[x * 4 + 2], a);
+            const uint8_t* px = row + static_cast<size_t>(x) * 4;
+            const uint32_t a = px[3];
+            out[x] = a << 24 | Mul255(px[0], a) << 16 | Mul255(px[1], a) << 8 | Mul255(px[2], a);
             if (a) {
                 first = std::min(first, x);
                 end = x + 1;

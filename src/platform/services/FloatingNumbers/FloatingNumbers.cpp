@@ -136,7 +136,7 @@ std::string FloatingNumbers::Compose(const FloatingNumberTemplate& style,
 
 FloatingNumber* FloatingNumbers::Spawn(const FloatingNumberTemplate& style, Vec3 worldPosition,
                                        std::optional<float> number,
-                                       std::optional<std::string> rightText) {
+                                       const std::optional<std::string>& rightText) {
     if (!_textTemplate.Valid()) return nullptr;  // not awake yet: the scene is still building
     Random& rng = GetWorld().Rng();
     const Vec3 anchor =

@@ -43,7 +43,7 @@ public:
     /// `rightText` replaces the style's right-hand text (and its translation) when given.
     FloatingNumber* Spawn(const FloatingNumberTemplate& style, Vec3 worldPosition,
                           std::optional<float> number = std::nullopt,
-                          std::optional<std::string> rightText = std::nullopt);
+                          const std::optional<std::string>& rightText = std::nullopt);
 
     /// The text a spawn would show, without showing it.
     std::string Compose(const FloatingNumberTemplate& style, std::optional<float> number,

@@ -117,7 +117,10 @@ bool SdlTextRasterizer::Ok() const {
 
 FontMetrics SdlTextRasterizer::Metrics(int pixelSize) {
     FontMetrics m;
-    if (!Ok()) return {0.8f * pixelSize, 0.2f * pixelSize, 1.2f * pixelSize};
+    if (!Ok()) {
+        const auto px = static_cast<float>(pixelSize);
+        return {0.8f * px, 0.2f * px, 1.2f * px};
+    }
     float skip = 0;
     for (size_t i = 0; i < _impl->chain.size(); ++i) {
         TTF_Font* f = _impl->Font(i, false, pixelSize);
@@ -169,14 +172,16 @@ void SdlTextRasterizer::Render(const std::vector<GlyphRun>& runs, int width, int
                     for (int sx = 0; sx < s->w; ++sx) {
                         const int dx = ox + sx;
                         if (dx < 0 || dx >= width) continue;
-                        const float a = src[sy * s->pitch + sx * 4 + 3] / 255.f * run.color.a;
+                        const float a = static_cast<float>(src[sy * s->pitch + sx * 4 + 3]) /
+                                        255.f * run.color.a;
                         if (a <= 0) continue;
                         uint8_t* d = &rgba[(static_cast<size_t>(dy) * width + dx) * 4];
-                        const float da = d[3] / 255.f;
+                        const float da = static_cast<float>(d[3]) / 255.f;
                         const float oa = a + da * (1 - a);
                         const float rgb[3] = {run.color.r, run.color.g, run.color.b};
                         for (int k = 0; k < 3; ++k) {
-                            const float v = (rgb[k] * a + d[k] / 255.f * da * (1 - a)) / oa;
+                            const float v =
+                                (rgb[k] * a + static_cast<float>(d[k]) / 255.f * da * (1 - a)) / oa;
                             d[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
                         }
                         d[3] = static_cast<uint8_t>(std::lround(oa * 255));
