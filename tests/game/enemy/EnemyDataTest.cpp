@@ -131,7 +131,7 @@ TEST(EnemyContent, RefusesLocationsThatNameUnknownKindsOrCannotSpawn) {
         {[](auto& j) { j["bossEnemyDatas"][0] = "Snail"; },
          "Location01_Forest.json: bossEnemyDatas[0]: \"Snail\" is not a loaded boss kind"},
         {[](auto& j) { j["locationTarget"] = -1; },
-         "Location01_Forest.json: locationTarget: negative"},
+         "Location01_Forest.json: locationTarget: must be at least 0"},
         // Weights count by their integer part: 0.9 can never be drawn.
         {[](auto& j) {
              for (auto& e : j["enemySpawnParameters"])
