@@ -8,7 +8,6 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/HudTemplates.h"
-#include "authoring/MobArt.h"
 #include "authoring/MobTemplate.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
@@ -46,6 +45,7 @@
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "services/LocationChoice.h"
+#include "services/ui/DialogueWindow.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -135,9 +135,6 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     platform::LocalizationPackage* localization =
         container.Resolve<platform::LocalizationPackage>();
 
-    if (auto* render = world.FindSystem<platform::RenderSystem>())
-        RegisterMobArt(render->Sprites());
-
     // The project's mob kinds: the save writes their kill counts, so kills of this run last.
     auto* mobContent = container.Resolve<EnemyContentCatalog>();
     IHero* hero = container.TryResolve<IHero>();
@@ -184,7 +181,8 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     GameSceneWindows& windows = BuildGameSceneWindows(
         holderObject, hero, context.preferences, localization,
         container.Resolve<platform::IGamesService>(),
-        reporter ? reporter->Achievements().BestScoreLeaderboard().id : std::string());
+        reporter ? reporter->Achievements().BestScoreLeaderboard().id : std::string(),
+        container.TryResolve<DialogueWindow>());
     BuildRunSummary(holderObject, container, localization);
     if (tombstone) windows.WatchTombstone(*tombstone);
     container.ResolveNonLazy();
