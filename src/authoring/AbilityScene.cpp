@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "authoring/AbilityTemplates.h"
 #include "authoring/HudTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroAsset.h"
@@ -218,7 +217,6 @@ void BuildAbilityControls(platform::World& world, const SceneContext& context,
                           platform::di::Container& container, SceneObject& canvas) {
     auto* catalog = container.Resolve<ObjectTemplateCatalog>();
     if (catalog) {
-        RegisterAbilityTemplates(*catalog);
         if (!context.contentDirectory.empty())
             InfluenceEffectLoader::LoadInto(context.contentDirectory, *catalog);
         auto& bridge = world.CreateObject("AbilityEffects", canvas.GetTransform().Parent());
