@@ -136,7 +136,6 @@ LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* par
 }
 
 Lighting& BuildLighting(platform::World& world, SceneObject* parent) {
-    EnsureScreenFill(world);
     auto& object = world.CreateObject("Lighting", parent);
     auto& wash = OverlayPicture(world, &object, "GeneralLighting", WorldSorting::GENERAL_LIGHTING,
                                 Color::Hex(0x0b1640));
@@ -211,7 +210,6 @@ platform::ObjectTemplate RainTemplate() {
 
 Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldClipLookup& clips,
                       EnemySpawner* enemySpawner, const Weather::Settings& settings) {
-    EnsureScreenFill(world);
     auto& object = world.CreateObject("Weather", parent);
     auto& rain = Source(world, &object, "RainAudio");
     auto& storm = Source(world, &object, "StormAudio");
