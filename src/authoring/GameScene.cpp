@@ -141,7 +141,6 @@ void BuildWorldScenery(SceneObject& root) {
 
     // Below the ground picture the meadow goes on in its own colour, down to the bottom of a
     // tall screen (on 16:9 this strip is out of sight).
-    EnsureScreenFill(world);
     auto& meadowObject = world.CreateObject("MeadowBelow", &root);
     meadowObject.GetTransform().localPosition = {0, groundBottom - 0.5f + 0.05f, 0};
     auto& meadow = meadowObject.AddComponent<platform::SpriteRenderer>();

@@ -105,14 +105,6 @@ platform::AudioSource& Source(platform::World& world, SceneObject* parent, std::
 
 }  // namespace
 
-void EnsureScreenFill(platform::World& world) {
-    auto* render = world.FindSystem<platform::RenderSystem>();
-    if (!render || render->Sprites().Has(SCREEN_FILL_SPRITE)) return;
-    render->Sprites().Register(
-        SCREEN_FILL_SPRITE,
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100" data-ppu="100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
-}
-
 LocationService& BuildLocationService(platform::World& world, SceneObject* parent,
                                       std::vector<std::shared_ptr<const LocationData>> locations,
                                       IHero* hero, EnemySpawner* enemySpawner,

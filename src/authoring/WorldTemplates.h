@@ -59,8 +59,6 @@ struct WorldSorting {
 /// A plain white picture ("world/screen_fill", drawn by scripts/art/world.py), stretched for light
 /// washes and flashes.
 inline constexpr const char* SCREEN_FILL_SPRITE = "world/screen_fill";
-/// Registers SCREEN_FILL_SPRITE with the world's sprite library once.
-void EnsureScreenFill(platform::World& world);
 
 /// The location service with every location asset, in order; it connects to the spawners
 /// given (or, when null, to their Instances on the first frame). Each location entered plays
