@@ -70,7 +70,7 @@ using platform::ContentReader;
 /// The sub-object `member`, refusing members other than `known`.
 ContentReader Strict(const ContentReader& r, std::string_view member,
                      std::initializer_list<std::string_view> known) {
-    const ContentReader object = *r.Object(member);
+    ContentReader object = *r.Object(member);
     object.Known(known);
     return object;
 }

@@ -8,7 +8,6 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/HudTemplates.h"
-#include "authoring/MobArt.h"
 #include "authoring/MobTemplate.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
@@ -134,9 +133,6 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     auto& holderObject = world.CreateObject("Run", &root);
     platform::LocalizationPackage* localization =
         container.Resolve<platform::LocalizationPackage>();
-
-    if (auto* render = world.FindSystem<platform::RenderSystem>())
-        RegisterMobArt(render->Sprites());
 
     // The project's mob kinds: the save writes their kill counts, so kills of this run last.
     auto* mobContent = container.Resolve<EnemyContentCatalog>();

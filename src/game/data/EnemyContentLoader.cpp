@@ -225,7 +225,7 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     if (!std::filesystem::is_directory(mobsDir))
         report(fmt::format("{}: (folder): missing", mobsDir.string()));
     for (const auto& file : platform::ContentJsonFiles(mobsDir)) {
-        const std::string fileName = file.filename().string();
+        const std::string fileName = file.string();
         platform::ContentProblems problems(fileName);
         const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
         if (!text) {
@@ -251,7 +251,7 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     if (!std::filesystem::is_directory(locationsDir))
         report(fmt::format("{}: (folder): missing", locationsDir.string()));
     for (const auto& file : platform::ContentJsonFiles(locationsDir)) {
-        const std::string fileName = file.filename().string();
+        const std::string fileName = file.string();
         platform::ContentProblems problems(fileName);
         const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
         if (!text) {

@@ -99,7 +99,7 @@ auto LoadFolder(const std::filesystem::path& dir, bool required, Parse parse, Re
         return out;
     }
     for (const auto& file : platform::ContentJsonFiles(dir)) {
-        const std::string fileName = file.filename().string();
+        const std::string fileName = file.string();
         platform::ContentProblems problems(fileName);
         const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
         if (!text) {
@@ -172,7 +172,8 @@ ItemContentLoadResult ItemContentLoader::LoadAll(
                         [type](const auto& item) { return item->ItemTypeValue() == type; });
         if (!loaded && std::filesystem::is_directory(itemsDir) &&
             !std::filesystem::exists(itemsDir / (std::string(ToString(type)) + ".json")))
-            report(fmt::format("{}.json: (file): missing: every item needs one", ToString(type)));
+            report(fmt::format("{}: (file): missing: every item needs one",
+                               (itemsDir / (std::string(ToString(type)) + ".json")).string()));
     }
 
     const auto resourcesDir = contentDirectory / "resources";
@@ -184,7 +185,8 @@ ItemContentLoadResult ItemContentLoader::LoadAll(
         report);
     if (std::filesystem::is_directory(resourcesDir) && result.resources.empty() &&
         !std::filesystem::exists(resourcesDir / "Gold.json"))
-        report("Gold.json: (file): missing: gold needs one");
+        report(fmt::format("{}: (file): missing: gold needs one",
+                           (resourcesDir / "Gold.json").string()));
 
     result.packages = LoadFolder(
         resourcesDir / "packages", false,

@@ -37,8 +37,11 @@ public:
     /// A language whose file is missing or damaged is left out.
     std::vector<std::string> LoadDirectory(const std::filesystem::path& directory,
                                            const std::vector<std::string>& languages);
-    /// Adds (or replaces) a language from its JSON text; false with a one-line reason.
-    bool LoadLanguage(const std::string& language, std::string_view jsonText, std::string* error);
+    /// Adds (or replaces) a language from its JSON text (an object of translation name -> text);
+    /// false with one line "source: field: problem", where `source` names the text
+    /// ("<language>.json" when it is left empty).
+    bool LoadLanguage(const std::string& language, std::string_view jsonText, std::string* error,
+                      std::string_view source = {});
 
     /// Makes `language` current; false, and nothing changes, when it was never loaded.
     /// Raises LanguageChanged on every successful call.

@@ -163,7 +163,8 @@ TEST(EnemyContent, OneBadFileLeavesTheOthersLoaded) {
     ASSERT_EQ(loaded.ordinary.size(), 1u);
     EXPECT_EQ(loaded.ordinary[0]->MobType(), MobType::Snail);
     ASSERT_EQ(loaded.errors.size(), 1u);
-    EXPECT_EQ(loaded.errors[0].rfind("Wisp.json: (file):", 0), 0u);
+    EXPECT_TRUE(loaded.errors[0].starts_with((dir / "mobs" / "Wisp.json").string() + ": (file):"))
+        << loaded.errors[0];
     std::filesystem::remove_all(dir);
 }
 

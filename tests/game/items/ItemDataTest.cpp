@@ -273,14 +273,14 @@ TEST(ItemContentLoaderTest, AFolderWithGapsReportsEveryMissingKindAndLoadsTheRes
     ASSERT_EQ(result.items.size(), 1u);
     auto has = [&](std::string_view line) {
         for (const auto& e : result.errors)
-            if (e.rfind(line, 0) == 0) return true;
+            if (e.starts_with((dir / line).string())) return true;
         return false;
     };
-    EXPECT_TRUE(has("EnergyPotion.json: (file): not valid JSON"));
-    EXPECT_TRUE(has("GreaterHealingPotion.json: (file): missing"));
-    EXPECT_TRUE(has("PotionOfSpeed.json: (file): missing"));
-    EXPECT_FALSE(has("EnergyPotion.json: (file): missing"));  // there, only broken
-    EXPECT_TRUE(has("Gold.json: (file): missing"));
+    EXPECT_TRUE(has("items/EnergyPotion.json: (file): not valid JSON"));
+    EXPECT_TRUE(has("items/GreaterHealingPotion.json: (file): missing"));
+    EXPECT_TRUE(has("items/PotionOfSpeed.json: (file): missing"));
+    EXPECT_FALSE(has("items/EnergyPotion.json: (file): missing"));  // there, only broken
+    EXPECT_TRUE(has("resources/Gold.json: (file): missing"));
 }
 
 }  // namespace

@@ -51,15 +51,15 @@ TEST(LocalizationPackage, DamagedTablesAreRefused) {
     LocalizationPackage package;
     std::string error;
     EXPECT_FALSE(package.LoadLanguage("English", "{\"A\":", &error));
-    EXPECT_EQ(error, "malformed JSON");
+    EXPECT_TRUE(error.starts_with("English.json: (file): not valid JSON: ")) << error;
     EXPECT_FALSE(package.LoadLanguage("English", R"({"A":1})", &error));
-    EXPECT_EQ(error, "A: expected a text");
+    EXPECT_EQ(error, "English.json: A: wrong type: expected a text, found number");
     EXPECT_FALSE(package.HasLanguage("English"));
     MemoryLogSink sink;
     ScopedLogSink scoped{sink};
     const auto problems = package.LoadDirectory("/nonexistent", {"English"});
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("English.json: missing"), std::string::npos);
+    EXPECT_NE(problems[0].find("English.json: (file): missing"), std::string::npos);
 }
 
 TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {

@@ -105,9 +105,9 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Load(
     const auto path = contentDirectory / FOLDER / fileName;
     std::string problem;
     std::optional<SkillTreeLayout> layout;
-    platform::ContentProblems problems(fileName);
+    platform::ContentProblems problems(path.string());
     if (const auto text = platform::ReadContentFile(path, platform::FileKind::Content, problems))
-        layout = Parse(*text, fileName, &problem, effectExists);
+        layout = Parse(*text, path.string(), &problem, effectExists);
     else
         problem = problems.Lines().front();
     if (!layout) {

@@ -118,14 +118,14 @@ InfluenceEffectLoadResult InfluenceEffectLoader::LoadAll(
     if (!std::filesystem::is_directory(folder))
         result.errors.push_back(fmt::format("{}: (folder): missing", folder.string()));
     for (const auto& file : platform::ContentJsonFiles(folder)) {
-        platform::ContentProblems problems(file.filename().string());
+        platform::ContentProblems problems(file.string());
         const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
         if (!text) {
             result.errors.push_back(problems.Lines().front());
             continue;
         }
         std::string error;
-        if (auto tmpl = Parse(*text, file.filename().string(), &error))
+        if (auto tmpl = Parse(*text, file.string(), &error))
             result.templates.push_back(std::move(*tmpl));
         else
             result.errors.push_back(std::move(error));
