@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TempDir.h"
+#include "authoring/AbilityTemplates.h"
 #include "data/EnemyContentLoader.h"
 #include "data/HeroContentLoader.h"
 #include "data/ItemContentLoader.h"
@@ -63,12 +64,19 @@ std::vector<Case> Cases() {
         {"mob", "mobs/GraySpider.json", [](Json& j) { j["killReward"] = -1; },
          "killReward: must be at least 0",
          [](const fs::path& dir) { return EnemyContentLoader::LoadAll(dir).errors; }},
+        {"mob with a misspelt optional field", "mobs/Snail.json",
+         [](Json& j) { j["moveTrial"] = j["moveTrail"]; }, "moveTrial: unknown field",
+         [](const fs::path& dir) { return EnemyContentLoader::LoadAll(dir).errors; }},
         {"item", "items/Bomb.json", [](Json& j) { j["itemName"] = ""; },
          "itemName: must not be empty",
          [](const fs::path& dir) { return ItemContentLoader::LoadAll(dir).errors; }},
         {"influence effect", "effects/Poison.json", [](Json& j) { j["frequencyValue"] = "often"; },
          "frequencyValue: wrong type: expected a number, found string",
          [](const fs::path& dir) { return InfluenceEffectLoader::LoadAll(dir).errors; }},
+        {"ability", "abilities/FedyaKrukovAbility.json",
+         [](Json& j) { j["abilityCollider"]["radius"] = 0; },
+         "abilityCollider.radius: must be above 0",
+         [](const fs::path& dir) { return authoring::LoadAbilityContent(dir).errors; }},
         {"spawn points", "paths/SpawnPoints.json", [](Json& j) { j["heroPosition"] = {0}; },
          "heroPosition: needs exactly 2 entries, found 1",
          [](const fs::path& dir) {

@@ -81,6 +81,16 @@ TEST(AbilityContentTest, ABadFileIsRefusedInOneLineAndTheOthersStillLoad) {
          "abilityEffects",
          {{"sprites", nlohmann::json::array()}, {"size", 1}},
          "AshmoAbility.json: abilityEffects.sprites: needs at least 1 entry"},
+        {"MagicShieldAbility.json",
+         "look",
+         {{"overlay", "#9aa0a8"},
+          {"stoneSkin", true},
+          {"screenTint", "#8ab0e0"},
+          {"tintsMobs", false},
+          {"overlayAlpha", 0.5},
+          {"fadeSeconds", 0.4},
+          {"glowPulse", {{"low", 1}, {"high", 2}, {"period", 1}}}},
+         "MagicShieldAbility.json: look.glowPulse: a stone skin does not pulse"},
         {"MushmandoAbility.json", "explosionDelay", 0,
          "MushmandoAbility.json: explosionDelay: must be above 0"},
         {"FedyaKrukovAbility.json", "moveSpeedSlowValue", 120,
@@ -106,7 +116,8 @@ TEST(AbilityContentTest, ABadFileIsRefusedInOneLineAndTheOthersStillLoad) {
         std::ofstream(file) << json.dump();
 
         const AbilityContentLoadResult loaded = LoadAbilityContent(dir.Path());
-        EXPECT_EQ(loaded.errors, std::vector<std::string>{c.line});
+        EXPECT_EQ(loaded.errors,
+                  std::vector<std::string>{(dir.Path() / "abilities").string() + "/" + c.line});
         EXPECT_EQ(loaded.abilities.size(), AbilityTemplateNames().size() - 1);
     }
 }
@@ -120,10 +131,12 @@ TEST(AbilityContentTest, MissingFilesStrayFilesAndBrokenJsonAreEachOneLine) {
     std::ofstream(folder / "BigGuyAbility.json") << "{\"abilityType\": ";
     const AbilityContentLoadResult loaded = LoadAbilityContent(dir.Path());
     ASSERT_EQ(loaded.errors.size(), 3u);
-    EXPECT_TRUE(loaded.errors[0].starts_with("BigGuyAbility.json: (file): not valid JSON"))
+    const std::string at = folder.string() + "/";
+    EXPECT_TRUE(loaded.errors[0].starts_with(at + "BigGuyAbility.json: (file): not valid JSON"))
         << loaded.errors[0];
-    EXPECT_EQ(loaded.errors[1], "SneezeAbility.json: (file): no ability template of this name");
-    EXPECT_EQ(loaded.errors[2], "RageAbility.json: (file): missing");
+    EXPECT_EQ(loaded.errors[1],
+              at + "SneezeAbility.json: (file): no ability template of this name");
+    EXPECT_EQ(loaded.errors[2], at + "RageAbility.json: (file): missing");
 
     // A refused ability has no template; the rest are registered.
     ObjectTemplateCatalog catalog;

@@ -31,6 +31,14 @@ struct AbilityLook {
     platform::Color screenTint = platform::Color::Hex(0xfff0b0);
     /// Mobs under the ability's spell (slowed, frightened, poisoned) are washed in its colour.
     bool tintsMobs = false;
+    /// How opaque the overlay is while the ability runs, and the seconds it fades in and out.
+    float overlayAlpha = 0.3f;
+    float fadeSeconds = 0.4f;
+    /// A glow swells between `pulseLow` and `pulseHigh` times the hero's size, once every
+    /// `pulsePeriod` seconds; a stone skin does not pulse.
+    float pulseLow = 1;
+    float pulseHigh = 1;
+    float pulsePeriod = 1;
 };
 
 /// What a template does with the members of its own kind once its object is built: adds its
@@ -77,10 +85,12 @@ struct AbilityContentLoadResult {
 ///     duration                    seconds of game time, 0 or more
 ///     cooldownRemaining           kills to recharge, a whole number above 0
 ///     look                        { overlay: "#rrggbb", stoneSkin: bool,
-///                                   screenTint: "#rrggbb", tintsMobs: bool }
+///                                   screenTint: "#rrggbb", tintsMobs: bool,
+///                                   overlayAlpha: 0 to 1, fadeSeconds: 0 or more,
+///                                   glowPulse: { low, high, period } (glows only) }
 ///
 /// and the members of the template's own kind (AbilityKind). Every problem is one line
-/// "<file>: <field>: <problem>": bad or missing members, unknown members, a file no template
+/// "<path>: <field>: <problem>": bad or missing members, unknown members, a file no template
 /// reads and a template without a file. A refused file is left out, so its ability does not
 /// exist and the hero that names it fights without it; the others load all the same. Nothing
 /// throws.
@@ -92,8 +102,8 @@ public:
     /// error log.
     static AbilityContentLoadResult LoadAll(const std::filesystem::path& contentDirectory,
                                             const AbilityKinds& kinds);
-    /// Parses one file's text; `fileName` ("AshmoAbility.json") names the error line and the
-    /// template. Fills `error` and returns nothing when refused.
+    /// Parses one file's text; `fileName` (the path it was read from) names the error line, and
+    /// its stem ("AshmoAbility") the template. Fills `error` and returns nothing when refused.
     static std::optional<AbilityContent> Parse(std::string_view text, std::string_view fileName,
                                                const AbilityKinds& kinds, std::string* error);
 
