@@ -514,9 +514,11 @@ int RunAutoplay(const Options& options) {
         const bool last = run == options.runs;
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.
-            if (result->heroDied)
-                for (float t = 0; t < authoring::kRunSummarySettleSeconds + 0.1f; t += kStep)
-                    world.Step(kStep);
+            if (result->heroDied) {
+                const auto settle = static_cast<int>(
+                    std::ceil((authoring::kRunSummarySettleSeconds + 0.1f) / kStep));
+                for (int frame = 0; frame < settle; ++frame) world.Step(kStep);
+            }
             game->Render().SetDevice(shotDevice.get());
             world.Step(kStep);
         }

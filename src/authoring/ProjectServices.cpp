@@ -203,9 +203,6 @@ void ProjectServices::AuthorBootstrap() {
         }));
     _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
         _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
-        _save->SetSceneChanger([](SceneType scene) {
-            if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(scene);
-        });
         _save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
         return _save.get();
     });

@@ -88,8 +88,9 @@ const platform::ObjectTemplate* VisualEffect::TemplateOf(EffectType type) const 
 }
 
 void VisualEffect::ShowText(const platform::FloatingNumberTemplate& style, platform::Vec3 position,
-                            std::optional<float> number, std::optional<std::string> rightText) {
-    if (auto* numbers = Numbers()) numbers->Spawn(style, position, number, std::move(rightText));
+                            std::optional<float> number,
+                            const std::optional<std::string>& rightText) {
+    if (auto* numbers = Numbers()) numbers->Spawn(style, position, number, rightText);
 }
 
 platform::SceneObject* VisualEffect::InstantiateEffect(platform::Vec3 position,

@@ -91,7 +91,7 @@ private:
     platform::ObjectPool& Pool();
     platform::FloatingNumbers* Numbers() const;
     void ShowText(const platform::FloatingNumberTemplate& style, platform::Vec3 position,
-                  std::optional<float> number, std::optional<std::string> rightText = {});
+                  std::optional<float> number, const std::optional<std::string>& rightText = {});
     platform::Routine ResetColorLater(platform::Ref<platform::SpriteRenderer> picture);
 
     static inline platform::Ref<VisualEffect> s_instance;

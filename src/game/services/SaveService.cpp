@@ -29,6 +29,7 @@
 #include "services/Network.h"
 #include "services/RecordCopy.h"
 #include "services/SaveInternals.h"
+#include "services/Scenes.h"
 
 namespace sg {
 
@@ -539,7 +540,8 @@ void SaveService::EraseSave(ISavingData::SavingSource savingSource) {
     _unsaved = {};
     // Later loads fetch the new id's node, so the snapshot they fall back on must be its too.
     if (_listener != platform::NO_LISTENER) ListenToPlayer();
-    if (_changeScene) _changeScene(SceneType::MainMenu);
+    // Back to the main menu through the scene navigator (nothing to change without one).
+    if (Scenes* scenes = Scenes::Instance()) scenes->ChangeScene(SceneType::MainMenu);
 }
 
 }  // namespace sg

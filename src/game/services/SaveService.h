@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +73,8 @@ class ResourceAsset;
 /// the start-up load then raises OnDataLoadFailedEvent with the reason, so the launch flow can
 /// tell the player instead of waiting for ever. StartupLoad may be called again to retry.
 ///
-/// The change listener follows the current player id: EraseSave moves it to the new id's node.
+/// The change listener follows the current player id: EraseSave moves it to the new id's node
+/// and goes back to the main menu (Scenes).
 ///
 /// The player id lives in the preference store. When that store is new at start-up (its file was
 /// damaged and set aside, or wiped) while the database holds players, the player is taken back
@@ -134,10 +134,6 @@ public:
     /// assets here (their records are still made and kept in step with these names).
     void SetContentNames(std::vector<std::string> items, std::vector<std::string> resources,
                          std::vector<std::string> mobs);
-    /// What EraseSave uses to go back to the main menu.
-    void SetSceneChanger(std::function<void(SceneType)> changeScene) {
-        _changeScene = std::move(changeScene);
-    }
 
     /// Starts the start-up load (see the class comment).
     void StartupLoad();
@@ -257,7 +253,6 @@ private:
     platform::IPreferenceStore& _preferences;
     platform::Random& _random;
     IGameContentService* _gameContentService = nullptr;
-    std::function<void(SceneType)> _changeScene;
     std::shared_ptr<platform::LifeToken> _life = std::make_shared<platform::LifeToken>();
     /// The start-up service whose ready notification starts the load, while it lives.
     IOnlineStartupService* _onlineStartupService = nullptr;

@@ -16,8 +16,10 @@
 #include "platform/cloud/NodeDatabase.h"
 #include "platform/cloud/NodeJson.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
+#include "platform/engine/World.h"
 #include "platform/storage/JsonCodec.h"
 #include "platform/storage/TempDir.h"
+#include "services/Scenes.h"
 
 namespace sg::test {
 namespace {
@@ -228,8 +230,11 @@ TEST_F(SaveServiceTest, AfterAnEraseTheListenerAndTheLoadsFollowTheNewPlayer) {
     SaveContent content;
     SaveService save(db, preferences, random);
     content.GiveTo(save);
+    platform::World world;
+    auto& scenes = world.CreateObject("Scenes").AddComponent<Scenes>();
     int menus = 0;
-    save.SetSceneChanger([&](SceneType scene) { menus += scene == SceneType::MainMenu; });
+    scenes.SceneChangedOnType.Add(&save, "menus",
+                                  [&](SceneType scene) { menus += scene == SceneType::MainMenu; });
     save.StartupLoad();
     ASSERT_TRUE(save.WaitForStartupLoad());
     content.heroes[0]->AddExperience(30);
