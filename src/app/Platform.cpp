@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+#include "services/AdvertisementMediation.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
 
@@ -179,6 +180,9 @@ void Platform::SetApplicationPaused(bool paused) {
     _paused = paused;
     _audio->SetPaused(paused);
     ApplicationPauseChanged.Raise(paused);
+    // The ad provider holds an ad on screen while nobody watches it.
+    if (AdvertisementMediation* ads = AdvertisementMediation::Instance())
+        ads->OnApplicationPause(paused);
     // The game state pauses a run that loses the player's attention.
     if (GameState* state = GameState::Instance()) state->OnApplicationPause(paused);
 }

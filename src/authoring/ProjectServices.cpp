@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "authoring/Advertising.h"
 #include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
 #include "authoring/HudTemplates.h"
@@ -304,8 +305,9 @@ void ProjectServices::Install() {
     _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
     InstallBindings(*_container);
     _container->ResolveNonLazy();
-    if (auto* localization = _container->Resolve<platform::LocalizationPackage>())
-        InstallGamesServiceScreens(_world, *_gamesService, localization);
+    auto* localization = _container->Resolve<platform::LocalizationPackage>();
+    if (localization) InstallGamesServiceScreens(_world, *_gamesService, localization);
+    InstallAdvertising(_world, _settings.contentDirectory, localization);
     // The items come from the content service. The gold asset finds its entry of the resources
     // record by name once the load has pushed the records; should its file be refused, the
     // name still makes and keeps the record.

@@ -33,6 +33,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Spinner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/ui/CardFactory.h"
@@ -171,8 +172,10 @@ platform::ObjectTemplate CardTemplate(bool hero, Vec2 size,
         parts.mainButton = &root.AddComponent<platform::Button>();
 
         auto& picture = Rect(root, "Picture", {0.5f, 1}, {0, -46 * k}, {176 * k, 134 * k});
-        parts.mainImage = &Picture(picture.Object(), "");
+        // Until the card is filled in its picture is the turning busy wheel.
+        parts.mainImage = &Picture(picture.Object(), "ui/busy_wheel");
         parts.mainImage->SetPreserveAspect(true);
+        picture.Object().AddComponent<platform::Spinner>();
 
         auto& name = Rect(root, "Name", {0.5f, 0}, {0, 70 * k}, {206 * k, 46 * k});
         parts.nameLocalText =
