@@ -6,16 +6,17 @@
 // their order in layer) or the scene is steady (the drawing order is kept). Also counts heap
 // allocations per frame, which should be zero once the reused buffers have grown.
 //
-// BM_SoftwareFrame: the CPU drawing of one crowded game frame on the offscreen software device
-// (the rasteriser a window on SDL's software renderer uses), at 1280x720 and 1920x1080. The
-// frame is laid out like one taken from the game with 500 mobs: sky colour, background picture,
-// sky and ground layers, about 900 mob pictures (centipedes and butterflies, mirrored and turned
-// along their paths, piled up in a few spots), a few dozen upright HUD and effect pictures, an
-// additive glow and a translucent night shade over the whole screen. The crowd moves a pixel
-// every frame while the sky, location and ground stay, as in a run. Reports ms per frame, and,
-// measured in the same run, the machine's memcpy and blend rates with the frame as a multiple of
-// each: `x_blend_limit` is the fastest frame over the time the machine needs to blend the
-// frame's visible texels (`visible_Mpx`) at its blend rate, `x_memcpy` over one memcpy of the
+// BM_ReplayedFrame: the CPU drawing of crowded game frames on the offscreen software device
+// (the rasteriser a window on SDL's software renderer uses). The frames were recorded from the
+// game itself (`sporeguard --headless --stress-mobs 500 --record-frames FILE`, see
+// bench/frames/README.md): eight frames in a row of a run with 500 mobs, by day and by night,
+// at 1920x1080 and 1280x720, with every picture they draw. Replaying a recording keeps the
+// figure steady while the game's art and balance change. The frames are drawn in turn, as they
+// followed each other in the run (the crowd walks, the sky and the location stay). Reports ms
+// per frame and, measured in the same run, the machine's memcpy and blend rates with the frame
+// as a multiple of each: `x_blend_limit` is the fastest frame over the time the machine needs
+// to blend the frame's visible texels (`visible_Mpx`: each quad's on-screen area times the share
+// of its picture that is not transparent) at its blend rate, `x_memcpy` over one memcpy of the
 // frame.
 #include <benchmark/benchmark.h>
 
@@ -24,15 +25,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <new>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/render/FrameRecording.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
@@ -121,123 +119,108 @@ BENCHMARK(BM_RenderSprites)
     ->ArgsProduct({{500, 5000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-std::string ReadSprite(const std::string& name) {
-    std::ifstream in(std::filesystem::path(SG_CONTENT_DIR) / "sprites" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct CrowdFrame {
+/// A recorded frame sequence made ready on an offscreen software device of its size.
+struct ReplayedFrames {
+    FrameRecording recording;
     std::unique_ptr<IRenderDevice> dev;
-    std::vector<Quad> quads;
-    size_t firstMob = 0, endMob = 0;  // the crowd's quads
-    double visibleTexels = 0;         // texels drawn that are not transparent
+    std::unique_ptr<FrameReplay> replay;
+    double visibleTexels = 0;  // texels drawn that are not transparent, per frame (mean)
+    double quads = 0;          // quads per frame (mean)
 };
 
-/// The share of a picture's texels that are not transparent, by drawing it alone.
-double VisibleShare(const std::string& svg, int w, int h) {
-    auto alone = CreateSoftwareRenderDevice(w, h);
-    if (!alone) return 1;
-    const TextureId t = alone->CreateTextureFromSvg(svg, w, h);
+/// The share of each texture's texels that are not transparent, by drawing it alone.
+double VisibleShare(IRenderDevice& alone, TextureId t, int w, int h) {
     Quad q;
     q.texture = t;
     q.center = {w / 2.f, h / 2.f};
     q.size = {static_cast<float>(w), static_cast<float>(h)};
     q.color = Color::White();
-    alone->BeginFrame({0, 0, 0, 0});
-    alone->Draw(q);
-    alone->EndFrame();
+    alone.BeginFrame({0, 0, 0, 0});
+    alone.Draw(q);
+    alone.EndFrame();
     std::vector<uint8_t> rgba;
-    if (!alone->ReadPixels(rgba) || rgba.empty()) return 1;
+    if (!alone.ReadPixels(rgba) || rgba.empty()) return 1;
     size_t visible = 0;
-    for (size_t i = 3; i < rgba.size(); i += 4) visible += rgba[i] != 0;
-    return static_cast<double>(visible) / static_cast<double>(rgba.size() / 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            visible += rgba[(static_cast<size_t>(y) * alone.Width() + x) * 4 + 3] != 0;
+    return static_cast<double>(visible) / (static_cast<double>(w) * h);
 }
 
-/// Pictures are rasterised at 1.065 times their drawn size, as the sprite library does for the
-/// game's camera at these window sizes, so sampling steps a little over one texel a pixel.
-CrowdFrame MakeCrowdFrame(int width, int height) {
-    CrowdFrame f;
-    f.dev = CreateSoftwareRenderDevice(width, height);
-    const float k = static_cast<float>(height) / 720.f, over = 1.065f;
-    const float W = static_cast<float>(width), H = static_cast<float>(height);
+/// Loads bench/frames/<name> and prepares it; an empty device (with `error` set) when it
+/// cannot be read.
+ReplayedFrames LoadFrames(const std::string& name, std::string& error) {
+    ReplayedFrames f;
+    const std::string path = std::string(SG_BENCH_FRAMES_DIR) + "/" + name;
+    auto rec = LoadFrameRecording(path, &error);
+    if (!rec) return f;
+    f.recording = std::move(*rec);
+    f.dev = CreateSoftwareRenderDevice(f.recording.width, f.recording.height);
+    if (!f.dev) {
+        error = "no software device";
+        return f;
+    }
+    f.replay = std::make_unique<FrameReplay>(f.recording, *f.dev);
+    // Visible share of each texture, drawn alone on a device as big as the largest.
+    int maxW = 1, maxH = 1;
+    for (const RecordedTexture& t : f.recording.textures) {
+        maxW = std::max(maxW, t.width);
+        maxH = std::max(maxH, t.height);
+    }
+    auto alone = CreateSoftwareRenderDevice(maxW, maxH);
     std::map<uint32_t, double> share;
-    auto picture = [&](const char* name, float w, float h) {
-        const std::string svg = ReadSprite(name);
-        const int tw = static_cast<int>(w * over), th = static_cast<int>(h * over);
-        const TextureId id = f.dev->CreateTextureFromSvg(svg, tw, th);
-        share[id.id] = VisibleShare(svg, tw, th);
-        return id;
-    };
-    auto quad = [&](TextureId t, float x, float y, float w, float h) {
-        Quad q;
-        q.texture = t;
-        q.center = {x, y};
-        q.size = {w, h};
-        q.color = Color::White();
-        return q;
-    };
-    Quad sky = quad({}, W / 2, H / 2, W, H);
-    sky.color = {0.62f, 0.83f, 0.91f, 1};
-    f.quads.push_back(sky);
-    f.quads.push_back(quad(picture("world/day_sky.svg", W, H), W / 2, H / 2, W, H));
-    f.quads.push_back(quad(picture("backgrounds/forest_day.svg", W, H), W / 2, H / 2, W, H));
-    f.quads.push_back(
-        quad(picture("backgrounds/forest_ground.svg", W, 467 * k), W / 2, 567 * k, W, 467 * k));
-    const float cw = 213 * k, ch = 113 * k, bw = 127 * k, bh = 120 * k;
-    const TextureId mobs[4] = {picture("mobs/Centipedes/move_1.svg", cw, ch),
-                               picture("mobs/Centipedes/move_2.svg", cw, ch),
-                               picture("mobs/GreenButterfly/move_1.svg", bw, bh),
-                               picture("mobs/GreenButterfly/move_2.svg", bw, bh)};
-    // Where the crowd stands (fractions of the screen) and how many stand there.
-    struct Pile {
-        float x, y;
-        int mobs;
-    };
-    const Pile piles[] = {{0.05f, 0.68f, 140}, {0.95f, 0.68f, 150}, {0.30f, 0.68f, 90},
-                          {0.38f, 0.68f, 90},  {0.62f, 0.68f, 90},  {0.70f, 0.68f, 85},
-                          {0.05f, 0.45f, 70},  {0.95f, 0.45f, 85},  {0.30f, 0.05f, 50},
-                          {0.62f, 0.05f, 60}};
-    const float turns[] = {5.7f, 174.3f, -2.66f, -177.3f, 0, -180, 78.7f, 157.6f, -18.4f, 22.4f};
-    f.firstMob = f.quads.size();
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> jitter(-40 * k, 40 * k);
-    int n = 0;
-    for (const Pile& p : piles)
-        for (int i = 0; i < p.mobs; ++i, ++n) {
-            const bool centipede = n % 3 != 2;
-            Quad q = quad(mobs[(centipede ? 0 : 2) + n % 2], p.x * W + jitter(rng),
-                          p.y * H + jitter(rng), centipede ? cw : bw, centipede ? ch : bh);
-            q.rotation = turns[n % 10];
-            q.flipX = true;
-            f.quads.push_back(q);
+    for (const RecordedTexture& t : f.recording.textures) {
+        const TextureId id = f.replay->DeviceTexture(t.id);
+        if (id && alone) {
+            // The same picture made on the measuring device.
+            TextureId again;
+            if (t.kind == RecordedTexture::Kind::Pixels)
+                again = alone->CreateTexture(t.width, t.height,
+                                             reinterpret_cast<const uint8_t*>(t.data.data()));
+            else if (t.kind == RecordedTexture::Kind::Svg)
+                again = alone->CreateTextureFromSvg(t.data, t.width, t.height);
+            else
+                again = alone->CreateSilhouetteFromSvg(t.data, t.width, t.height);
+            const Vec2 size = alone->TextureSize(again);
+            share[t.id] = again ? VisibleShare(*alone, again, static_cast<int>(size.x),
+                                               static_cast<int>(size.y))
+                                : 0;
+            if (again) alone->DestroyTexture(again);
         }
-    f.endMob = f.quads.size();
-    const TextureId moon = picture("world/moon.svg", 100 * k, 100 * k);
-    for (int i = 0; i < 40; ++i)  // HUD icons and small effects, upright
-        f.quads.push_back(
-            quad(moon, (50 + 30.f * i) * k, 45 * k + (i % 3) * 120 * k, 45 * k, 45 * k));
-    Quad glow = quad(picture("world/sun.svg", 147 * k, 147 * k), W / 2, H / 2, 147 * k, 147 * k);
-    glow.blend = BlendMode::Additive;
-    glow.color = {1, 1, 1, 0.57f};
-    f.quads.push_back(glow);
-    for (int i = 0; i < 4; ++i) {  // the night shade, in quarters
-        Quad shade = quad({}, W / 4 + (i % 2) * W / 2, H / 4 + (i / 2) * H / 2, W / 2, H / 2);
-        shade.color = {0, 0, 0, 0.14f};
-        f.quads.push_back(shade);
     }
-    for (const Quad& q : f.quads) {
-        // On-screen part of the quad (turned ones by their upright size), times its picture's
-        // visible share.
-        const float x0 = std::max(0.f, q.center.x - q.size.x / 2),
-                    x1 = std::min(W, q.center.x + q.size.x / 2);
-        const float y0 = std::max(0.f, q.center.y - q.size.y / 2),
-                    y1 = std::min(H, q.center.y + q.size.y / 2);
-        if (x1 <= x0 || y1 <= y0) continue;
-        const double s = q.texture ? share[q.texture.id] : 1.0;
-        f.visibleTexels += static_cast<double>(x1 - x0) * (y1 - y0) * s;
+    const float W = static_cast<float>(f.recording.width),
+                H = static_cast<float>(f.recording.height);
+    for (const RecordedFrame& frame : f.recording.frames) {
+        Rect clip{};
+        for (const RecordedCall& c : frame.calls) {
+            if (c.isClip) {
+                clip = c.clip;
+                continue;
+            }
+            const Quad& q = c.quad;
+            f.quads += 1;
+            // Nothing is drawn for a quad the rasteriser leaves out: fully transparent ones.
+            if (q.color.a <= 0 && q.blend != BlendMode::Multiply) continue;
+            // On-screen part of the quad (turned ones by their upright size), times its
+            // picture's visible share.
+            float x0 = std::max(0.f, q.center.x - q.size.x / 2),
+                  x1 = std::min(W, q.center.x + q.size.x / 2);
+            float y0 = std::max(0.f, q.center.y - q.size.y / 2),
+                  y1 = std::min(H, q.center.y + q.size.y / 2);
+            if (clip.w > 0 && clip.h > 0) {
+                x0 = std::max(x0, clip.x);
+                x1 = std::min(x1, clip.x + clip.w);
+                y0 = std::max(y0, clip.y);
+                y1 = std::min(y1, clip.y + clip.h);
+            }
+            if (x1 <= x0 || y1 <= y0) continue;
+            const double s = q.texture ? share[q.texture.id] : 1.0;
+            f.visibleTexels += static_cast<double>(x1 - x0) * (y1 - y0) * s;
+        }
     }
+    const double frames = static_cast<double>(std::max<size_t>(f.recording.frames.size(), 1));
+    f.visibleTexels /= frames;
+    f.quads /= frames;
     return f;
 }
 
@@ -299,52 +282,43 @@ MachineRates MeasureRates(int width, int height) {
     return rates;
 }
 
-void BM_SoftwareFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    CrowdFrame f = MakeCrowdFrame(width, height);
+void BM_ReplayedFrame(benchmark::State& state, const char* name) {
+    std::string error;
+    ReplayedFrames f = LoadFrames(name, error);
     if (!f.dev) {
-        state.SkipWithError("no software device");
+        state.SkipWithError(error.c_str());
         return;
     }
+    const int width = f.recording.width, height = f.recording.height;
     const MachineRates rates = MeasureRates(width, height);
-    // The crowd walks: every frame its pictures stand a pixel further (and back), while the
-    // sky, the location and the ground stay put, as in a run.
+    // The recorded frames follow each other as in the run: the crowd walks while the sky, the
+    // location and the ground stay put.
     int frame = 0;
+    for (int i = 0; i < f.replay->Frames(); ++i) f.replay->Draw(frame++);
     for (auto _ : state) {
-        const float step = (frame++ % 2) ? 1.f : -1.f;
-        f.dev->BeginFrame(Color::Black());
-        for (size_t i = 0; i < f.quads.size(); ++i) {
-            Quad q = f.quads[i];
-            if (i >= f.firstMob && i < f.endMob) q.center.x += step;
-            f.dev->Draw(q);
-        }
-        f.dev->EndFrame();
+        f.replay->Draw(frame++);
         benchmark::DoNotOptimize(f.dev->LastFrameQuads());
     }
-    const double frameMs = FastestMs(20, [&] {
-        const float step = (frame++ % 2) ? 1.f : -1.f;
-        f.dev->BeginFrame(Color::Black());
-        for (size_t i = 0; i < f.quads.size(); ++i) {
-            Quad q = f.quads[i];
-            if (i >= f.firstMob && i < f.endMob) q.center.x += step;
-            f.dev->Draw(q);
-        }
-        f.dev->EndFrame();
-    });
+    const double frameMs = FastestMs(4 * f.replay->Frames(), [&] { f.replay->Draw(frame++); });
     const double limitMs = f.visibleTexels / 1e6 / rates.blendMpxPerMs;
     const double copyMs = static_cast<double>(width) * height / 1e6 / rates.memcpyMpxPerMs;
-    state.counters["quads"] = static_cast<double>(f.quads.size());
+    state.counters["quads"] = f.quads;
     state.counters["visible_Mpx"] = f.visibleTexels / 1e6;
     state.counters["fastest_ms"] = frameMs;
     state.counters["blend_limit_ms"] = limitMs;
     state.counters["x_blend_limit"] = frameMs / limitMs;
     state.counters["memcpy_frame_ms"] = copyMs;
     state.counters["x_memcpy"] = frameMs / copyMs;
+    state.counters["memcpy_Mpx_per_ms"] = rates.memcpyMpxPerMs;
+    state.counters["blend_Mpx_per_ms"] = rates.blendMpxPerMs;
 }
-BENCHMARK(BM_SoftwareFrame)
-    ->ArgNames({"w", "h"})
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
+BENCHMARK_CAPTURE(BM_ReplayedFrame, day_1080p, "crowd_day_1080p.frames.gz")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReplayedFrame, night_1080p, "crowd_night_1080p.frames.gz")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReplayedFrame, night_720p, "crowd_night_720p.frames.gz")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

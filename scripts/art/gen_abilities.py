@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the ability art into content/sprites/abilities/: one round icon per ability, the
-button ring, the time bar, the areas, glows and shield round the hero, Mushmando's grenade and
-Tony's golden bullet; and the T1000's liquid-metal skin (a chrome recolouring of its own hero
+button ring, the time bar, the areas, glows and shield round the hero, the screen tint,
+Mushmando's grenade and Tony's golden bullet; and the T1000's liquid-metal skin (a chrome recolouring of its own hero
 pictures) into content/sprites/heroes/MushmenatorT1000Liquid/.
 
 Standard library only. The SVG keeps to what the game's rasteriser reads: paths, circles,
@@ -286,6 +286,18 @@ def chrome(svg_text):
     return re.sub(r"#([0-9a-fA-F]{6}|[0-9a-fA-F]{3})\b", repl, svg_text)
 
 
+def screen_tint():
+    """The screen tint while an ability runs is a vignette: clear round the hero, white towards
+    the edges (the game tints it the ability's colour), so the field stays readable while the
+    whole screen takes the colour."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="270" '
+            'viewBox="0 0 480 270"><defs><radialGradient id="v" cx="50%" cy="55%" r="75%">'
+            '<stop offset="0.3" stop-color="#ffffff" stop-opacity="0"/>'
+            '<stop offset="0.75" stop-color="#ffffff" stop-opacity="0.45"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="1"/>'
+            '</radialGradient></defs><rect width="480" height="270" fill="url(#v)"/></svg>')
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -311,6 +323,7 @@ def main():
         "glow_hunger": glow("#ff3b4f", 0.7),
         "grenade": grenade(),
         "golden_bullet": golden_bullet(),
+        "screen_tint": screen_tint(),
     }
     for name, text in pictures.items():
         write(os.path.join(OUT, f"{name}.svg"), text)

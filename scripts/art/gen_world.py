@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game-world sprites: mobs and the boss, projectiles, the swamp and the sky,
-weather, effects and the game-scene HUD pieces, into content/sprites/{mobs,projectiles,world,
-effects,hud}/. Standard library only; run from anywhere:
+weather, effects, the game-scene HUD pieces and the heroes' swings and shots, into
+content/sprites/{mobs,projectiles,world,effects,hud,attacks}/. Standard library only; run from anywhere:
 
     python3 scripts/art/gen_world.py            # sprites only
     python3 scripts/art/gen_world.py --sheet    # also rasterise docs/art/world_sheet.png
@@ -28,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from svgkit import Doc, g, tr  # noqa: E402
+import attacks  # noqa: E402
 import boss  # noqa: E402
 import effects  # noqa: E402
 import hud  # noqa: E402
@@ -37,7 +38,7 @@ import world  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "content", "sprites")
-OWNED = ("mobs", "projectiles", "world", "effects", "hud")
+OWNED = ("mobs", "projectiles", "world", "effects", "hud", "attacks")
 
 FRAMES = (("move_1", dict(phase=0, attack=False, hit=False)),
           ("move_2", dict(phase=1, attack=False, hit=False)),
@@ -69,6 +70,7 @@ def all_mobs():
     for name, entry in mobs.MOBS.items():
         docs += mob_docs(name, entry, mobs.PALETTES[name])
     docs += mob_docs("ForestBoss", (760, 500, 280, 490, boss.forest_boss), boss.PALETTE)
+    docs.append(("mobs/SpiderSilk.svg", mobs.spider_silk()))
     return docs
 
 
@@ -124,7 +126,7 @@ def build_sheet(docs):
 
 def all_docs():
     return (all_mobs() + projectiles.all_projectiles() + world.all_world() +
-            effects.all_effects() + hud.all_hud())
+            effects.all_effects() + hud.all_hud() + attacks.all_attacks())
 
 
 def main():

@@ -9,6 +9,7 @@ A pose is a dict: `phase` 0/1 (the two move frames), `attack`, `hit`.
 
 import math
 
+from svgkit import Text
 from drawkit import (OUTLINE, Pal, blob, oval, gloss, ring_glow, limb, jointed_leg, eye, fangs,
                      rot_about, scale_about, circle, ellipse, g, lighten, darken, mix, outline_of,
                      path, polygon, smooth_closed, smooth_open, tr, fmt)
@@ -626,6 +627,13 @@ PALETTES = {
 }
 
 # name -> (canvas w, h, pivot x, pivot y in px from the top left, draw function)
+def spider_silk():
+    """The silk thread a spider hangs from, stretched to its length by the game."""
+    return Text('<svg xmlns="http://www.w3.org/2000/svg" width="6" height="400" '
+                'viewBox="0 0 6 400"><rect x="2" width="2" height="400" fill="#e8e8e8" '
+                'opacity="0.8"/></svg>')
+
+
 MOBS = {
     "YellowButterfly": (190, 180, 100, 100, lambda d, p, c: butterfly(d, p, c, "yellow")),
     "GreenButterfly": (190, 180, 100, 100, lambda d, p, c: butterfly(d, p, c, "green")),

@@ -7,6 +7,8 @@ transforms. No filters, masks, clip paths, text, CSS or external references.
 """
 
 import math
+import struct
+from decimal import Decimal
 
 
 def fmt(v):
@@ -15,6 +17,23 @@ def fmt(v):
         s = f"{v:.2f}".rstrip("0").rstrip(".")
         return "0" if s in ("-0", "") else s
     return str(v)
+
+
+def f32(v):
+    """`v` rounded to single precision."""
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def num(v):
+    """The shortest text that reads back as the same single-precision number."""
+    if isinstance(v, int):
+        return str(v)
+    v = f32(v)
+    for digits in range(1, 10):
+        text = "%.*g" % (digits, v)
+        if f32(float(text)) == v:
+            return format(Decimal(text), "f")
+    return repr(v)
 
 
 def attrs(**kw):
@@ -182,6 +201,16 @@ def outline_of(c):
 
 
 # ---------------------------------------------------------------- documents
+
+
+class Text:
+    """A picture already written as SVG text, listed beside the Docs of a generator."""
+
+    def __init__(self, text):
+        self._text = text
+
+    def text(self):
+        return self._text
 
 
 class Doc:

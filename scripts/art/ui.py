@@ -3,8 +3,8 @@ the hero's ground spot."""
 
 import math
 
-from svgkit import (Doc, circle, ellipse, g, glow, path, polygon, rect, smooth_closed, fmt, tr,
-                    lighten, darken, star_points)
+from svgkit import (Doc, Text, circle, ellipse, g, glow, path, polygon, rect, smooth_closed, fmt,
+                    tr, lighten, darken, star_points, num)
 import letters
 
 INK = "#2b1a1e"
@@ -245,6 +245,38 @@ def attack_arrow():
     return doc
 
 
+# The zones' arrows: the drawn up-right arrow turned clockwise by these degrees about its middle
+# (pictures cannot turn on screen, so each zone has its own turned copy).
+ARROW_TURNS = {"LeftUp": -90, "RightUp": 0, "LeftDown": 180, "RightDown": 90}
+
+
+def turned(svg, clockwise):
+    """`svg` with everything after its gradients wrapped in a turn of `clockwise` degrees about
+    the picture's middle."""
+    open_at = svg.find("<svg")
+    body = svg.find(">", open_at)
+    close = svg.rfind("</svg>")
+    start = body + 1
+    defs = svg.find("</defs>", start)
+    if 0 <= defs < close:
+        start = defs + len("</defs>")
+
+    def size(attribute):
+        at = svg.find(attribute, open_at)
+        if at < 0 or at > body:
+            return 0.0
+        return float(svg[at + len(attribute):].split('"', 1)[0])
+
+    cx, cy = num(size('width="') / 2), num(size('height="') / 2)
+    return (svg[:start] + f'<g transform="rotate({num(float(clockwise))} {cx} {cy})">' +
+            svg[start:close] + "</g>" + svg[close:])
+
+
+def zone_arrows(arrow):
+    return [(f"ui/attack_arrow_{zone}.svg", Text(turned(arrow.text(), turn)))
+            for zone, turn in ARROW_TURNS.items()]
+
+
 BUTTON = 160
 
 
@@ -297,6 +329,7 @@ def all_ui():
             ("ui/heart_half.svg", heart_half()),
             ("ui/heart_empty.svg", heart_empty()),
             ("ui/attack_arrow.svg", attack_arrow()),
+            *zone_arrows(attack_arrow()),
             ("ui/button_round.svg", button_round()),
             ("ui/pause_button.svg", pause_button()),
             ("ui/busy_wheel.svg", busy_wheel())]

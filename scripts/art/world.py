@@ -9,6 +9,7 @@ locations: they are opaque at the top and fade out before the horizon.
 import math
 import random
 
+from svgkit import Text
 from drawkit import (OUTLINE, gloss, ring_glow, spark_star, circle, ellipse, g, lighten, darken,
                      outline_of, path, polygon, smooth_closed, smooth_open, fmt, rot_about)
 from svgkit import Doc, glow, rect
@@ -348,9 +349,17 @@ def tombstone():
     return doc
 
 
+def screen_fill():
+    """A plain white square, tinted and stretched over the whole screen by the washes and
+    flashes."""
+    return Text('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" '
+                'viewBox="0 0 100 100" data-ppu="100"><rect width="100" height="100" '
+                'fill="#ffffff"/></svg>')
+
+
 def all_world():
     return [("world/swamp_day.svg", swamp_day()), ("world/day_sky.svg", day_sky()),
             ("world/night_sky.svg", night_sky()), ("world/sun.svg", sun()),
             ("world/moon.svg", moon()), ("world/rain_drop.svg", rain_drop()),
             ("world/storm_cloud.svg", storm_cloud()), ("world/lightning.svg", lightning()),
-            ("world/tombstone.svg", tombstone())]
+            ("world/tombstone.svg", tombstone()), ("world/screen_fill.svg", screen_fill())]

@@ -2,14 +2,13 @@
 #include "app/CloudSetup.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/cloud/couch/CouchCloudDatabase.h"
 #include "platform/cloud/couch/CouchHttp.h"
 #include "platform/cloud/sqlite/SqliteCloudDatabase.h"
 #include "platform/log/PlatformLog.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "services/SaveMergeRules.h"
 
 namespace sg::app {
@@ -31,13 +30,16 @@ std::string UrlFromSettings(const std::filesystem::path& file) {
         LogError("cloud settings " + file.string() + " is " + text.problem + "; it is ignored");
         return {};
     }
-    const auto json = nlohmann::json::parse(text.text, nullptr, false);
-    if (!json.is_object() || (json.contains("url") && !json["url"].is_string())) {
-        LogError("cloud settings " + file.string() +
-                 " is not a JSON object with a text \"url\"; it is ignored");
+    platform::ContentProblems problems(file.string());
+    std::string url;
+    if (const auto json = platform::ParseContentJson(text.text, problems))
+        if (const auto root = platform::ContentReader::Root(*json, problems))
+            root->Text("url", url, platform::Optional);
+    if (!problems.Empty()) {
+        LogError(problems.OneLine() + "; the cloud settings are ignored");
         return {};
     }
-    return json.value("url", std::string());
+    return url;
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "fps) at the end, with vsync off; headless, every frame is drawn offscreen");
     cli.add_flag("--no-draw", out.noDraw,
                  "Measure headless without drawing: --frame-report then times the game alone");
+    cli.add_option("--record-frames", out.recordFrames,
+                   "Measure headless: write the run's last frames (what the renderer drew, "
+                   "with its pictures) to this file, for the render benchmark to replay");
     cli.add_option("--renderer", out.renderer,
                    "Window drawing: auto (the game's own software path when the graphics "
                    "driver draws on the CPU), software or gpu")
@@ -189,6 +192,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                      "sporeguard: --no-draw needs --headless with --frame-report or "
                      "--stress-mobs, and no --screenshot\nTry 'sporeguard --help' for the list "
                      "of options.\n");
+        return 2;
+    }
+    if (!out.recordFrames.empty() && (!out.headless || !out.frameReport || out.noDraw)) {
+        std::fprintf(stderr,
+                     "sporeguard: --record-frames needs --headless with --frame-report or "
+                     "--stress-mobs, and drawing\nTry 'sporeguard --help' for the list of "
+                     "options.\n");
         return 2;
     }
     if (days->count() > 0 && !out.autoplay) {

@@ -38,6 +38,7 @@ struct Options {
     int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
     bool frameReport = false;  // print the frame-time line at the end, vsync off
     bool noDraw = false;       // headless measured run: step the game without drawing
+    std::string recordFrames;  // headless measured run: record counted frames into this file
     std::string renderer = "auto";  // window: "auto", "software" or "gpu" (WindowOptions)
 };
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/CloudSetup.h"
+#include "app/StorageRecovery.h"
 #include "authoring/SceneList.h"
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimationSystem.h"
@@ -118,8 +119,13 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
         std::make_unique<authoring::ProjectServices>(world, *p->_preferences, std::move(settings));
     p->_project->Install();
     p->KeepCloudPlayer();
-    if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent())
+    if (!p->CloudDatabaseOnDisk() || !p->_preferences->IsPersistent()) {
         p->_project->SaveService().ReportStorageInMemory();
+        p->_recovery = &world.AddSystem<StorageRecovery>(
+            p->_couch ? nullptr
+                      : dynamic_cast<platform::SqliteCloudDatabase*>(p->_cloudDatabase.get()),
+            *p->_preferences, p->_project->SaveService());
+    }
     p->_context.services = &p->_project->Container();
     p->_context.dataDirectory = p->_dataDirectory;
     p->_context.contentDirectory = p->_contentDirectory;
@@ -162,7 +168,9 @@ std::uint64_t Platform::FailedSaveWrites() const {
 Platform::~Platform() {
     KeepCloudPlayer();  // an erased save has made a new player id since the start
     // The records once more as they are (the disk may have room again, and not every change
-    // raises a save): the database finishes every queued write before it closes.
+    // raises a save): the database finishes every queued write before it closes. A session
+    // still on memory tries its files once more first, so these writes can land there.
+    if (_recovery && !_recovery->Done()) _recovery->TryNow();
     if (_project) _project->SaveService().WriteAllRecords();
     // The world's components may still use the preference store while they are destroyed, and
     // a probe under way ends with them.

@@ -58,6 +58,8 @@ class RenderSystem;
 
 namespace sg::app {
 
+class StorageRecovery;
+
 /// The devices a runner brings: the window's (or an offscreen) render device, the sound device
 /// and the text rasteriser. Null ones get the headless stand-ins. The render device is not owned
 /// and must outlive the Platform.
@@ -128,6 +130,7 @@ private:
     platform::CanvasSystem* _canvases = nullptr;
     platform::AudioSystem* _audio = nullptr;
     bool _paused = false;
+    StorageRecovery* _recovery = nullptr;  // a world system, while the session is on memory
 };
 
 /// The content directory this build reads from when --content-dir is not given.

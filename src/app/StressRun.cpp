@@ -14,6 +14,7 @@
 #include "game_scene/EnemySpawner.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameRecording.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/IPreferenceStore.h"
@@ -182,8 +183,13 @@ int RunHeadlessMeasured(const Options& options) {
                   std::to_string(height));
         return 1;
     }
+    // With --record-frames the renderer draws through a recorder in front of the device.
+    std::unique_ptr<platform::RecordingRenderDevice> recorder;
+    if (!options.recordFrames.empty())
+        recorder = std::make_unique<platform::RecordingRenderDevice>(*device);
     PlatformDevices devices;
-    devices.render = device.get();
+    devices.render =
+        recorder ? static_cast<platform::IRenderDevice*>(recorder.get()) : device.get();
     if (!options.noDraw) devices.text = platform::CreateSdlTextRasterizer();
     auto game = CreatePlatformOrReport(options, std::move(devices));
     if (!game) return 1;
@@ -192,11 +198,28 @@ int RunHeadlessMeasured(const Options& options) {
     game->Start();
     for (int i = 0; i < frames; ++i) {
         stress.BeforeFrame(*game);
+        if (recorder && i == frames - kRecordedFrames && stress.Counting())
+            recorder->RecordFrames(kRecordedFrames);
         stress.FrameStarts();
         game->GetWorld().Step(kHeadlessStep);
         stress.FrameEnds();
     }
     stress.End(*game);
+    if (recorder) {
+        const bool complete = recorder->RecordingDone();
+        const platform::FrameRecording recording = recorder->TakeRecording();
+        std::string why;
+        if (!complete) {
+            ErrorLine("--record-frames: the crowd was still gathering in the last " +
+                      std::to_string(kRecordedFrames) +
+                      " frames; give the run more --seconds or --frames");
+            return 1;
+        }
+        if (!platform::SaveFrameRecording(recording, options.recordFrames, &why)) {
+            ErrorLine("--record-frames: " + why);
+            return 1;
+        }
+    }
     stress.Report(width, height, options.noDraw ? "none" : "software");
     if (!options.screenshot.empty() && !device->SavePng(options.screenshot)) {
         ErrorLine("cannot write the screenshot " + options.screenshot);

@@ -82,6 +82,8 @@ public:
     /// Prints the report line on stdout (with --frame-report or --stress-mobs).
     void Report(int width, int height, const std::string& renderer) const;
 
+    /// Whether the coming frame is one of the counted ones (the warm-up is over).
+    bool Counting() const { return _countFromFrame && _frame >= *_countFromFrame; }
     /// Mobs in view and alive at the last BeforeFrame.
     int OnScreen() const { return _onScreen; }
     int Alive() const { return _alive; }
@@ -102,10 +104,15 @@ private:
     std::vector<double> _frameMs;
 };
 
+/// Frames --record-frames keeps: enough that the crowd moves between them, as in play.
+inline constexpr int kRecordedFrames = 8;
+
 /// `--headless` with --stress-mobs or --frame-report: fixed 1/60 s steps as fast as the machine
 /// goes, each frame drawn by the offscreen software renderer at --width x --height (1920x1080),
 /// so the figures include drawing (with --no-draw nothing is drawn, and the figures are the
-/// game's alone); ends with the report line (and --screenshot of the last frame). Returns 0, or 1
+/// game's alone); ends with the report line (and --screenshot of the last frame). With
+/// --record-frames, the last kRecordedFrames frames (counted ones) are written to that file as a
+/// frame recording (platform/render/FrameRecording.h). Returns 0, or 1
 /// after one line on stderr when the game cannot start.
 int RunHeadlessMeasured(const Options& options);
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "authoring/AbilityTemplates.h"
 #include "authoring/HudTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroAsset.h"
@@ -163,16 +162,10 @@ void BuildEffectsViewer(SceneObject& canvas) {
     }));
 }
 
-/// The screen tint is a vignette: clear round the hero, the ability's colour towards the edges,
-/// so the field stays readable while the whole screen takes the colour.
+/// The screen tint is a vignette (scripts/art/gen_abilities.py): clear round the hero, the
+/// ability's colour towards the edges, so the field stays readable while the whole screen takes
+/// the colour.
 constexpr const char* kTintSprite = "abilities/screen_tint";
-constexpr const char* kTintSvg =
-    R"~(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="270" viewBox="0 0 480 270">)~"
-    R"~(<defs><radialGradient id="v" cx="50%" cy="55%" r="75%">)~"
-    R"~(<stop offset="0.3" stop-color="#ffffff" stop-opacity="0"/>)~"
-    R"~(<stop offset="0.75" stop-color="#ffffff" stop-opacity="0.45"/>)~"
-    R"~(<stop offset="1" stop-color="#ffffff" stop-opacity="1"/>)~"
-    R"~(</radialGradient></defs><rect width="480" height="270" fill="url(#v)"/></svg>)~";
 /// Under the game canvas: over the field and the hero, under the hearts and buttons.
 constexpr int kTintCanvasOrder = -10;
 
@@ -182,7 +175,6 @@ void BuildScreenTint(platform::World& world, SceneObject& parent) {
     root.AddComponent<platform::RectTransform>();
     const platform::Material* rest = nullptr;
     if (auto* render = world.FindSystem<platform::RenderSystem>()) {
-        if (!render->Sprites().Has(kTintSprite)) render->Sprites().Register(kTintSprite, kTintSvg);
         platform::Material material;
         material.name = "AbilityTint";
         material.tint = Color::Hex(0xfff0b0);
@@ -218,7 +210,6 @@ void BuildAbilityControls(platform::World& world, const SceneContext& context,
                           platform::di::Container& container, SceneObject& canvas) {
     auto* catalog = container.Resolve<ObjectTemplateCatalog>();
     if (catalog) {
-        RegisterAbilityTemplates(*catalog);
         if (!context.contentDirectory.empty())
             InfluenceEffectLoader::LoadInto(context.contentDirectory, *catalog);
         auto& bridge = world.CreateObject("AbilityEffects", canvas.GetTransform().Parent());

@@ -16,8 +16,9 @@ namespace sg::authoring {
 
 /// Called while the game scene is built, after the hero exists and before the scene's controls
 /// are injected and switched on (`canvas` is the game canvas under them):
-///   - registers the ability templates (AbilityTemplates.h) and loads the effect templates of
-///     <content>/effects into the project's template catalogue (errors go to the platform log);
+///   - loads the effect templates of <content>/effects into the project's template catalogue
+///     (errors go to the platform log), which holds the ability templates since start-up
+///     (AbilityTemplates.h);
 ///   - "AbilityEffects": the scene's MobActionEffects, reading that catalogue;
 ///   - hands the scene's gold storage to new effect copies, when there is one;
 ///   - gives the hero's combat the ability its content names (abilityTemplate), so the hero

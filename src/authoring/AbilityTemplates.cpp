@@ -1,9 +1,11 @@
 // The hero ability templates and the projectiles and bombs they use.
 #include "authoring/AbilityTemplates.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 
 #include "authoring/HeroTemplates.h"
 #include "platform/engine/Physics2D.h"
@@ -12,6 +14,8 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ContentReader.h"
+#include "units/abilities/AbilityContentLoader.h"
 #include "units/abilities/AshmoAbility.h"
 #include "units/abilities/BigGuyAbility.h"
 #include "units/abilities/DocMushbrownAbility.h"
@@ -58,9 +62,79 @@ constexpr int kGlowOrder = 2;
 constexpr const char* kGrenade = "attacks/MushemboGrenade";
 constexpr const char* kGoldenBullet = "attacks/GoldenBullet";
 
-const platform::Sprite* Icon(platform::World& world, const std::string& name) {
+// --- reading the members of each kind ---------------------------------------------------------
+// The reader stops at the first problem, so each helper returns only a value that passed.
+
+using platform::ContentReader;
+
+/// The sub-object `member`, refusing members other than `known`.
+ContentReader Strict(const ContentReader& r, std::string_view member,
+                     std::initializer_list<std::string_view> known) {
+    ContentReader object = *r.Object(member);
+    object.Known(known);
+    return object;
+}
+
+float Number(const ContentReader& r, std::string_view member,
+             platform::Range range = platform::AnyNumber()) {
+    float value = 0;
+    r.Number(member, value, range);
+    return value;
+}
+float NotNegative(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::AtLeast(0));
+}
+float Positive(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::Above(0));
+}
+/// A share in percent: above 100 a slow-down would turn a mob round and an absorption heal.
+float Percent(const ContentReader& r, std::string_view member) {
+    return Number(r, member, platform::Between(0, 100));
+}
+std::string Text(const ContentReader& r, std::string_view member) {
+    std::string value;
+    r.NonEmptyText(member, value);
+    return value;
+}
+/// The name of one of the projectile templates the abilities swap in.
+std::string Projectile(const ContentReader& r, std::string_view member) {
+    std::string value = Text(r, member);
+    const auto known = AbilityProjectileTemplateNames();
+    if (std::find(known.begin(), known.end(), value) == known.end())
+        r.Problem(member, fmt::format("\"{}\" is no ability projectile", value));
+    return value;
+}
+
+/// A picture round the hero's middle: `sprite` drawn `size` world units wide and tall (an area
+/// gives its trigger's `radius` instead, the picture being as wide as the circle).
+struct Picture {
+    std::string sprite;
+    float size = 0;
+};
+Picture ReadPicture(const ContentReader& file, std::string_view member) {
+    const ContentReader r = Strict(file, member, {"sprite", "size"});
+    return {Text(r, "sprite"), Positive(r, "size")};
+}
+Picture ReadArea(const ContentReader& file, std::string_view member) {
+    const ContentReader r = Strict(file, member, {"sprite", "radius"});
+    return {Text(r, "sprite"), Positive(r, "radius")};
+}
+/// A list of one or more names.
+std::vector<std::string> ReadTexts(const ContentReader& r, std::string_view member) {
+    std::vector<std::string> out;
+    r.List(member, platform::Required, platform::Count{1})
+        ->ForEach([&](const ContentReader& entry, std::size_t) {
+            std::string name;
+            entry.AsNonEmptyText(name);
+            out.push_back(std::move(name));
+        });
+    return out;
+}
+
+// --- building -----------------------------------------------------------------------------------
+
+const platform::Sprite* Icon(platform::World& world, const std::string& sprite) {
     auto* render = world.FindSystem<platform::RenderSystem>();
-    const std::string sprite = std::string(kPrefix) + "icon_" + name;
     return render && render->Sprites().Has(sprite) ? render->Sprites().Get(sprite) : nullptr;
 }
 
@@ -70,61 +144,21 @@ SceneObject& AddPicture(SceneObject& root, const char* name, const std::string& 
     auto& object = root.GetWorld().CreateObject(name, &root);
     object.GetTransform().localPosition = {0, kHeroMiddle, 0};
     auto& picture = object.AddComponent<platform::SpriteRenderer>();
-    picture.SetSpriteName(std::string(kPrefix) + sprite);
+    picture.SetSpriteName(sprite);
     picture.SetSizeOverride(Vec2{size, size});
     picture.SetSortingOrder(order);
     return object;
 }
 
-/// A trigger area: a picture with a circle of `radius`, switched off until the ability starts.
+/// A trigger area: a picture with a circle of the area's radius, switched off until the
+/// ability starts.
 template <class C>
-C& AddArea(SceneObject& root, const std::string& sprite, float radius) {
-    SceneObject& area = AddPicture(root, "Area", sprite, radius * 2, kAreaOrder);
-    area.AddComponent<platform::CircleCollider2D>(radius);
-    auto& collider = area.AddComponent<C>();
-    area.SetActive(false);
+C& AddArea(SceneObject& root, const Picture& area) {
+    SceneObject& object = AddPicture(root, "Area", area.sprite, area.size * 2, kAreaOrder);
+    object.AddComponent<platform::CircleCollider2D>(area.size);
+    auto& collider = object.AddComponent<C>();
+    object.SetActive(false);
     return collider;
-}
-
-struct Common {
-    AbilityType type;
-    float duration;
-    std::int32_t cooldown;
-};
-
-/// How an active ability looks: the colour laid over the hero (a stone skin for the abilities
-/// that make the hero hard to hurt, else a glow) and the colour the screen is tinted with.
-struct Look {
-    Color overlay;
-    bool stone;
-    Color screen;
-};
-
-Look LookOf(const std::string& ability) {
-    static const std::map<std::string, Look> looks = {
-        {"AshmoAbility", {Color::Hex(0xffd45a), false, Color::Hex(0xffc93c)}},
-        {"MushemboAbility", {Color::Hex(0xff7a2a), false, Color::Hex(0xff5a1e)}},
-        {"MushmandoAbility", {Color::Hex(0xc8d46a), false, Color::Hex(0x9aa84a)}},
-        {"MushmenatorT800Ability", {Color::Hex(0x8a8f96), true, Color::Hex(0x7a8ea8)}},
-        {"MushmenatorT1000Ability", {Color::Hex(0xb8c6d4), true, Color::Hex(0x9fc6e8)}},
-        {"FedyaKrukovAbility", {Color::Hex(0x7fe07a), false, Color::Hex(0x4aa84a)}},
-        {"MushpredatorAbility", {Color::Hex(0x9a6ad8), false, Color::Hex(0x3a2a5a)}},
-        {"DocMushbrownAbility", {Color::Hex(0x6ad0ff), false, Color::Hex(0x3a8aff)}},
-        {"TonyMushmanoAbility", {Color::Hex(0xffe08a), false, Color::Hex(0xe0b040)}},
-        {"MushmaskAbility", {Color::Hex(0x9aff8a), false, Color::Hex(0x6ae07a)}},
-        {"MushnibalAbility", {Color::Hex(0xff4a4a), false, Color::Hex(0xd02020)}},
-        {"MushlilooAbility", {Color::Hex(0xd08aff), false, Color::Hex(0xa040ff)}},
-        {"MushripleAbility", {Color::Hex(0xb8ff3a), false, Color::Hex(0x8ad020)}},
-        {"RageAbility", {Color::Hex(0xff3a2a), false, Color::Hex(0xe02a1a)}},
-        {"FartAbility", {Color::Hex(0xc8c85a), false, Color::Hex(0x8a9a3a)}},
-        {"MagicShieldAbility", {Color::Hex(0x9aa0a8), true, Color::Hex(0x8ab0e0)}},
-        {"ShootToKill", {Color::Hex(0xffe08a), false, Color::Hex(0xe0b040)}},
-        {"PoisonAbility", {Color::Hex(0x8aff5a), false, Color::Hex(0x5ac02a)}},
-        {"PoisonousSporesAbility", {Color::Hex(0xc89aff), false, Color::Hex(0x8a5ac8)}},
-        {"BigGuyAbility", {Color::Hex(0xffa04a), false, Color::Hex(0xe07a2a)}},
-    };
-    const auto it = looks.find(ability);
-    return it != looks.end() ? it->second : Look{Color::White(), false, Color::Hex(0xfff0b0)};
 }
 
 /// The material of this name, added to the world's library the first time it is asked for.
@@ -138,41 +172,38 @@ const platform::Material* SharedMaterial(platform::World& world, platform::Mater
 /// The hero overlay of `ability`: one picture that copies the hero's frame, hidden until the
 /// active phase fades it in. A stone skin is a flat stone colour over the hero; a glow is an
 /// additive rim of colour that breathes round the hero.
-platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Look& look) {
-    return platform::ObjectTemplate(
-        kPrefix + ability + "Overlay", [ability, look](SceneObject& root) {
-            auto& world = root.GetWorld();
-            root.SetName(ability + " Overlay");
-            auto& picture = root.AddComponent<platform::SpriteRenderer>();
-            platform::Material skin;
-            skin.name = look.stone ? "StoneSkin" : "AbilityGlow";
-            skin.flat = true;
-            skin.blend = look.stone ? platform::BlendMode::Alpha : platform::BlendMode::Additive;
-            picture.SetMaterial(SharedMaterial(world, skin));
-            Color colour = look.overlay;
-            colour.a = 0;
-            picture.SetColor(colour);
-            ShaderEffect& overlay = look.stone ? root.AddComponent<StoneSkinShaderEffect>()
+platform::ObjectTemplate OverlayTemplate(const std::string& ability, const AbilityLook& look) {
+    return platform::ObjectTemplate(kPrefix + ability + "Overlay", [ability,
+                                                                    look](SceneObject& root) {
+        auto& world = root.GetWorld();
+        root.SetName(ability + " Overlay");
+        auto& picture = root.AddComponent<platform::SpriteRenderer>();
+        platform::Material skin;
+        skin.name = look.stoneSkin ? "StoneSkin" : "AbilityGlow";
+        skin.flat = true;
+        skin.blend = look.stoneSkin ? platform::BlendMode::Alpha : platform::BlendMode::Additive;
+        picture.SetMaterial(SharedMaterial(world, skin));
+        Color colour = look.overlay;
+        colour.a = 0;
+        picture.SetColor(colour);
+        ShaderEffect& overlay = look.stoneSkin ? root.AddComponent<StoneSkinShaderEffect>()
                                                : root.AddComponent<ShaderEffect>();
-            overlay.SetSpriteRenderers({&picture});
-            const float shown = look.stone ? 0.5f : 0.3f;
-            overlay.SetClips(OverlayClip{"Start", shown, 0.4f}, OverlayClip{"End", 0, 0.4f});
-            platform::Material tint;
-            tint.name = "AbilityTint." + ability;
-            tint.tint = look.screen;
-            overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
-            if (!look.stone) root.AddComponent<PulseMaterialEffect>().SetPulse(1.04f, 1.1f, 0.9f);
-        });
+        overlay.SetSpriteRenderers({&picture});
+        const float shown = look.stoneSkin ? 0.5f : 0.3f;
+        overlay.SetClips(OverlayClip{"Start", shown, 0.4f}, OverlayClip{"End", 0, 0.4f});
+        platform::Material tint;
+        tint.name = "AbilityTint." + ability;
+        tint.tint = look.screenTint;
+        overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
+        if (!look.stoneSkin) root.AddComponent<PulseMaterialEffect>().SetPulse(1.04f, 1.1f, 0.9f);
+    });
 }
 
-/// Abilities that work on the mobs (slowing, frightening, poisoning) wash them in their colour
-/// while active, so the player sees who is under the spell; the rest leave the mobs alone.
+/// Abilities that work on the mobs (slowing, frightening, poisoning) wash them in a paler shade
+/// of their colour while active, so the player sees who is under the spell.
 const platform::Material* MobTint(platform::World& world, const std::string& ability,
-                                  const Look& look) {
-    static const std::set<std::string> spellsOnMobs = {
-        "FedyaKrukovAbility", "MushpredatorAbility",    "DocMushbrownAbility", "MushripleAbility",
-        "PoisonAbility",      "PoisonousSporesAbility", "FartAbility"};
-    if (!spellsOnMobs.contains(ability)) return nullptr;
+                                  const AbilityLook& look) {
+    if (!look.tintsMobs) return nullptr;
     platform::Material tint;
     tint.name = "AbilityMobTint." + ability;
     const Color c = look.overlay;
@@ -180,154 +211,285 @@ const platform::Material* MobTint(platform::World& world, const std::string& abi
     return SharedMaterial(world, std::move(tint));
 }
 
-template <class A>
-platform::ObjectTemplate Make(const std::string& name, const std::string& icon, Common c,
-                              std::function<void(SceneObject&, A&)> setup) {
-    return platform::ObjectTemplate(kPrefix + name, [=](SceneObject& root) {
-        root.SetName(name);
-        auto& ability = root.AddComponent<A>();
-        ability.Setup({c.type, "ABILITY." + icon + ".INFO", c.duration, c.cooldown});
-        ability.SetSprite(Icon(root.GetWorld(), icon));
-        ability.SetShaderEffect(OverlayTemplate(name, LookOf(name)));
-        ability.SetMobMaterial(MobTint(root.GetWorld(), name, LookOf(name)));
-        if (setup) setup(root, ability);
-    });
-}
-
-platform::ObjectTemplate MushmandoBomb() {
-    return platform::ObjectTemplate("abilities/MushmandoBomb", [](SceneObject& root) {
+platform::ObjectTemplate MushmandoBomb(const Picture& bomb) {
+    return platform::ObjectTemplate("abilities/MushmandoBomb", [bomb](SceneObject& root) {
         root.SetName("Grenade");
         root.GetTransform().localPosition = {0, kHeroMiddle, 0};
         auto& picture = root.AddComponent<platform::SpriteRenderer>();
-        picture.SetSpriteName("abilities/grenade");
-        picture.SetSizeOverride(Vec2{0.7f, 0.7f});
+        picture.SetSpriteName(bomb.sprite);
+        picture.SetSizeOverride(Vec2{bomb.size, bomb.size});
         picture.SetSortingOrder(kGlowOrder);
     });
 }
 
-std::vector<platform::ObjectTemplate> HeroAbilities() {
-    std::vector<platform::ObjectTemplate> out;
-    out.push_back(Make<AshmoAbility>(
-        "AshmoAbility", "Ashmo", {AbilityType::ClartaVirtataNiktKhmKhm, 8, 12},
-        [](SceneObject& root, AshmoAbility& a) {
-            std::vector<SceneObject*> glows;
-            for (const char* sprite : {"glow_ashmo_gold", "glow_ashmo_green"}) {
-                SceneObject& glow = AddPicture(root, "Glow", sprite, 3.4f, kGlowOrder);
-                glow.SetActive(false);
-                glows.push_back(&glow);
-            }
-            a.SetAbilityEffects(glows);
-            a.SetHealValue(0.5f);
-        }));
-    out.push_back(Make<MushemboAbility>("MushemboAbility", "Mushembo",
-                                        {AbilityType::BurnEverythingToHell, 8, 14},
-                                        [](SceneObject&, MushemboAbility& a) {
-                                            a.SetExplosionAbilityDamage(20);
-                                            a.SetAbilityShootTemplate(kGrenade);
-                                        }));
-    out.push_back(Make<MushmandoAbililty>("MushmandoAbility", "Mushmando",
-                                          {AbilityType::ILikeYouIKillYouLast, 5.2f, 18},
-                                          [](SceneObject&, MushmandoAbililty& a) {
-                                              a.SetBombObjectTemplate(MushmandoBomb());
-                                              a.SetExplosionDamage(30);
-                                              a.SetExplosionDelay(1.25f);
-                                          }));
-    out.push_back(Make<MushmenatorT800Ability>("MushmenatorT800Ability", "MushmenatorT800",
-                                               {AbilityType::HastaLaVistaBaby, 10, 15},
-                                               [](SceneObject& root, MushmenatorT800Ability& a) {
-                                                   a.SetDamageAbsorption(60);
-                                                   a.SetDamageIncrease(8);
-                                               }));
-    out.push_back(Make<MushmenatorT1000Ability>(
-        "MushmenatorT1000Ability", "MushmenatorT1000", {AbilityType::LiquidAs, 10, 15},
-        [](SceneObject& root, MushmenatorT1000Ability& a) {
-            auto* render = root.GetWorld().FindSystem<platform::RenderSystem>();
-            const std::string liquid = "heroes/MushmenatorT1000Liquid";
-            const bool drawn = render && render->Sprites().Has(liquid + "/idle");
-            a.SetAnimationSprites(
-                AnimationSpritesStruct::FromFolder(drawn ? liquid : "heroes/MushmenatorT1000"));
-            a.SetDamageAbsorption(50);
-            a.SetDamageIncrease(5);
-        }));
-    out.push_back(Make<FedyaKrykovAbility>(
-        "FedyaKrukovAbility", "FedyaKrukov", {AbilityType::SweetDreams, 8, 14},
-        [](SceneObject& root, FedyaKrykovAbility& a) {
-            a.SetAbilityCollider(&AddArea<FedyaKrykovAbilityCollider>(root, "area_thorns", 3.2f));
-            a.SetMoveSpeedSlowValue(30);
-            a.SetDamageIncrease(4);
-        }));
-    out.push_back(Make<MushpredatorAbility>(
-        "MushpredatorAbility", "Mushpredator", {AbilityType::Disquise, 6, 15},
-        [](SceneObject& root, MushpredatorAbility& a) {
-            a.SetMushpredatorAbilityCollider(
-                &AddArea<MushpredatorAbilityCollider>(root, "area_shockwave", 2.6f));
-        }));
-    out.push_back(Make<DocMushbrownAbility>(
-        "DocMushbrownAbility", "DocMushbrown", {AbilityType::TimeLoop, 8, 14},
-        [](SceneObject& root, DocMushbrownAbility& a) {
-            a.SetAbilityCollider(&AddArea<DocMushbrownAbilityCollider>(root, "area_time", 3.5f));
-            a.SetMoveSpeedSlowValue(45);
-            a.SetHealValue(1);
-        }));
-    out.push_back(Make<TonyMushmanoAbility>(
-        "TonyMushmanoAbility", "TonyMushmano", {AbilityType::SayHelloToMyLittleFriend, 6, 14},
-        [](SceneObject&, TonyMushmanoAbility& a) { a.SetAbilityShootTemplate(kGoldenBullet); }));
-    out.push_back(
-        Make<MushmaskAbility>("MushmaskAbility", "Mushmask", {AbilityType::HealthChanged, 5, 12},
-                              [](SceneObject&, MushmaskAbility& a) { a.SetHealingValue(2); }));
-    out.push_back(Make<MushnibalAbility>(
-        "MushnibalAbility", "Mushnibal", {AbilityType::Tasty, 10, 15},
-        [](SceneObject& root, MushnibalAbility& a) {
-            SceneObject& glow = AddPicture(root, "Glow", "glow_hunger", 3.4f, kGlowOrder);
-            a.SetEffectSpriteRenderer(glow.GetComponent<platform::SpriteRenderer>());
-            a.SetHealingValue(0.5f);
-            a.SetDamageIncrease(6);
-        }));
-    out.push_back(Make<MushlilooAbility>(
-        "MushlilooAbility", "Mushliloo", {AbilityType::EnergyOverTheEdge, 6, 25},
-        [](SceneObject&, MushlilooAbility& a) { a.SetHealingValue(1); }));
-    out.push_back(Make<PoisonAbility>("MushripleAbility", "Mushriple", {AbilityType::Poison, 8, 15},
-                                      [](SceneObject& root, PoisonAbility& a) {
-                                          auto& collider =
-                                              AddArea<PoisonAreaCollider>(root, "area_acid", 1.0f);
-                                          a.SetPoisonArea(&collider.Object(), &collider);
-                                          a.SetPoisonSettings({3.2f, 4, 0.5f, 1.5f});
-                                      }));
+// --- the templates ------------------------------------------------------------------------------
+
+/// One ability template: the component of its class, and what it reads of its file.
+struct AbilityTemplate {
+    std::function<Ability&(SceneObject&)> add;
+    AbilityKind kind;
+};
+
+template <class A>
+using Setup = std::function<void(SceneObject&, A&)>;
+
+template <class A>
+AbilityTemplate Kind(std::vector<std::string> members,
+                     std::function<Setup<A>(const ContentReader&)> read) {
+    AbilityTemplate out;
+    out.add = [](SceneObject& root) -> Ability& { return root.AddComponent<A>(); };
+    out.kind.members = std::move(members);
+    out.kind.read = [read = std::move(read)](const ContentReader& r) -> AbilitySetup {
+        Setup<A> setup = read(r);
+        return
+            [setup](SceneObject& root, Ability& ability) { setup(root, static_cast<A&>(ability)); };
+    };
     return out;
 }
 
-std::vector<platform::ObjectTemplate> TalentAbilities() {
-    std::vector<platform::ObjectTemplate> out;
-    out.push_back(Make<RageAbility>("RageAbility", "Rage", {AbilityType::Rage, 8, 15},
-                                    [](SceneObject&, RageAbility& a) { a.SetHealValue(0.25f); }));
-    out.push_back(Make<FartAbility>(
-        "FartAbility", "Fart", {AbilityType::Fart, 6, 15}, [](SceneObject& root, FartAbility& a) {
-            auto& cloud = AddArea<FartAreaCollider>(root, "area_fart", 2.6f);
-            a.SetFartArea(&cloud.Object(), &cloud);
-            a.SetFartEffectDuration(1.5f);
-        }));
-    out.push_back(Make<MagicShieldAbility>(
-        "MagicShieldAbility", "MagicShield", {AbilityType::MagicShield, 6, 18},
-        [](SceneObject& root, MagicShieldAbility& a) {
-            a.SetShield(&AddArea<MagicShieldCollider>(root, "shield", 1.8f).Object());
-        }));
-    out.push_back(
-        Make<ShootToKill>("ShootToKill", "ShootToKill", {AbilityType::ShootToKill, 8, 15},
-                          [](SceneObject&, ShootToKill& a) { a.SetBulletContent(kGoldenBullet); }));
-    out.push_back(Make<PoisonAbility>("PoisonAbility", "Poison", {AbilityType::Poison, 6, 15},
-                                      [](SceneObject& root, PoisonAbility& a) {
-                                          auto& collider = AddArea<PoisonAreaCollider>(
-                                              root, "area_poison", 1.0f);
-                                          a.SetPoisonArea(&collider.Object(), &collider);
-                                          a.SetPoisonSettings({3, 3, 1, 1.5f});
-                                      }));
-    out.push_back(Make<PoisonousSporesAbility>(
-        "PoisonousSporesAbility", "PoisonousSpores", {AbilityType::PoisonousSpores, 4, 15},
-        [](SceneObject&, PoisonousSporesAbility& a) { a.SetSlowValueProcent(35); }));
-    out.push_back(
-        Make<BigGuyAbility>("BigGuyAbility", "BigGuy", {AbilityType::BigGuy, 8, 15},
-                            [](SceneObject&, BigGuyAbility& a) { a.SetAdditionalDamage(10); }));
-    return out;
+/// The poison pool round the hero, pulsing while the ability runs (the talent's poison and
+/// Mushriple's acid).
+AbilityTemplate PoisonKind() {
+    return Kind<PoisonAbility>({"poisonAreaCollider", "poisonAreaScale", "poisonDamage",
+                                "poisonDamageFrequency", "poisonAreaFrequency"},
+                               [](const ContentReader& r) -> Setup<PoisonAbility> {
+                                   const Picture area = ReadArea(r, "poisonAreaCollider");
+                                   // A scale of 0 or less pulses to the ability's default scale.
+                                   const PoisonAbility::PoisonSettings settings{
+                                       Number(r, "poisonAreaScale"), NotNegative(r, "poisonDamage"),
+                                       Positive(r, "poisonDamageFrequency"),
+                                       Positive(r, "poisonAreaFrequency")};
+                                   return [=](SceneObject& root, PoisonAbility& a) {
+                                       auto& collider = AddArea<PoisonAreaCollider>(root, area);
+                                       a.SetPoisonArea(&collider.Object(), &collider);
+                                       a.SetPoisonSettings(settings);
+                                   };
+                               });
+}
+
+/// Every ability template by name: the heroes' own (named after the hero; Mushriple's acid pool
+/// is built on the poison ability) and the talents'.
+const std::map<std::string, AbilityTemplate, std::less<>>& Templates() {
+    static const std::map<std::string, AbilityTemplate, std::less<>> templates = {
+        {"AshmoAbility",
+         Kind<AshmoAbility>(
+             {"abilityEffects", "healValue"},
+             [](const ContentReader& file) -> Setup<AshmoAbility> {
+                 const ContentReader r = Strict(file, "abilityEffects", {"sprites", "size"});
+                 const auto sprites = ReadTexts(r, "sprites");
+                 const float size = Positive(r, "size");
+                 const float heal = NotNegative(file, "healValue");
+                 return [=](SceneObject& root, AshmoAbility& a) {
+                     std::vector<SceneObject*> glows;
+                     for (const auto& sprite : sprites) {
+                         SceneObject& glow = AddPicture(root, "Glow", sprite, size, kGlowOrder);
+                         glow.SetActive(false);
+                         glows.push_back(&glow);
+                     }
+                     a.SetAbilityEffects(glows);
+                     a.SetHealValue(heal);
+                 };
+             })},
+        {"MushemboAbility",
+         Kind<MushemboAbility>({"explosionAbilityDamage", "abilityShootTemplate"},
+                               [](const ContentReader& r) -> Setup<MushemboAbility> {
+                                   std::int32_t damage = 0;
+                                   r.Integer("explosionAbilityDamage", damage,
+                                             platform::AtLeast(0));
+                                   const std::string shot = Projectile(r, "abilityShootTemplate");
+                                   return [=](SceneObject&, MushemboAbility& a) {
+                                       a.SetExplosionAbilityDamage(damage);
+                                       a.SetAbilityShootTemplate(shot);
+                                   };
+                               })},
+        {"MushmandoAbility",
+         Kind<MushmandoAbililty>({"bombObjectTemplate", "explosionDamage", "explosionDelay"},
+                                 [](const ContentReader& r) -> Setup<MushmandoAbililty> {
+                                     const Picture bomb = ReadPicture(r, "bombObjectTemplate");
+                                     const float damage = NotNegative(r, "explosionDamage");
+                                     const float delay = Positive(r, "explosionDelay");
+                                     return [=](SceneObject&, MushmandoAbililty& a) {
+                                         a.SetBombObjectTemplate(MushmandoBomb(bomb));
+                                         a.SetExplosionDamage(damage);
+                                         a.SetExplosionDelay(delay);
+                                     };
+                                 })},
+        {"MushmenatorT800Ability",
+         Kind<MushmenatorT800Ability>({"damageAbsorption", "damageIncrease"},
+                                      [](const ContentReader& r) -> Setup<MushmenatorT800Ability> {
+                                          const float absorption = Percent(r, "damageAbsorption");
+                                          const float increase = NotNegative(r, "damageIncrease");
+                                          return [=](SceneObject&, MushmenatorT800Ability& a) {
+                                              a.SetDamageAbsorption(absorption);
+                                              a.SetDamageIncrease(increase);
+                                          };
+                                      })},
+        {"MushmenatorT1000Ability",
+         Kind<MushmenatorT1000Ability>(
+             {"animationSprites", "damageAbsorption", "damageIncrease"},
+             [](const ContentReader& r) -> Setup<MushmenatorT1000Ability> {
+                 const auto folders = ReadTexts(r, "animationSprites");
+                 const float absorption = Percent(r, "damageAbsorption");
+                 const float increase = NotNegative(r, "damageIncrease");
+                 return [=](SceneObject& root, MushmenatorT1000Ability& a) {
+                     // The first skin whose pictures are drawn, else the last (the hero's own).
+                     auto* render = root.GetWorld().FindSystem<platform::RenderSystem>();
+                     std::string skin = folders.back();
+                     for (const auto& folder : folders)
+                         if (render && render->Sprites().Has(folder + "/idle")) {
+                             skin = folder;
+                             break;
+                         }
+                     a.SetAnimationSprites(AnimationSpritesStruct::FromFolder(skin));
+                     a.SetDamageAbsorption(absorption);
+                     a.SetDamageIncrease(increase);
+                 };
+             })},
+        {"FedyaKrukovAbility",
+         Kind<FedyaKrykovAbility>({"abilityCollider", "moveSpeedSlowValue", "damageIncrease"},
+                                  [](const ContentReader& r) -> Setup<FedyaKrykovAbility> {
+                                      const Picture area = ReadArea(r, "abilityCollider");
+                                      const float slow = Percent(r, "moveSpeedSlowValue");
+                                      const float increase = NotNegative(r, "damageIncrease");
+                                      return [=](SceneObject& root, FedyaKrykovAbility& a) {
+                                          a.SetAbilityCollider(
+                                              &AddArea<FedyaKrykovAbilityCollider>(root, area));
+                                          a.SetMoveSpeedSlowValue(slow);
+                                          a.SetDamageIncrease(increase);
+                                      };
+                                  })},
+        {"MushpredatorAbility",
+         Kind<MushpredatorAbility>({"mushpredatorAbilityCollider"},
+                                   [](const ContentReader& r) -> Setup<MushpredatorAbility> {
+                                       const Picture area =
+                                           ReadArea(r, "mushpredatorAbilityCollider");
+                                       return [=](SceneObject& root, MushpredatorAbility& a) {
+                                           a.SetMushpredatorAbilityCollider(
+                                               &AddArea<MushpredatorAbilityCollider>(root, area));
+                                       };
+                                   })},
+        {"DocMushbrownAbility",
+         Kind<DocMushbrownAbility>({"abilityCollider", "moveSpeedSlowValue", "healValue"},
+                                   [](const ContentReader& r) -> Setup<DocMushbrownAbility> {
+                                       const Picture area = ReadArea(r, "abilityCollider");
+                                       const float slow = Percent(r, "moveSpeedSlowValue");
+                                       const float heal = NotNegative(r, "healValue");
+                                       return [=](SceneObject& root, DocMushbrownAbility& a) {
+                                           a.SetAbilityCollider(
+                                               &AddArea<DocMushbrownAbilityCollider>(root, area));
+                                           a.SetMoveSpeedSlowValue(slow);
+                                           a.SetHealValue(heal);
+                                       };
+                                   })},
+        {"TonyMushmanoAbility",
+         Kind<TonyMushmanoAbility>({"abilityShootTemplate"},
+                                   [](const ContentReader& r) -> Setup<TonyMushmanoAbility> {
+                                       const std::string shot =
+                                           Projectile(r, "abilityShootTemplate");
+                                       return [=](SceneObject&, TonyMushmanoAbility& a) {
+                                           a.SetAbilityShootTemplate(shot);
+                                       };
+                                   })},
+        {"MushmaskAbility",
+         Kind<MushmaskAbility>({"healingValue"},
+                               [](const ContentReader& r) -> Setup<MushmaskAbility> {
+                                   const float heal = NotNegative(r, "healingValue");
+                                   return [=](SceneObject&, MushmaskAbility& a) {
+                                       a.SetHealingValue(heal);
+                                   };
+                               })},
+        {"MushnibalAbility",
+         Kind<MushnibalAbility>({"effectSpriteRenderer", "healingValue", "damageIncrease"},
+                                [](const ContentReader& r) -> Setup<MushnibalAbility> {
+                                    const Picture glow = ReadPicture(r, "effectSpriteRenderer");
+                                    const float heal = NotNegative(r, "healingValue");
+                                    const float increase = NotNegative(r, "damageIncrease");
+                                    return [=](SceneObject& root, MushnibalAbility& a) {
+                                        SceneObject& object = AddPicture(root, "Glow", glow.sprite,
+                                                                         glow.size, kGlowOrder);
+                                        a.SetEffectSpriteRenderer(
+                                            object.GetComponent<platform::SpriteRenderer>());
+                                        a.SetHealingValue(heal);
+                                        a.SetDamageIncrease(increase);
+                                    };
+                                })},
+        {"MushlilooAbility",
+         Kind<MushlilooAbility>({"healingValue"},
+                                [](const ContentReader& r) -> Setup<MushlilooAbility> {
+                                    const float heal = NotNegative(r, "healingValue");
+                                    return [=](SceneObject&, MushlilooAbility& a) {
+                                        a.SetHealingValue(heal);
+                                    };
+                                })},
+        {"MushripleAbility", PoisonKind()},
+        {"RageAbility", Kind<RageAbility>({"healValue"},
+                                          [](const ContentReader& r) -> Setup<RageAbility> {
+                                              const float heal = NotNegative(r, "healValue");
+                                              return [=](SceneObject&, RageAbility& a) {
+                                                  a.SetHealValue(heal);
+                                              };
+                                          })},
+        {"FartAbility", Kind<FartAbility>({"fartAreaCollider", "fartEffectDuration"},
+                                          [](const ContentReader& r) -> Setup<FartAbility> {
+                                              const Picture area = ReadArea(r, "fartAreaCollider");
+                                              const float duration =
+                                                  NotNegative(r, "fartEffectDuration");
+                                              return [=](SceneObject& root, FartAbility& a) {
+                                                  auto& cloud =
+                                                      AddArea<FartAreaCollider>(root, area);
+                                                  a.SetFartArea(&cloud.Object(), &cloud);
+                                                  a.SetFartEffectDuration(duration);
+                                              };
+                                          })},
+        {"MagicShieldAbility",
+         Kind<MagicShieldAbility>({"shield"},
+                                  [](const ContentReader& r) -> Setup<MagicShieldAbility> {
+                                      const Picture shield = ReadArea(r, "shield");
+                                      return [=](SceneObject& root, MagicShieldAbility& a) {
+                                          a.SetShield(
+                                              &AddArea<MagicShieldCollider>(root, shield).Object());
+                                      };
+                                  })},
+        {"ShootToKill", Kind<ShootToKill>({"bulletContent"},
+                                          [](const ContentReader& r) -> Setup<ShootToKill> {
+                                              const std::string bullet =
+                                                  Projectile(r, "bulletContent");
+                                              return [=](SceneObject&, ShootToKill& a) {
+                                                  a.SetBulletContent(bullet);
+                                              };
+                                          })},
+        {"PoisonAbility", PoisonKind()},
+        {"PoisonousSporesAbility",
+         Kind<PoisonousSporesAbility>({"slowValueProcent"},
+                                      [](const ContentReader& r) -> Setup<PoisonousSporesAbility> {
+                                          const float slow = Percent(r, "slowValueProcent");
+                                          return [=](SceneObject&, PoisonousSporesAbility& a) {
+                                              a.SetSlowValueProcent(slow);
+                                          };
+                                      })},
+        {"BigGuyAbility", Kind<BigGuyAbility>({"additionalDamage"},
+                                              [](const ContentReader& r) -> Setup<BigGuyAbility> {
+                                                  const float damage =
+                                                      NotNegative(r, "additionalDamage");
+                                                  return [=](SceneObject&, BigGuyAbility& a) {
+                                                      a.SetAdditionalDamage(damage);
+                                                  };
+                                              })},
+    };
+    return templates;
+}
+
+platform::ObjectTemplate AbilityObjectTemplate(const AbilityTemplate& kind,
+                                               const AbilityContent& content) {
+    return platform::ObjectTemplate(kPrefix + content.name, [&kind, content](SceneObject& root) {
+        root.SetName(content.name);
+        Ability& ability = kind.add(root);
+        ability.Setup(content.settings);
+        ability.SetSprite(Icon(root.GetWorld(), content.abilitySprite));
+        ability.SetShaderEffect(OverlayTemplate(content.name, content.look));
+        ability.SetMobMaterial(MobTint(root.GetWorld(), content.name, content.look));
+        content.setup(root, ability);
+    });
 }
 
 platform::ObjectTemplate AbilityProjectile(const std::string& name, const char* sprite,
@@ -345,8 +507,7 @@ platform::ObjectTemplate AbilityProjectile(const std::string& name, const char* 
 
 std::vector<std::string> AbilityTemplateNames() {
     std::vector<std::string> names;
-    for (const auto& t : HeroAbilities()) names.push_back(t.Name());
-    for (const auto& t : TalentAbilities()) names.push_back(t.Name());
+    for (const auto& [name, kind] : Templates()) names.push_back(kPrefix + name);
     return names;
 }
 
@@ -358,9 +519,19 @@ std::vector<std::string> AbilityProjectileTemplateNames() {
     return {kGrenade, kGoldenBullet};
 }
 
-void RegisterAbilityTemplates(ObjectTemplateCatalog& catalog) {
-    for (const auto& t : HeroAbilities()) catalog.Register(t);
-    for (const auto& t : TalentAbilities()) catalog.Register(t);
+AbilityContentLoadResult LoadAbilityContent(const std::filesystem::path& contentDirectory) {
+    AbilityKinds kinds;
+    for (const auto& [name, tmpl] : Templates()) kinds.emplace(name, tmpl.kind);
+    return AbilityContentLoader::LoadAll(contentDirectory, kinds);
+}
+
+void RegisterAbilityTemplates(ObjectTemplateCatalog& catalog,
+                              const AbilityContentCatalog& abilities) {
+    for (const AbilityContent& content : abilities.Abilities()) {
+        const auto kind = Templates().find(content.name);
+        if (kind != Templates().end())
+            catalog.Register(AbilityObjectTemplate(kind->second, content));
+    }
     catalog.Register(AbilityProjectile(kGrenade, "grenade", true));
     catalog.Register(AbilityProjectile(kGoldenBullet, "golden_bullet", false));
 }

@@ -3,6 +3,7 @@
 
 #include "authoring/UiParts.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask.h"
@@ -10,7 +11,6 @@
 #include "services/ui/DailyRewardReadyNotificationHandler.h"
 #include "services/ui/DailyRewardUI.h"
 #include "services/ui/DailyRewardsInterface.h"
-#include "services/ui/LocalizedText.h"
 
 namespace sg::authoring {
 
@@ -37,7 +37,7 @@ platform::Button& MakeButton(SceneObject& parent, const char* name, Vec2 anchor,
 
 void Translated(SceneObject& label, platform::LocalizationPackage* localization,
                 const char* translationName) {
-    auto& text = label.AddComponent<LocalizedText>();
+    auto& text = label.AddComponent<platform::LocalizedText>();
     text.Construct(localization);
     text.SetTranslationName(translationName);
 }

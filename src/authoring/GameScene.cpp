@@ -1,18 +1,12 @@
 // The game scene: backdrop, ground, hero, hearts and attack zones.
 #include "authoring/GameScene.h"
 
-#include <fmt/format.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "authoring/AbilityScene.h"
-#include "authoring/AttackArt.h"
 #include "authoring/ItemTemplates.h"
 #include "authoring/RunScene.h"
 #include "authoring/SkillTreeTemplates.h"
@@ -33,7 +27,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/LocalizationPackage.h"
-#include "platform/storage/FileReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -69,100 +62,19 @@ struct Zone {
     const char* name;
     Vec2 anchorMin;
     Vec2 anchorMax;
-    float arrowTurn;   // clockwise degrees from the drawn up-right arrow
     Vec2 arrowAnchor;  // where the arrow sits inside the zone
 };
 
 constexpr Zone kZones[4] = {
-    {AttackDirection::LeftUp, "AttackZoneLeftUp", {0, 0.5f}, {0.5f, 1}, -90, {0.55f, 0.38f}},
-    {AttackDirection::RightUp, "AttackZoneRightUp", {0.5f, 0.5f}, {1, 1}, 0, {0.45f, 0.38f}},
-    {AttackDirection::LeftDown, "AttackZoneLeftDown", {0, 0}, {0.5f, 0.5f}, 180, {0.55f, 0.62f}},
-    {AttackDirection::RightDown, "AttackZoneRightDown", {0.5f, 0}, {1, 0.5f}, 90, {0.45f, 0.62f}},
+    {AttackDirection::LeftUp, "AttackZoneLeftUp", {0, 0.5f}, {0.5f, 1}, {0.55f, 0.38f}},
+    {AttackDirection::RightUp, "AttackZoneRightUp", {0.5f, 0.5f}, {1, 1}, {0.45f, 0.38f}},
+    {AttackDirection::LeftDown, "AttackZoneLeftDown", {0, 0}, {0.5f, 0.5f}, {0.55f, 0.62f}},
+    {AttackDirection::RightDown, "AttackZoneRightDown", {0.5f, 0}, {1, 0.5f}, {0.45f, 0.62f}},
 };
 
+/// Pictures cannot turn on screen, so each zone has its own turned copy of the drawn arrow.
 std::string ArrowName(const Zone& zone) {
     return std::string("ui/attack_arrow_") + std::string(ToString(zone.direction));
-}
-
-/// The training arrow when the art has none: a chunky white arrow pointing up and to the right.
-constexpr const char* kArrowStandIn =
-    R"~(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)~"
-    R"~(<g transform="translate(128 128) rotate(-45)">)~"
-    R"~(<path d="M -84 -22 L 22 -22 L 22 -60 L 96 0 L 22 60 L 22 22 L -84 22 Z" fill="#ffffff" stroke="#2b1a1e" stroke-width="10" stroke-linejoin="round"/>)~"
-    R"~(</g></svg>)~";
-
-/// The up-right arrow `svg` turned by `clockwise` degrees about its middle. The zone pictures
-/// cannot turn on screen, so each zone gets its own turned copy of the one drawn arrow.
-std::string TurnedSvg(const std::string& svg, float clockwise) {
-    const size_t open = svg.find("<svg");
-    const size_t body = open == std::string::npos ? open : svg.find('>', open);
-    const size_t close = svg.rfind("</svg>");
-    if (body == std::string::npos || close == std::string::npos || close < body) return svg;
-    size_t from = body + 1;
-    if (const size_t defs = svg.find("</defs>", from); defs != std::string::npos && defs < close)
-        from = defs + 7;
-    auto number = [&](const char* attribute) {
-        const size_t at = svg.find(attribute, open);
-        return at == std::string::npos || at > body
-                   ? 0.f
-                   : std::strtof(svg.c_str() + at + std::strlen(attribute), nullptr);
-    };
-    const float cx = number("width=\"") / 2, cy = number("height=\"") / 2;
-    return svg.substr(0, from) +
-           fmt::format(R"~(<g transform="rotate({} {} {})">)~", clockwise, cx, cy) +
-           svg.substr(from, close - from) + "</g>" + svg.substr(close);
-}
-
-std::string ArrowArt(platform::SpriteLibrary& sprites) {
-    platform::FileRead text = platform::ReadWholeFile(
-        std::filesystem::path(sprites.Directory()) / "ui" / "attack_arrow.svg",
-        platform::FileKind::Picture);
-    if (!text.Ok()) return kArrowStandIn;
-    return std::move(text.text);
-}
-
-std::string HeartSvg(bool full) {
-    const char* fill = full ? "#e8384f" : "#3a2a2e";
-    const char* rim = full ? "#7a1020" : "#1a1214";
-    const char* shine =
-        full ? R"~(<ellipse cx="26" cy="22" rx="9" ry="6" fill="#ffffff" opacity="0.5"/>)~" : "";
-    return fmt::format(
-        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="76" height="68" viewBox="0 0 76 68">)~"
-        R"~(<path d="M 38 64 C 8 42 2 30 4 18 C 6 6 18 2 26 4 C 32 6 36 10 38 15 C 40 10 44 6 50 4 C 58 2 70 6 72 18 C 74 30 68 42 38 64 Z" fill="{}" stroke="{}" stroke-width="4"/>{}</svg>)~",
-        fill, rim, shine);
-}
-
-std::string BackdropSvg() {
-    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">)~"
-           R"~(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7cc4e4"/><stop offset="1" stop-color="#d8f0e0"/></linearGradient></defs>)~"
-           R"~(<rect width="1920" height="1080" fill="url(#sky)"/>)~"
-           R"~(<path d="M 0 700 Q 240 560 480 690 T 960 680 T 1440 670 T 1920 690 V 1080 H 0 Z" fill="#5c9a5a"/>)~"
-           R"~(<path d="M 0 780 Q 320 680 640 770 T 1280 760 T 1920 770 V 1080 H 0 Z" fill="#3f7a44"/></svg>)~";
-}
-
-/// Like the drawn ground: 7 units tall, its pivot (the hero's feet) 1.4 units below its top.
-std::string GroundSvg() {
-    return R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="700" viewBox="0 0 1920 700" data-pivot="0.5 0.8">)~"
-           R"~(<rect y="20" width="1920" height="680" fill="#5a9a44"/>)~"
-           R"~(<ellipse cx="960" cy="150" rx="520" ry="110" fill="#c9a262"/></svg>)~";
-}
-
-/// Code-drawn stand-ins for pictures the art has not delivered yet.
-void RegisterStandIns(platform::World& world) {
-    auto* render = world.FindSystem<platform::RenderSystem>();
-    if (!render) return;
-    auto& sprites = render->Sprites();
-    RegisterAttackArt(sprites);
-    auto standIn = [&](const char* name, const std::string& svg) {
-        if (!sprites.Has(name)) sprites.Register(name, svg);
-    };
-    standIn("backgrounds/forest_day", BackdropSvg());
-    standIn("backgrounds/forest_ground", GroundSvg());
-    standIn("ui/heart_full", HeartSvg(true));
-    standIn("ui/heart_empty", HeartSvg(false));
-    const std::string arrow = ArrowArt(sprites);
-    for (const Zone& zone : kZones)
-        standIn(ArrowName(zone).c_str(), TurnedSvg(arrow, zone.arrowTurn));
 }
 
 platform::RectTransform& AddRect(SceneObject& parent, const char* name) {
@@ -335,7 +247,6 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
         platform::PlatformLog::Error("game scene: no project services, nothing to build");
         return;
     }
-    RegisterStandIns(world);
     // The game's mixer groups: the hero, the mobs and the ambience route through them.
     Audio::SetupMixer(world);
 

@@ -22,8 +22,8 @@ inline constexpr platform::Vec2 HERO_SPAWN_POINT = {0.f, -1.0f};
 ///                   than fit in 720 px) and the four invisible attack zones, one per screen
 ///                   quadrant, with the first-run training arrows
 /// The scene's own container (child of the project container) lives on the root object and
-/// goes with the scene. Pictures the library cannot find are drawn by plain code-made stand-ins
-/// so the scene stays playable while art is missing.
+/// goes with the scene. Every picture is a file of content/sprites made by scripts/art; one the
+/// library cannot find shows as its loud missing-art marker.
 void BuildGameScene(platform::World& world, const SceneContext& context);
 
 }  // namespace sg::authoring

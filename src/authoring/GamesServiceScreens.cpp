@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "authoring/Texts.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/services/games/IGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -66,6 +66,17 @@ platform::Text& Label(SceneObject& parent, const char* name, const std::string& 
     return label;
 }
 
+/// `label` shows `translationName` in the current language, then `suffix` as it is, and follows
+/// a change of language while the screen is up.
+platform::Text& Translated(platform::Text& label, platform::LocalizationPackage* localization,
+                           std::string translationName, std::string suffix = {}) {
+    auto& words = label.Object().AddComponent<platform::LocalizedText>();
+    words.Construct(localization);
+    words.SetSuffix(std::move(suffix));
+    words.SetTranslationName(std::move(translationName));
+    return label;
+}
+
 platform::UiImage& Picture(SceneObject& object, const char* sprite, bool blocksTaps) {
     auto& image = object.AddComponent<platform::UiImage>();
     image.SetSpriteName(sprite);
@@ -99,8 +110,11 @@ void ProgressBar(SceneObject& parent, float amount, Vec2 size, Vec2 position) {
 /// The frame both screens share: a dimmed backdrop, the wooden board with the title on its
 /// ribbon, and the green Close button (Escape closes it too). Returns the board, where the
 /// screen puts its rows.
-SceneObject& Frame(platform::World& world, const std::string& title,
-                   platform::LocalizationPackage* localization, SceneObject*& rootOut) {
+/// The title is `titleTranslationName` in the current language or, when that is empty,
+/// `plainTitle` as it is.
+SceneObject& Frame(platform::World& world, const std::string& titleTranslationName,
+                   const std::string& plainTitle, platform::LocalizationPackage* localization,
+                   SceneObject*& rootOut) {
     auto& root = world.CreateObject(kScreenName);
     root.AddComponent<platform::Canvas>().SetSortOrder(kGamesServiceScreenSortOrder);
     root.AddComponent<platform::RectTransform>();
@@ -113,15 +127,17 @@ SceneObject& Frame(platform::World& world, const std::string& title,
     auto& panel = world.CreateObject("Panel", &root);
     Place(panel, {0.5f, 0.5f}, kBoard, {0, 0});
     Picture(panel, "hud/games_panel", true);
-    Label(panel, "Title", title, 54, Color::White(), {0.5f, 1}, {820, 90}, {0, kRibbonMiddle},
-          platform::TextAnchor::MiddleCenter, 30)
-        .SetBold(true);
+    auto& title = Label(panel, "Title", plainTitle, 54, Color::White(), {0.5f, 1}, {820, 90},
+                        {0, kRibbonMiddle}, platform::TextAnchor::MiddleCenter, 30);
+    title.SetBold(true);
+    if (!titleTranslationName.empty()) Translated(title, localization, titleTranslationName);
 
     auto& close = world.CreateObject("Close", &panel);
     Place(close, {0.5f, 0}, {330, 100}, {0, 118});
     Picture(close, "hud/button_wide", true);
-    Label(close, "Label", Translate(localization, "GAMES.CLOSE"), 40, Color::White(), {0.5f, 0.5f},
-          {300, 80}, {0, 5}, platform::TextAnchor::MiddleCenter, 24)
+    Translated(Label(close, "Label", "", 40, Color::White(), {0.5f, 0.5f}, {300, 80}, {0, 5},
+                     platform::TextAnchor::MiddleCenter, 24),
+               localization, "GAMES.CLOSE")
         .SetBold(true);
     auto& button = close.AddComponent<platform::Button>();
     platform::Ref<SceneObject> screen = &root;
@@ -141,8 +157,7 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
                                      const platform::IGamesService& gamesService,
                                      platform::LocalizationPackage* localization) {
     SceneObject* root = nullptr;
-    SceneObject& panel =
-        Frame(world, Translate(localization, "GAMES.ACHIEVEMENTS.TITLE"), localization, root);
+    SceneObject& panel = Frame(world, "GAMES.ACHIEVEMENTS.TITLE", "", localization, root);
     const auto achievements = gamesService.Achievements();
     const int rows = std::max(1, static_cast<int>((achievements.size() + 1) / 2));
     constexpr Vec2 cell{640, 62};
@@ -156,25 +171,23 @@ SceneObject& BuildAchievementsScreen(platform::World& world,
               {(column == 0 ? -1.f : 1.f) * (cell.x / 2 + 8), kRowsTop - row * pitch}, {0.5f, 1});
         Picture(line, a.unlocked ? "hud/games_row_gold" : "hud/games_row", false);
         Icon(line, a.unlocked ? "hud/trophy" : "menu/lock", {50, 50}, {38, 1});
-        Label(line, "Name", Translate(localization, a.description.name), 24, kInk, {0, 1},
-              {380, 28}, {262, -18}, platform::TextAnchor::MiddleLeft, 16)
+        Translated(Label(line, "Name", "", 24, kInk, {0, 1}, {380, 28}, {262, -18},
+                         platform::TextAnchor::MiddleLeft, 16),
+                   localization, a.description.name)
             .SetBold(true);
-        Label(line, "Description", Translate(localization, a.description.description), 17, kInkSoft,
-              {0, 0}, {380, 26}, {262, 17}, platform::TextAnchor::MiddleLeft, 12);
+        Translated(Label(line, "Description", "", 17, kInkSoft, {0, 0}, {380, 26}, {262, 17},
+                         platform::TextAnchor::MiddleLeft, 12),
+                   localization, a.description.description);
         if (a.unlocked) {
-            Label(line, "Status",
-                  fmt::format("{}\n{}", Translate(localization, "GAMES.UNLOCKED"),
-                              DateOf(a.unlockedAt)),
-                  18, kEarned, {1, 0.5f}, {170, 52}, {-100, 0}, platform::TextAnchor::MiddleCenter,
-                  12)
+            Translated(Label(line, "Status", "", 18, kEarned, {1, 0.5f}, {170, 52}, {-100, 0},
+                             platform::TextAnchor::MiddleCenter, 12),
+                       localization, "GAMES.UNLOCKED", "\n" + DateOf(a.unlockedAt))
                 .SetBold(true);
         } else {
             const double progress = std::clamp(a.progress, 0.0, 100.0);
-            Label(line, "Status",
-                  fmt::format("{} {} %", Translate(localization, "GAMES.LOCKED"),
-                              std::floor(progress)),
-                  16, kInkSoft, {1, 0.5f}, {170, 24}, {-100, 13},
-                  platform::TextAnchor::MiddleCenter, 11)
+            Translated(Label(line, "Status", "", 16, kInkSoft, {1, 0.5f}, {170, 24}, {-100, 13},
+                             platform::TextAnchor::MiddleCenter, 11),
+                       localization, "GAMES.LOCKED", fmt::format(" {} %", std::floor(progress)))
                 .SetBold(true);
             ProgressBar(line, static_cast<float>(progress / 100), {160, 20}, {-100, 17});
         }
@@ -186,19 +199,21 @@ SceneObject& BuildLeaderboardScreen(platform::World& world,
                                     const platform::IGamesService& gamesService,
                                     std::string_view leaderboardId,
                                     platform::LocalizationPackage* localization) {
-    std::string title(leaderboardId);
+    // A board the service does not list is titled by its id.
+    std::string title;
     for (const auto& board : gamesService.Leaderboards())
-        if (board.id == leaderboardId) title = Translate(localization, board.name);
+        if (board.id == leaderboardId) title = board.name;
     SceneObject* root = nullptr;
-    SceneObject& panel = Frame(world, title, localization, root);
+    SceneObject& panel = Frame(world, title, std::string(leaderboardId), localization, root);
     const auto scores = gamesService.Scores(leaderboardId);
     if (scores.empty()) {
         auto& invitation = world.CreateObject("EmptyCard", &panel);
         Place(invitation, {0.5f, 0.5f}, {1000, 180}, {0, 30});
         Picture(invitation, "hud/games_row", false);
         Icon(invitation, "hud/podium", {120, 120}, {90, 0});
-        Label(panel, "Empty", Translate(localization, "GAMES.NO_SCORES"), 36, kInk, {0.5f, 0.5f},
-              {760, 150}, {70, 30}, platform::TextAnchor::MiddleCenter, 20)
+        Translated(Label(panel, "Empty", "", 36, kInk, {0.5f, 0.5f}, {760, 150}, {70, 30},
+                         platform::TextAnchor::MiddleCenter, 20),
+                   localization, "GAMES.NO_SCORES")
             .SetWrap(true);
         return *root;
     }

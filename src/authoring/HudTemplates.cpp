@@ -311,20 +311,18 @@ BossHealthBar& BuildBossHealthBar(SceneObject& hudRoot,
     return bar;
 }
 
-LoseWindow& BuildLoseWindowScore(SceneObject& window, platform::IPreferenceStore* preferences,
-                                 platform::LocalizationPackage* localization) {
+LoseWindow& BuildLoseWindowScore(SceneObject& window, platform::LocalizationPackage* localization) {
     auto& row = Child(window, "BestScore");
     Rect(row, {0.5f, 0.5f}, {700, 90}, {0, 40});
     auto& text = Label(row, "BestScoreText", 56, {1, 0.9f, 0.4f, 1});
     auto& marker = Child(window, "NewBestScore");
     Rect(marker, {0.5f, 0.5f}, {420, 70}, {0, 120});
-    Label(marker, "NewBestText", 44, {1, 0.6f, 0.2f, 1})
-        .SetText(Translate(localization, "HUD.NEW_BEST"));
+    FollowLanguage(Label(marker, "NewBestText", 44, {1, 0.6f, 0.2f, 1}), localization,
+                   "HUD.NEW_BEST");
     marker.SetActive(false);
     const bool wasActive = window.ActiveSelf();
     window.SetActive(false);
     auto& lose = window.AddComponent<LoseWindow>();
-    lose.Construct(preferences);
     lose.SetBestScoreText(&text);
     lose.SetNewBestScoreObject(&marker);
     window.SetActive(wasActive);

@@ -64,7 +64,6 @@ BossHealthBar& BuildBossHealthBar(platform::SceneObject& hudRoot,
 /// The lose window's best-score row and new-best marker under `window` (a UI object; the
 /// LoseWindow component goes on it, so place it on the window that the game state opens).
 LoseWindow& BuildLoseWindowScore(platform::SceneObject& window,
-                                 platform::IPreferenceStore* preferences,
                                  platform::LocalizationPackage* localization = nullptr);
 /// Level-up and new-location notices shown at `heroTopPlace` (a world object above the hero).
 GameNotifications& BuildGameNotifications(platform::World& world,

@@ -13,6 +13,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/World.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
 #include "services/ui/ItemsContentBlock.h"
-#include "services/ui/LocalizedText.h"
 
 namespace sg::authoring {
 
@@ -51,7 +51,7 @@ platform::Text& HintLine(SceneObject& parent, platform::LocalizationPackage* loc
     text.SetAlignment(platform::TextAnchor::MiddleCenter);
     text.SetBestFit(true, 14, 26);
     text.SetRaycastTarget(false);
-    auto& words = object.AddComponent<LocalizedText>();
+    auto& words = object.AddComponent<platform::LocalizedText>();
     words.Construct(localization);
     words.SetTranslationName(translationName);
     return text;

@@ -17,6 +17,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/services/games/IGamesService.h"
 #include "platform/services/video/IntroVideoPlayer.h"
 #include "platform/ui/Button.h"
@@ -163,14 +164,17 @@ SceneObject& BuildCard(SceneObject& canvas, const char* name, Vec2 size) {
     return card.Object();
 }
 
-platform::Button& BuildCardButton(SceneObject& card, const char* name, std::string caption) {
+platform::Button& BuildCardButton(SceneObject& card, const char* name,
+                                  platform::LocalizationPackage* localization,
+                                  std::string captionTranslationName) {
     auto& rect = AddRect(card, name, {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 120});
     auto& image = rect.Object().AddComponent<platform::UiImage>();
     image.SetSpriteName("hud/button_wide");
     image.SetRaycastTarget(true);
     auto& button = rect.Object().AddComponent<platform::Button>();
     auto& label = AddStretched(rect.Object(), "Caption").Object();
-    AddText(label, std::move(caption), 48, Color::White(), platform::TextAnchor::MiddleCenter)
+    FollowLanguage(AddText(label, "", 48, Color::White(), platform::TextAnchor::MiddleCenter),
+                   localization, std::move(captionTranslationName))
         .SetBold(true);
     return button;
 }
@@ -188,15 +192,16 @@ void BuildFailureWindow(SceneObject& canvas, LaunchSceneService& launch,
         AddText(AddRect(card, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 140}).Object(), "",
                 30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter);
     detail.SetBestFit(true, 20, 30);
-    auto& retry = BuildCardButton(card, "RetryButton", Translate(localization, "LAUNCH.RETRY"));
+    auto& messageWords = message.Object().AddComponent<platform::LocalizedText>();
+    messageWords.Construct(localization);
+    auto& detailWords = detail.Object().AddComponent<platform::LocalizedText>();
+    detailWords.Construct(localization);
+    auto& retry = BuildCardButton(card, "RetryButton", localization, "LAUNCH.RETRY");
     platform::Ref<LaunchSceneService> flow = &launch;
     retry.onClick.Add(&launch, &kCream, [flow] {
         if (auto* live = flow.Get()) live->Retry();
     });
-    launch.SetFailureWindow(card.GetTransform().Parent(), &message, &detail);
-    // The failure texts are looked up when the window opens, in the language current then.
-    launch.SetTranslator(
-        [localization](std::string_view name) { return Translate(localization, name); });
+    launch.SetFailureWindow(card.GetTransform().Parent(), &messageWords, &detailWords);
 }
 
 /// The games-service sign-in object (inactive until the player's data is in) and its help
@@ -209,17 +214,18 @@ SceneObject& BuildGamesServiceSignIn(SceneObject& root, SceneObject& canvas,
     // the service the player knows from the device.
     if (localization && gamesService)
         localization->SetToken("GAMES_SERVICE", std::string(gamesService->DisplayName()));
-    auto& message =
-        AddText(AddRect(help, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(),
-                Translate(localization, "LAUNCH.SIGN_IN.FAILED"), 46, kCream,
-                platform::TextAnchor::MiddleCenter);
+    auto& message = FollowLanguage(
+        AddText(AddRect(help, "Message", {0.5f, 1}, {0.5f, 1}, {0, -50}, {1160, 70}).Object(), "",
+                46, kCream, platform::TextAnchor::MiddleCenter),
+        localization, "LAUNCH.SIGN_IN.FAILED");
     message.SetBold(true);
     message.SetBestFit(true, 30, 46);
-    AddText(AddRect(help, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 110}).Object(),
-            Translate(localization, "LAUNCH.SIGN_IN.DETAIL"), 30, kCream.WithAlpha(0.8f),
-            platform::TextAnchor::UpperCenter)
+    FollowLanguage(
+        AddText(AddRect(help, "Detail", {0.5f, 1}, {0.5f, 1}, {0, -140}, {1120, 110}).Object(), "",
+                30, kCream.WithAlpha(0.8f), platform::TextAnchor::UpperCenter),
+        localization, "LAUNCH.SIGN_IN.DETAIL")
         .SetBestFit(true, 22, 30);
-    auto& ok = BuildCardButton(help, "OkButton", Translate(localization, "LAUNCH.OK"));
+    auto& ok = BuildCardButton(help, "OkButton", localization, "LAUNCH.OK");
     platform::Ref<SceneObject> window = help.GetTransform().Parent();
     ok.onClick.Add(&help, &kBarFill, [window] {
         if (auto* live = window.Get()) live->SetActive(false);
@@ -245,16 +251,18 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
     const auto hint =
         kHints[static_cast<size_t>(world.Rng().Range(0, static_cast<int>(kHints.size())))];
     auto& hintRect = AddRect(canvas, "Hint", {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {1600, 60});
-    AddText(hintRect.Object(), Translate(localization, hint), 32, kCream.WithAlpha(0.85f),
-            platform::TextAnchor::MiddleCenter)
+    FollowLanguage(AddText(hintRect.Object(), "", 32, kCream.WithAlpha(0.85f),
+                           platform::TextAnchor::MiddleCenter),
+                   localization, std::string(hint))
         .SetBestFit(true, 22, 32);
 
     auto& versionRect = AddRect(canvas, "VersionLabel", {1, 0}, {1, 0}, {-36, 24}, {420, 44});
-    if (localization) localization->SetToken("VERSION", std::string(GameVersion()));
-    AddText(
-        versionRect.Object(),
-        localization ? localization->GetText("LAUNCH.VERSION") : "v" + std::string(GameVersion()),
-        26, kCream.WithAlpha(0.6f), platform::TextAnchor::LowerRight);
+    auto& version = AddText(versionRect.Object(), "v" + std::string(GameVersion()), 26,
+                            kCream.WithAlpha(0.6f), platform::TextAnchor::LowerRight);
+    if (localization) {
+        localization->SetToken("VERSION", std::string(GameVersion()));
+        FollowLanguage(version, localization, "LAUNCH.VERSION");
+    }
 }
 
 }  // namespace

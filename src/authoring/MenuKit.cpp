@@ -61,7 +61,7 @@ platform::LocalizedText& LocalLabel(SceneObject& object,
                                     platform::Color color, bool bold) {
     Label(object, translationName, size, color, bold);
     auto& local = object.AddComponent<platform::LocalizedText>();
-    local.SetPackage(localization);
+    local.Construct(localization);
     local.SetTranslationName(translationName);
     return local;
 }

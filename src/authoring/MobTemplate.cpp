@@ -1,8 +1,6 @@
 // The mob template family: the mob, its projectile and the spiders' trail.
 #include "authoring/MobTemplate.h"
 
-#include "authoring/MobArt.h"
-
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Physics2D.h"

@@ -11,6 +11,8 @@ namespace sg::authoring {
 inline constexpr const char* MOB_TEMPLATE_NAME = "mobs/Mob";
 inline constexpr const char* MOB_PROJECTILE_TEMPLATE_NAME = "mobs/Spit";
 inline constexpr const char* SPIDER_SILK_TEMPLATE_NAME = "trails/SpiderSilk";
+/// The silk thread a spider hangs from (content/sprites/mobs/SpiderSilk.svg).
+inline constexpr const char* SPIDER_SILK_SPRITE = "mobs/SpiderSilk";
 /// The shooting mobs' projectile picture (content/sprites/projectiles/spit.svg).
 inline constexpr const char* MOB_PROJECTILE_SPRITE = "projectiles/spit";
 /// Physics layer of the mobs' body triggers. Two mobs touching mean nothing to the game, so the

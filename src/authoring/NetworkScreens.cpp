@@ -2,9 +2,9 @@
 #include "authoring/NetworkScreens.h"
 
 #include "authoring/UiParts.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Network.h"
-#include "services/ui/LocalizedText.h"
 
 namespace sg::authoring {
 
@@ -18,7 +18,7 @@ constexpr Color kSoft{0.86f, 0.82f, 0.74f, 1};
 
 void Translated(SceneObject& label, platform::LocalizationPackage* localization,
                 const char* translationName) {
-    auto& text = label.AddComponent<LocalizedText>();
+    auto& text = label.AddComponent<platform::LocalizedText>();
     text.Construct(localization);
     text.SetTranslationName(translationName);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "authoring/AbilityTemplates.h"
 #include "authoring/Advertising.h"
 #include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
@@ -29,7 +30,7 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
@@ -78,16 +79,15 @@ private:
     platform::AudioClipPtr Make(const std::string& name) {
         const auto known = _paths.find(name);
         const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        const platform::FileRead text =
-            platform::ReadWholeFile(path, platform::FileKind::SoundRecipe);
-        if (!text.Ok()) {
-            platform::PlatformLog::Error("sound " + name + ": recipe " + path.string() + " " +
-                                         text.problem);
+        platform::ContentProblems unread(path.string());
+        const auto text = platform::ReadContentFile(path, platform::FileKind::SoundRecipe, unread);
+        if (!text) {
+            platform::PlatformLog::Error(unread.OneLine());
             return nullptr;
         }
         std::vector<platform::RecipeError> errors;
         auto clip = platform::RecipeLoader::BuildClip(
-            text.text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
+            *text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
         if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
         return clip;
     }
@@ -162,6 +162,10 @@ void ProjectServices::RegisterTemplates() {
     mobs.catalog = &_templates;
     RegisterMobTemplates(_templates, mobs);
     RegisterItemTemplates(_templates, ItemTemplateSettings{_clips});
+
+    // The abilities' files are read once; a refused one leaves its ability out, logged.
+    _abilities = AbilityContentCatalog(LoadAbilityContent(_settings.contentDirectory).abilities);
+    RegisterAbilityTemplates(_templates, _abilities);
 }
 
 void ProjectServices::AuthorBootstrap() {
@@ -228,6 +232,7 @@ void ProjectServices::InstallBindings(platform::di::Container& container) {
     _enemyContent->Construct(_save.get());
     container.Bind<EnemyContentCatalog>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
     container.Bind<IEnemyContent>().FromInstance(_enemyContent.get()).AsSingle().NonLazy();
+    container.Bind<AbilityContentCatalog>().FromInstance(&_abilities).AsSingle().NonLazy();
     container.Bind<Statistics>().FromInstance(_statistics.get()).AsSingle().NonLazy();
     container.Bind<platform::IGamesService>()
         .FromInstance(_gamesService.get())

@@ -11,6 +11,7 @@
 #include "core/ObjectTemplateCatalog.h"
 #include "platform/di/Container.h"
 #include "services/SceneType.h"
+#include "units/abilities/AbilityContentLoader.h"
 #include "units/hero/HeroAudio.h"
 
 namespace sg::platform {
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<GamesServiceReporter> _gamesReporter;
     BootstrapInstaller _bootstrap;
     std::shared_ptr<EnemyContentCatalog> _enemyContent;
+    /// The abilities' numbers and looks, read once with the templates.
+    AbilityContentCatalog _abilities;
     std::unique_ptr<platform::di::Container> _container;
     GameContentService* _content = nullptr;
 };

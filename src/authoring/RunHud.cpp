@@ -232,7 +232,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
         .onClick.Add(&buttons, &GameSceneButtons::BackToMenuButton);
     parts.account = &panel.AddComponent<AccountHandler>();
     parts.account->Construct(gamesService, std::move(leaderboardId));
-    BuildLoseWindowScore(scores, preferences, localization);
+    BuildLoseWindowScore(scores, localization);
     for (SceneObject* row : scores.GetTransform().Children())
         for (SceneObject* line : row->GetTransform().Children())
             if (auto* text = line->GetComponent<platform::Text>()) {

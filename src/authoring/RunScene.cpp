@@ -8,7 +8,6 @@
 
 #include "authoring/GameScene.h"
 #include "authoring/HudTemplates.h"
-#include "authoring/MobArt.h"
 #include "authoring/MobTemplate.h"
 #include "authoring/RunHud.h"
 #include "authoring/RunRewards.h"
@@ -19,15 +18,12 @@
 #include "data/EnemyContentCatalog.h"
 #include "data/EnemyContentLoader.h"
 #include "data/LocationData.h"
-#include "game_scene/BossHasComeScreenEffect.h"
-#include "game_scene/BossHasDefeatScreenEffect.h"
 #include "game_scene/BossSpawner.h"
 #include "game_scene/EnemySpawner.h"
 #include "game_scene/GameSceneWindows.h"
 #include "game_scene/GameState.h"
 #include "game_scene/Lighting.h"
 #include "game_scene/LocationService.h"
-#include "game_scene/NewLocationHasOpenScreenEffect.h"
 #include "game_scene/RunRecord.h"
 #include "game_scene/ScreenEffectService.h"
 #include "game_scene/SpawnPointLayout.h"
@@ -97,19 +93,7 @@ EnemySpawner& BuildEnemySpawner(SceneObject& root, const SceneContext& context,
     spawnerObject.SetActive(false);
     auto& spawner = spawnerObject.AddComponent<EnemySpawner>();
 
-    SpawnerMobFactory mobs;
-    if (IEnemyFactory* factory = container.Resolve<IEnemyFactory>())
-        mobs.create = [factory](const platform::ObjectTemplate& tmpl, Vec3 at,
-                                SceneObject* parent) {
-            return &factory->Create(tmpl, at, 0, parent);
-        };
-    mobs.load = [](SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
-        auto* enemy = mob.GetComponent<Enemy>();
-        if (!enemy) return false;
-        enemy->LoadMob(data);
-        return true;
-    };
-    spawner.Construct(hero, std::move(mobs), container.Resolve<ISaveService>(),
+    spawner.Construct(hero, container.Resolve<IEnemyFactory>(), container.Resolve<ISaveService>(),
                       context.preferences);
     if (auto* templates = container.Resolve<ObjectTemplateCatalog>())
         if (const auto* mob = templates->Find(MOB_TEMPLATE_NAME)) spawner.SetMobTemplate(*mob);
@@ -137,23 +121,7 @@ BossSpawner& BuildBossSpawner(SceneObject& root, IHero* hero, EnemySpawner& enem
     auto& object = root.GetWorld().CreateObject("BossSpawner", &root);
     object.SetActive(false);
     auto& boss = object.AddComponent<BossSpawner>();
-    platform::Ref<EnemySpawner> spawner(&enemySpawner);
-    boss.Construct(
-        hero,
-        [spawner](std::shared_ptr<EnemyData> data) -> SceneObject* {
-            EnemySpawner* s = spawner.Get();
-            return s ? s->SpawnMob(std::move(data)) : nullptr;
-        },
-        [](std::string_view effect) {
-            ScreenEffectService* screen = ScreenEffectService::Instance();
-            if (!screen) return;
-            if (effect == BossSpawner::BOSS_HAS_COME_EFFECT)
-                screen->Spawn<BossHasComeScreenEffect>();
-            else if (effect == BossSpawner::BOSS_HAS_DEFEAT_EFFECT)
-                screen->Spawn<BossHasDefeatScreenEffect>();
-            else if (effect == BossSpawner::NEW_LOCATION_HAS_OPEN_EFFECT)
-                screen->Spawn<NewLocationHasOpenScreenEffect>();
-        });
+    boss.Construct(hero, &enemySpawner);
     object.SetActive(true);
     return boss;
 }
@@ -165,9 +133,6 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     auto& holderObject = world.CreateObject("Run", &root);
     platform::LocalizationPackage* localization =
         container.Resolve<platform::LocalizationPackage>();
-
-    if (auto* render = world.FindSystem<platform::RenderSystem>())
-        RegisterMobArt(render->Sprites());
 
     // The project's mob kinds: the save writes their kill counts, so kills of this run last.
     auto* mobContent = container.Resolve<EnemyContentCatalog>();

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "authoring/AbilityTemplates.h"
 #include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
 #include "authoring/SceneNavigation.h"
@@ -53,10 +52,6 @@ platform::di::Container& SceneContainer(SceneObject& root, const SceneContext& c
             ? context.services->Resolve<platform::LocalizationPackage>()
             : nullptr;
     InstallCardFactory(*holder.container, localization);
-    // The hero section reads each hero's ability from its template.
-    if (context.services && context.services->HasBinding<ObjectTemplateCatalog>())
-        if (auto* catalog = context.services->Resolve<ObjectTemplateCatalog>())
-            RegisterAbilityTemplates(*catalog);
     return *holder.container;
 }
 

@@ -26,7 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/LocalizedText.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -367,13 +367,12 @@ SceneObject& BuildResourcesSection(SceneObject& parent, const SceneContext& cont
     section.SetActive(false);
     std::shared_ptr<ResourcePackageAsset> package;
     const auto file = context.contentDirectory / "resources" / "packages" / "rewarded_gold.json";
-    const platform::FileRead read = platform::ReadWholeFile(file, platform::FileKind::Content);
-    std::string error;
-    if (read.Ok())
-        package = ItemContentLoader::ParsePackage(read.text, "rewarded_gold.json", {}, &error);
+    platform::ContentProblems unread(file.filename().string());
+    const auto text = platform::ReadContentFile(file, platform::FileKind::Content, unread);
+    std::string error = text ? std::string() : unread.Lines().front();
+    if (text) package = ItemContentLoader::ParsePackage(*text, "rewarded_gold.json", {}, &error);
     if (!package) {
-        platform::PlatformLog::Error("shop: no free gold package (" +
-                                     (read.Ok() ? error : read.problem) + ")");
+        platform::PlatformLog::Error("shop: no free gold package (" + error + ")");
         return section;
     }
     auto& card = Rect(section, "RewardedGoldCard", {0.5f, 0.5f}, {0, 0}, {560, 720});

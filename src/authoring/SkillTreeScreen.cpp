@@ -6,13 +6,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/ui/HeroCard.h"
 #include "services/ui/HeroesContentBlock.h"
-#include "services/ui/LocalizedText.h"
 
 namespace sg::authoring {
 
@@ -36,7 +36,7 @@ platform::Text& HintLine(platform::SceneObject& parent, platform::LocalizationPa
     text.SetAlignment(platform::TextAnchor::MiddleCenter);
     text.SetBestFit(true, 14, 26);
     text.SetRaycastTarget(false);
-    auto& words = object.AddComponent<LocalizedText>();
+    auto& words = object.AddComponent<platform::LocalizedText>();
     words.Construct(localization);
     words.SetTranslationName(translationName);
     return text;

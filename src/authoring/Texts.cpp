@@ -16,7 +16,7 @@ std::string Translate(platform::LocalizationPackage* localization,
 platform::Text& FollowLanguage(platform::Text& text, platform::LocalizationPackage* localization,
                                std::string translationName) {
     auto& localized = text.Object().AddComponent<platform::LocalizedText>();
-    localized.SetPackage(localization);
+    localized.Construct(localization);
     localized.SetTranslationName(std::move(translationName));
     return text;
 }

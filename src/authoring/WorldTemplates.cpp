@@ -35,14 +35,6 @@ constexpr platform::Vec3 kSunAndMoonPivot{0, -9, 0};
 constexpr float kSunAndMoonRadius = 12.5f;
 constexpr float kSunAndMoonTurn = 60;
 
-void EnsureScreenFill(platform::World& world) {
-    auto* render = world.FindSystem<platform::RenderSystem>();
-    if (!render || render->Sprites().Has(SCREEN_FILL_SPRITE)) return;
-    render->Sprites().Register(
-        SCREEN_FILL_SPRITE,
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100" data-ppu="100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
-}
-
 SpriteRenderer& Picture(platform::World& world, SceneObject* parent, std::string name,
                         std::string_view sprite, int order, Color color = Color::White()) {
     auto& renderer = world.CreateObject(std::move(name), parent).AddComponent<SpriteRenderer>();
@@ -118,7 +110,6 @@ LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* par
 }
 
 Lighting& BuildLighting(platform::World& world, SceneObject* parent) {
-    EnsureScreenFill(world);
     auto& object = world.CreateObject("Lighting", parent);
     auto& wash = OverlayPicture(world, &object, "GeneralLighting", WorldSorting::GENERAL_LIGHTING,
                                 Color::Hex(0x0b1640));
@@ -193,7 +184,6 @@ platform::ObjectTemplate RainTemplate() {
 
 Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldClipLookup& clips,
                       EnemySpawner* enemySpawner, const Weather::Settings& settings) {
-    EnsureScreenFill(world);
     auto& object = world.CreateObject("Weather", parent);
     auto& rain = Source(world, &object, "RainAudio");
     auto& storm = Source(world, &object, "StormAudio");

@@ -56,7 +56,7 @@ struct WorldSorting {
     static constexpr int FLASH_LIGHTING = 420;
 };
 
-/// A full-screen plain white picture ("world/screen_fill", registered in code), for light
+/// A plain white picture ("world/screen_fill", drawn by scripts/art/world.py), stretched for light
 /// washes and flashes.
 inline constexpr const char* SCREEN_FILL_SPRITE = "world/screen_fill";
 

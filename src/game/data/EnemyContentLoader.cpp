@@ -9,14 +9,17 @@
 #include <map>
 #include <sstream>
 
-#include "data/ContentJsonReader.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 namespace {
 
-using Json = nlohmann::json;
+using platform::Above;
+using platform::AtLeast;
+using platform::ContentReader;
+using platform::Optional;
 
 std::optional<ActionTarget> ActionTargetFromName(std::string_view name) {
     for (std::int32_t i = 0; i <= static_cast<std::int32_t>(ActionTarget::Hero); ++i)
@@ -34,117 +37,99 @@ bool NeedsEffect(ActionType type) {
 }
 
 template <class Action>
-std::vector<Action> ReadActions(const ContentJsonReader& r, std::string_view member,
-                                bool onAttack) {
+std::vector<Action> ReadActions(const ContentReader& r, std::string_view member, bool onAttack) {
     std::vector<Action> out;
-    const Json* list = r.List(member);
+    const auto list = r.List(member);
     if (!list) return out;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const ContentJsonReader e = r.Entry(member, (*list)[i], i);
+    list->ForEachObject([&](const ContentReader& e, std::size_t) {
         Action a;
-        e.Name("ActionType", a.ActionType, ActionTypeFromName);
-        e.Name("ActionTarget", a.ActionTarget, ActionTargetFromName, false);
-        e.Text("InfluenceEffect", a.InfluenceEffect, false);
-        e.Number("Value", a.Value, false);
+        e.Enum("ActionType", a.ActionType, ActionTypeFromName);
+        e.Enum("ActionTarget", a.ActionTarget, ActionTargetFromName, Optional);
+        e.Text("InfluenceEffect", a.InfluenceEffect, Optional);
+        e.Number("Value", a.Value, Optional);
         if (onAttack && a.ActionType != ActionType::GetPoisonDamage)
-            throw e.Refuse("ActionType", fmt::format("{} does nothing on attack; only "
-                                                     "GetPoisonDamage acts when the mob hits",
-                                                     ToString(a.ActionType)));
-        if (a.ActionType == ActionType::None) throw e.Refuse("ActionType", "None does nothing");
+            e.Problem("ActionType", fmt::format("{} does nothing on attack; only "
+                                                "GetPoisonDamage acts when the mob hits",
+                                                ToString(a.ActionType)));
+        if (a.ActionType == ActionType::None) e.Problem("ActionType", "None does nothing");
         if (NeedsEffect(a.ActionType) && a.InfluenceEffect.empty())
-            throw e.Refuse("InfluenceEffect",
-                           fmt::format("{} needs an effect to apply", ToString(a.ActionType)));
+            e.Problem("InfluenceEffect",
+                      fmt::format("{} needs an effect to apply", ToString(a.ActionType)));
         if (a.ActionType == ActionType::Explosion && a.ActionTarget == ActionTarget::None)
-            throw e.Refuse("ActionTarget", "an explosion aimed at None reaches nobody");
+            e.Problem("ActionTarget", "an explosion aimed at None reaches nobody");
         if (a.ActionType == ActionType::GetHeal && !(a.Value > 0))
-            throw e.Refuse("Value", "a heal must be above 0");
+            e.Problem("Value", "a heal must be above 0");
         out.push_back(std::move(a));
-    }
+    });
     return out;
 }
 
-std::shared_ptr<EnemyData> ReadMob(const Json& json, std::string_view expectedName) {
-    if (!json.is_object())
-        throw ContentRefusal{
-            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
-    const ContentJsonReader r(json, "");
+std::shared_ptr<EnemyData> ReadMob(const ContentReader& r, std::string_view expectedName) {
     std::string kind;
     r.Text("dataKind", kind);
     if (kind != "Ordinary" && kind != "Boss")
-        throw r.Refuse("dataKind", fmt::format("\"{}\" is neither Ordinary nor Boss", kind));
+        r.Problem("dataKind", fmt::format("\"{}\" is neither Ordinary nor Boss", kind));
 
     EnemyDataContent c;
-    r.Name("mobType", c.mobType, MobTypeFromName);
+    r.Enum("mobType", c.mobType, MobTypeFromName);
     if (ToString(c.mobType) != expectedName)
-        throw r.Refuse("mobType", fmt::format("\"{}\" is not the kind this file is named after",
-                                              ToString(c.mobType)));
+        r.Problem("mobType", fmt::format("\"{}\" is not the kind this file is named after",
+                                         ToString(c.mobType)));
     r.Text("mobName", c.mobName);
     r.Text("localTranslationName", c.localTranslationName);
     r.Text("mainSprite", c.mainSprite);
     r.Text("animatorController", c.animatorController);
-    r.Text("moveTrail", c.moveTrail, false);
-    r.Number("defaultMoveSpeed", c.defaultMoveSpeed);
-    if (!(c.defaultMoveSpeed > 0)) throw r.Refuse("defaultMoveSpeed", "must be above 0");
-    r.Integer("killReward", c.killReward);
-    if (c.killReward < 0) throw r.Refuse("killReward", "negative");
+    r.Text("moveTrail", c.moveTrail, Optional);
+    r.Number("defaultMoveSpeed", c.defaultMoveSpeed, Above(0));
+    r.Integer("killReward", c.killReward, AtLeast(0));
     r.Flag("isRangeAttack", c.isRangeAttack);
     r.Flag("isHeroAttackResistance", c.isHeroAttackResistance);
-    r.Number("xColliderDivider", c.xColliderDivider);
-    if (!(c.xColliderDivider > 0)) throw r.Refuse("xColliderDivider", "must be above 0");
-    r.Number("yColliderDivider", c.yColliderDivider);
-    if (!(c.yColliderDivider > 0)) throw r.Refuse("yColliderDivider", "must be above 0");
+    r.Number("xColliderDivider", c.xColliderDivider, Above(0));
+    r.Number("yColliderDivider", c.yColliderDivider, Above(0));
 
-    if (r.Find("audioClips", false)) {
-        const ContentJsonReader a = r.Object("audioClips");
-        a.Text("moveSound", c.audioClips.moveSound, false);
-        a.Text("hitSound", c.audioClips.hitSound, false);
-        a.Text("deadSound", c.audioClips.deadSound, false);
+    if (const auto a = r.Object("audioClips", Optional)) {
+        a->Text("moveSound", c.audioClips.moveSound, Optional);
+        a->Text("hitSound", c.audioClips.hitSound, Optional);
+        a->Text("deadSound", c.audioClips.deadSound, Optional);
     }
 
-    const ContentJsonReader stats = r.Object("stats");
-    stats.Integer("maxLevel", c.stats.maxLevel);
-    stats.Number("maxHealth", c.stats.maxHealth);
-    if (c.stats.maxLevel < 0) throw stats.Refuse("maxLevel", "negative");
-    if (!(c.stats.maxHealth > 0)) throw stats.Refuse("maxHealth", "must be above 0");
+    const auto stats = r.Object("stats");
+    stats->Integer("maxLevel", c.stats.maxLevel, AtLeast(0));
+    stats->Number("maxHealth", c.stats.maxHealth, Above(0));
 
-    const ContentJsonReader spawn = r.Object("spawnPointPosition");
-    spawn.Flag("IsSpawnToEdge", c.spawnPointPosition.IsSpawnToEdge);
-    spawn.Flag("IsSpawnToDown", c.spawnPointPosition.IsSpawnToDown);
-    spawn.Flag("IsSpawnToTop", c.spawnPointPosition.IsSpawnToTop);
-    spawn.Flag("IsStaticGround", c.spawnPointPosition.IsStaticGround);
-    if (!c.spawnPointPosition.Any())
-        throw ContentRefusal{"spawnPointPosition", "no spawn-point group allowed"};
+    const auto spawn = r.Object("spawnPointPosition");
+    spawn->Flag("IsSpawnToEdge", c.spawnPointPosition.IsSpawnToEdge);
+    spawn->Flag("IsSpawnToDown", c.spawnPointPosition.IsSpawnToDown);
+    spawn->Flag("IsSpawnToTop", c.spawnPointPosition.IsSpawnToTop);
+    spawn->Flag("IsStaticGround", c.spawnPointPosition.IsStaticGround);
+    if (!c.spawnPointPosition.Any()) spawn->Problem("no spawn-point group allowed");
 
-    r.Number("bounceBackDuration", c.bounceBackDuration);
-    if (c.bounceBackDuration < 0) throw r.Refuse("bounceBackDuration", "negative");
+    r.Number("bounceBackDuration", c.bounceBackDuration, AtLeast(0));
     r.Flag("isDontExplode", c.isDontExplode);
     r.Flag("isUseful", c.isUseful);
     r.Number("damage", c.damage);
 
-    if (const Json* list = r.List("levelUpgrades")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const ContentJsonReader u = r.Entry("levelUpgrades", (*list)[i], i);
+    if (const auto list = r.List("levelUpgrades")) {
+        list->ForEachObject([&](const ContentReader& u, std::size_t) {
             LevelUpgrades up;
             u.Integer("level", up.level);
-            u.Flag("isChangeMaxHealth", up.isChangeMaxHealth, false);
-            u.Number("maxHealth", up.maxHealth, false);
-            u.Flag("isChangeDamage", up.isChangeDamage, false);
-            u.Number("damage", up.damage, false);
-            u.Flag("isChangeAbilityDuration", up.isChangeAbilityDuration, false);
-            u.Number("abilityDuration", up.abilityDuration, false);
+            u.Flag("isChangeMaxHealth", up.isChangeMaxHealth, Optional);
+            u.Number("maxHealth", up.maxHealth, Optional);
+            u.Flag("isChangeDamage", up.isChangeDamage, Optional);
+            u.Number("damage", up.damage, Optional);
+            u.Flag("isChangeAbilityDuration", up.isChangeAbilityDuration, Optional);
+            u.Number("abilityDuration", up.abilityDuration, Optional);
             c.levelUpgrades.push_back(up);
-        }
+        });
     }
-    r.Integer("currentLevel", c.currentLevel, false);
+    r.Integer("currentLevel", c.currentLevel, Optional);
     c.actionAfterDeads = ReadActions<ActionAfterDead>(r, "actionAfterDeads", false);
     c.actionAttacks = ReadActions<ActionAttack>(r, "actionAttacks", true);
 
     if (kind == "Boss") {
         std::int32_t rebornTime = 0, repeatCount = 0;
-        r.Integer("rebornTime", rebornTime);
-        r.Integer("repeatCount", repeatCount);
-        if (rebornTime < 0) throw r.Refuse("rebornTime", "negative");
-        if (repeatCount < 0) throw r.Refuse("repeatCount", "negative");
+        r.Integer("rebornTime", rebornTime, AtLeast(0));
+        r.Integer("repeatCount", repeatCount, AtLeast(0));
         return std::make_shared<BossEnemyData>(std::move(c), rebornTime, repeatCount);
     }
     return std::make_shared<OrdinaryEnemyData>(std::move(c));
@@ -157,66 +142,53 @@ std::shared_ptr<T> FindKind(const std::vector<std::shared_ptr<T>>& list, std::st
     return nullptr;
 }
 
-platform::Vec2 ReadVector(const ContentJsonReader& r, std::string_view member) {
-    const ContentJsonReader v = r.Object(member);
+platform::Vec2 ReadVector(const ContentReader& r, std::string_view member) {
+    const auto v = r.Object(member);
     platform::Vec2 out;
-    v.Number("x", out.x);
-    v.Number("y", out.y);
+    v->Number("x", out.x);
+    v->Number("y", out.y);
     return out;
 }
 
 std::shared_ptr<LocationData> ReadLocation(
-    const Json& json, std::string_view expectedName,
+    const ContentReader& r, std::string_view expectedName,
     const std::vector<std::shared_ptr<OrdinaryEnemyData>>& ordinary,
     const std::vector<std::shared_ptr<BossEnemyData>>& bosses) {
-    if (!json.is_object())
-        throw ContentRefusal{
-            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
-    const ContentJsonReader r(json, "");
     LocationDataContent c;
-    r.Name("locationType", c.locationType, LocationTypeFromName);
+    r.Enum("locationType", c.locationType, LocationTypeFromName);
     if (ToString(c.locationType) != expectedName)
-        throw r.Refuse("locationType",
-                       fmt::format("\"{}\" is not the location this file is named after",
-                                   ToString(c.locationType)));
+        r.Problem("locationType", fmt::format("\"{}\" is not the location this file is named after",
+                                              ToString(c.locationType)));
     r.Text("translationName", c.translationName);
-    r.Integer("locationTarget", c.locationTarget);
-    if (c.locationTarget < 0) throw r.Refuse("locationTarget", "negative");
-    r.Text("animatorController", c.animatorController, false);
+    r.Integer("locationTarget", c.locationTarget, AtLeast(0));
+    r.Text("animatorController", c.animatorController, Optional);
 
-    const Json* bossList = r.List("bossEnemyDatas", true);
-    for (std::size_t i = 0; i < bossList->size(); ++i) {
-        const auto path = fmt::format("bossEnemyDatas[{}]", i);
-        const Json& entry = (*bossList)[i];
-        if (!entry.is_string()) throw ContentRefusal{path, "wrong type: expected a boss name"};
-        auto boss = FindKind(bosses, entry.get<std::string>());
-        if (!boss)
-            throw ContentRefusal{
-                path, fmt::format("\"{}\" is not a loaded boss kind", entry.get<std::string>())};
+    r.List("bossEnemyDatas", platform::Required)->ForEach([&](const ContentReader& e, std::size_t) {
+        std::string name;
+        if (!e.AsText(name)) return;
+        auto boss = FindKind(bosses, name);
+        if (!boss) e.Problem(fmt::format("\"{}\" is not a loaded boss kind", name));
         c.bossEnemyDatas.push_back(std::move(boss));
-    }
+    });
 
-    const Json* spawnList = r.List("enemySpawnParameters", true);
     bool drawableAtStart = false;
-    for (std::size_t i = 0; i < spawnList->size(); ++i) {
-        const ContentJsonReader e = r.Entry("enemySpawnParameters", (*spawnList)[i], i);
+    const auto spawnList = r.List("enemySpawnParameters", platform::Required);
+    spawnList->ForEachObject([&](const ContentReader& e, std::size_t) {
         EnemySpawnParameters p;
         std::string name;
         e.Text("mobsAsset", name);
         p.mobsAsset = FindKind(ordinary, name);
         if (!p.mobsAsset)
-            throw e.Refuse("mobsAsset", fmt::format("\"{}\" is not a loaded ordinary kind", name));
-        e.Integer("firstEnter", p.firstEnter);
-        if (p.firstEnter < 0) throw e.Refuse("firstEnter", "negative");
-        e.Number("spawnChance", p.spawnChance);
-        if (p.spawnChance < 0) throw e.Refuse("spawnChance", "negative");
+            e.Problem("mobsAsset", fmt::format("\"{}\" is not a loaded ordinary kind", name));
+        e.Integer("firstEnter", p.firstEnter, AtLeast(0));
+        e.Number("spawnChance", p.spawnChance, AtLeast(0));
         if (p.firstEnter == 0 && std::trunc(p.spawnChance) >= 1) drawableAtStart = true;
         c.enemySpawnParameters.push_back(std::move(p));
-    }
+    });
     if (!drawableAtStart)
-        throw ContentRefusal{"enemySpawnParameters",
-                             "no entry can be drawn at the start of a run (needs firstEnter 0 "
-                             "and a spawnChance of at least 1)"};
+        spawnList->Problem(
+            "no entry can be drawn at the start of a run (needs firstEnter 0 and a spawnChance of "
+            "at least 1)");
     c.anchoredPosition = ReadVector(r, "anchoredPosition");
     c.sizeDelta = ReadVector(r, "sizeDelta");
     return std::make_shared<LocationData>(std::move(c));
@@ -228,8 +200,8 @@ std::shared_ptr<EnemyData> EnemyContentLoader::ParseMob(std::string_view text,
                                                         std::string_view fileName,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error,
-                        [&](const Json& json) { return ReadMob(json, name); });
+    return platform::ReadContentDocument(text, std::string(fileName), error,
+                                         [&](const ContentReader& r) { return ReadMob(r, name); });
 }
 
 std::shared_ptr<LocationData> EnemyContentLoader::ParseLocation(
@@ -237,9 +209,9 @@ std::shared_ptr<LocationData> EnemyContentLoader::ParseLocation(
     const std::vector<std::shared_ptr<OrdinaryEnemyData>>& ordinary,
     const std::vector<std::shared_ptr<BossEnemyData>>& bosses, std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error, [&](const Json& json) {
-        return ReadLocation(json, name, ordinary, bosses);
-    });
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& r) { return ReadLocation(r, name, ordinary, bosses); });
 }
 
 EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& contentDirectory) {
@@ -252,14 +224,16 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     const auto mobsDir = contentDirectory / "mobs";
     if (!std::filesystem::is_directory(mobsDir))
         report(fmt::format("{}: (folder): missing", mobsDir.string()));
-    for (const auto& file : ContentJsonFiles(mobsDir)) {
-        const std::string fileName = file.filename().string();
-        std::string text, error;
-        if (!ReadContentText(file, text, &error)) {
-            report(fmt::format("{}: (file): {}", fileName, error));
+    for (const auto& file : platform::ContentJsonFiles(mobsDir)) {
+        const std::string fileName = file.string();
+        platform::ContentProblems problems(fileName);
+        const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+        if (!text) {
+            report(problems.Lines().front());
             continue;
         }
-        auto data = ParseMob(text, fileName, &error);
+        std::string error;
+        auto data = ParseMob(*text, fileName, &error);
         if (!data) {
             report(error);
             continue;
@@ -276,14 +250,16 @@ EnemyContentLoadResult EnemyContentLoader::LoadAll(const std::filesystem::path& 
     const auto locationsDir = contentDirectory / "locations";
     if (!std::filesystem::is_directory(locationsDir))
         report(fmt::format("{}: (folder): missing", locationsDir.string()));
-    for (const auto& file : ContentJsonFiles(locationsDir)) {
-        const std::string fileName = file.filename().string();
-        std::string text, error;
-        if (!ReadContentText(file, text, &error)) {
-            report(fmt::format("{}: (file): {}", fileName, error));
+    for (const auto& file : platform::ContentJsonFiles(locationsDir)) {
+        const std::string fileName = file.string();
+        platform::ContentProblems problems(fileName);
+        const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+        if (!text) {
+            report(problems.Lines().front());
             continue;
         }
-        auto location = ParseLocation(text, fileName, result.ordinary, result.bosses, &error);
+        std::string error;
+        auto location = ParseLocation(*text, fileName, result.ordinary, result.bosses, &error);
         if (!location) {
             report(error);
             continue;

@@ -3,8 +3,6 @@
 
 #include <optional>
 
-#include "data/ContentJsonReader.h"
-
 #include <fmt/format.h>
 
 #include <cmath>
@@ -14,18 +12,16 @@
 #include <sstream>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 namespace {
 
-using Json = nlohmann::json;
-
-using Refusal = ContentRefusal;
-using ObjectReader = ContentJsonReader;
+using platform::ContentReader;
+using platform::Optional;
+using platform::Required;
 
 template <class E>
 bool ParseName(std::string_view name, std::initializer_list<E> values, E& out) {
@@ -64,7 +60,7 @@ bool FromName(std::string_view name, RangeAttackSpeedType& out) {
         out);
 }
 
-/// Turns an enumeration name into its value for ContentJsonReader::Name.
+/// Turns an enumeration name into its value for the content reader's enum reads.
 template <class E>
 std::optional<E> Named(const std::string& name) {
     E value{};
@@ -72,57 +68,46 @@ std::optional<E> Named(const std::string& name) {
     return std::nullopt;
 }
 
-void ReadAttack(const ObjectReader& root, std::string_view member, AttackDirection direction,
+void ReadAttack(const ContentReader& root, std::string_view member, AttackDirection direction,
                 AttackParametersStruct& out) {
-    const ObjectReader r = root.Object(member);
-    r.Number("Damage", out.Damage);
-    r.Number("Cooldown", out.Cooldown);
-    r.Name("AttackType", out.AttackType, Named<AttackType>);
-    r.Name("AttackDirection", out.AttackDirection, Named<AttackDirection>);
-    r.Text("AttackAudioClip", out.AttackAudioClip, false);
-    r.Text("MeleeAttackTemplate", out.MeleeAttackTemplate, false);
-    r.Text("RangeAttackTemplate", out.RangeAttackTemplate, false);
+    const auto r = root.Object(member);
+    r->Number("Damage", out.Damage, platform::AtLeast(0));
+    r->Number("Cooldown", out.Cooldown, platform::AtLeast(0));
+    r->Enum("AttackType", out.AttackType, Named<AttackType>);
+    r->Enum("AttackDirection", out.AttackDirection, Named<AttackDirection>);
+    r->Text("AttackAudioClip", out.AttackAudioClip, Optional);
+    r->Text("MeleeAttackTemplate", out.MeleeAttackTemplate, Optional);
+    r->Text("RangeAttackTemplate", out.RangeAttackTemplate, Optional);
     const bool shoots = out.AttackType != AttackType::Melee;
-    r.Name("RangeAttackSpeedType", out.RangeAttackSpeedType, Named<RangeAttackSpeedType>, shoots);
+    r->Enum("RangeAttackSpeedType", out.RangeAttackSpeedType, Named<RangeAttackSpeedType>,
+            shoots ? Required : Optional);
 
-    if (out.Damage < 0) throw Refusal{r.Path("Damage"), "negative"};
-    if (out.Cooldown < 0) throw Refusal{r.Path("Cooldown"), "negative"};
-    if (out.AttackDirection != direction) {
-        throw Refusal{r.Path("AttackDirection"),
-                      fmt::format("this set serves {}, not {}", ToString(direction),
-                                  ToString(out.AttackDirection))};
-    }
+    if (out.AttackDirection != direction)
+        r->Problem("AttackDirection", fmt::format("this set serves {}, not {}", ToString(direction),
+                                                  ToString(out.AttackDirection)));
     if (out.AttackType != AttackType::Range && out.MeleeAttackTemplate.empty())
-        throw Refusal{r.Path("MeleeAttackTemplate"), "a melee attack needs a melee template"};
+        r->Problem("MeleeAttackTemplate", "a melee attack needs a melee template");
     if (shoots && out.RangeAttackTemplate.empty())
-        throw Refusal{r.Path("RangeAttackTemplate"), "a ranged attack needs a projectile template"};
+        r->Problem("RangeAttackTemplate", "a ranged attack needs a projectile template");
 }
 
-HeroAssetContent ReadHero(const Json& json, std::string_view expectedName) {
-    if (!json.is_object()) {
-        throw Refusal{"(file)",
-                      fmt::format("wrong type: expected an object, found {}", json.type_name())};
-    }
-    const ObjectReader r(json, "");
+HeroAssetContent ReadHero(const ContentReader& r, std::string_view expectedName) {
     HeroAssetContent c;
-    r.Name("playerType", c.playerType, Named<PlayerType>);
-    if (c.playerType == PlayerType::Template || ToString(c.playerType) != expectedName) {
-        throw Refusal{"playerType", fmt::format("\"{}\" is not the hero this file is named after",
-                                                ToString(c.playerType))};
-    }
+    r.Enum("playerType", c.playerType, Named<PlayerType>);
+    if (c.playerType == PlayerType::Template || ToString(c.playerType) != expectedName)
+        r.Problem("playerType", fmt::format("\"{}\" is not the hero this file is named after",
+                                            ToString(c.playerType)));
     r.Text("playerName", c.playerName);
     r.Text("playerNameTranslationName", c.playerNameTranslationName);
     r.Text("biographTranslationName", c.biographTranslationName);
     r.Text("heroTemplate", c.heroTemplate);
-    r.Text("abilityTemplate", c.abilityTemplate, false);
-    r.Text("mainSprite", c.mainSprite, false);
-    r.Text("portraitSprite", c.portraitSprite, false);
+    r.Text("abilityTemplate", c.abilityTemplate, Optional);
+    r.Text("mainSprite", c.mainSprite, Optional);
+    r.Text("portraitSprite", c.portraitSprite, Optional);
 
-    const ObjectReader stats = r.Object("statsValues");
-    stats.Integer("maxLevel", c.statsValues.maxLevel);
-    stats.Number("maxHealth", c.statsValues.maxHealth);
-    if (c.statsValues.maxLevel < 1) throw Refusal{stats.Path("maxLevel"), "must be at least 1"};
-    if (!(c.statsValues.maxHealth > 0)) throw Refusal{stats.Path("maxHealth"), "must be above 0"};
+    const auto stats = r.Object("statsValues");
+    stats->Integer("maxLevel", c.statsValues.maxLevel, platform::AtLeast(1));
+    stats->Number("maxHealth", c.statsValues.maxHealth, platform::Above(0));
 
     ReadAttack(r, "rightDownAttackParameters", AttackDirection::RightDown,
                c.rightDownAttackParameters);
@@ -131,41 +116,32 @@ HeroAssetContent ReadHero(const Json& json, std::string_view expectedName) {
                c.leftDownAttackParameters);
     ReadAttack(r, "leftUpAttackParameters", AttackDirection::LeftUp, c.leftUpAttackParameters);
 
-    if (const Json* list = r.List("levelUpgrades")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const std::string path = fmt::format("levelUpgrades[{}]", i);
-            const Json& entry = (*list)[i];
-            if (!entry.is_object()) {
-                throw Refusal{path, fmt::format("wrong type: expected an object, found {}",
-                                                entry.type_name())};
-            }
-            const ObjectReader u(entry, path);
+    if (const auto list = r.List("levelUpgrades")) {
+        list->ForEachObject([&](const ContentReader& u, std::size_t) {
             LevelUpgrades upgrade;
             u.Integer("level", upgrade.level);
-            u.Flag("isChangeMaxHealth", upgrade.isChangeMaxHealth, false);
-            u.Number("maxHealth", upgrade.maxHealth, upgrade.isChangeMaxHealth);
-            u.Flag("isChangeDamage", upgrade.isChangeDamage, false);
-            u.Number("damage", upgrade.damage, upgrade.isChangeDamage);
-            u.Flag("isChangeAbilityDuration", upgrade.isChangeAbilityDuration, false);
-            u.Number("abilityDuration", upgrade.abilityDuration, upgrade.isChangeAbilityDuration);
-            if (upgrade.isChangeMaxHealth && !(upgrade.maxHealth > 0))
-                throw Refusal{u.Path("maxHealth"), "must be above 0"};
-            if (upgrade.isChangeDamage && upgrade.damage < 0)
-                throw Refusal{u.Path("damage"), "negative"};
+            u.Flag("isChangeMaxHealth", upgrade.isChangeMaxHealth, Optional);
+            u.Number("maxHealth", upgrade.maxHealth,
+                     upgrade.isChangeMaxHealth ? Required : Optional,
+                     upgrade.isChangeMaxHealth ? platform::Above(0) : platform::AnyNumber());
+            u.Flag("isChangeDamage", upgrade.isChangeDamage, Optional);
+            u.Number("damage", upgrade.damage, upgrade.isChangeDamage ? Required : Optional,
+                     upgrade.isChangeDamage ? platform::AtLeast(0) : platform::AnyNumber());
+            u.Flag("isChangeAbilityDuration", upgrade.isChangeAbilityDuration, Optional);
+            u.Number("abilityDuration", upgrade.abilityDuration,
+                     upgrade.isChangeAbilityDuration ? Required : Optional);
             c.levelUpgrades.push_back(upgrade);
-        }
+        });
     }
 
-    r.Integer("storePrice", c.storePrice);
-    if (c.storePrice < 0) throw Refusal{"storePrice", "negative"};
+    r.Integer("storePrice", c.storePrice, platform::AtLeast(0));
 
-    if (r.Find("audioClips", false)) {
-        const ObjectReader clips = r.Object("audioClips");
-        clips.Text("replicaAudioClip", c.audioClips.replicaAudioClip, false);
-        clips.Text("takeDamageAudioClip", c.audioClips.takeDamageAudioClip, false);
-        clips.Text("deathAudioClip", c.audioClips.deathAudioClip, false);
-        clips.Text("backgroundFXAudioClip", c.audioClips.backgroundFXAudioClip, false);
-        clips.Text("abilityAudioClip", c.audioClips.abilityAudioClip, false);
+    if (const auto clips = r.Object("audioClips", Optional)) {
+        clips->Text("replicaAudioClip", c.audioClips.replicaAudioClip, Optional);
+        clips->Text("takeDamageAudioClip", c.audioClips.takeDamageAudioClip, Optional);
+        clips->Text("deathAudioClip", c.audioClips.deathAudioClip, Optional);
+        clips->Text("backgroundFXAudioClip", c.audioClips.backgroundFXAudioClip, Optional);
+        clips->Text("abilityAudioClip", c.audioClips.abilityAudioClip, Optional);
     }
     return c;
 }
@@ -191,38 +167,23 @@ std::vector<PlayerType> HeroContentLoader::PlayableHeroes() {
 std::optional<HeroAssetContent> HeroContentLoader::Parse(std::string_view text,
                                                          std::string_view fileName,
                                                          std::string* error) {
-    Json json;
-    std::string line;
-    bool parsed = false;
-    try {
-        json = Json::parse(text);
-        parsed = true;
-    } catch (const Json::parse_error& e) {
-        line = fmt::format("{}: (file): malformed JSON at byte {}", fileName, e.byte);
-    } catch (const std::exception& e) {
-        line = fmt::format("{}: (file): malformed JSON ({})", fileName, e.what());
-    }
-    if (parsed) {
-        try {
-            return ReadHero(json, Stem(fileName));
-        } catch (const Refusal& refusal) {
-            line = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
-        } catch (const std::exception& e) {
-            line = fmt::format("{}: (file): {}", fileName, e.what());
-        }
-    }
-    if (error) *error = std::move(line);
-    return std::nullopt;
+    const std::string expected(Stem(fileName));
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& root) -> std::optional<HeroAssetContent> {
+            return ReadHero(root, expected);
+        });
 }
 
 std::optional<HeroAssetContent> HeroContentLoader::LoadFile(const std::filesystem::path& file,
                                                             std::string* error) {
-    std::string text, problem;
-    if (!ReadContentText(file, text, &problem)) {
-        if (error) *error = fmt::format("{}: (file): {}", file.string(), problem);
+    platform::ContentProblems problems(file.string());
+    const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+    if (!text) {
+        if (error) *error = problems.Lines().front();
         return std::nullopt;
     }
-    return Parse(text, file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 HeroContentLoadResult HeroContentLoader::LoadAll(const std::filesystem::path& heroDirectory) {

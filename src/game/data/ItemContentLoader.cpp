@@ -8,65 +8,47 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "data/ContentJsonReader.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 namespace {
 
-using Json = nlohmann::json;
+using platform::AtLeast;
+using platform::ContentReader;
+using platform::Optional;
 
 std::string Stem(std::string_view fileName) {
     return std::filesystem::path(std::string(fileName)).stem().string();
 }
 
-void Named(const ContentJsonReader& r, std::string_view member, std::string& out) {
-    r.Text(member, out);
-    if (out.empty()) throw r.Refuse(member, "empty");
-}
-
-void Sprite(const ContentJsonReader& r, std::string_view member, std::string& out,
+void Sprite(const ContentReader& r, std::string_view member, std::string& out,
             const ItemContentChecks& checks) {
-    Named(r, member, out);
+    r.NonEmptyText(member, out);
     if (checks.spriteDirectory.empty()) return;
     const auto file = checks.spriteDirectory / (out + ".svg");
     if (!std::filesystem::is_regular_file(file))
-        throw r.Refuse(
-            member, fmt::format("no sprite \"{}\" ({} is missing)", out, file.filename().string()));
+        r.Problem(member,
+                  fmt::format("no sprite \"{}\" ({} is missing)", out, file.filename().string()));
 }
 
-void NotNegative(const ContentJsonReader& r, std::string_view member, double value) {
-    if (value < 0) throw r.Refuse(member, "negative");
-}
-
-ContentJsonReader Root(const Json& json) {
-    if (!json.is_object())
-        throw ContentRefusal{
-            "(file)", fmt::format("wrong type: expected an object, found {}", json.type_name())};
-    return ContentJsonReader(json, "");
-}
-
-std::shared_ptr<ItemAsset> ReadItem(const Json& json, const std::string& expected,
+std::shared_ptr<ItemAsset> ReadItem(const ContentReader& r, const std::string& expected,
                                     const ItemContentChecks& checks) {
-    const ContentJsonReader r = Root(json);
     ItemAssetContent c;
-    r.Name("itemType", c.itemType, ItemTypeFromName);
+    r.Enum("itemType", c.itemType, ItemTypeFromName);
     if (ToString(c.itemType) != expected)
-        throw r.Refuse("itemType", fmt::format("\"{}\" is not the item this file is named after",
-                                               ToString(c.itemType)));
-    Named(r, "itemName", c.itemName);
-    Named(r, "itemNameTranslationName", c.itemNameTranslationName);
-    Named(r, "itemTemplate", c.itemTemplate);
+        r.Problem("itemType", fmt::format("\"{}\" is not the item this file is named after",
+                                          ToString(c.itemType)));
+    r.NonEmptyText("itemName", c.itemName);
+    r.NonEmptyText("itemNameTranslationName", c.itemNameTranslationName);
+    r.NonEmptyText("itemTemplate", c.itemTemplate);
     if (checks.templateExists && !checks.templateExists(c.itemTemplate))
-        throw r.Refuse("itemTemplate", fmt::format("no object template \"{}\"", c.itemTemplate));
+        r.Problem("itemTemplate", fmt::format("no object template \"{}\"", c.itemTemplate));
     Sprite(r, "mainSprite", c.mainSprite, checks);
-    Named(r, "infoTranslationName", c.infoTranslationName);
-    r.Integer("storePrice", c.storePrice);
-    NotNegative(r, "storePrice", c.storePrice);
-    r.Flag("isSpoiler", c.isSpoiler, false);
+    r.NonEmptyText("infoTranslationName", c.infoTranslationName);
+    r.Integer("storePrice", c.storePrice, AtLeast(0));
+    r.Flag("isSpoiler", c.isSpoiler, Optional);
     return std::make_shared<ItemAsset>(std::move(c));
 }
 
@@ -75,47 +57,36 @@ std::optional<ResourceType> ResourceTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::shared_ptr<ResourceAsset> ReadResource(const Json& json, const std::string& expected,
+std::shared_ptr<ResourceAsset> ReadResource(const ContentReader& r, const std::string& expected,
                                             const ItemContentChecks& checks) {
-    const ContentJsonReader r = Root(json);
     ResourceAssetContent c;
-    r.Name("resourceType", c.resourceType, ResourceTypeFromName);
+    r.Enum("resourceType", c.resourceType, ResourceTypeFromName);
     if (ToString(c.resourceType) != expected)
-        throw r.Refuse("resourceType",
-                       fmt::format("\"{}\" is not the resource this file is named after",
-                                   ToString(c.resourceType)));
-    Named(r, "resourceName", c.resourceName);
+        r.Problem("resourceType", fmt::format("\"{}\" is not the resource this file is named after",
+                                              ToString(c.resourceType)));
+    r.NonEmptyText("resourceName", c.resourceName);
     Sprite(r, "mainSprite", c.mainSprite, checks);
-    Named(r, "info", c.info);
-    r.Number("defaultAmount", c.defaultAmount);
-    NotNegative(r, "defaultAmount", c.defaultAmount);
+    r.NonEmptyText("info", c.info);
+    r.Number("defaultAmount", c.defaultAmount, AtLeast(0));
     return std::make_shared<ResourceAsset>(std::move(c));
 }
 
-std::shared_ptr<ResourcePackageAsset> ReadPackage(const Json& json, const std::string& expected,
+std::shared_ptr<ResourcePackageAsset> ReadPackage(const ContentReader& r,
+                                                  const std::string& expected,
                                                   const ItemContentChecks& checks) {
-    const ContentJsonReader r = Root(json);
     ResourcePackageAsset::Content c;
-    Named(r, "productID", c.productID);
+    r.NonEmptyText("productID", c.productID);
     if (c.productID != expected)
-        throw r.Refuse(
-            "productID",
-            fmt::format("\"{}\" is not the package this file is named after", c.productID));
-    Named(r, "resourceNameTranslationName", c.resourceNameTranslationName);
-    Named(r, "infoTranslationName", c.infoTranslationName);
-    r.Name("packageType", c.packageType, PackageTypeFromName);
+        r.Problem("productID",
+                  fmt::format("\"{}\" is not the package this file is named after", c.productID));
+    r.NonEmptyText("resourceNameTranslationName", c.resourceNameTranslationName);
+    r.NonEmptyText("infoTranslationName", c.infoTranslationName);
+    r.Enum("packageType", c.packageType, PackageTypeFromName);
     Sprite(r, "mainSprite", c.mainSprite, checks);
-    const Json* price = r.Find("price", true);
-    if (!price->is_number())
-        throw r.Refuse("price",
-                       fmt::format("wrong type: expected a number, found {}", price->type_name()));
-    c.price = price->get<double>();
-    if (!std::isfinite(c.price)) throw r.Refuse("price", "number out of range");
-    NotNegative(r, "price", c.price);
+    r.Number("price", c.price, AtLeast(0));
     if (c.productID == ResourcePackageAsset::REWARDED_GOLD_PRODUCT_ID && c.price != 0)
-        throw r.Refuse("price", "the rewarded package is paid by watching a video: must be 0");
-    r.Integer("amount", c.amount);
-    NotNegative(r, "amount", c.amount);
+        r.Problem("price", "the rewarded package is paid by watching a video: must be 0");
+    r.Integer("amount", c.amount, AtLeast(0));
     return std::make_shared<ResourcePackageAsset>(std::move(c));
 }
 
@@ -127,14 +98,16 @@ auto LoadFolder(const std::filesystem::path& dir, bool required, Parse parse, Re
         if (required) report(fmt::format("{}: (folder): missing", dir.string()));
         return out;
     }
-    for (const auto& file : ContentJsonFiles(dir)) {
-        const std::string fileName = file.filename().string();
-        std::string text, error;
-        if (!ReadContentText(file, text, &error)) {
-            report(fmt::format("{}: (file): {}", fileName, error));
+    for (const auto& file : platform::ContentJsonFiles(dir)) {
+        const std::string fileName = file.string();
+        platform::ContentProblems problems(fileName);
+        const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+        if (!text) {
+            report(problems.Lines().front());
             continue;
         }
-        if (auto asset = parse(text, fileName, &error))
+        std::string error;
+        if (auto asset = parse(*text, fileName, &error))
             out.push_back(std::move(asset));
         else
             report(error);
@@ -149,8 +122,9 @@ std::shared_ptr<ItemAsset> ItemContentLoader::ParseItem(std::string_view text,
                                                         const ItemContentChecks& checks,
                                                         std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error,
-                        [&](const Json& json) { return ReadItem(json, name, checks); });
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& r) { return ReadItem(r, name, checks); });
 }
 
 std::shared_ptr<ResourceAsset> ItemContentLoader::ParseResource(std::string_view text,
@@ -158,16 +132,18 @@ std::shared_ptr<ResourceAsset> ItemContentLoader::ParseResource(std::string_view
                                                                 const ItemContentChecks& checks,
                                                                 std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error,
-                        [&](const Json& json) { return ReadResource(json, name, checks); });
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& r) { return ReadResource(r, name, checks); });
 }
 
 std::shared_ptr<ResourcePackageAsset> ItemContentLoader::ParsePackage(
     std::string_view text, std::string_view fileName, const ItemContentChecks& checks,
     std::string* error) {
     const std::string name = Stem(fileName);
-    return ParseContent(text, fileName, error,
-                        [&](const Json& json) { return ReadPackage(json, name, checks); });
+    return platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& r) { return ReadPackage(r, name, checks); });
 }
 
 ItemContentLoadResult ItemContentLoader::LoadAll(
@@ -196,7 +172,8 @@ ItemContentLoadResult ItemContentLoader::LoadAll(
                         [type](const auto& item) { return item->ItemTypeValue() == type; });
         if (!loaded && std::filesystem::is_directory(itemsDir) &&
             !std::filesystem::exists(itemsDir / (std::string(ToString(type)) + ".json")))
-            report(fmt::format("{}.json: (file): missing: every item needs one", ToString(type)));
+            report(fmt::format("{}: (file): missing: every item needs one",
+                               (itemsDir / (std::string(ToString(type)) + ".json")).string()));
     }
 
     const auto resourcesDir = contentDirectory / "resources";
@@ -208,7 +185,8 @@ ItemContentLoadResult ItemContentLoader::LoadAll(
         report);
     if (std::filesystem::is_directory(resourcesDir) && result.resources.empty() &&
         !std::filesystem::exists(resourcesDir / "Gold.json"))
-        report("Gold.json: (file): missing: gold needs one");
+        report(fmt::format("{}: (file): missing: gold needs one",
+                           (resourcesDir / "Gold.json").string()));
 
     result.packages = LoadFolder(
         resourcesDir / "packages", false,

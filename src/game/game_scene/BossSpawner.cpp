@@ -5,17 +5,25 @@
 
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
+#include "game_scene/BossHasComeScreenEffect.h"
+#include "game_scene/BossHasDefeatScreenEffect.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/NewLocationHasOpenScreenEffect.h"
+#include "game_scene/ScreenEffectService.h"
 #include "platform/engine/World.h"
 #include "units/UnitState.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
 
-void BossSpawner::Construct(IHero* hero, SpawnBoss spawnBoss, ShowScreenEffect showScreenEffect) {
+void BossSpawner::Construct(IHero* hero, EnemySpawner* enemySpawner) {
     _hero = hero;
-    _spawnBoss = std::move(spawnBoss);
-    _showScreenEffect = std::move(showScreenEffect);
+    _enemySpawner = enemySpawner;
+}
+
+template <class Effect>
+void BossSpawner::Show() {
+    if (ScreenEffectService* screen = ScreenEffectService::Instance()) screen->Spawn<Effect>();
 }
 
 void BossSpawner::Awake() {
@@ -41,7 +49,7 @@ void BossSpawner::OnCurrentLocationFinished(
     _currentRebornTime = _currentBossEnemyData->RebornTime();
     _currentRepeatCount = _currentBossEnemyData->RepeatCount();
     StartSpawnRoutine();
-    Show(BOSS_HAS_COME_EFFECT);
+    Show<BossHasComeScreenEffect>();
     BossHasComeEvent.Raise(_currentBossEnemyData);
 }
 
@@ -53,8 +61,9 @@ void BossSpawner::StartSpawnRoutine() {
 platform::Routine BossSpawner::SpawnBossRoutine() {
     _isBossHasInvoked = true;
     co_await platform::WaitSeconds{static_cast<double>(_currentRebornTime)};
-    if (_isHeroDead || !_spawnBoss) co_return;
-    platform::SceneObject* boss = _spawnBoss(_currentBossEnemyData);
+    EnemySpawner* spawner = _enemySpawner.Get();
+    if (_isHeroDead || !spawner) co_return;
+    platform::SceneObject* boss = spawner->SpawnMob(_currentBossEnemyData);
     if (!boss) co_return;
     if (auto* state = boss->GetComponent<UnitState>())
         state->UnitStateKilledEvent.Add(this, &BossSpawner::OnBossKilled);
@@ -70,8 +79,8 @@ void BossSpawner::OnBossKilled(platform::SceneObject* killer) {
     if (_currentRepeatCount <= 0) {
         auto it = std::find(_bossEnemyDatas.begin(), _bossEnemyDatas.end(), _currentBossEnemyData);
         if (it == _bossEnemyDatas.end() || std::next(it) == _bossEnemyDatas.end()) {
-            Show(BOSS_HAS_DEFEAT_EFFECT);
-            Show(NEW_LOCATION_HAS_OPEN_EFFECT);
+            Show<BossHasDefeatScreenEffect>();
+            Show<NewLocationHasOpenScreenEffect>();
             _isBossHasDefeated = true;
             BossHasDefeatEvent.Raise(_currentBossEnemyData);
             _bossInvokeCounter = 0;

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "core/Notification.h"
@@ -17,6 +15,7 @@
 
 namespace sg {
 
+class EnemySpawner;
 class IHero;
 
 /// The boss comes RebornTime seconds (game time) after the announcement and again after each
@@ -30,23 +29,14 @@ class IHero;
 /// bosses can come in their turn.
 class BossSpawner : public platform::Component {
 public:
-    /// The screen effects the spawner shows, by class name.
-    static constexpr std::string_view BOSS_HAS_COME_EFFECT = "BossHasComeScreenEffect";
-    static constexpr std::string_view BOSS_HAS_DEFEAT_EFFECT = "BossHasDefeatScreenEffect";
-    static constexpr std::string_view NEW_LOCATION_HAS_OPEN_EFFECT =
-        "NewLocationHasOpenScreenEffect";
-
-    using SpawnBoss = std::function<platform::SceneObject*(std::shared_ptr<EnemyData>)>;
-    using ShowScreenEffect = std::function<void(std::string_view effect)>;
-
     static BossSpawner* Instance() { return s_instance.Get(); }
 
     Notification<const std::shared_ptr<BossEnemyData>&> BossHasComeEvent;
     Notification<const std::shared_ptr<BossEnemyData>&> BossHasDefeatEvent;
 
-    /// `spawnBoss` is the enemy spawner's spawn (EnemySpawner::SpawnMob); `showScreenEffect`
-    /// the screen-effect service.
-    void Construct(IHero* hero, SpawnBoss spawnBoss, ShowScreenEffect showScreenEffect = {});
+    /// Bosses come through `enemySpawner` (at a spawn point their data names, like any mob).
+    /// The announcements are the scene's screen-effect service's (ScreenEffectService::Instance).
+    void Construct(IHero* hero, EnemySpawner* enemySpawner);
 
     bool IsHasBossInvoked() const { return _isBossHasInvoked; }
     bool IsBossHasDefeated() const { return _isBossHasDefeated; }
@@ -76,9 +66,8 @@ protected:
 private:
     platform::Routine SpawnBossRoutine();
     void StartSpawnRoutine();
-    void Show(std::string_view effect) {
-        if (_showScreenEffect) _showScreenEffect(effect);
-    }
+    template <class Effect>
+    static void Show();
 
     static inline platform::Ref<BossSpawner> s_instance;
 
@@ -87,8 +76,7 @@ private:
     std::int32_t _currentRebornTime = 0;
     std::int32_t _currentRepeatCount = 0;
     IHero* _hero = nullptr;
-    SpawnBoss _spawnBoss;
-    ShowScreenEffect _showScreenEffect;
+    platform::Ref<EnemySpawner> _enemySpawner;
     bool _isBossHasInvoked = false;
     bool _isBossHasDefeated = false;
     std::int32_t _bossInvokeCounter = 0;

@@ -9,6 +9,7 @@
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
+#include "core/IEnemyFactory.h"
 #include "data/EnemyData.h"
 #include "data/LocationData.h"
 #include "game_scene/GameState.h"
@@ -39,10 +40,10 @@ void LogError(const std::string& text) {
 
 }  // namespace
 
-void EnemySpawner::Construct(IHero* hero, SpawnerMobFactory enemyFactory, ISaveService* saveService,
+void EnemySpawner::Construct(IHero* hero, IEnemyFactory* enemyFactory, ISaveService* saveService,
                              platform::IPreferenceStore* preferences) {
     _hero = hero;
-    _enemyFactory = std::move(enemyFactory);
+    _enemyFactory = enemyFactory;
     _saveService = saveService;
     _preferences = preferences;
 }
@@ -240,7 +241,7 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
         return nullptr;
     }
     enemyData->Construct(_saveService);
-    if (!_mobTemplate.Valid() || !_enemyFactory.create) {
+    if (!_mobTemplate.Valid() || !_enemyFactory) {
         LogError("Mob Prefab empty");
         return nullptr;
     }
@@ -248,18 +249,16 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
     const platform::Vec3 start =
         top ? top->Object().GetTransform().Position()
             : (_mobContent ? _mobContent->GetTransform().Position() : platform::Vec3{});
-    platform::SceneObject* mob = _enemyFactory.create(_mobTemplate, start, _mobContent.Get());
-    if (!mob) {
-        LogError("Mob Prefab empty");
-        return nullptr;
-    }
+    platform::SceneObject* mob = &_enemyFactory->Create(_mobTemplate, start, 0, _mobContent.Get());
     auto* unitState = mob->GetComponent<UnitState>();
     auto* mover = mob->GetComponent<MobMover>();
-    if (!_enemyFactory.load || !unitState || !mover || !_enemyFactory.load(*mob, enemyData)) {
+    auto* enemy = mob->GetComponent<Enemy>();
+    if (!unitState || !mover || !enemy) {
         LogError("Mob Prefab dont containt Enemy component");
         GetWorld().Destroy(mob);
         return nullptr;
     }
+    enemy->LoadMob(enemyData);
     SpawnPoint* point = GetRandomSpawnPoint(enemyData->SpawnPointPosition());
     if (!point) {
         LogError(fmt::format("{} has no spawn point to enter by", enemyData->MobName()));
@@ -279,8 +278,7 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
     const float b = GetMobSpeedModifier();
     mover->SetMoveSpeed(mover->DefaultMoveSpeed() + a + (_isExtraSpawnerActive ? 0.5f * b : 0.f));
     PutInfluenceCopies(*unitState);
-    if (_currentMobMaterial)
-        if (auto* enemy = mob->GetComponent<Enemy>()) enemy->SetMaterial(_currentMobMaterial);
+    if (_currentMobMaterial) enemy->SetMaterial(_currentMobMaterial);
     mover->SetIsMoveable(true);
 
     GameSceneEvents::EnemySpawnEvent.SpawnedEnemyUnitState = unitState;

@@ -16,7 +16,6 @@
 #include "data/EnemySpawnParameters.h"
 #include "data/SpawnPointPosition.h"
 #include "game_scene/EnemySpawnerSettings.h"
-#include "game_scene/SpawnerMobFactory.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
@@ -33,6 +32,7 @@ namespace sg {
 
 class Enemy;
 class EnemyData;
+class IEnemyFactory;
 class IHero;
 class ISaveService;
 class InfluenceEffect;
@@ -75,7 +75,9 @@ public:
     /// Raised by the extra-spawner loop (the weather answers with a storm).
     Notification<> ExtraSpawnerActivated;
 
-    void Construct(IHero* hero, SpawnerMobFactory enemyFactory, ISaveService* saveService,
+    /// `enemyFactory` makes each mob from the mob template (its collaborators injected); the
+    /// mob's Enemy then loads the drawn kind (Enemy::LoadMob).
+    void Construct(IHero* hero, IEnemyFactory* enemyFactory, ISaveService* saveService,
                    platform::IPreferenceStore* preferences);
 
     // --- scene set-up -----------------------------------------------------------------------
@@ -183,7 +185,7 @@ private:
     float _mobSpeedModifierFrequency = 10.f;
     float _mobSpeedModifierValue = 0.1f;
     IHero* _hero = nullptr;
-    SpawnerMobFactory _enemyFactory;
+    IEnemyFactory* _enemyFactory = nullptr;
     ISaveService* _saveService = nullptr;
     platform::IPreferenceStore* _preferences = nullptr;
     std::vector<sg::EnemySpawnParameters> _enemySpawnParameters;

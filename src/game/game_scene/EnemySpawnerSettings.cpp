@@ -3,21 +3,18 @@
 
 #include <memory>
 
-#include "data/ContentJsonReader.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 std::optional<EnemySpawnerSettings> EnemySpawnerSettings::Parse(std::string_view text,
                                                                 std::string_view fileName,
                                                                 std::string* error) {
-    auto read = [](const nlohmann::json& json) {
-        if (!json.is_object()) throw ContentRefusal{"(file)", "expected an object"};
-        const ContentJsonReader r(json, "");
+    auto read = [](const platform::ContentReader& r) {
         auto s = std::make_unique<EnemySpawnerSettings>();
         auto positive = [&r](std::string_view member, float& out) {
-            r.Number(member, out);
-            if (!(out > 0)) throw r.Refuse(member, "must be above 0");
+            r.Number(member, out, platform::Above(0));
         };
         positive("spawnDelay", s->spawnDelay);
         positive("spawnDelayModifierValue", s->spawnDelayModifierValue);
@@ -27,10 +24,10 @@ std::optional<EnemySpawnerSettings> EnemySpawnerSettings::Parse(std::string_view
         positive("minTimeExtraSpawnActiveValue", s->minTimeExtraSpawnActiveValue);
         positive("maxTimeExtraSpawnActiveValue", s->maxTimeExtraSpawnActiveValue);
         if (s->maxTimeExtraSpawnActiveValue < s->minTimeExtraSpawnActiveValue)
-            throw r.Refuse("maxTimeExtraSpawnActiveValue", "below minTimeExtraSpawnActiveValue");
+            r.Problem("maxTimeExtraSpawnActiveValue", "below minTimeExtraSpawnActiveValue");
         return s;
     };
-    auto parsed = ParseContent(text, fileName, error, read);
+    auto parsed = platform::ReadContentDocument(text, std::string(fileName), error, read);
     if (!parsed) return std::nullopt;
     return *parsed;
 }
@@ -39,12 +36,12 @@ std::optional<EnemySpawnerSettings> EnemySpawnerSettings::Load(
     const std::filesystem::path& contentDirectory, std::string* error) {
     const auto file = contentDirectory / "run" / "EnemySpawner.json";
     std::string problem;
-    std::string text;
     std::optional<EnemySpawnerSettings> settings;
-    if (!ReadContentText(file, text))
-        problem = file.string() + ": (file): cannot be read";
+    platform::ContentProblems problems(file.string());
+    if (const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems))
+        settings = Parse(*text, file.string(), &problem);
     else
-        settings = Parse(text, file.string(), &problem);
+        problem = problems.Lines().front();
     if (!settings) {
         platform::PlatformLog::Error(problem);
         if (error) *error = problem;

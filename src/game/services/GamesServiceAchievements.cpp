@@ -7,111 +7,79 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
-namespace {
 
-// The text member `key` of `object`, or an error line and nothing.
-std::optional<std::string> Text(const nlohmann::json& object, const char* key,
-                                std::string_view file, const std::string& where,
-                                std::vector<std::string>& errors) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) {
-        errors.push_back(fmt::format("{}: {}.{}: missing or not a text", file, where, key));
-        return std::nullopt;
-    }
-    if (it->get_ref<const std::string&>().empty()) {
-        errors.push_back(fmt::format("{}: {}.{}: empty", file, where, key));
-        return std::nullopt;
-    }
-    return it->get<std::string>();
-}
-
-}  // namespace
+using platform::ContentReader;
+using platform::Required;
 
 std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
     std::string_view text, std::string_view fileName, std::vector<std::string>* errorsOut) {
-    std::vector<std::string> errors;
+    platform::ContentProblems problems{std::string(fileName)};
     GamesServiceAchievements out;
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        errors.push_back(fmt::format("{}: (file): not a JSON object", fileName));
-    } else {
-        auto board = root.find("leaderboard");
-        if (board == root.end() || !board->is_object()) {
-            errors.push_back(fmt::format("{}: leaderboard: missing or not an object", fileName));
-        } else {
-            auto id = Text(*board, "id", fileName, "leaderboard", errors);
-            auto name = Text(*board, "nameTranslationName", fileName, "leaderboard", errors);
-            if (id && name) out._leaderboard = {*id, *name};
-        }
-        auto list = root.find("achievements");
-        if (list == root.end() || !list->is_array()) {
-            errors.push_back(fmt::format("{}: achievements: missing or not a list", fileName));
-        } else {
-            std::vector<std::optional<Achievement>> byName(ACHIEVEMENT_NAMES.size());
-            std::set<std::string> ids;
-            std::set<std::string> mentioned;  // names with an entry, sound or not
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                const nlohmann::json& entry = (*list)[i];
-                const std::string where = fmt::format("achievements[{}]", i);
-                if (!entry.is_object()) {
-                    errors.push_back(fmt::format("{}: {}: not an object", fileName, where));
-                    continue;
-                }
-                auto name = Text(entry, "name", fileName, where, errors);
-                if (name) mentioned.insert(*name);
-                auto id = Text(entry, "id", fileName, where, errors);
-                auto title = Text(entry, "nameTranslationName", fileName, where, errors);
-                auto info = Text(entry, "descriptionTranslationName", fileName, where, errors);
-                if (!name || !id || !title || !info) continue;
-                const auto known =
-                    std::find(ACHIEVEMENT_NAMES.begin(), ACHIEVEMENT_NAMES.end(), *name);
-                if (known == ACHIEVEMENT_NAMES.end()) {
-                    errors.push_back(fmt::format("{}: {}.name: unknown achievement \"{}\"",
-                                                 fileName, where, *name));
-                    continue;
-                }
-                auto& slot = byName[static_cast<std::size_t>(known - ACHIEVEMENT_NAMES.begin())];
-                if (slot) {
-                    errors.push_back(
-                        fmt::format("{}: {}.name: \"{}\" is listed twice", fileName, where, *name));
-                    continue;
-                }
-                if (!ids.insert(*id).second || *id == out._leaderboard.id) {
-                    errors.push_back(
-                        fmt::format("{}: {}.id: \"{}\" is used twice", fileName, where, *id));
-                    continue;
-                }
-                slot = Achievement{*name, *id, *title, *info};
+    const auto doc = platform::ParseContentJson(text, problems);
+    const auto root = doc ? ContentReader::Root(*doc, problems) : std::nullopt;
+    if (const auto board = root ? root->Object("leaderboard") : std::nullopt) {
+        std::string id, name;
+        const bool hasId = board->NonEmptyText("id", id);
+        const bool hasName = board->NonEmptyText("nameTranslationName", name);
+        if (hasId && hasName) out._leaderboard = {id, name};
+    }
+    if (const auto list = root ? root->List("achievements", Required) : std::nullopt) {
+        std::vector<std::optional<Achievement>> byName(ACHIEVEMENT_NAMES.size());
+        std::set<std::string> ids;
+        std::set<std::string> mentioned;  // names with an entry, sound or not
+        list->ForEachObject([&](const ContentReader& entry, std::size_t) {
+            std::string name, id, title, info;
+            const bool hasName = entry.NonEmptyText("name", name);
+            if (hasName) mentioned.insert(name);
+            const bool hasId = entry.NonEmptyText("id", id);
+            const bool hasTitle = entry.NonEmptyText("nameTranslationName", title);
+            const bool hasInfo = entry.NonEmptyText("descriptionTranslationName", info);
+            if (!hasName || !hasId || !hasTitle || !hasInfo) return;
+            const auto known = std::find(ACHIEVEMENT_NAMES.begin(), ACHIEVEMENT_NAMES.end(), name);
+            if (known == ACHIEVEMENT_NAMES.end()) {
+                entry.Problem("name", fmt::format("unknown achievement \"{}\"", name));
+                return;
             }
-            for (std::size_t i = 0; i < byName.size(); ++i) {
-                if (byName[i]) {
-                    out._achievements.push_back(*byName[i]);
-                } else if (!mentioned.contains(std::string(ACHIEVEMENT_NAMES[i]))) {
-                    errors.push_back(fmt::format("{}: achievements: \"{}\" is missing", fileName,
-                                                 ACHIEVEMENT_NAMES[i]));
-                }
+            auto& slot = byName[static_cast<std::size_t>(known - ACHIEVEMENT_NAMES.begin())];
+            if (slot) {
+                entry.Problem("name", fmt::format("\"{}\" is listed twice", name));
+                return;
             }
+            if (!ids.insert(id).second || id == out._leaderboard.id) {
+                entry.Problem("id", fmt::format("\"{}\" is used twice", id));
+                return;
+            }
+            slot = Achievement{name, id, title, info};
+        });
+        for (std::size_t i = 0; i < byName.size(); ++i) {
+            if (byName[i])
+                out._achievements.push_back(*byName[i]);
+            else if (!mentioned.contains(std::string(ACHIEVEMENT_NAMES[i])))
+                list->Problem(fmt::format("\"{}\" is missing", ACHIEVEMENT_NAMES[i]));
         }
     }
-    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
-    if (!errors.empty()) return std::nullopt;
+    if (errorsOut) {
+        const auto lines = problems.Lines();
+        errorsOut->insert(errorsOut->end(), lines.begin(), lines.end());
+    }
+    if (!problems.Empty()) return std::nullopt;
     return out;
 }
 
 std::optional<GamesServiceAchievements> GamesServiceAchievements::Load(
     const std::filesystem::path& contentDirectory, std::vector<std::string>* errors) {
     const std::filesystem::path file = contentDirectory / std::string(FILE_NAME);
-    const platform::FileRead text = platform::ReadWholeFile(file, platform::FileKind::Content);
-    if (!text.Ok()) {
-        if (errors) errors->push_back(fmt::format("{}: (file): {}", file.string(), text.problem));
+    platform::ContentProblems problems(file.string());
+    const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+    if (!text) {
+        if (errors) *errors = problems.Lines();
         return std::nullopt;
     }
-    return Parse(text.text, file.string(), errors);
+    return Parse(*text, file.string(), errors);
 }
 
 const GamesServiceAchievements::Achievement* GamesServiceAchievements::FindByName(

@@ -4,9 +4,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/services/LocalizedText.h"
 #include "platform/services/video/IVideoPlayer.h"
 #include "platform/storage/IPreferenceStore.h"
-#include "platform/ui/Text.h"
 #include "services/ISaveService.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
@@ -40,8 +40,9 @@ void LaunchSceneService::SetLoadingScreen(LoadingScreen* loadingScreen) {
     _loadingScreen = loadingScreen;
 }
 
-void LaunchSceneService::SetFailureWindow(platform::SceneObject* window, platform::Text* message,
-                                          platform::Text* detail) {
+void LaunchSceneService::SetFailureWindow(platform::SceneObject* window,
+                                          platform::LocalizedText* message,
+                                          platform::LocalizedText* detail) {
     _failureWindow = window;
     _failureMessage = message;
     _failureDetail = detail;
@@ -266,18 +267,15 @@ std::string_view LaunchSceneService::FailureHint(Failure failure) {
     return "";
 }
 
-std::string LaunchSceneService::Translate(std::string_view translationName) const {
-    return _translate ? _translate(translationName) : std::string(translationName);
-}
-
 void LaunchSceneService::ShowFailure(Failure failure, const std::string& detail) {
     _failure = failure;
     platform::PlatformLog::Error("launch: " + std::string(LogDescription(failure)) +
                                  (detail.empty() ? "" : " " + detail));
-    if (auto* text = _failureMessage.Get()) text->SetText(Translate(FailureMessage(failure)));
+    if (auto* text = _failureMessage.Get())
+        text->SetTranslationName(std::string(FailureMessage(failure)));
     if (auto* text = _failureDetail.Get()) {
-        const std::string hint = Translate(FailureHint(failure));
-        text->SetText(detail.empty() ? hint : hint + "\n" + detail);
+        text->SetSuffix(detail.empty() ? std::string() : "\n" + detail);
+        text->SetTranslationName(std::string(FailureHint(failure)));
     }
     if (auto* window = _failureWindow.Get()) window->SetActive(true);
 }

@@ -2,7 +2,6 @@
 // first launch, loads the player's data once more, runs the loading bar and moves on.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,7 @@
 namespace sg::platform {
 class IPreferenceStore;
 class IVideoPlayer;
-class Text;
+class LocalizedText;
 }  // namespace sg::platform
 
 namespace sg {
@@ -51,10 +50,10 @@ class SaveService;
 ///     load writes a new player's defaults, so this means the storage is not keeping them):
 ///     Retry runs step 3 again;
 ///   - there is no save service at all: nothing can be retried.
-/// The window's texts are translation names (FailureMessage, FailureHint) that the scene turns
-/// into the current language through SetTranslator; the technical reason of a failed load, when
-/// there is one, goes as it is on a line below the hint. The platform log says the same in
-/// English, whatever the language.
+/// The window's texts are translation names (FailureMessage, FailureHint) shown by the window's
+/// localized texts, so they follow a change of language while the window is up; the technical
+/// reason of a failed load, when there is one, goes as it is on a line below the hint. The
+/// platform log says the same in English, whatever the language.
 /// A save service other than SaveService (a test double without a start-up load) is only waited
 /// for through OnDataLoadedFinishEvent.
 ///
@@ -78,12 +77,8 @@ public:
         _gamesServiceObject = gamesServiceObject;
     }
     /// The window shown when the launch cannot go on, with its headline and detail texts.
-    void SetFailureWindow(platform::SceneObject* window, platform::Text* message,
-                          platform::Text* detail);
-    /// Turns a translation name into the text shown; without one the names themselves show.
-    void SetTranslator(std::function<std::string(std::string_view)> translate) {
-        _translate = std::move(translate);
-    }
+    void SetFailureWindow(platform::SceneObject* window, platform::LocalizedText* message,
+                          platform::LocalizedText* detail);
     /// The first launch's intro: `player` lives on `playerObject`, which stays inactive except
     /// while the clip plays. `show` is the intro switch.
     void SetIntroVideo(bool show, platform::IVideoPlayer* player,
@@ -130,7 +125,6 @@ private:
     void ShowFailure(Failure failure, const std::string& detail);
     void HideFailure();
     void RemoveSaveHandlers();
-    std::string Translate(std::string_view translationName) const;
 
     ISaveService* _saveService = nullptr;
     /// The same service when it is a SaveService, for its start-up state and failure event.
@@ -140,9 +134,8 @@ private:
     bool _listeningToBar = false;
     platform::Ref<platform::SceneObject> _gamesServiceObject;
     platform::Ref<platform::SceneObject> _failureWindow;
-    platform::Ref<platform::Text> _failureMessage;
-    platform::Ref<platform::Text> _failureDetail;
-    std::function<std::string(std::string_view)> _translate;
+    platform::Ref<platform::LocalizedText> _failureMessage;
+    platform::Ref<platform::LocalizedText> _failureDetail;
     float _sceneLoadDuration = 0;
     bool _isIntroVideoShow = false;
     platform::IVideoPlayer* _introVideoPlayer = nullptr;

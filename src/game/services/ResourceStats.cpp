@@ -38,21 +38,30 @@ std::string ResourceStats::MultiplierText(float multiplyValue) {
 void ResourceStats::SetParameters(const std::string& translationName, float value,
                                   float multiplyValue, platform::Color nameColor) {
     _translationName = translationName;
-    if (auto* text = _nameText.Get()) {
-        text->SetText(_localization ? _localization->GetText(translationName) : translationName);
-        text->SetColor(nameColor);
-    }
+    if (auto* text = _nameText.Get()) text->SetColor(nameColor);
     _value = RoundHalfEven(value, 1);
     _multiplyValue = multiplyValue;
+    ShowName();
+}
+
+void ResourceStats::ShowName() {
+    auto* text = _nameText.Get();
+    if (!text) return;
+    // The name stands beside the amount, so it takes the word form that fits it ("1 золото",
+    // "3 золота").
+    text->SetText(_localization ? _localization->GetText(_translationName, _value)
+                                : _translationName);
 }
 
 void ResourceStats::UpdateValue(float value) {
     _value += RoundHalfEven(value, 1);
+    ShowName();
 }
 
 void ResourceStats::MultiplyValue() {
     if (auto* text = _multiplyValueText.Get()) text->Object().SetActive(true);
     _value += _value * _multiplyValue;
+    ShowName();
 }
 
 void ResourceStats::Show() {

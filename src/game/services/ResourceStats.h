@@ -49,6 +49,7 @@ protected:
 private:
     platform::Routine ShowRoutine();
     bool MultiplierShown() const;
+    void ShowName();
 
     platform::Ref<platform::Text> _nameText;
     platform::Ref<platform::Text> _valueText;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -287,31 +288,36 @@ CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSo
     platform::CloudPromise<DataSnapshot> promise;
     const CloudTask<DataSnapshot> result = promise.Task();
     auto life = _life;
+    const WriteCounts atFetch = _writesStarted;
     UserReference(savingSource)
         .GetValueAsync()
-        .ContinueWith([this, life, savingSource, promise](const CloudTask<DataSnapshot>& fetched) {
-            if (!life->alive) return;
-            auto finish = promise;
-            if (const platform::CloudError* error = fetched.Exception()) {
-                // One damaged record must not cost the others: they are read one by one.
-                if (error->code == platform::CloudErrorCode::MalformedData) {
-                    ReadRecordsOneByOne(savingSource, std::move(finish));
+        .ContinueWith(
+            [this, life, savingSource, promise, atFetch](const CloudTask<DataSnapshot>& fetched) {
+                if (!life->alive) return;
+                auto finish = promise;
+                if (const platform::CloudError* error = fetched.Exception()) {
+                    // One damaged record must not cost the others: they are read one by one.
+                    if (error->code == platform::CloudErrorCode::MalformedData) {
+                        ReadRecordsOneByOne(savingSource, std::move(finish), atFetch);
+                        return;
+                    }
+                    LogProblem("loading the player's data failed, nothing was changed: " +
+                               error->Describe());
+                    finish.Fail(*error);
                     return;
                 }
-                LogProblem("loading the player's data failed, nothing was changed: " +
-                           error->Describe());
-                finish.Fail(*error);
-                return;
-            }
-            if (!_userDataSnapshot) _userDataSnapshot = fetched.Result();
-            Rebuild(StoredUser{fetched.Result(), {}});
-            finish.Resolve(fetched.Result());
-        });
+                if (!_userDataSnapshot) _userDataSnapshot = fetched.Result();
+                StoredUser stored{fetched.Result(), {}};
+                TakeNewerRecords(stored, atFetch);
+                Rebuild(stored);
+                finish.Resolve(fetched.Result());
+            });
     return result;
 }
 
 void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
-                                      platform::CloudPromise<DataSnapshot> promise) {
+                                      platform::CloudPromise<DataSnapshot> promise,
+                                      const WriteCounts& atFetch) {
     struct Gather {
         Json value = Json::object();
         StoredUser stored;
@@ -325,7 +331,8 @@ void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
     for (const auto record : ALL_RECORDS) {
         const std::string name(ToString(record));
         user.Child(name).GetValueAsync().ContinueWith(
-            [this, life, gather, name, user, promise](const CloudTask<DataSnapshot>& task) {
+            [this, life, gather, name, user, promise,
+             atFetch](const CloudTask<DataSnapshot>& task) {
                 if (!life->alive) return;
                 if (const platform::CloudError* error = task.Exception()) {
                     if (error->code == platform::CloudErrorCode::MalformedData)
@@ -352,6 +359,7 @@ void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
                 gather->stored.snapshot = DataSnapshot(
                     user.Path(), std::make_shared<const Json>(std::move(gather->value)));
                 if (!_userDataSnapshot) _userDataSnapshot = gather->stored.snapshot;
+                TakeNewerRecords(gather->stored, atFetch);
                 Rebuild(gather->stored);
                 finish.Resolve(gather->stored.snapshot);
             });
@@ -792,6 +800,7 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
                                                  .Child(ToString(savingData.GetSavingData()));
     // Not awaited; the outcome only says whether the record's state is on disk.
     const auto record = static_cast<std::size_t>(savingData.GetSavingData());
+    ++_writesStarted.at(record);
     node.SetJsonTreeAsync(RecordWriter(savingData))
         .ContinueWith([this, life = _life, record](const platform::CloudWriteTask& task) {
             if (life->alive) OnWriteOutcome(record, task.Exception());
@@ -825,6 +834,13 @@ void SaveService::ReportStorageInMemory() {
     OnSaveFailedEvent.Raise();
 }
 
+void SaveService::ReportStorageOnDisk() {
+    if (!std::exchange(_inMemoryOnly, false)) return;
+    LogProblem("the save can be written again; this session's progress is on disk");
+    WriteAllRecords();
+    if (!HasUnsavedProgress()) _failureTold = false;
+}
+
 bool SaveService::HasUnsavedProgress() const {
     return _inMemoryOnly || std::find(_unsaved.begin(), _unsaved.end(), true) != _unsaved.end();
 }
@@ -843,23 +859,46 @@ void SaveService::WriteAllRecords() {
 }
 
 void SaveService::WriteRecord(ISavingData::SavingData record) {
+    SaveData(LocalRecord(record));
+}
+
+const ISavingData& SaveService::LocalRecord(ISavingData::SavingData record) const {
     switch (record) {
         case ISavingData::SavingData::Heroes:
-            SaveData(_localHeroesData);
-            break;
+            return _localHeroesData;
         case ISavingData::SavingData::Items:
-            SaveData(_localItemsData);
-            break;
+            return _localItemsData;
         case ISavingData::SavingData::Resources:
-            SaveData(_localResourcesData);
-            break;
+            return _localResourcesData;
         case ISavingData::SavingData::Inventory:
-            SaveData(_localInventoryData);
-            break;
+            return _localInventoryData;
         case ISavingData::SavingData::Statistics:
-            SaveData(_localStatisticsData);
-            break;
+            return _localStatisticsData;
     }
+    throw std::invalid_argument("unknown SavingData value " +
+                                std::to_string(static_cast<std::int32_t>(record)));
+}
+
+void SaveService::TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const {
+    // A record written since the fetch was made, or whose last write failed, is newer here than
+    // in what the fetch found: rebuilding from the fetched one would undo the gains since.
+    if (!_recordsLoaded) return;
+    const DataSnapshot& fetched = stored.snapshot;
+    if (fetched.Exists() && !fetched.Value().is_object())
+        return;  // damaged: the rebuild reports it
+    std::optional<Json> value;
+    for (const auto record : ALL_RECORDS) {
+        const auto at = static_cast<std::size_t>(record);
+        if (!_unsaved.at(at) && _writesStarted.at(at) == atFetch.at(at)) continue;
+        if (!value) value = fetched.Exists() ? fetched.Value() : Json::object();
+        const std::string name(ToString(record));
+        (*value)[name] = VisitRecord(
+            LocalRecord(record), [](const auto& local) { return platform::ToJsonValue(local); });
+        stored.unreadable.erase(name);
+    }
+    if (value)
+        stored.snapshot =
+            DataSnapshot(fetched.Path(), std::make_shared<const Json>(std::move(*value)));
 }
 
 void SaveService::EraseSave(ISavingData::SavingSource savingSource) {
@@ -871,6 +910,8 @@ void SaveService::EraseSave(ISavingData::SavingSource savingSource) {
         });
     _preferences.DeleteKey(PLAYER_ID);
     (void)PlayerID();
+    // What the old player's failed writes held is gone with them: never retried under the new id.
+    _unsaved = {};
     // Later loads fetch the new id's node, so the snapshot they fall back on must be its too.
     if (_listener != platform::NO_LISTENER) ListenToPlayer();
     if (_changeScene) _changeScene(SceneType::MainMenu);

@@ -43,7 +43,10 @@ class ResourceAsset;
 /// player too: the load has just written their defaults, and a first session whose progress is
 /// never written would be lost.
 ///
-/// LoadData fetches the player's node and rebuilds the records from the fetched value: stored
+/// LoadData fetches the player's node and rebuilds the records from the fetched value, except
+/// that a record written since the fetch was started, or whose last write failed, is taken as it
+/// is in memory (what the fetch found is older than that: a reload must never bring back an
+/// earlier state). Stored
 /// heroes and items follow the content (entries of unknown names go, missing ones are added and
 /// marked new); resources and statistics get an entry for every content kind they lack (so a
 /// kind added later counts its kills); inventory is padded to three slots; missing nodes get a
@@ -84,7 +87,9 @@ class ResourceAsset;
 /// raises OnSaveFailedEvent (the game tells the player on screen), and RetryFailedWrites writes
 /// every unsaved record again as it is then (SaveWriteRetry calls it every few seconds while the
 /// game runs), so the gains of the spell arrive once space is back. A session whose storage is
-/// memory only from the start (ReportStorageInMemory) counts as unsaved throughout.
+/// memory only from the start (ReportStorageInMemory) counts as unsaved until its storage says
+/// it has reached the disk after all (ReportStorageOnDisk: a full disk at start that has room
+/// later), and the player is told once, at the start.
 ///
 /// All of it runs on the main thread; writes are handed to the database and not awaited. A write
 /// hands over a deep copy of the record (RecordCopy.h) and the database turns it into a JSON tree
@@ -150,6 +155,10 @@ public:
     /// The storage under the database keeps this session in memory only (its file could not be
     /// opened for writing; the reason has been reported). Raises OnSaveFailedEvent.
     void ReportStorageInMemory();
+    /// The storage of a session kept in memory reaches the disk again (the files could be
+    /// opened once there was room) and holds what the session wrote so far: the records are
+    /// written once more, as they are now, and unsaved progress no longer counts from memory.
+    void ReportStorageOnDisk();
     /// True while some progress is not on disk: a record whose last write failed, or a session
     /// kept in memory.
     [[nodiscard]] bool HasUnsavedProgress() const;
@@ -210,8 +219,12 @@ private:
     void OnUserValue(const platform::ValueChange& change);
     void TakeContent();
     SaveContentNames ContentNames() const;
+    using WriteCounts = std::array<std::uint64_t, 5>;
     void ReadRecordsOneByOne(ISavingData::SavingSource source,
-                             platform::CloudPromise<platform::DataSnapshot> promise);
+                             platform::CloudPromise<platform::DataSnapshot> promise,
+                             const WriteCounts& atFetch);
+    void TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const;
+    [[nodiscard]] const ISavingData& LocalRecord(ISavingData::SavingData record) const;
     void Rebuild(const StoredUser& stored);
     void KeepAside(std::string_view record, const nlohmann::ordered_json& value);
     void PushRecords(bool registerHandlers);
@@ -265,6 +278,7 @@ private:
     std::array<std::shared_ptr<const ISavingData>, 5> _heldWrites;
     int _asideCount = 0;
     std::array<bool, 5> _unsaved{};  // by SavingData: the record's last write failed
+    WriteCounts _writesStarted{};    // by SavingData: writes handed to the database
     std::uint64_t _failedWrites = 0;
     bool _failureTold = false;  // the current spell of failures has been reported
     bool _inMemoryOnly = false;

@@ -1,13 +1,12 @@
 // Translation tables, the current language and token filling.
 #include "platform/services/LocalizationPackage.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log/PlatformLog.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg::platform {
 
@@ -16,34 +15,34 @@ std::vector<std::string> LocalizationPackage::LoadDirectory(
     std::vector<std::string> problems;
     for (const auto& language : languages) {
         const auto file = directory / (language + ".json");
-        const FileRead text = ReadWholeFile(file, FileKind::Translation);
-        if (!text.Ok()) {
-            problems.push_back(file.string() + ": " + text.problem);
-            continue;
-        }
+        ContentProblems unread(file.string());
+        const auto text = ReadContentFile(file, FileKind::Translation, unread);
         std::string error;
-        if (!LoadLanguage(language, text.text, &error)) {
-            problems.push_back(file.string() + ": " + error);
-        }
+        if (!text)
+            problems.push_back(unread.Lines().front());
+        else if (!LoadLanguage(language, *text, &error, file.string()))
+            problems.push_back(std::move(error));
     }
     for (const auto& line : problems) PlatformLog::Error(line);
     return problems;
 }
 
 bool LocalizationPackage::LoadLanguage(const std::string& language, std::string_view jsonText,
-                                       std::string* error) {
-    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
-    auto fail = [&](std::string reason) {
-        if (error) *error = std::move(reason);
-        return false;
-    };
-    if (json.is_discarded()) return fail("malformed JSON");
-    if (!json.is_object()) return fail("expected an object of translation name -> text");
+                                       std::string* error, std::string_view source) {
     Table table;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (!it.value().is_string()) return fail(it.key() + ": expected a text");
-        table.emplace(it.key(), it.value().get<std::string>());
-    }
+    const bool read =
+        ReadContentDocument(
+            jsonText, source.empty() ? language + ".json" : std::string(source), error,
+            [&](const ContentReader& root) -> std::optional<bool> {
+                root.ForEachMember([&](const std::string& name, const ContentReader& text) {
+                    std::string value;
+                    text.AsText(value);
+                    table.emplace(name, std::move(value));
+                });
+                return true;
+            })
+            .has_value();
+    if (!read) return false;
     if (!_languages.contains(language)) _order.push_back(language);
     _languages.insert_or_assign(language, std::move(table));
     if (_current.empty()) _current = language;
@@ -88,6 +87,33 @@ std::string LocalizationPackage::GetText(std::string_view translationName) {
             return FillTokens(*text);
     }
     return std::string(translationName);
+}
+
+std::string_view LocalizationPackage::PluralForm(std::string_view language, double count) {
+    const double magnitude = std::fabs(count);
+    const bool whole = std::isfinite(magnitude) && magnitude == std::floor(magnitude) &&
+                       magnitude < 9.0e15;  // past that a double has no fraction to speak of
+    if (language == "Russian") {
+        if (!whole) return "other";
+        const auto n = static_cast<long long>(magnitude);
+        const long long last = n % 10, lastTwo = n % 100;
+        if (last == 1 && lastTwo != 11) return "one";
+        if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "few";
+        return "many";
+    }
+    if (language == "Chinese") return "other";
+    // English, Spanish and any language without rules of its own: one for exactly 1.
+    return whole && magnitude == 1 ? "one" : "other";
+}
+
+std::string LocalizationPackage::GetText(std::string_view translationName, double count) {
+    for (std::string_view form : {PluralForm(_current, count), std::string_view("other")}) {
+        std::string name(translationName);
+        name += '#';
+        name += form;
+        if (const std::string* text = Find(_current, name)) return FillTokens(*text);
+    }
+    return GetText(translationName);
 }
 
 void LocalizationPackage::SetToken(std::string name, std::string value) {

@@ -21,6 +21,13 @@ namespace sg::platform {
 /// to SetToken(NAME, ...), so a text such as "Next reward in {TIME_DUE}" follows the token.
 /// A token without a value stays as written, braces included, which makes it easy to spot.
 ///
+/// Word forms that follow a number: GetText(name, count) looks for "<name>#<form>" first, where
+/// the form is the language's plural category of the count ("one", "few", "many" or "other",
+/// the common CLDR names: English and Spanish have one/other, Russian one/few/many/other for
+/// whole numbers and "other" for fractions, Chinese only other), then for "<name>#other", then
+/// for the plain name. So "HUD.GOLD#one": "золото" beside "HUD.GOLD": "золота" makes 1, 21 and
+/// 101 read "золото" and every other amount "золота".
+///
 /// A translation name missing from the current language falls back to the first language loaded
 /// (the reference language), and failing that answers the name itself; each missing name is
 /// written once to the platform's error log, not on every frame that asks for it.
@@ -30,8 +37,11 @@ public:
     /// A language whose file is missing or damaged is left out.
     std::vector<std::string> LoadDirectory(const std::filesystem::path& directory,
                                            const std::vector<std::string>& languages);
-    /// Adds (or replaces) a language from its JSON text; false with a one-line reason.
-    bool LoadLanguage(const std::string& language, std::string_view jsonText, std::string* error);
+    /// Adds (or replaces) a language from its JSON text (an object of translation name -> text);
+    /// false with one line "source: field: problem", where `source` names the text
+    /// ("<language>.json" when it is left empty).
+    bool LoadLanguage(const std::string& language, std::string_view jsonText, std::string* error,
+                      std::string_view source = {});
 
     /// Makes `language` current; false, and nothing changes, when it was never loaded.
     /// Raises LanguageChanged on every successful call.
@@ -44,6 +54,12 @@ public:
 
     /// The current language's text of `translationName`, tokens filled in.
     [[nodiscard]] std::string GetText(std::string_view translationName);
+
+    /// The text of `translationName` in the word form that fits `count` (see above).
+    [[nodiscard]] std::string GetText(std::string_view translationName, double count);
+
+    /// The plural category ("one", "few", "many", "other") of `count` in `language`.
+    [[nodiscard]] static std::string_view PluralForm(std::string_view language, double count);
 
     void SetToken(std::string name, std::string value);
 

@@ -9,10 +9,10 @@ namespace sg::platform {
 
 void LocalizedText::InjectFrom(di::Container& container) {
     if (!_package)
-        if (auto* package = container.TryResolve<LocalizationPackage>()) SetPackage(package);
+        if (auto* package = container.TryResolve<LocalizationPackage>()) Construct(package);
 }
 
-void LocalizedText::SetPackage(LocalizationPackage* package) {
+void LocalizedText::Construct(LocalizationPackage* package) {
     if (package == _package) return;
     const bool listening = _listeningTo != nullptr;
     Listen(false);
@@ -26,11 +26,16 @@ void LocalizedText::SetTranslationName(std::string translationName) {
     Refresh();
 }
 
+void LocalizedText::SetSuffix(std::string suffix) {
+    _suffix = std::move(suffix);
+    Refresh();
+}
+
 void LocalizedText::Refresh() {
     if (_translationName.empty()) return;
     auto* text = Object().GetComponent<Text>();
     if (!text) return;
-    text->SetText(_package ? _package->GetText(_translationName) : _translationName);
+    text->SetText((_package ? _package->GetText(_translationName) : _translationName) + _suffix);
 }
 
 void LocalizedText::OnEnable() {

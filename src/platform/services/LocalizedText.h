@@ -6,24 +6,30 @@
 
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 
 namespace sg::platform {
 
 class LocalizationPackage;
-class Text;
 
-/// Sits on an object with a Text. The package comes from the composition container (it is bound
-/// project-wide) or SetPackage; without one the translation name itself shows, so a missing
-/// hookup is plain to see. An empty translation name leaves the text as it is.
+/// Sits on an object with a Text. The package comes from Construct, or from the composition
+/// container when the object is injected (it is bound project-wide); without one the
+/// translation name itself shows, so a missing hookup is plain to see. The text is looked up
+/// when the name is set, each time the control becomes active and whenever the language changes
+/// while it is, so a screen built before the player picked a language still speaks it. An empty
+/// translation name leaves the text as it is.
+///
+/// A suffix (SetSuffix) is shown after the translated words as it is: a number, a date or a
+/// technical detail that belongs to the line but is not translated.
 class LocalizedText : public Component, public di::IInjectable {
 public:
+    void Construct(LocalizationPackage* package);
     void InjectFrom(di::Container& container) override;
-    void SetPackage(LocalizationPackage* package);
     LocalizationPackage* Package() const { return _package; }
 
     void SetTranslationName(std::string translationName);
     const std::string& TranslationName() const { return _translationName; }
+    void SetSuffix(std::string suffix);
+    const std::string& Suffix() const { return _suffix; }
     /// Looks the text up again (a token it uses changed).
     void Refresh();
 
@@ -37,6 +43,7 @@ private:
     LocalizationPackage* _package = nullptr;
     LocalizationPackage* _listeningTo = nullptr;
     std::string _translationName;
+    std::string _suffix;
 };
 
 }  // namespace sg::platform

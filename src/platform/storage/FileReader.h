@@ -13,8 +13,8 @@ namespace sg::platform {
 // What a file is for; each kind has its own size limit (FileSizeLimit). The limits are generous
 // multiples of the largest shipped file of the kind and are listed in the README.
 enum class FileKind {
-    Content,      // content JSON: heroes, mobs, locations, items, effects, paths, animations,
-                  // achievements (1 MiB)
+    Content,      // content JSON: heroes, mobs, locations, items, effects, abilities, trees,
+                  // paths, animations, achievements, daily rewards, ads (1 MiB)
     Translation,  // one language's texts (2 MiB)
     Picture,      // an SVG sprite (4 MiB)
     SoundRecipe,  // a sound recipe (1 MiB)

@@ -30,7 +30,9 @@ TEST(CloudSetupTest, TheOptionWinsOverTheSettingsFileAndBadAddressesFallBackToTh
         {"the settings file", "", R"({"url":"http://127.0.0.1:9/"})", "http://127.0.0.1:9", ""},
         {"the option over the file", "http://127.0.0.2:9", R"({"url":"http://127.0.0.1:9"})",
          "http://127.0.0.2:9", ""},
-        {"a settings file of another shape", "", R"({"url":5})", "", "is not a JSON object"},
+        {"a settings file of another shape", "", R"({"url":5})", "",
+         "cloud.json: url: wrong type: expected a text, found number; the cloud settings are "
+         "ignored"},
         {"an address with a password", "http://admin:hunter2@saves.example.org", "", "",
          "carries a user name or password"},
         {"not a web address", "", R"({"url":"gopher://x"})", "", "only http:// and https://"},

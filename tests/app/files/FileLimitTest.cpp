@@ -74,7 +74,7 @@ std::vector<Case> Loaders() {
          [](const fs::path& file) {
              std::string all;
              for (const auto& e : platform::RecipeLoader::LoadDirectory(file.parent_path()).errors)
-                 all += e.ToString() + "\n";
+                 all += e.Line() + "\n";
              return all;
          }},
         {"picture", "hero.svg", FileKind::Picture,

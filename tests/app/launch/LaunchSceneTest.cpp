@@ -405,6 +405,37 @@ TEST_F(LaunchSceneTest, AFailedStartupLoadIsShownAndARetryThatWorksGoesOn) {
     EXPECT_TRUE(InMainMenu());
 }
 
+TEST_F(LaunchSceneTest, TextsOnScreenFollowALanguageChosenWhileTheyAreUp) {
+    failing = true;
+    EXPECT_FALSE(LoadBeforeLaunch());
+    RefusingGamesService refusing;
+    Launch(&refusing);
+    Seconds(0.1f);
+    TapRetry();  // fails again: the window now carries the reason too
+    Seconds(0.1f);
+    ASSERT_TRUE(Active("LaunchFailure"));
+    world.FindObject("SignInHelp")->SetActive(true);
+
+    for (const std::string& language : {"Russian", "Chinese", "Spanish", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(localization.SetCurrentLanguage(language));
+        auto text = [&](std::string_view name) { return localization.GetText(name); };
+        EXPECT_EQ(TextOf("Card/Message"), text("LAUNCH.FAILURE.LOAD"));
+        const std::string detail = TextOf("Card/Detail");
+        EXPECT_EQ(detail.rfind(text("LAUNCH.FAILURE.HINT.STORAGE") + "\n", 0), 0u) << detail;
+        EXPECT_NE(detail.find("disk I/O error"), std::string::npos) << "the reason stays";
+        EXPECT_EQ(TextOf("Card/RetryButton/Caption"), text("LAUNCH.RETRY"));
+        EXPECT_EQ(TextOf("Card/Message", "SignInHelp"), text("LAUNCH.SIGN_IN.FAILED"));
+        EXPECT_EQ(TextOf("Card/Detail", "SignInHelp"), text("LAUNCH.SIGN_IN.DETAIL"));
+        EXPECT_EQ(TextOf("Card/OkButton/Caption", "SignInHelp"), text("LAUNCH.OK"));
+        EXPECT_EQ(world.FindObject("VersionLabel")->GetComponent<Text>()->GetText(),
+                  text("LAUNCH.VERSION"));
+        std::set<std::string> hints;
+        for (int i = 1; i <= 5; ++i) hints.insert(text("LAUNCH.HINT." + std::to_string(i)));
+        EXPECT_EQ(hints.count(world.FindObject("Hint")->GetComponent<Text>()->GetText()), 1u);
+    }
+}
+
 TEST_F(LaunchSceneTest, ALoadThatFailsAfterTheStartupIsRetriedToo) {
     ASSERT_TRUE(LoadBeforeLaunch());
     Launch();

@@ -195,6 +195,18 @@ int TotalKills(const std::vector<nlohmann::json>& runs) {
     return runs.empty() ? -1 : runs.back()["total_kills"].get<int>();
 }
 
+/// Every run adds its kills to the kills the save held before it: nothing gained is ever lost
+/// on the way, not even while the disk refuses the writes. Answers the first run where the total
+/// fell short, or -1.
+int FirstRunThatLostKills(const std::vector<nlohmann::json>& runs, int before) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const int total = runs[i]["total_kills"].get<int>();
+        if (total < before + runs[i]["kills"].get<int>()) return static_cast<int>(i) + 1;
+        before = total;
+    }
+    return -1;
+}
+
 // A disk that fills up in the middle of a game: the progress already on disk is never lost or
 // replaced, the runs played meanwhile say "saved":false, and once there is room again the gains
 // of the whole spell reach the disk while the game goes on.
@@ -221,6 +233,7 @@ TEST_F(SaveProgramTest, AFullDiskKeepsEarlierProgressAndTheLaterGainsArriveOnceT
     EXPECT_FALSE(runs.front()["saved"].get<bool>()) << runs.front().dump();
     EXPECT_TRUE(runs.back()["saved"].get<bool>()) << "the retries after room came back landed";
     EXPECT_GE(runs.front()["total_kills"].get<int>(), before) << "the earlier progress stayed";
+    EXPECT_EQ(FirstRunThatLostKills(runs, before), -1) << full.Err();
     const std::string err = full.Err();
     std::size_t told = 0;
     for (std::size_t at = err.find("progress is kept in memory"); at != std::string::npos;
@@ -229,6 +242,65 @@ TEST_F(SaveProgramTest, AFullDiskKeepsEarlierProgressAndTheLaterGainsArriveOnceT
     EXPECT_EQ(told, 1u) << err;
 
     EXPECT_EQ(StoredTotalKills(data), TotalKills(runs)) << "every kill of the game is on disk";
+}
+
+/// The player ids the save file holds (the children of Users).
+std::vector<std::string> StoredPlayers(const fs::path& data) {
+    std::vector<std::string> ids;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((data / "cloud.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT path FROM nodes WHERE path LIKE 'Users/%/Statistics'", -1,
+                           &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string path = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            ids.push_back(path.substr(6, path.size() - 6 - std::string("/Statistics").size()));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return ids;
+}
+
+// A disk already full when the game starts: neither file can be opened, so the game plays on
+// memory with what they hold (the same player, the same progress) and says so once. When room
+// comes back while it runs, both files are opened again and take the session's state, and
+// everything gained from then on is written as usual.
+TEST_F(SaveProgramTest, AFullDiskAtStartPlaysOnTheSamePlayerAndSavesOnceThereIsRoom) {
+    Game first(tmp.Path(), "first", Autoplay(data, 1, 40));
+    ASSERT_EQ(first.Wait(), 0) << first.Err();
+    const int before = TotalKills(first.Runs());
+    ASSERT_GT(before, 0);
+    const auto players = StoredPlayers(data);
+    ASSERT_EQ(players.size(), 1u);
+
+    // No file may grow past 16 KiB: the databases' shared-memory index (32 KiB) cannot be made,
+    // so neither can be opened, while the game's own output still fits.
+    Game full(tmp.Path(), "full", Autoplay(data, 40, 120, 2), 16 * 1024);
+    ASSERT_TRUE(WaitFor([&] { return !full.Runs().empty(); }, 60)) << full.Err();
+    full.GiveRoom();
+    ASSERT_EQ(full.Wait(), 0) << full.Err();
+    const auto runs = full.Runs();
+    const std::string err = full.Err();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_FALSE(runs.front()["saved"].get<bool>()) << runs.front().dump();
+    EXPECT_EQ(FirstRunThatLostKills(runs, before), -1)
+        << "the player's own progress, carried on in memory\n"
+        << err;
+    EXPECT_TRUE(runs.back()["saved"].get<bool>()) << err;
+    EXPECT_NE(err.find("cloud.sqlite cannot be opened"), std::string::npos) << err;
+    EXPECT_NE(err.find("this session's progress is on disk"), std::string::npos) << err;
+
+    EXPECT_EQ(StoredPlayers(data), players) << "the same player, never a new one";
+    EXPECT_EQ(StoredTotalKills(data), TotalKills(runs)) << "every kill of the game is on disk";
+
+    // And the next game finds it all.
+    Game next(tmp.Path(), "next", Autoplay(data, 1, 40, 3));
+    ASSERT_EQ(next.Wait(), 0) << next.Err();
+    ASSERT_EQ(next.Runs().size(), 1u);
+    EXPECT_EQ(TotalKills(next.Runs()), TotalKills(runs) + next.Runs()[0]["kills"].get<int>());
+    EXPECT_EQ(StoredPlayers(data), players);
 }
 
 // A save file that cannot be written is said once, at open, and the game plays on in memory with

@@ -9,6 +9,7 @@
 #include "app/Runners.h"
 #include "app/StressRun.h"
 #include "app/TempDir.h"
+#include "platform/render/FrameRecording.h"
 
 using namespace sg::app;
 using sg::app::test::TempDir;
@@ -57,7 +58,11 @@ TEST(StressOptions, StressGoesStraightIntoARunAndRefusesAutoplay) {
           {"sporeguard", "--headless", "--no-draw"},
           {"sporeguard", "--stress-mobs", "5", "--no-draw"},
           {"sporeguard", "--headless", "--frame-report", "--no-draw", "--screenshot", "a.png"},
-          {"sporeguard", "--renderer", "vulkan"}}) {
+          {"sporeguard", "--renderer", "vulkan"},
+          // Recording frames needs a measured headless run that draws.
+          {"sporeguard", "--record-frames", "f.gz"},
+          {"sporeguard", "--headless", "--record-frames", "f.gz"},
+          {"sporeguard", "--headless", "--frame-report", "--no-draw", "--record-frames", "f.gz"}}) {
         Options b;
         testing::internal::CaptureStderr();
         EXPECT_EQ(ParseOptions(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), b), 2);
@@ -78,6 +83,7 @@ TEST(StressRun, KeepsTheCrowdOfRealMobsAndPrintsOneReportLine) {
         o.frames = 150;
         o.width = 320;
         o.height = 180;
+        if (draw) o.recordFrames = data / "frames.gz";
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const int code = RunHeadless(o);
@@ -96,5 +102,14 @@ TEST(StressRun, KeepsTheCrowdOfRealMobsAndPrintsOneReportLine) {
         EXPECT_GE(std::stoi(m[2]), 30);
         EXPECT_GE(std::stoi(m[3]), std::stoi(m[2]));
         EXPECT_LE(std::stoi(m[3]), StressRun::kLiveCap * 30);
+        if (!draw) continue;
+        // The last frames were recorded, crowd and all, with their pictures.
+        std::string error;
+        const auto recording = sg::platform::LoadFrameRecording(o.recordFrames, &error);
+        ASSERT_TRUE(recording) << error;
+        EXPECT_EQ(recording->width, 320);
+        ASSERT_EQ(recording->frames.size(), static_cast<size_t>(kRecordedFrames));
+        EXPECT_GT(recording->frames.back().calls.size(), 30u);
+        EXPECT_FALSE(recording->textures.empty());
     }
 }

@@ -60,7 +60,10 @@ TEST(AbilityTemplatesTest, EveryHeroCarriesItsOwnAbilityWithSaneNumbers) {
         {"Mushriple", &typeid(PoisonAbility)},
     };
     ObjectTemplateCatalog catalog;
-    RegisterAbilityTemplates(catalog);
+    const AbilityContentLoadResult abilities =
+        LoadAbilityContent(std::filesystem::path(SG_CONTENT_DIR));
+    EXPECT_TRUE(abilities.errors.empty()) << abilities.errors.front();
+    RegisterAbilityTemplates(catalog, AbilityContentCatalog(abilities.abilities));
     for (const auto& name : AbilityTemplateNames()) EXPECT_TRUE(catalog.Has(name)) << name;
     for (const auto& name : AbilityProjectileTemplateNames())
         EXPECT_TRUE(catalog.Has(name)) << name;

@@ -27,7 +27,10 @@ TEST(AbilityTextsTest, EveryAbilityAndEffectHasItsTextsInAllFourLanguages) {
     std::vector<std::pair<std::string, std::string>> wanted;  // (asker, translation name)
     platform::World world;
     ObjectTemplateCatalog catalog;
-    RegisterAbilityTemplates(catalog);
+    const AbilityContentLoadResult abilities =
+        LoadAbilityContent(std::filesystem::path(SG_CONTENT_DIR));
+    EXPECT_TRUE(abilities.errors.empty()) << abilities.errors.front();
+    RegisterAbilityTemplates(catalog, AbilityContentCatalog(abilities.abilities));
     for (const std::string& name : AbilityTemplateNames()) {
         auto* ability = world.Instantiate(*catalog.Find(name)).GetComponent<Ability>();
         ASSERT_NE(ability, nullptr) << name;

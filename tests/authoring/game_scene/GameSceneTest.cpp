@@ -23,6 +23,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
@@ -207,6 +209,29 @@ TEST_F(GameSceneTest, EveryTemplateTheHeroContentNamesExists) {
             for (const auto& name : {attack->MeleeAttackTemplate, attack->RangeAttackTemplate})
                 EXPECT_TRUE(name.empty() || templates.Has(name)) << name;
         }
+    }
+}
+
+TEST_F(GameSceneTest, EveryPictureOfTheRunIsADrawnFile) {
+    Start();
+    Frames(5);
+    auto& sprites = game->GetWorld().FindSystem<platform::RenderSystem>()->Sprites();
+    // What the scene shows now (hearts, zone arrows, backdrop, ground, hero, buttons) and what
+    // it shows later: every swing and shot, the ability tint, the washes and the spider's thread.
+    std::vector<std::string> names = {"abilities/screen_tint", "world/screen_fill",
+                                      "mobs/SpiderSilk", "ui/heart_full", "ui/heart_empty"};
+    for (const char* zone : {"LeftUp", "RightUp", "LeftDown", "RightDown"})
+        names.push_back(std::string("ui/attack_arrow_") + zone);
+    for (const auto& list : {MeleeAttackTemplateNames(), RangeAttackTemplateNames()})
+        names.insert(names.end(), list.begin(), list.end());
+    for (auto* picture : Live<platform::SpriteRenderer>())
+        if (picture->GetSprite()) names.push_back(picture->GetSprite()->Name());
+    for (auto* image : Live<platform::UiImage>())
+        if (image->GetSprite()) names.push_back(image->GetSprite()->Name());
+    for (const std::string& name : names) {
+        const platform::Sprite* sprite = sprites.Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_FALSE(sprite->Path().empty()) << name << " is not read from a file";
     }
 }
 

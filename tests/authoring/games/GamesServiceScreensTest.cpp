@@ -52,9 +52,10 @@ protected:
 
     platform::MemoryLogSink log;
     platform::ScopedLogSink sink{log};
+    // Outlives the screens, as the project's package outlives every scene.
+    platform::LocalizationPackage localization;
     platform::World world;
     platform::LocalGamesService service;
-    platform::LocalizationPackage localization;
     std::unique_ptr<GamesServiceReporter> reporter;
 };
 
@@ -103,6 +104,38 @@ TEST_F(GamesScreens, TheLeaderboardListsBestScoresWithDatesOrInvitesAFirstRun) {
     EXPECT_EQ(TextAt(screen, "Panel/Score2/Score"), "12");
     EXPECT_EQ(TextAt(screen, "Panel/Score2/Date"), service.Scores(BoardId())[1].date.substr(0, 10));
     EXPECT_EQ(screen.Find("Panel/Empty"), nullptr);
+}
+
+TEST_F(GamesScreens, AnOpenScreenSpeaksTheLanguageChosenWhileItIsUp) {
+    reporter->ReportAchievement("achievement_amanita");
+    service.ReportProgress("sporeguard.achievement.the_alchemist", 40);
+    const std::string amanita = "Panel/sporeguard.achievement.amanita/";
+    const std::string alchemist = "Panel/sporeguard.achievement.the_alchemist/";
+    const std::string date = service.Achievements()[10].unlockedAt.substr(0, 10);
+
+    ASSERT_TRUE(service.ShowAchievementsUI());
+    SceneObject& achievements = *Screens()[0];
+    localization.SetCurrentLanguage("Spanish");
+    EXPECT_EQ(TextAt(achievements, "Panel/Title"),
+              localization.GetText("GAMES.ACHIEVEMENTS.TITLE"));
+    EXPECT_EQ(TextAt(achievements, "Panel/Close/Label"), localization.GetText("GAMES.CLOSE"));
+    EXPECT_EQ(TextAt(achievements, amanita + "Description"),
+              localization.GetText("ACHIEVEMENT.AMANITA.INFO"));
+    EXPECT_EQ(TextAt(achievements, amanita + "Status"),
+              localization.GetText("GAMES.UNLOCKED") + "\n" + date)
+        << "the date stays below the translated word";
+    EXPECT_EQ(TextAt(achievements, alchemist + "Status"),
+              localization.GetText("GAMES.LOCKED") + " 40 %");
+    EXPECT_NE(TextAt(achievements, "Panel/Close/Label"), "Close");
+
+    ASSERT_TRUE(service.ShowLeaderboardUI(BoardId()));
+    world.Step();
+    SceneObject& board = *Screens()[0];
+    localization.SetCurrentLanguage("Chinese");
+    EXPECT_EQ(
+        TextAt(board, "Panel/Title"),
+        localization.GetText(reporter->Achievements().BestScoreLeaderboard().nameTranslationName));
+    EXPECT_EQ(TextAt(board, "Panel/Empty"), localization.GetText("GAMES.NO_SCORES"));
 }
 
 TEST_F(GamesScreens, CloseOrEscapeTakesTheScreenAway) {

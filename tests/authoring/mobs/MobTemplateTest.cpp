@@ -1,7 +1,6 @@
 // The mob template loaded with every shipped kind, and its projectile.
 #include <gtest/gtest.h>
 
-#include "authoring/MobArt.h"
 #include "authoring/MobTemplate.h"
 #include "core/EnemyFactory.h"
 #include "core/GlobalEventService.h"
@@ -30,7 +29,6 @@ struct MobTemplateTest : ::testing::Test {
 
     void SetUp() override {
         GlobalEventService::Clear();
-        authoring::RegisterMobArt(world.System<platform::RenderSystem>().Sprites());
         authoring::MobTemplateSettings settings;
         settings.catalog = &catalog;
         settings.controllers = [](std::string_view name) {

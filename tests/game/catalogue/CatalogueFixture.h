@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EnemyFactory.h"
 #include "data/OrdinaryEnemyData.h"
 #include "game/abilities/AbilityFixture.h"
 #include "game_scene/EnemySpawner.h"
@@ -86,17 +87,9 @@ protected:
         };
         auto& object = world.CreateObject("EnemySpawner");
         spawner = &object.AddComponent<EnemySpawner>();
-        SpawnerMobFactory factory;
-        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
-                                platform::SceneObject* parent) {
-            return &world.Instantiate(t, at, 0, parent);
-        };
-        factory.load = [](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
-            mob.GetComponent<Enemy>()->LoadMob(data);
-            mob.SetName(data->MobName());
-            return true;
-        };
-        spawner->Construct(heroObject->GetComponent<Hero>(), factory, nullptr, &preferences);
+        spawner->Construct(heroObject->GetComponent<Hero>(),
+                           &world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>(),
+                           nullptr, &preferences);
         spawner->SetMobTemplate(platform::ObjectTemplate("Mob", [](platform::SceneObject& root) {
             root.AddComponent<EnemyState>();
             root.AddComponent<MobMover>();

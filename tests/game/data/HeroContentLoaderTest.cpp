@@ -92,15 +92,15 @@ TEST(HeroContent, BadFilesAreRefusedWithFileFieldAndProblem) {
         {"unknown hero", [](auto& j) { j["playerType"] = "Mushroomzilla"; },
          "Ashmo.json: playerType: unknown name \"Mushroomzilla\""},
         {"negative damage", [](auto& j) { j["leftUpAttackParameters"]["Damage"] = -1; },
-         "Ashmo.json: leftUpAttackParameters.Damage: negative"},
+         "Ashmo.json: leftUpAttackParameters.Damage: must be at least 0"},
         {"negative cooldown", [](auto& j) { j["leftDownAttackParameters"]["Cooldown"] = -0.5; },
-         "Ashmo.json: leftDownAttackParameters.Cooldown: negative"},
+         "Ashmo.json: leftDownAttackParameters.Cooldown: must be at least 0"},
         {"no level to reach", [](auto& j) { j["statsValues"]["maxLevel"] = 0; },
          "Ashmo.json: statsValues.maxLevel: must be at least 1"},
         {"no health", [](auto& j) { j["statsValues"]["maxHealth"] = -5; },
          "Ashmo.json: statsValues.maxHealth: must be above 0"},
         {"negative price", [](auto& j) { j["storePrice"] = -10; },
-         "Ashmo.json: storePrice: negative"},
+         "Ashmo.json: storePrice: must be at least 0"},
         {"upgrade to no health", [](auto& j) { j["levelUpgrades"][1]["maxHealth"] = 0; },
          "Ashmo.json: levelUpgrades[1].maxHealth: must be above 0"},
         {"set of another direction",
@@ -132,7 +132,7 @@ TEST(HeroContent, BadFilesAreRefusedWithFileFieldAndProblem) {
     }
     std::string error;
     EXPECT_FALSE(HeroContentLoader::Parse("{\"playerType\": ", "Ashmo.json", &error));
-    EXPECT_EQ(error.rfind("Ashmo.json: (file): malformed JSON at byte", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("Ashmo.json: (file): not valid JSON: ", 0), 0u) << error;
     EXPECT_FALSE(HeroContentLoader::Parse("[]", "Ashmo.json", &error));
     EXPECT_EQ(error, "Ashmo.json: (file): wrong type: expected an object, found array");
     // Optional members may be left out.
@@ -165,7 +165,7 @@ TEST(HeroContent, ADirectoryWithBadFilesLoadsTheGoodOnesAndReportsTheRest) {
             if (e.find(fragment) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(reported("Mushembo.json: (file): malformed JSON"));
+    EXPECT_TRUE(reported("Mushembo.json: (file): not valid JSON"));
     EXPECT_TRUE(reported("Mushriple.json: (file): missing"));
     EXPECT_TRUE(reported("Mushroomzilla.json: (file): unknown hero name \"Mushroomzilla\""));
     for (const auto& e : result.errors) EXPECT_EQ(e.find('\n'), std::string::npos) << e;

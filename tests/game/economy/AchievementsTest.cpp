@@ -78,7 +78,7 @@ TEST(AchievementCatalogue, RefusesCataloguesThatWouldLoseOrMixUpAchievements) {
          "is used twice"},
         {"an empty translation name",
          [](auto& j) { j["achievements"][2]["descriptionTranslationName"] = ""; },
-         "achievements[2].descriptionTranslationName: empty"},
+         "achievements[2].descriptionTranslationName: must not be empty"},
         {"no leaderboard", [](auto& j) { j.erase("leaderboard"); }, "leaderboard: missing"},
     };
     for (const Case& c : cases) {

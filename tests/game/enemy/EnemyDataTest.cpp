@@ -131,7 +131,7 @@ TEST(EnemyContent, RefusesLocationsThatNameUnknownKindsOrCannotSpawn) {
         {[](auto& j) { j["bossEnemyDatas"][0] = "Snail"; },
          "Location01_Forest.json: bossEnemyDatas[0]: \"Snail\" is not a loaded boss kind"},
         {[](auto& j) { j["locationTarget"] = -1; },
-         "Location01_Forest.json: locationTarget: negative"},
+         "Location01_Forest.json: locationTarget: must be at least 0"},
         // Weights count by their integer part: 0.9 can never be drawn.
         {[](auto& j) {
              for (auto& e : j["enemySpawnParameters"])
@@ -163,7 +163,8 @@ TEST(EnemyContent, OneBadFileLeavesTheOthersLoaded) {
     ASSERT_EQ(loaded.ordinary.size(), 1u);
     EXPECT_EQ(loaded.ordinary[0]->MobType(), MobType::Snail);
     ASSERT_EQ(loaded.errors.size(), 1u);
-    EXPECT_EQ(loaded.errors[0].rfind("Wisp.json: (file):", 0), 0u);
+    EXPECT_TRUE(loaded.errors[0].starts_with((dir / "mobs" / "Wisp.json").string() + ": (file):"))
+        << loaded.errors[0];
     std::filesystem::remove_all(dir);
 }
 

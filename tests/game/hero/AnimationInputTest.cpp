@@ -169,19 +169,20 @@ TEST_F(Keys, TheSettingsFileRemapsActionsAndReportsWhatIsWrong) {
               KeyBindings::Defaults().actions[KeyBindings::Attack2]);
 
     const std::pair<const char*, const char*> broken[] = {
-        {"{", "f: is not valid JSON"},
-        {R"({"Attack9": {}})", "f: Attack9: is not an action"},
+        {"{", "f: (file): not valid JSON"},
+        {R"({"Attack9": {}})", "f: Attack9: unknown action"},
         {R"({"Attack1": {"keys": ["Hyper"]}})", "f: Attack1.keys[0]: unknown key \"Hyper\""},
         {R"({"Attack1": {"buttons": ["Z"]}})",
          "f: Attack1.buttons[0]: unknown gamepad button \"Z\""},
-        {R"({"Attack1": {"keys": "Q"}})", "f: Attack1.keys: must be a list of names"},
+        {R"({"Attack1": {"keys": "Q"}})",
+         "f: Attack1.keys: wrong type: expected a list, found string"},
     };
     for (const auto& [text, message] : broken) {
         KeyBindings b = KeyBindings::Defaults();
         std::vector<std::string> problems;
         EXPECT_FALSE(b.Apply(text, "f", problems)) << text;
         ASSERT_EQ(problems.size(), 1u) << text;
-        EXPECT_EQ(problems[0], message);
+        EXPECT_TRUE(problems[0].starts_with(message)) << problems[0];
         EXPECT_EQ(b.actions, KeyBindings::Defaults().actions) << "nothing applied: " << text;
     }
 }
@@ -208,7 +209,8 @@ TEST_F(Keys, AnUnreadableOrBrokenSettingsFileIsKeptAndTheDefaultsAreUsed) {
         std::vector<std::string> errors;
         const KeyBindings keys = load(errors);
         const bool reported =
-            errors.size() == 1 && errors[0].find("input.json: cannot be read") != std::string::npos;
+            errors.size() == 1 &&
+            errors[0].find("input.json: (file): cannot be read") != std::string::npos;
         ::_exit(reported && keys.actions == KeyBindings::Defaults().actions ? 0 : 1);
     }
     int status = 0;

@@ -18,6 +18,7 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/Statistics.h"
 
 namespace sg::test {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(HudFixture, LoseWindowShowsTheBestScoreAndMarksOnlyABetterOne) {
          {Case{12, 10, 12, true}, Case{10, 10, 10, false}, Case{3, 10, 10, false}}) {
         GlobalEventService::Clear();
         platform::MemoryPreferenceStore prefs;
+        Statistics statistics(prefs);
         prefs.SetInt("STATISTICS.SESSION_SCORE", c.score);
         prefs.SetInt("STATISTICS.BEST_SCORE", c.best);
         Counter gameOver;
@@ -77,7 +79,6 @@ TEST_F(HudFixture, LoseWindowShowsTheBestScoreAndMarksOnlyABetterOne) {
         auto* text = &world.CreateObject("Best", &object).AddComponent<Text>();
         auto& marker = world.CreateObject("NewBest", &object);
         auto& window = object.AddComponent<LoseWindow>();
-        window.Construct(&prefs);
         window.SetBestScoreText(text);
         window.SetNewBestScoreObject(&marker);
         object.SetActive(true);

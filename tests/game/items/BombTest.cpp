@@ -18,7 +18,6 @@ namespace {
 class BombTest : public SpawnerFixture {
 protected:
     BombTest() {
-        UseEnemyMobs();
         GlobalEventService::AddListener<EnemyKilledEvent>(this, &BombTest::OnKilled);
         world.Step();
     }

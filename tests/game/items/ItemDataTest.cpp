@@ -204,7 +204,7 @@ TEST(ItemContentLoaderTest, RefusesBadFilesWithOneLineNamingFileAndField) {
         {"EnergyPotion.json", good, "EnergyPotion.json: itemType: \"Bomb\" is not the item"},
         {"Bomb.json", With(good, "\"itemType\": \"Bomb\"", "\"itemType\": \"Grenade\""),
          "Bomb.json: itemType: unknown name \"Grenade\""},
-        {"Bomb.json", With(good, "150", "-5"), "Bomb.json: storePrice: negative"},
+        {"Bomb.json", With(good, "150", "-5"), "Bomb.json: storePrice: must be at least 0"},
         {"Bomb.json", With(good, "150", "1.5"),
          "Bomb.json: storePrice: wrong type: expected a whole number"},
         {"Bomb.json", With(good, "\"itemTemplate\": \"BombItem\", ", ""),
@@ -214,7 +214,7 @@ TEST(ItemContentLoaderTest, RefusesBadFilesWithOneLineNamingFileAndField) {
         {"Bomb.json", With(good, "projectiles/bomb", "items/nothing_here"),
          "Bomb.json: mainSprite: no sprite \"items/nothing_here\""},
         {"Bomb.json", With(good, "\"ITEM.BOMB.INFO\"", "\"\""),
-         "Bomb.json: infoTranslationName: empty"},
+         "Bomb.json: infoTranslationName: must not be empty"},
     };
     for (const Case& c : cases) {
         error.clear();
@@ -241,7 +241,7 @@ TEST(ItemContentLoaderTest, RefusesBadResourcesAndPackages) {
     error.clear();
     EXPECT_EQ(ItemContentLoader::ParseResource(With(gold, "50", "-1"), "Gold.json", checks, &error),
               nullptr);
-    EXPECT_EQ(error, "Gold.json: defaultAmount: negative");
+    EXPECT_EQ(error, "Gold.json: defaultAmount: must be at least 0");
     error.clear();
     EXPECT_EQ(ItemContentLoader::ParseResource(
                   With(gold, "\"resourceType\": \"Gold\"", "\"resourceType\": \"Gems\""),
@@ -273,14 +273,14 @@ TEST(ItemContentLoaderTest, AFolderWithGapsReportsEveryMissingKindAndLoadsTheRes
     ASSERT_EQ(result.items.size(), 1u);
     auto has = [&](std::string_view line) {
         for (const auto& e : result.errors)
-            if (e.rfind(line, 0) == 0) return true;
+            if (e.starts_with((dir / line).string())) return true;
         return false;
     };
-    EXPECT_TRUE(has("EnergyPotion.json: (file): not valid JSON"));
-    EXPECT_TRUE(has("GreaterHealingPotion.json: (file): missing"));
-    EXPECT_TRUE(has("PotionOfSpeed.json: (file): missing"));
-    EXPECT_FALSE(has("EnergyPotion.json: (file): missing"));  // there, only broken
-    EXPECT_TRUE(has("Gold.json: (file): missing"));
+    EXPECT_TRUE(has("items/EnergyPotion.json: (file): not valid JSON"));
+    EXPECT_TRUE(has("items/GreaterHealingPotion.json: (file): missing"));
+    EXPECT_TRUE(has("items/PotionOfSpeed.json: (file): missing"));
+    EXPECT_FALSE(has("items/EnergyPotion.json: (file): missing"));  // there, only broken
+    EXPECT_TRUE(has("resources/Gold.json: (file): missing"));
 }
 
 }  // namespace

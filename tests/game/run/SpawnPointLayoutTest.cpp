@@ -60,10 +60,11 @@ TEST(SpawnPointLayout, BrokenLayoutsAreRefusedWithTheFieldAndTheProblem) {
          "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: the path must end at the hero"},
         {R"({"name": "L", "position": [-9, 0], "attackDirection": "LeftDown",
              "spawnMobPaths": [[[-9, 0]]], "targetPath": [[-9, 0], [0, -3]]})",
-         "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: a path needs at least two vertices"},
+         "S.json: leftEdgeSpawnPoint[0].spawnMobPaths[0]: needs at least 2 entries"},
         {R"({"name": "L", "position": [-9, 0], "attackDirection": "All",
              "spawnMobPaths": [[[-9, 0], [-0.5, -3]]], "targetPath": [[-9, 0], [0, -3]]})",
-         "S.json: leftEdgeSpawnPoint[0].attackDirection: \"All\" is not a single AttackDirection"},
+         "S.json: leftEdgeSpawnPoint[0].attackDirection: unknown name \"All\" "
+         "(RightDown, RightUp, LeftDown or LeftUp)"},
         {"", "S.json: leftEdgeSpawnPoint: needs a spawn point"},
     };
     for (const Case& c : cases) {
@@ -72,7 +73,7 @@ TEST(SpawnPointLayout, BrokenLayoutsAreRefusedWithTheFieldAndTheProblem) {
         EXPECT_EQ(error, c.expected);
     }
     EXPECT_FALSE(SpawnPointLayout::Parse("{", "S.json", &error));
-    EXPECT_EQ(error.rfind("S.json: (root): not valid JSON", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("S.json: (file): not valid JSON", 0), 0u) << error;
 }
 
 class SpawnPointLayoutScene : public RunFixture {};

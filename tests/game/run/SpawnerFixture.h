@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "core/EnemyFactory.h"
 #include "core/GameSceneEvents.h"
+#include "core/GlobalEventService.h"
 #include "data/BossEnemyData.h"
 #include "data/OrdinaryEnemyData.h"
 #include "game_scene/EnemySpawner.h"
@@ -44,51 +46,27 @@ protected:
         bottom = make(layout.bottomSpawnPoints);
         mobContent = &world.CreateObject("MobContent");
 
-        SpawnerMobFactory factory;
-        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
-                                platform::SceneObject* parent) {
-            return &world.Instantiate(t, at, 0, parent);
-        };
-        factory.load = [this](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
-            mob.SetName(data->MobName());
-            mob.GetComponent<UnitState>()->SetStats(data->Stats());
-            mob.GetComponent<MobMover>()->SetDefaultMoveSpeed(data->DefaultMoveSpeed());
-            ++loads;
-            return true;
-        };
         auto& object = world.CreateObject("EnemySpawner");
         spawner = &object.AddComponent<EnemySpawner>();
-        spawner->Construct(hero.get(), factory, nullptr, &preferences);
-        spawner->SetMobTemplate(
-            platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
-                root.AddComponent<UnitState>();
-                root.AddComponent<MobMover>().Construct(hero.get());
-            }));
-        spawner->SetMobContent(mobContent);
-        spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
-        spawner->SetKillCountSource([this] { return kills; });
-        world.Step();
-    }
-
-    /// Spawns mobs built like the real template's core (kind state, mover, enemy), loaded from
-    /// their data as the game loads them, instead of the bare units above.
-    void UseEnemyMobs() {
-        SpawnerMobFactory factory;
-        factory.create = [this](const platform::ObjectTemplate& t, platform::Vec3 at,
-                                platform::SceneObject* parent) {
-            return &world.Instantiate(t, at, 0, parent);
-        };
-        factory.load = [](platform::SceneObject& mob, const std::shared_ptr<EnemyData>& data) {
-            mob.GetComponent<Enemy>()->LoadMob(data);
-            return true;
-        };
-        spawner->Construct(hero.get(), factory, nullptr, &preferences);
+        spawner->Construct(hero.get(),
+                           &world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>(),
+                           nullptr, &preferences);
         spawner->SetMobTemplate(
             platform::ObjectTemplate("Mob", [this](platform::SceneObject& root) {
                 root.AddComponent<EnemyState>();
                 root.AddComponent<MobMover>().Construct(hero.get());
                 root.AddComponent<Enemy>();
             }));
+        spawner->SetMobContent(mobContent);
+        spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
+        spawner->SetKillCountSource([this] { return kills; });
+        GlobalEventService::AddListener<EnemySpawnEvent>(this, &SpawnerFixture::CountSpawn);
+        world.Step();
+    }
+
+    /// The kind a spawned mob was loaded with.
+    static const std::string& KindOf(const platform::SceneObject* mob) {
+        return mob->GetComponent<Enemy>()->EnemyData()->MobName();
     }
 
     /// One ordinary kind spawned from the given groups, unlocked from the start.
@@ -106,12 +84,19 @@ protected:
 
     static constexpr SpawnPointPosition kEdges{true, false, false, false};
 
+    void CountSpawn(EnemySpawnEvent& e) {
+        ++loads;
+        OnSpawned(e.SpawnedEnemyUnitState->Object());
+    }
+    virtual void OnSpawned(platform::SceneObject& /*mob*/) {}
+
     SpawnPointLayout layout;
     std::vector<SpawnPoint*> left, right, ground, staticGround, top, bottom;
     platform::SceneObject* mobContent = nullptr;
     platform::MemoryPreferenceStore preferences;
     EnemySpawner* spawner = nullptr;
     int kills = 0;
+    /// Mobs spawned so far.
     int loads = 0;
 };
 

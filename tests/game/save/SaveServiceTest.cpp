@@ -441,5 +441,58 @@ TEST_F(SaveServiceTest, WritesThatFailOnAFullDiskAreToldOnceAndRetriedUntilTheyL
     EXPECT_EQ(told, 2);
 }
 
+// A reload (a screen that reads the player's data again) never brings back an older state of a
+// record: not of one whose writes the full disk refused, nor of one written while the reload's
+// read was on its way.
+TEST_F(SaveServiceTest, AReloadNeverBringsBackAnOlderRecord) {
+    struct Case {
+        const char* name;
+        bool diskFull;  // else the gains come between the reload's start and its outcome
+    };
+    for (const Case c : {Case{"while the disk is full", true}, Case{"during the reload", false}}) {
+        SCOPED_TRACE(c.name);
+        auto rows = std::make_unique<FillableRows>();
+        FillableRows& disk = *rows;
+        platform::NodeDatabase db(std::move(rows), platform::NodeDatabase::Threading::Inline,
+                                  storageSink);
+        SaveContent content;
+        SaveService save(db, preferences, random);
+        content.GiveTo(save);
+        save.StartupLoad();
+        ASSERT_TRUE(save.WaitForStartupLoad());
+        content.mobs[0]->AddStatistics(1);
+        db.Pump();
+
+        auto gains = [&] {
+            content.mobs[0]->AddStatistics(1);
+            content.heroes[0]->SetLevel(3);
+        };
+        disk.full = c.diskFull;
+        if (c.diskFull) {
+            gains();
+            db.Pump();
+        }
+        const auto reload = save.LoadData(Source::Users);
+        if (!c.diskFull) gains();
+        for (int frame = 0; frame < 3; ++frame) db.Pump();
+        ASSERT_TRUE(reload.IsCompleted());
+        EXPECT_EQ(save.LocalStatisticsData().TotalMobKillAmountSaveData->TotalMobKill, 2);
+        EXPECT_EQ(content.mobs[0]->DeathsAmountFromPlayerCache(), 2);
+        EXPECT_EQ(content.heroes[0]->Level(), 3);
+
+        disk.full = false;
+        save.RetryFailedWrites();
+        db.Pump();
+        StatisticsData stored;
+        ASSERT_TRUE(platform::FromJson(ReadNode(db, save.NodePath(Source::Users, Node::Statistics)),
+                                       stored));
+        EXPECT_EQ(stored.TotalMobKillAmountSaveData->TotalMobKill, 2);
+        HeroesData heroes;
+        ASSERT_TRUE(
+            platform::FromJson(ReadNode(db, save.NodePath(Source::Users, Node::Heroes)), heroes));
+        EXPECT_EQ((*heroes.heroesSaveDatas)[0].currentLevel, 3);
+    }
+}
+
 }  // namespace
 }  // namespace sg::test

@@ -222,19 +222,22 @@ TEST_F(AdvertisingTest, WithNoAdTheOverlayGoesAfterFiveRealSecondsAndTheGameRuns
 
 TEST(HouseAdSettingsTest, ThePlacementsFileIsCheckedAndTheShippedOneReads) {
     std::string error;
-    EXPECT_FALSE(HouseAdMediation::ParseSettings("[]", &error));
+    EXPECT_FALSE(HouseAdMediation::ParseSettings("[]", "a.json", &error));
     EXPECT_FALSE(HouseAdMediation::ParseSettings(
         R"({"appKey":"short","placements":[{"placementName":"a","rewardName":"Gold","rewardAmount":1}]})",
-        &error));
-    EXPECT_NE(error.find("9 characters"), std::string::npos);
+        "a.json", &error));
+    EXPECT_EQ(error, "a.json: appKey: must have 9 characters");
     EXPECT_FALSE(HouseAdMediation::ParseSettings(
         R"({"appKey":"123456789","placements":[{"placementName":"a","rewardName":"Gold","rewardAmount":-1}]})",
-        &error));
+        "a.json", &error));
+    EXPECT_EQ(error, "a.json: placements[0].rewardAmount: must be at least 0");
     EXPECT_FALSE(HouseAdMediation::ParseSettings(
         R"({"appKey":"123456789","loadSeconds":-1,"placements":[{"placementName":"a","rewardName":"Gold","rewardAmount":1}]})",
-        &error));
-    EXPECT_FALSE(
-        HouseAdMediation::ParseSettings(R"({"appKey":"123456789","placements":[]})", &error));
+        "a.json", &error));
+    EXPECT_EQ(error, "a.json: loadSeconds: must be at least 0");
+    EXPECT_FALSE(HouseAdMediation::ParseSettings(R"({"appKey":"123456789","placements":[]})",
+                                                 "a.json", &error));
+    EXPECT_EQ(error, "a.json: placements: needs at least 1 entry");
 
     auto shipped = HouseAdMediation::LoadSettings(
         std::filesystem::path(SG_CONTENT_DIR) / "ads" / "placements.json", &error);

@@ -115,7 +115,7 @@ TEST_F(LocationServiceTest, TheFirstFrameEntersTheForestHandsItsMobsToTheSpawner
     EXPECT_TRUE(spawner->SpawnedMobs().empty()) << "spawning waits 2 s after entering";
     RunFrames(10);
     ASSERT_EQ(spawner->SpawnedMobs().size(), 1u);
-    EXPECT_EQ(spawner->SpawnedMobs()[0]->Name(), "Butterfly");
+    EXPECT_EQ(KindOf(spawner->SpawnedMobs()[0]), "Butterfly");
     RunFrames(600);
     EXPECT_EQ(defaultRaised, 1);
 }

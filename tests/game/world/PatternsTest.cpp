@@ -28,7 +28,6 @@ namespace {
 class PatternsTest : public SpawnerFixture {
 protected:
     PatternsTest() {
-        UseEnemyMobs();
         auto& effects = world.CreateObject("VisualEffect").AddComponent<VisualEffect>();
         effects.SetEffectTemplate(
             EffectType::BombExplosion,

@@ -31,12 +31,12 @@ protected:
     WorldFixture() {
         preferences.SetInt(GameState::IS_FIRST_ENTER_THE_GAME_PREFS, 1);
         bossSpawner = &world.CreateObject("BossSpawner").AddComponent<BossSpawner>();
-        bossSpawner->Construct(hero.get(), [this](std::shared_ptr<EnemyData> data) {
-            platform::SceneObject* boss = spawner->SpawnMob(std::move(data));
-            if (boss) bosses.push_back(boss);
-            return boss;
-        });
+        bossSpawner->Construct(hero.get(), spawner);
         world.Step();
+    }
+    void OnSpawned(platform::SceneObject& mob) override {
+        if (std::dynamic_pointer_cast<BossEnemyData>(mob.GetComponent<Enemy>()->EnemyData()))
+            bosses.push_back(&mob);
     }
     std::shared_ptr<BossEnemyData> Boss(std::string name, int rebornTime = 3, int repeats = 1) {
         return std::make_shared<BossEnemyData>(MobContent(std::move(name), kEdges), rebornTime,

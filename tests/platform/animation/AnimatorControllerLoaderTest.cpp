@@ -111,11 +111,12 @@ std::string Minimal(const std::string& extra) {
 TEST(AnimatorControllerLoader, BadInputIsReportedWithFieldAndProblem) {
     const auto registry = Registry();
     const BadCase cases[] = {
-        {"syntax", "{\"states\": [", "bad.json: is not valid JSON"},
-        {"not an object", "[1, 2]", "bad.json: must be an object, found array"},
-        {"no states", "{}", "bad.json: states: is missing"},
+        {"syntax", "{\"states\": [", "bad.json: (file): not valid JSON"},
+        {"not an object", "[1, 2]",
+         "bad.json: (file): wrong type: expected an object, found array"},
+        {"no states", "{}", "bad.json: states: missing"},
         {"unknown field", R"({"states": [{"name": "A", "clp": "X"}]})",
-         "states[0].clp: is not a known field"},
+         "states[0].clp: unknown field"},
         {"duplicate state", R"({"states": [{"name": "A"}, {"name": "A"}]})",
          "states[1].name: \"A\" is declared twice"},
         {"missing clip", R"({"states": [{"name": "A", "clip": "Nope"}]})",
@@ -126,7 +127,7 @@ TEST(AnimatorControllerLoader, BadInputIsReportedWithFieldAndProblem) {
          "states[0].behaviours[0]: \"Ghost\" is not a known state behaviour"},
         {"bad parameter type",
          R"({"parameters": [{"name": "P", "type": "Float"}], "states": [{"name": "A"}]})",
-         "parameters[0].type: must be \"Bool\" or \"Trigger\", found \"Float\""},
+         "parameters[0].type: unknown name \"Float\" (Bool or Trigger)"},
         {"event past the end",
          R"({"clips": [{"name": "C", "length": 0.5, "events": [{"time": 0.75, "function": "F"}]}],
             "states": [{"name": "A", "clip": "C"}]})",
@@ -138,10 +139,10 @@ TEST(AnimatorControllerLoader, BadInputIsReportedWithFieldAndProblem) {
         {"int argument not whole",
          R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 0, "function": "F", "int": 1.5}]}],
             "states": [{"name": "A"}]})",
-         "clips[0].events[0].int: must be a whole number"},
+         "clips[0].events[0].int: wrong type: expected a whole number"},
         {"length is text",
          R"({"clips": [{"name": "C", "length": "long"}], "states": [{"name": "A"}]})",
-         "clips[0].length: must be a number, found string"},
+         "clips[0].length: wrong type: expected a number, found string"},
         {"transition to nowhere", Minimal(R"({"from": "A", "to": "Z", "exitTime": 1})"),
          "transitions[0].to: \"Z\" is not a state"},
         {"from and anyState", Minimal(R"({"from": "A", "anyState": true, "to": "A"})"),
@@ -158,7 +159,7 @@ TEST(AnimatorControllerLoader, BadInputIsReportedWithFieldAndProblem) {
         {"equals not bool",
          R"({"parameters": [{"name": "B", "type": "Bool"}], "states": [{"name": "A"}],
             "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "B", "equals": "yes"}]}]})",
-         "conditions[0].equals: must be true or false, found string"},
+         "conditions[0].equals: wrong type: expected true or false, found string"},
     };
     AnimatorControllerLoader loader(&registry);
     for (const auto& c : cases) {
@@ -219,7 +220,7 @@ TEST(AnimatorControllerLoader, FilesOnDiskAndMissingFiles) {
     EXPECT_EQ(ok.controller->DefaultState(), "Spin");
     auto missing = AnimatorControllerLoader().LoadFile(dir / "Nope.json");
     ASSERT_EQ(missing.errors.size(), 1u);
-    EXPECT_NE(missing.errors[0].find("Nope.json: missing"), std::string::npos);
+    EXPECT_NE(missing.errors[0].find("Nope.json: (file): missing"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -106,7 +106,7 @@ TEST(HeroSounds, EveryKindHasAUsableLevelAndLength) {
                           {"Ability", 0.2f, 1.5f},
                           {"Background", 2.0f, 8.0f}};
     const AudioLibrary& lib = Library();
-    for (const auto& e : lib.errors) ADD_FAILURE() << e.ToString();
+    for (const auto& e : lib.errors) ADD_FAILURE() << e.Line();
     for (const char* hero : kHeroes) {
         float voicePeak = 0, backgroundPeak = 0;
         for (const Kind& k : kinds) {

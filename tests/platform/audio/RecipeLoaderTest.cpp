@@ -16,7 +16,7 @@ namespace {
 TEST(RecipeLoader, ContentRecipesLoadWithoutErrors) {
     const AudioLibrary lib =
         RecipeLoader::LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "audio");
-    for (const auto& e : lib.errors) ADD_FAILURE() << e.ToString();
+    for (const auto& e : lib.errors) ADD_FAILURE() << e.Line();
     EXPECT_TRUE(lib.silentStandIns.empty());
     for (const char* name :
          {"Click",       "Purchase",       "Hit",           "Swing",         "Shot",
@@ -58,13 +58,15 @@ TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
         const char* problemPart;
     };
     const Case cases[] = {
-        {"{", "", "not valid JSON"},
-        {"[1]", "", "one JSON object"},
-        {R"({"type":"tune","layers":[]})", "type", "'sound' or 'song'"},
+        {"{", "(file)", "not valid JSON"},
+        {"[1]", "(file)", "expected an object, found array"},
+        {R"({"type":"tune","layers":[]})", "type", "\"sound\" or \"song\""},
         {R"({})", "layers", "missing"},
         {R"({"layers":[]})", "layers", "1 to 32"},
-        {R"({"layers":[{"wave":"sqare"}]})", "layers[0].wave", "unknown wave 'sqare'"},
-        {R"({"layers":[{"frequency":"high"}]})", "layers[0].frequency", "must be a number"},
+        {R"({"layers":[{"wave":"sqare"}]})", "layers[0].wave",
+         "unknown name \"sqare\" (sine, square, saw, triangle or noise)"},
+        {R"({"layers":[{"frequency":"high"}]})", "layers[0].frequency",
+         "expected a number, found string"},
         {R"({"layers":[{"frequency":30000}]})", "layers[0].frequency", "between 1 and 22050"},
         {R"({"layers":[{"duration":-1}]})", "layers[0].duration", "between"},
         {R"({"layers":[{"envelope":{"sustain":2}}]})", "layers[0].envelope.sustain",
@@ -74,7 +76,7 @@ TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
         {R"({"sampleRate":44100.5,"layers":[{}]})", "sampleRate", "whole number"},
         {R"({"sampleRate":100,"layers":[{}]})", "sampleRate", "between 8000 and 96000"},
         {R"({"layers":[{}],"volume":1})", "volume", "unknown field"},
-        {R"({"layers":[{"formants":[]}]})", "layers[0].formants", "1 to 5 formants"},
+        {R"({"layers":[{"formants":[]}]})", "layers[0].formants", "needs 1 to 5 entries"},
         {R"({"layers":[{"formants":[{"q":0}]}]})", "layers[0].formants[0].q", "between"},
         {R"({"layers":[{"formants":[{"frequency":30000}]}]})", "layers[0].formants[0].frequency",
          "between 20 and 22050"},
@@ -85,15 +87,15 @@ TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
         {R"({"layers":[{"drive":-1}]})", "layers[0].drive", "between"},
         {R"({"loop":1,"layers":[{}]})", "loop", "true or false"},
         {R"({"normalize":3,"layers":[{}]})", "normalize", "between -60 and 0"},
-        {R"({"type":"song"})", "instruments", "object of named instruments"},
+        {R"({"type":"song"})", "instruments", "missing"},
         {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"b":"C4"}},"order":["P"]})",
-         "patterns.P.b", "no instrument named 'b'"},
+         "patterns.P.b", "no instrument named \"b\""},
         {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"a":"C4 H4"}},"order":["P"]})",
-         "patterns.P.a[1]", "'H4' is not a note"},
+         "patterns.P.a[1]", "\"H4\" is not a note"},
         {R"({"type":"song","instruments":{"a":{},"b":{}},"patterns":{"P":{"a":"C4 .","b":"x"}},"order":["P"]})",
          "patterns.P.b", "has 1 steps, but a has 2"},
         {R"({"type":"song","instruments":{"a":{}},"patterns":{"P":{"a":"C4"}},"order":["Q"]})",
-         "order[0]", "no pattern named 'Q'"},
+         "order[0]", "no pattern named \"Q\""},
         {R"({"type":"song","tempo":0,"instruments":{"a":{}},"patterns":{"P":{"a":"C4"}},"order":["P"]})",
          "tempo", "between 20 and 400"},
     };
@@ -104,7 +106,7 @@ TEST(RecipeLoader, BrokenRecipesReportFileFieldAndProblem) {
         const auto hit = std::find_if(errors.begin(), errors.end(), [&](const RecipeError& e) {
             return e.field == c.field && e.problem.find(c.problemPart) != std::string::npos;
         });
-        EXPECT_NE(hit, errors.end()) << c.json << "\nfirst error: " << errors[0].ToString();
+        EXPECT_NE(hit, errors.end()) << c.json << "\nfirst error: " << errors[0].Line();
         EXPECT_EQ(errors[0].file, "Bad.json");
     }
 }
@@ -119,7 +121,7 @@ TEST(RecipeLoader, OverlongSongIsRefusedBeforeRendering) {
     std::vector<RecipeError> errors;
     EXPECT_FALSE(RecipeLoader::BuildClip(json, "Long.json", "Long", errors));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].ToString(), "Long.json: order: the song is longer than 600 s");
+    EXPECT_EQ(errors[0].Line(), "Long.json: order: the song is longer than 600 s");
 }
 
 TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) {
@@ -161,11 +163,11 @@ TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) 
     // One error line per broken file, naming the file and every problem in it.
     const auto lines = log.Texts();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind((dir / "B.json").string() + ": layers[0].wave: unknown wave", 0), 0u)
+    EXPECT_EQ(lines[0].rfind((dir / "B.json").string() + ": layers[0].wave: unknown name", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[0].find("; layers[0].duty: must be between"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[1], (dir / "C.json").string() + ": name: 'A' is used by another recipe");
-    EXPECT_NE(lines[2].find("D.json: not valid JSON"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[1], (dir / "C.json").string() + ": name: \"A\" is used by another recipe");
+    EXPECT_NE(lines[2].find("D.json: (file): not valid JSON"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].rfind((dir / "sub" / "G.json").string() + ": layers[0].crush.bits", 0), 0u)
         << lines[3];
     for (const auto& l : log.Lines()) EXPECT_EQ(l.level, LogLevel::Error);
@@ -174,7 +176,7 @@ TEST(RecipeLoader, ABrokenFileIsOneLogLineAndASilentClipAndTheFolderKeepsGoing) 
         ScopedLogSink scoped(log);
         const AudioLibrary missing = RecipeLoader::LoadDirectory(dir / "absent");
         ASSERT_EQ(missing.errors.size(), 1u);
-        EXPECT_NE(missing.errors[0].problem.find("not found"), std::string::npos);
+        EXPECT_NE(missing.errors[0].Line().find("(folder): missing"), std::string::npos);
     }
     EXPECT_EQ(log.Texts().size(), 5u);
     std::filesystem::remove_all(dir);

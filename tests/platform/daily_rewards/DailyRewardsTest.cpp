@@ -72,7 +72,7 @@ TEST(DailyRewardsLadder, ReadsTheLadderAndRefusesBadFilesWithTheField) {
     const auto ladder = DailyRewardsLadder::Parse(
         R"({"keepOpen":true,"rewards":[{"reward":50,"sprite":"a","unit":"U"},)"
         R"({"reward":0,"sprite":"b","unit":"V"}]})",
-        &error);
+        "d.json", &error);
     ASSERT_TRUE(ladder) << error;
     EXPECT_TRUE(ladder->keepOpen);
     ASSERT_EQ(ladder->rewards.size(), 2u);
@@ -81,20 +81,20 @@ TEST(DailyRewardsLadder, ReadsTheLadderAndRefusesBadFilesWithTheField) {
     EXPECT_EQ(ladder->rewards[1].unitTranslationName, "V");
 
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"{", "malformed JSON"},
-        {R"({"rewards":[]})", "rewards: the ladder needs at least one day"},
+        {"{", "d.json: (file): not valid JSON"},
+        {R"({"rewards":[]})", "d.json: rewards: needs 1 to 366 entries, found 0"},
         {R"({"rewards":[{"reward":-1,"sprite":"a","unit":"U"}]})",
-         "rewards[0].reward: expected 0 to 1000000"},
+         "d.json: rewards[0].reward: must be between 0 and 1000000"},
         {R"({"rewards":[{"reward":1.5,"sprite":"a","unit":"U"}]})",
-         "rewards[0].reward: expected a whole number"},
+         "d.json: rewards[0].reward: wrong type: expected a whole number, found number"},
         {R"({"rewards":[{"reward":1,"sprite":"a","unit":"U"},{"reward":1,"sprite":"a"}]})",
-         "rewards[1].unit: missing"},
+         "d.json: rewards[1].unit: missing"},
         {R"({"keepOpen":1,"rewards":[{"reward":1,"sprite":"a","unit":"U"}]})",
-         "keepOpen: expected true or false"},
+         "d.json: keepOpen: wrong type: expected true or false, found number"},
     };
     for (const auto& [json, reason] : bad) {
-        EXPECT_FALSE(DailyRewardsLadder::Parse(json, &error)) << json;
-        EXPECT_EQ(error, reason) << json;
+        EXPECT_FALSE(DailyRewardsLadder::Parse(json, "d.json", &error)) << json;
+        EXPECT_TRUE(error.starts_with(reason)) << error;
     }
 }
 
@@ -105,7 +105,7 @@ TEST(DailyRewardsLadder, TheShippedLadderLoads) {
     ASSERT_TRUE(ladder) << error;
     EXPECT_EQ(ladder->rewards.size(), 7u);
     EXPECT_FALSE(DailyRewardsLadder::Load("/nonexistent/daily_rewards.json", &error));
-    EXPECT_EQ(error, "/nonexistent/daily_rewards.json: missing");
+    EXPECT_EQ(error, "/nonexistent/daily_rewards.json: (file): missing");
 }
 
 TEST(DailyRewards, OneClaimPerLocalDayAlongTheLadder) {

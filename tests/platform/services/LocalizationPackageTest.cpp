@@ -1,6 +1,7 @@
 // The localisation package: languages by name, texts by translation name, tokens, missing texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -50,15 +51,15 @@ TEST(LocalizationPackage, DamagedTablesAreRefused) {
     LocalizationPackage package;
     std::string error;
     EXPECT_FALSE(package.LoadLanguage("English", "{\"A\":", &error));
-    EXPECT_EQ(error, "malformed JSON");
+    EXPECT_TRUE(error.starts_with("English.json: (file): not valid JSON: ")) << error;
     EXPECT_FALSE(package.LoadLanguage("English", R"({"A":1})", &error));
-    EXPECT_EQ(error, "A: expected a text");
+    EXPECT_EQ(error, "English.json: A: wrong type: expected a text, found number");
     EXPECT_FALSE(package.HasLanguage("English"));
     MemoryLogSink sink;
     ScopedLogSink scoped{sink};
     const auto problems = package.LoadDirectory("/nonexistent", {"English"});
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("English.json: missing"), std::string::npos);
+    EXPECT_NE(problems[0].find("English.json: (file): missing"), std::string::npos);
 }
 
 TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {
@@ -75,6 +76,46 @@ TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {
     EXPECT_EQ(package.GetText("LAUNCH.VERSION"), "v0.1.0");
     ASSERT_TRUE(package.SetCurrentLanguage("Spanish"));
     EXPECT_EQ(package.GetText("LAUNCH.TAP_TO_START"), "Toca para empezar");
+}
+
+TEST(LocalizationPackage, WordFormsFollowTheNumber) {
+    struct Case {
+        const char* language;
+        double count;
+        const char* form;
+    };
+    for (const Case c :
+         {Case{"Russian", 1, "one"}, Case{"Russian", 21, "one"}, Case{"Russian", 101, "one"},
+          Case{"Russian", 11, "many"}, Case{"Russian", 111, "many"}, Case{"Russian", 2, "few"},
+          Case{"Russian", 34, "few"}, Case{"Russian", 12, "many"}, Case{"Russian", 14, "many"},
+          Case{"Russian", 0, "many"}, Case{"Russian", 5, "many"}, Case{"Russian", 1.5, "other"},
+          Case{"Russian", -1, "one"}, Case{"English", 1, "one"}, Case{"English", 0, "other"},
+          Case{"English", 1.5, "other"}, Case{"Spanish", 1, "one"}, Case{"Chinese", 1, "other"},
+          Case{"Russian", std::nan(""), "other"}})
+        EXPECT_EQ(LocalizationPackage::PluralForm(c.language, c.count), c.form)
+            << c.language << " " << c.count;
+
+    LocalizationPackage package;
+    ASSERT_TRUE(package.LoadLanguage("English", R"({"GOLD":"gold"})", nullptr));
+    ASSERT_TRUE(package.LoadLanguage(
+        "Russian", R"({"GOLD":"золота","GOLD#one":"золото","BUG#few":"жука","BUG#other":"жуков"})",
+        nullptr));
+    EXPECT_EQ(package.GetText("GOLD", 1), "gold");  // English has no forms of its own
+    ASSERT_TRUE(package.SetCurrentLanguage("Russian"));
+    EXPECT_EQ(package.GetText("GOLD", 21), "золото");
+    EXPECT_EQ(package.GetText("GOLD", 11), "золота");  // no "many": the plain name
+    EXPECT_EQ(package.GetText("GOLD", 2.5), "золота");
+    EXPECT_EQ(package.GetText("BUG", 3), "жука");
+    EXPECT_EQ(package.GetText("BUG", 7), "жуков");  // no "many": "other" before the plain name
+
+    // The run summary's words in the shipped Russian table.
+    LocalizationPackage shipped;
+    shipped.LoadDirectory(std::filesystem::path(SG_CONTENT_DIR) / "translations", LANGUAGES);
+    ASSERT_TRUE(shipped.SetCurrentLanguage("Russian"));
+    EXPECT_EQ(shipped.GetText("HUD.GOLD", 1), "золото");
+    EXPECT_EQ(shipped.GetText("HUD.GOLD", 132), "золота");
+    EXPECT_EQ(shipped.GetText("HUD.EXPERIENCE", 41), "опыт");
+    EXPECT_EQ(shipped.GetText("HUD.EXPERIENCE", 11), "опыта");
 }
 
 }  // namespace

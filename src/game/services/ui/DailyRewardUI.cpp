@@ -38,7 +38,11 @@ void DailyRewardUI::Initialize() {
     if (auto* text = _rewardText.Get()) {
         if (reward.reward >= 1) {
             std::string line = std::to_string(reward.reward);
-            if (showRewardName) line += " " + Translate(reward.unitTranslationName);
+            // The unit's word form follows the amount ("1 золото", "5 золота").
+            if (showRewardName)
+                line += " " + (_localization ? _localization->GetText(reward.unitTranslationName,
+                                                                      reward.reward)
+                                             : reward.unitTranslationName);
             text->SetText(line);
         } else {
             text->SetText(Translate(reward.unitTranslationName));

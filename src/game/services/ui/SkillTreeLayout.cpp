@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 
-#include "data/ContentJsonReader.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 namespace {
+
+using platform::ContentReader;
+using platform::Optional;
 
 constexpr std::string_view EFFECT_PREFIX = "effects/";
 
@@ -31,13 +34,12 @@ std::optional<platform::Color> ParseColor(std::string_view text) {
     return platform::Color::Hex(value, text.size() == 9);
 }
 
-void ReadColor(const ContentJsonReader& reader, std::string_view member, platform::Color& out) {
+void ReadColor(const ContentReader& reader, std::string_view member, platform::Color& out) {
     std::string text;
-    reader.Text(member, text, false);
+    reader.Text(member, text, Optional);
     if (text.empty()) return;
     const auto color = ParseColor(text);
-    if (!color)
-        throw reader.Refuse(member, fmt::format("\"{}\" is not #rrggbb or #rrggbbaa", text));
+    if (!color) reader.Problem(member, fmt::format("\"{}\" is not #rrggbb or #rrggbbaa", text));
     out = *color;
 }
 
@@ -46,12 +48,11 @@ void ReadColor(const ContentJsonReader& reader, std::string_view member, platfor
 std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Parse(
     std::string_view text, std::string_view fileName, std::string* error,
     const std::function<bool(std::string_view)>& effectExists) {
-    auto parsed = ParseContent(
-        text, fileName, error, [&](const nlohmann::json& json) -> std::unique_ptr<SkillTreeLayout> {
-            if (!json.is_object()) throw ContentRefusal{"(file)", "expected an object"};
-            const ContentJsonReader root(json, "");
+    auto parsed = platform::ReadContentDocument(
+        text, std::string(fileName), error,
+        [&](const ContentReader& root) -> std::unique_ptr<SkillTreeLayout> {
             auto layout = std::make_unique<SkillTreeLayout>();
-            root.Name("skillTreeType", layout->skillTreeType, ParseSkillTreeType);
+            root.Enum("skillTreeType", layout->skillTreeType, ParseSkillTreeType);
             root.Text("titleTranslationName", layout->titleTranslationName);
             root.Text("talentBracnhFillExpTranslationName",
                       layout->talentBranchFillExpTranslationName);
@@ -59,8 +60,8 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Parse(
             root.Text("activeTranslationName", layout->activeTranslationName);
             root.Text("priceTranslationName", layout->priceTranslationName);
             root.Text("confirmTranslationName", layout->confirmTranslationName);
-            root.Text("onClickAudioClip", layout->onClickAudioClip, false);
-            root.Text("usedAudioClip", layout->usedAudioClip, false);
+            root.Text("onClickAudioClip", layout->onClickAudioClip, Optional);
+            root.Text("usedAudioClip", layout->usedAudioClip, Optional);
             ReadColor(root, "skillAvailableColor", layout->skillAvailableColor);
             ReadColor(root, "skillDontUsedColor", layout->skillDontUsedColor);
             ReadColor(root, "skillUsedColor", layout->skillUsedColor);
@@ -68,35 +69,29 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Parse(
                       layout->arrowDontCurrentColor);
             ReadColor(root, "talentBranchLevelArrowCurrentColor", layout->arrowCurrentColor);
 
-            const auto* branches = root.List("skillBranchParameters", true);
-            for (std::size_t b = 0; b < branches->size(); ++b) {
-                const ContentJsonReader branch =
-                    root.Entry("skillBranchParameters", (*branches)[b], b);
-                SkillTreeBranchLayout out;
-                branch.Flag("isEmptyBranch", out.isEmptyBranch, false);
-                branch.Flag("isLearnedBranch", out.isLearnedBranch, false);
-                const auto* skills = branch.List("skillBranchTemplates", true);
-                if (skills->empty()) throw branch.Refuse("skillBranchTemplates", "no skill");
-                for (std::size_t s = 0; s < skills->size(); ++s) {
-                    const ContentJsonReader skill =
-                        branch.Entry("skillBranchTemplates", (*skills)[s], s);
-                    SkillTreeSkillLayout entry;
-                    skill.Name("skillType", entry.skillType, ParseSkillType);
-                    skill.Integer("price", entry.price);
-                    if (entry.price < 0) throw skill.Refuse("price", "negative");
-                    skill.Text("influenceEffectTemplate", entry.influenceEffectTemplate);
-                    const std::string& effect = entry.influenceEffectTemplate;
-                    if (effect.size() <= EFFECT_PREFIX.size() ||
-                        effect.compare(0, EFFECT_PREFIX.size(), EFFECT_PREFIX) != 0)
-                        throw skill.Refuse("influenceEffectTemplate",
-                                           fmt::format("\"{}\" is not effects/<Name>", effect));
-                    if (effectExists && !effectExists(effect))
-                        throw skill.Refuse("influenceEffectTemplate",
-                                           fmt::format("no effect \"{}\"", effect));
-                    out.skillBranchTemplates.push_back(std::move(entry));
-                }
-                layout->skillBranchParameters.push_back(std::move(out));
-            }
+            root.List("skillBranchParameters", platform::Required)
+                ->ForEachObject([&](const ContentReader& branch, std::size_t) {
+                    SkillTreeBranchLayout out;
+                    branch.Flag("isEmptyBranch", out.isEmptyBranch, Optional);
+                    branch.Flag("isLearnedBranch", out.isLearnedBranch, Optional);
+                    branch.List("skillBranchTemplates", platform::Required, platform::Count{1})
+                        ->ForEachObject([&](const ContentReader& skill, std::size_t) {
+                            SkillTreeSkillLayout entry;
+                            skill.Enum("skillType", entry.skillType, ParseSkillType);
+                            skill.Integer("price", entry.price, platform::AtLeast(0));
+                            skill.Text("influenceEffectTemplate", entry.influenceEffectTemplate);
+                            const std::string& effect = entry.influenceEffectTemplate;
+                            if (effect.size() <= EFFECT_PREFIX.size() ||
+                                effect.compare(0, EFFECT_PREFIX.size(), EFFECT_PREFIX) != 0)
+                                skill.Problem("influenceEffectTemplate",
+                                              fmt::format("\"{}\" is not effects/<Name>", effect));
+                            if (effectExists && !effectExists(effect))
+                                skill.Problem("influenceEffectTemplate",
+                                              fmt::format("no effect \"{}\"", effect));
+                            out.skillBranchTemplates.push_back(std::move(entry));
+                        });
+                    layout->skillBranchParameters.push_back(std::move(out));
+                });
             return layout;
         });
     if (!parsed) return std::nullopt;
@@ -108,13 +103,13 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Load(
     const std::function<bool(std::string_view)>& effectExists) {
     const std::string fileName = std::string(ToString(type)) + ".json";
     const auto path = contentDirectory / FOLDER / fileName;
-    std::string text;
     std::string problem;
     std::optional<SkillTreeLayout> layout;
-    if (!ReadContentText(path, text))
-        problem = fmt::format("{}: (file): cannot be read", path.string());
+    platform::ContentProblems problems(path.string());
+    if (const auto text = platform::ReadContentFile(path, platform::FileKind::Content, problems))
+        layout = Parse(*text, path.string(), &problem, effectExists);
     else
-        layout = Parse(text, fileName, &problem, effectExists);
+        problem = problems.Lines().front();
     if (!layout) {
         platform::PlatformLog::Error(problem);
         if (error) *error = problem;

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "core/ObjectTemplateCatalog.h"
-#include "data/ContentJsonReader.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 #include "units/abilities/MultiplierInfluenceEffect.h"
 #include "units/abilities/PeriodicInfluenceEffect.h"
 #include "units/abilities/SimpleInfluenceEffect.h"
@@ -17,23 +17,27 @@ namespace sg {
 
 namespace {
 
-InfluenceEffectPresentation ReadPresentation(const ContentJsonReader& r) {
+using platform::ContentReader;
+using platform::Optional;
+using platform::Required;
+
+InfluenceEffectPresentation ReadPresentation(const ContentReader& r) {
     InfluenceEffectPresentation p;
-    r.Text("sprite", p.sprite, false);
-    r.Text("audioClip", p.audioClip, false);
-    r.Text("outputMixerGroup", p.outputMixerGroup, false);
-    r.Text("shaderEffect", p.shaderEffect, false);
-    r.Text("abilityTemplate", p.abilityTemplate, false);
+    r.Text("sprite", p.sprite, Optional);
+    r.Text("audioClip", p.audioClip, Optional);
+    r.Text("outputMixerGroup", p.outputMixerGroup, Optional);
+    r.Text("shaderEffect", p.shaderEffect, Optional);
+    r.Text("abilityTemplate", p.abilityTemplate, Optional);
     return p;
 }
 
 /// isHaveDuration and effectDuration, checked together.
-void ReadDuration(const ContentJsonReader& r, bool& isHaveDuration, float& effectDuration) {
+void ReadDuration(const ContentReader& r, bool& isHaveDuration, float& effectDuration) {
     r.Flag("isHaveDuration", isHaveDuration);
-    r.Number("effectDuration", effectDuration, isHaveDuration);
-    if (effectDuration < 0) throw r.Refuse("effectDuration", "negative");
+    r.Number("effectDuration", effectDuration, isHaveDuration ? Required : Optional,
+             platform::AtLeast(0));
     if (isHaveDuration && !(effectDuration > 0))
-        throw r.Refuse("effectDuration", "must be above 0 when isHaveDuration is true");
+        r.Problem("effectDuration", "must be above 0 when isHaveDuration is true");
 }
 
 /// The template of one effect file: an object named after the file carrying the effect of
@@ -51,7 +55,7 @@ platform::ObjectTemplate EffectTemplate(const std::string& templateName, const s
                                     });
 }
 
-platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& name) {
+std::optional<platform::ObjectTemplate> Build(const ContentReader& r, const std::string& name) {
     std::string kind;
     r.Text("kind", kind);
     const InfluenceEffectPresentation presentation = ReadPresentation(r);
@@ -59,42 +63,42 @@ platform::ObjectTemplate Build(const ContentJsonReader& r, const std::string& na
 
     if (kind == "Simple") {
         SimpleInfluenceEffect::Settings s;
-        r.Name("effectType", s.effectType, ParseSimpleInfluenceEffectType);
+        r.Enum("effectType", s.effectType, ParseSimpleInfluenceEffectType);
         r.Text("effectTitleTranslationName", s.effectTitleTranslationName);
         r.Text("effectDescriptionTranslationName", s.effectDescriptionTranslationName);
         r.Number("effectValue", s.effectValue);
         ReadDuration(r, s.isHaveDuration, s.effectDuration);
         using T = SimpleInfluenceEffectType;
         if ((s.effectType == T::TakeDamage || s.effectType == T::Explosion) && s.effectValue < 0)
-            throw r.Refuse("effectValue", "a negative hit would heal");
+            r.Problem("effectValue", "a negative hit would heal");
         if (s.effectType == T::EnemyMovementChange && s.effectValue > 100)
-            throw r.Refuse("effectValue", "a slow-down above 100 % would turn the mob round");
+            r.Problem("effectValue", "a slow-down above 100 % would turn the mob round");
         if (s.effectType == T::Explosion && !s.isHaveDuration)
-            throw r.Refuse("isHaveDuration", "an explosion without duration never leaves the mob");
+            r.Problem("isHaveDuration", "an explosion without duration never leaves the mob");
         return EffectTemplate<SimpleInfluenceEffect>(templateName, name, s, presentation);
     }
     if (kind == "Periodic") {
         PeriodicInfluenceEffect::Settings s;
-        r.Name("effectType", s.effectType, ParsePeriodicInfluenceEffectType);
+        r.Enum("effectType", s.effectType, ParsePeriodicInfluenceEffectType);
         r.Text("effectTitleTranslationName", s.effectTitleTranslationName);
         r.Text("effectDescriptionTranslationName", s.effectDescriptionTranslationName);
         r.Number("effectValue", s.effectValue);
         ReadDuration(r, s.isHaveDuration, s.effectDuration);
-        r.Number("frequencyValue", s.frequencyValue);
-        if (!(s.frequencyValue > 0)) throw r.Refuse("frequencyValue", "must be above 0");
-        if (s.effectValue < 0) throw r.Refuse("effectValue", "a negative poison would heal");
+        r.Number("frequencyValue", s.frequencyValue, platform::Above(0));
+        if (s.effectValue < 0) r.Problem("effectValue", "a negative poison would heal");
         return EffectTemplate<PeriodicInfluenceEffect>(templateName, name, s, presentation);
     }
     if (kind == "Multiplier") {
         MultiplierInfluenceEffect::Settings s;
-        r.Name("multiplierType", s.multiplierType, ParseMultiplierType);
+        r.Enum("multiplierType", s.multiplierType, ParseMultiplierType);
         r.Text("multiplierTitleTranslationName", s.multiplierTitleTranslationName);
         r.Text("multiplierDescriptionTranslationName", s.multiplierDescriptionTranslationName);
         r.Number("multiplierValue", s.multiplierValue);
         ReadDuration(r, s.isHaveDuration, s.effectDuration);
         return EffectTemplate<MultiplierInfluenceEffect>(templateName, name, s, presentation);
     }
-    throw r.Refuse("kind", fmt::format("\"{}\" is neither Simple, Periodic nor Multiplier", kind));
+    r.Problem("kind", fmt::format("\"{}\" is neither Simple, Periodic nor Multiplier", kind));
+    return {};
 }
 
 }  // namespace
@@ -103,18 +107,8 @@ std::optional<platform::ObjectTemplate> InfluenceEffectLoader::Parse(std::string
                                                                      std::string_view fileName,
                                                                      std::string* error) {
     const std::string name = std::filesystem::path(fileName).stem().string();
-    try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        if (!json.is_object())
-            throw ContentRefusal{"(file)", fmt::format("wrong type: expected an object, found {}",
-                                                       json.type_name())};
-        return Build(ContentJsonReader(json, ""), name);
-    } catch (const ContentRefusal& refusal) {
-        if (error) *error = fmt::format("{}: {}: {}", fileName, refusal.field, refusal.problem);
-    } catch (const nlohmann::json::exception& e) {
-        if (error) *error = fmt::format("{}: (file): not valid JSON: {}", fileName, e.what());
-    }
-    return std::nullopt;
+    return platform::ReadContentDocument(text, std::string(fileName), error,
+                                         [&](const ContentReader& r) { return Build(r, name); });
 }
 
 InfluenceEffectLoadResult InfluenceEffectLoader::LoadAll(
@@ -123,15 +117,15 @@ InfluenceEffectLoadResult InfluenceEffectLoader::LoadAll(
     const std::filesystem::path folder = contentDirectory / "effects";
     if (!std::filesystem::is_directory(folder))
         result.errors.push_back(fmt::format("{}: (folder): missing", folder.string()));
-    for (const auto& file : ContentJsonFiles(folder)) {
-        std::string text, problem;
-        if (!ReadContentText(file, text, &problem)) {
-            result.errors.push_back(
-                fmt::format("{}: (file): {}", file.filename().string(), problem));
+    for (const auto& file : platform::ContentJsonFiles(folder)) {
+        platform::ContentProblems problems(file.string());
+        const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
+        if (!text) {
+            result.errors.push_back(problems.Lines().front());
             continue;
         }
         std::string error;
-        if (auto tmpl = Parse(text, file.filename().string(), &error))
+        if (auto tmpl = Parse(*text, file.string(), &error))
             result.templates.push_back(std::move(*tmpl));
         else
             result.errors.push_back(std::move(error));

@@ -5,11 +5,14 @@
 
 #include <fstream>
 
-#include "platform/storage/FileReader.h"
+#include <fmt/format.h>
+
+#include "platform/storage/ContentReader.h"
 
 namespace sg {
 
 namespace {
+using platform::ContentReader;
 using platform::GamepadButton;
 using platform::Key;
 
@@ -47,65 +50,48 @@ const char* KeyBindings::ActionName(int action) {
 
 bool KeyBindings::Apply(std::string_view jsonText, const std::string& source,
                         std::vector<std::string>& errors) {
-    const size_t before = errors.size();
-    const auto doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) {
-        errors.push_back(source + ": is not valid JSON");
-        return false;
-    }
-    if (!doc.is_object()) {
-        errors.push_back(source + ": must be an object");
-        return false;
-    }
+    platform::ContentProblems problems(source);
     KeyBindings result = *this;
-    for (const auto& [name, value] : doc.items()) {
-        int action = -1;
-        for (int a = 0; a < ActionCount; ++a)
-            if (name == ActionName(a)) action = a;
-        if (action < 0) {
-            errors.push_back(source + ": " + name + ": is not an action");
-            continue;
-        }
-        if (!value.is_object()) {
-            errors.push_back(source + ": " + name + ": must be an object");
-            continue;
-        }
-        InputBinding binding;
-        for (const auto& [field, list] : value.items()) {
-            const std::string path = source + ": " + name + "." + field;
-            if (field != "keys" && field != "buttons") {
-                errors.push_back(path + ": is not a field (keys, buttons)");
-                continue;
+    const auto doc = platform::ParseContentJson(jsonText, problems);
+    const auto root = doc ? ContentReader::Root(*doc, problems) : std::nullopt;
+    if (root) {
+        root->ForEachMember([&](const std::string& name, const ContentReader& value) {
+            int action = -1;
+            for (int a = 0; a < ActionCount; ++a)
+                if (name == ActionName(a)) action = a;
+            if (action < 0) {
+                value.Problem("unknown action");
+                return;
             }
-            if (!list.is_array()) {
-                errors.push_back(path + ": must be a list of names");
-                continue;
-            }
-            for (size_t i = 0; i < list.size(); ++i) {
-                const std::string at = path + "[" + std::to_string(i) + "]";
-                if (!list[i].is_string()) {
-                    errors.push_back(at + ": must be a name");
-                    continue;
-                }
-                const std::string text = list[i].get<std::string>();
-                if (field == "keys") {
+            if (!value.IsObject()) return;
+            value.Known({"keys", "buttons"});
+            InputBinding binding;
+            if (const auto keys = value.List("keys"))
+                keys->ForEach([&](const ContentReader& entry, std::size_t) {
+                    std::string text;
+                    if (!entry.AsText(text)) return;
                     const Key key = platform::KeyFromName(text);
                     if (key == Key::Unknown)
-                        errors.push_back(at + ": unknown key \"" + text + "\"");
+                        entry.Problem(fmt::format("unknown key \"{}\"", text));
                     else
                         binding.keys.push_back(key);
-                } else {
+                });
+            if (const auto buttons = value.List("buttons"))
+                buttons->ForEach([&](const ContentReader& entry, std::size_t) {
+                    std::string text;
+                    if (!entry.AsText(text)) return;
                     GamepadButton button{};
                     if (ButtonFromName(text, button))
                         binding.buttons.push_back(button);
                     else
-                        errors.push_back(at + ": unknown gamepad button \"" + text + "\"");
-                }
-            }
-        }
-        result.actions[action] = std::move(binding);
+                        entry.Problem(fmt::format("unknown gamepad button \"{}\"", text));
+                });
+            result.actions[action] = std::move(binding);
+        });
     }
-    if (errors.size() != before) return false;
+    const auto lines = problems.Lines();
+    errors.insert(errors.end(), lines.begin(), lines.end());
+    if (!problems.Empty()) return false;
     *this = std::move(result);
     return true;
 }
@@ -138,8 +124,8 @@ KeyBindings KeyBindings::Load(const std::filesystem::path& dataDirectory,
     }
     // A file that is there but cannot be read is the player's: it is never replaced.
     if (!text.Ok()) {
-        errors.push_back(path.string() + ": " + text.problem +
-                         "; kept as it is, the default keys are used");
+        errors.push_back(fmt::format("{}: {}: {}; kept as it is, the default keys are used",
+                                     path.string(), platform::kWholeFile, text.problem));
         return bindings;
     }
     bindings.Apply(text.text, path.string(), errors);

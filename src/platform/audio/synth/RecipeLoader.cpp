@@ -2,16 +2,15 @@
 #include "platform/audio/synth/RecipeLoader.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/synth/Synthesizer.h"
 #include "platform/log/PlatformLog.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/storage/FileReader.h"
 
 namespace sg::platform {
@@ -23,194 +22,92 @@ using nlohmann::json;
 constexpr float kMaxSoundSeconds = 30.f;
 constexpr double kMaxSongSeconds = 600.0;
 
-/// Reads fields of one file, collecting every problem instead of stopping at the first.
-class Reader {
-public:
-    Reader(const std::string& file, std::vector<RecipeError>& errors)
-        : _file(file), _errors(errors), _start(errors.size()) {}
+constexpr std::pair<std::string_view, Waveform> kWaves[] = {{"sine", Waveform::Sine},
+                                                            {"square", Waveform::Square},
+                                                            {"saw", Waveform::Saw},
+                                                            {"triangle", Waveform::Triangle},
+                                                            {"noise", Waveform::Noise}};
+constexpr std::pair<std::string_view, SweepCurve> kCurves[] = {
+    {"linear", SweepCurve::Linear}, {"exponential", SweepCurve::Exponential}};
 
-    bool Ok() const { return _errors.size() == _start; }
-    void Error(std::string field, std::string problem) {
-        _errors.push_back({_file, std::move(field), std::move(problem)});
-    }
-    static std::string Join(const std::string& path, std::string_view key) {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
-    }
-
-    void Known(const json& obj, const std::string& path,
-               std::initializer_list<std::string_view> keys) {
-        for (auto it = obj.begin(); it != obj.end(); ++it)
-            if (std::find(keys.begin(), keys.end(), it.key()) == keys.end())
-                Error(Join(path, it.key()), "unknown field");
-    }
-
-    bool IsObject(const json& v, const std::string& path) {
-        if (v.is_object()) return true;
-        Error(path, "must be an object");
-        return false;
-    }
-
-    /// Reads an optional number into `out` when present and within [min, max].
-    void Number(const json& obj, const std::string& path, std::string_view key, float& out,
-                double min, double max) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return;
-        const std::string field = Join(path, key);
-        if (!it->is_number()) return Error(field, "must be a number");
-        const double v = it->get<double>();
-        if (!std::isfinite(v) || v < min || v > max) {
-            std::ostringstream s;
-            s << "must be between " << min << " and " << max << " (is " << v << ")";
-            return Error(field, s.str());
-        }
-        out = static_cast<float>(v);
-    }
-    template <class Int>
-    void Integer(const json& obj, const std::string& path, std::string_view key, Int& out,
-                 long long min, long long max) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return;
-        const std::string field = Join(path, key);
-        if (!it->is_number_integer()) return Error(field, "must be a whole number");
-        const long long v = it->get<long long>();
-        if (v < min || v > max)
-            return Error(field, "must be between " + std::to_string(min) + " and " +
-                                    std::to_string(max) + " (is " + std::to_string(v) + ")");
-        out = static_cast<Int>(v);
-    }
-    void String(const json& obj, const std::string& path, std::string_view key, std::string& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return;
-        if (!it->is_string()) return Error(Join(path, key), "must be a text");
-        out = it->get<std::string>();
-        if (out.empty()) Error(Join(path, key), "must not be empty");
-    }
-
-private:
-    const std::string& _file;
-    std::vector<RecipeError>& _errors;
-    size_t _start;
-};
-
-bool ParseWave(std::string_view s, Waveform& out) {
-    static const std::pair<std::string_view, Waveform> kWaves[] = {{"sine", Waveform::Sine},
-                                                                   {"square", Waveform::Square},
-                                                                   {"saw", Waveform::Saw},
-                                                                   {"triangle", Waveform::Triangle},
-                                                                   {"noise", Waveform::Noise}};
-    for (auto [name, w] : kWaves)
-        if (name == s) return out = w, true;
-    return false;
+/// Every problem of a recipe is kept (a designer fixes them all in one go) and handed to the
+/// caller's list.
+void HandOver(const ContentProblems& problems, std::vector<RecipeError>& errors) {
+    errors.insert(errors.end(), problems.All().begin(), problems.All().end());
 }
 
 /// A layer or an instrument (`instrument`: no start/duration, which the notes decide).
-void ReadLayer(Reader& r, const json& obj, const std::string& path, int sampleRate, bool instrument,
-               SynthLayer& l) {
-    if (!r.IsObject(obj, path)) return;
+void ReadLayer(const ContentReader& r, int sampleRate, bool instrument, SynthLayer& l) {
+    if (!r.IsObject()) return;
     if (instrument)
-        r.Known(obj, path,
-                {"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "volume",
+        r.Known({"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "volume",
                  "envelope", "vibrato", "lowPass", "highPass", "seed", "drive", "formants", "ring",
                  "crush"});
     else
-        r.Known(obj, path,
-                {"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "start",
+        r.Known({"wave", "frequency", "sweepTo", "sweepTime", "sweepCurve", "duty", "start",
                  "duration", "volume", "envelope", "vibrato", "lowPass", "highPass", "seed",
                  "drive", "formants", "ring", "crush"});
     const double nyquist = sampleRate / 2.0;
-    std::string wave = "sine";
-    r.String(obj, path, "wave", wave);
-    if (!ParseWave(wave, l.wave))
-        r.Error(Reader::Join(path, "wave"),
-                "unknown wave '" + wave + "' (sine, square, saw, triangle or noise)");
+    r.Enum("wave", l.wave, kWaves, Optional);
     // Noise draws values at `frequency`; up to the sample rate is white noise.
     const double maxFrequency = l.wave == Waveform::Noise ? sampleRate : nyquist;
-    r.Number(obj, path, "frequency", l.frequency, 1, maxFrequency);
-    r.Number(obj, path, "sweepTo", l.sweepTo, 0, maxFrequency);
-    r.Number(obj, path, "sweepTime", l.sweepTime, 0, kMaxSoundSeconds);
-    std::string curve = "exponential";
-    r.String(obj, path, "sweepCurve", curve);
-    if (curve == "linear")
-        l.sweepCurve = SweepCurve::Linear;
-    else if (curve == "exponential")
-        l.sweepCurve = SweepCurve::Exponential;
-    else
-        r.Error(Reader::Join(path, "sweepCurve"), "must be 'linear' or 'exponential'");
-    r.Number(obj, path, "duty", l.duty, 0.01, 0.99);
+    r.Number("frequency", l.frequency, Optional, Between(1, maxFrequency));
+    r.Number("sweepTo", l.sweepTo, Optional, Between(0, maxFrequency));
+    r.Number("sweepTime", l.sweepTime, Optional, Between(0, kMaxSoundSeconds));
+    r.Enum("sweepCurve", l.sweepCurve, kCurves, Optional);
+    r.Number("duty", l.duty, Optional, Between(0.01, 0.99));
     if (!instrument) {
-        r.Number(obj, path, "start", l.start, 0, kMaxSoundSeconds);
-        r.Number(obj, path, "duration", l.duration, 0.001, kMaxSoundSeconds);
+        r.Number("start", l.start, Optional, Between(0, kMaxSoundSeconds));
+        r.Number("duration", l.duration, Optional, Between(0.001, kMaxSoundSeconds));
     }
-    r.Number(obj, path, "volume", l.volume, 0, 4);
-    r.Number(obj, path, "lowPass", l.lowPass, 0, nyquist);
-    r.Number(obj, path, "highPass", l.highPass, 0, nyquist);
-    r.Integer(obj, path, "seed", l.seed, 0, std::numeric_limits<uint32_t>::max());
-    if (auto it = obj.find("envelope"); it != obj.end()) {
-        const std::string p = Reader::Join(path, "envelope");
-        if (r.IsObject(*it, p)) {
-            r.Known(*it, p, {"attack", "decay", "sustain", "release"});
-            r.Number(*it, p, "attack", l.envelope.attack, 0, kMaxSoundSeconds);
-            r.Number(*it, p, "decay", l.envelope.decay, 0, kMaxSoundSeconds);
-            r.Number(*it, p, "sustain", l.envelope.sustain, 0, 1);
-            r.Number(*it, p, "release", l.envelope.release, 0, kMaxSoundSeconds);
-        }
+    r.Number("volume", l.volume, Optional, Between(0, 4));
+    r.Number("lowPass", l.lowPass, Optional, Between(0, nyquist));
+    r.Number("highPass", l.highPass, Optional, Between(0, nyquist));
+    r.Integer("seed", l.seed, Optional);
+    if (const auto e = r.Object("envelope", Optional)) {
+        e->Known({"attack", "decay", "sustain", "release"});
+        e->Number("attack", l.envelope.attack, Optional, Between(0, kMaxSoundSeconds));
+        e->Number("decay", l.envelope.decay, Optional, Between(0, kMaxSoundSeconds));
+        e->Number("sustain", l.envelope.sustain, Optional, Between(0, 1));
+        e->Number("release", l.envelope.release, Optional, Between(0, kMaxSoundSeconds));
     }
-    if (auto it = obj.find("vibrato"); it != obj.end()) {
-        const std::string p = Reader::Join(path, "vibrato");
-        if (r.IsObject(*it, p)) {
-            r.Known(*it, p, {"rate", "depth"});
-            r.Number(*it, p, "rate", l.vibratoRate, 0, 100);
-            r.Number(*it, p, "depth", l.vibratoDepth, -12, 12);
-        }
+    if (const auto v = r.Object("vibrato", Optional)) {
+        v->Known({"rate", "depth"});
+        v->Number("rate", l.vibratoRate, Optional, Between(0, 100));
+        v->Number("depth", l.vibratoDepth, Optional, Between(-12, 12));
     }
-    r.Number(obj, path, "drive", l.drive, 0, 50);
-    if (auto it = obj.find("formants"); it != obj.end()) {
-        const std::string p = Reader::Join(path, "formants");
-        if (!it->is_array() || it->empty() || it->size() > 5) {
-            r.Error(p, "must be a list of 1 to 5 formants");
-        } else {
-            for (size_t i = 0; i < it->size(); ++i) {
-                const std::string fp = p + "[" + std::to_string(i) + "]";
-                const json& fo = (*it)[i];
-                if (!r.IsObject(fo, fp)) continue;
-                r.Known(fo, fp, {"frequency", "sweepTo", "q", "gain"});
-                Formant f;
-                r.Number(fo, fp, "frequency", f.frequency, 20, nyquist);
-                r.Number(fo, fp, "sweepTo", f.sweepTo, 0, nyquist);
-                r.Number(fo, fp, "q", f.q, 0.3, 100);
-                r.Number(fo, fp, "gain", f.gain, 0, 8);
-                l.formants.push_back(f);
-            }
-        }
+    r.Number("drive", l.drive, Optional, Between(0, 50));
+    if (const auto formants = r.List("formants", Optional, Count{1, 5}))
+        formants->ForEachObject([&](const ContentReader& fo, std::size_t) {
+            fo.Known({"frequency", "sweepTo", "q", "gain"});
+            Formant f;
+            fo.Number("frequency", f.frequency, Optional, Between(20, nyquist));
+            fo.Number("sweepTo", f.sweepTo, Optional, Between(0, nyquist));
+            fo.Number("q", f.q, Optional, Between(0.3, 100));
+            fo.Number("gain", f.gain, Optional, Between(0, 8));
+            l.formants.push_back(f);
+        });
+    if (const auto ring = r.Object("ring", Optional)) {
+        ring->Known({"frequency", "mix"});
+        l.ringFrequency = 30;
+        ring->Number("frequency", l.ringFrequency, Optional, Between(0.1, nyquist));
+        ring->Number("mix", l.ringMix, Optional, Between(0, 1));
     }
-    if (auto it = obj.find("ring"); it != obj.end()) {
-        const std::string p = Reader::Join(path, "ring");
-        if (r.IsObject(*it, p)) {
-            r.Known(*it, p, {"frequency", "mix"});
-            l.ringFrequency = 30;
-            r.Number(*it, p, "frequency", l.ringFrequency, 0.1, nyquist);
-            r.Number(*it, p, "mix", l.ringMix, 0, 1);
-        }
-    }
-    if (auto it = obj.find("crush"); it != obj.end()) {
-        const std::string p = Reader::Join(path, "crush");
-        if (r.IsObject(*it, p)) {
-            r.Known(*it, p, {"bits", "rate"});
-            r.Integer(*it, p, "bits", l.crushBits, 1, 16);
-            r.Number(*it, p, "rate", l.crushRate, 0, sampleRate);
-        }
+    if (const auto crush = r.Object("crush", Optional)) {
+        crush->Known({"bits", "rate"});
+        crush->Integer("bits", l.crushBits, Optional, Between(1, 16));
+        crush->Number("rate", l.crushRate, Optional, Between(0, sampleRate));
     }
     if (!instrument && Synthesizer::LayerEnd(l) > kMaxSoundSeconds)
-        r.Error(path, "ends after " + std::to_string(static_cast<int>(kMaxSoundSeconds)) +
-                          " s, too long for a sound");
+        r.Problem(fmt::format("ends after {} s, too long for a sound", kMaxSoundSeconds));
 }
 
-void ReadCommon(Reader& r, const json& doc, int& sampleRate, float& gain, std::string& name,
+void ReadCommon(const ContentReader& r, int& sampleRate, float& gain, std::string& name,
                 std::string defaultName) {
     name = std::move(defaultName);
-    r.String(doc, "", "name", name);
-    r.Integer(doc, "", "sampleRate", sampleRate, 8000, 96000);
-    r.Number(doc, "", "gain", gain, 0, 4);
+    r.NonEmptyText("name", name, Optional);
+    r.Integer("sampleRate", sampleRate, Optional, Between(8000, 96000));
+    r.Number("gain", gain, Optional, Between(0, 4));
 }
 
 std::vector<std::string> SplitSteps(const std::string& text) {
@@ -230,10 +127,6 @@ std::string_view TypeOf(const json& doc) {
 
 }  // namespace
 
-std::string RecipeError::ToString() const {
-    return field.empty() ? file + ": " + problem : file + ": " + field + ": " + problem;
-}
-
 AudioClipPtr AudioLibrary::Find(std::string_view name) const {
     auto it = clips.find(name);
     return it == clips.end() ? nullptr : it->second;
@@ -242,125 +135,109 @@ AudioClipPtr AudioLibrary::Find(std::string_view name) const {
 std::optional<SoundRecipe> RecipeLoader::ParseSound(const json& doc, const std::string& file,
                                                     std::string defaultName,
                                                     std::vector<RecipeError>& errors) {
-    Reader r(file, errors);
-    if (!r.IsObject(doc, "")) return std::nullopt;
-    r.Known(doc, "", {"type", "name", "sampleRate", "gain", "loop", "normalize", "layers"});
+    ContentProblems problems(file);
+    const auto root = ContentReader::Root(doc, problems);
     SoundRecipe recipe;
-    ReadCommon(r, doc, recipe.sampleRate, recipe.gain, recipe.name, std::move(defaultName));
-    if (auto it = doc.find("loop"); it != doc.end()) {
-        if (it->is_boolean())
-            recipe.loop = it->get<bool>();
-        else
-            r.Error("loop", "must be true or false");
-    }
-    if (doc.contains("normalize")) {
-        float db = 0;
-        r.Number(doc, "", "normalize", db, -60, 0);
-        recipe.normalize = db;
-    }
-    auto it = doc.find("layers");
-    if (it == doc.end()) {
-        r.Error("layers", "missing");
-    } else if (!it->is_array() || it->empty() || it->size() > 32) {
-        r.Error("layers", "must be a list of 1 to 32 layers");
-    } else {
-        for (size_t i = 0; i < it->size(); ++i) {
-            SynthLayer l;
-            ReadLayer(r, (*it)[i], "layers[" + std::to_string(i) + "]", recipe.sampleRate, false,
-                      l);
-            recipe.layers.push_back(l);
+    if (root) {
+        const ContentReader& r = *root;
+        r.Known({"type", "name", "sampleRate", "gain", "loop", "normalize", "layers"});
+        ReadCommon(r, recipe.sampleRate, recipe.gain, recipe.name, std::move(defaultName));
+        r.Flag("loop", recipe.loop, Optional);
+        if (r.Has("normalize")) {
+            float db = 0;
+            r.Number("normalize", db, Between(-60, 0));
+            recipe.normalize = db;
         }
+        if (const auto layers = r.List("layers", Required, Count{1, 32}))
+            layers->ForEach([&](const ContentReader& layer, std::size_t) {
+                SynthLayer l;
+                ReadLayer(layer, recipe.sampleRate, false, l);
+                recipe.layers.push_back(l);
+            });
     }
-    if (!r.Ok()) return std::nullopt;
+    HandOver(problems, errors);
+    if (!problems.Empty()) return std::nullopt;
     return recipe;
 }
 
 std::optional<SongRecipe> RecipeLoader::ParseSong(const json& doc, const std::string& file,
                                                   std::string defaultName,
                                                   std::vector<RecipeError>& errors) {
-    Reader r(file, errors);
-    if (!r.IsObject(doc, "")) return std::nullopt;
-    r.Known(doc, "",
-            {"type", "name", "sampleRate", "gain", "tempo", "stepsPerBeat", "gate", "instruments",
+    ContentProblems problems(file);
+    const auto root = ContentReader::Root(doc, problems);
+    if (!root) {
+        HandOver(problems, errors);
+        return std::nullopt;
+    }
+    const ContentReader& r = *root;
+    r.Known({"type", "name", "sampleRate", "gain", "tempo", "stepsPerBeat", "gate", "instruments",
              "patterns", "order"});
     SongRecipe song;
-    ReadCommon(r, doc, song.sampleRate, song.gain, song.name, std::move(defaultName));
-    r.Number(doc, "", "tempo", song.tempo, 20, 400);
-    r.Integer(doc, "", "stepsPerBeat", song.stepsPerBeat, 1, 16);
-    r.Number(doc, "", "gate", song.gate, 0.05, 1);
+    ReadCommon(r, song.sampleRate, song.gain, song.name, std::move(defaultName));
+    r.Number("tempo", song.tempo, Optional, Between(20, 400));
+    r.Integer("stepsPerBeat", song.stepsPerBeat, Optional, Between(1, 16));
+    r.Number("gate", song.gate, Optional, Between(0.05, 1));
 
-    auto inst = doc.find("instruments");
-    if (inst == doc.end() || !inst->is_object() || inst->empty()) {
-        r.Error("instruments", "must be an object of named instruments");
-    } else {
-        for (auto i = inst->begin(); i != inst->end(); ++i) {
+    const auto instruments = r.Object("instruments");
+    if (instruments && instruments->Value().empty())
+        instruments->Problem("needs at least one instrument");
+    if (instruments)
+        instruments->ForEachMember([&](const std::string& name, const ContentReader& value) {
             SynthLayer l;
-            ReadLayer(r, i.value(), "instruments." + i.key(), song.sampleRate, true, l);
-            song.instruments.emplace_back(i.key(), l);
-        }
-    }
+            ReadLayer(value, song.sampleRate, true, l);
+            song.instruments.emplace_back(name, l);
+        });
     auto known = [&](const std::string& name) {
         return std::any_of(song.instruments.begin(), song.instruments.end(),
                            [&](const auto& p) { return p.first == name; });
     };
 
-    auto pats = doc.find("patterns");
-    if (pats == doc.end() || !pats->is_object() || pats->empty()) {
-        r.Error("patterns", "must be an object of named patterns");
-    } else {
-        for (auto p = pats->begin(); p != pats->end(); ++p) {
-            const std::string path = "patterns." + p.key();
-            if (!p->is_object() || p->empty()) {
-                r.Error(path, "must map instrument names to step texts");
-                continue;
+    const auto patterns = r.Object("patterns");
+    if (patterns && patterns->Value().empty()) patterns->Problem("needs at least one pattern");
+    if (patterns)
+        patterns->ForEachMember([&](const std::string& name, const ContentReader& p) {
+            if (!p.IsObject()) return;
+            if (p.Value().empty()) {
+                p.Problem("must map instrument names to step texts");
+                return;
             }
-            SongRecipe::Pattern pattern{p.key(), {}};
-            for (auto t = p->begin(); t != p->end(); ++t) {
-                const std::string tpath = path + "." + t.key();
-                if (inst != doc.end() && inst->is_object() && !known(t.key()))
-                    r.Error(tpath, "no instrument named '" + t.key() + "'");
-                if (!t->is_string()) {
-                    r.Error(tpath, "must be a text of steps");
-                    continue;
-                }
-                SongRecipe::Track track{t.key(), SplitSteps(t->get<std::string>())};
+            SongRecipe::Pattern pattern{name, {}};
+            p.ForEachMember([&](const std::string& instrument, const ContentReader& t) {
+                if (instruments && !known(instrument))
+                    t.Problem(fmt::format("no instrument named \"{}\"", instrument));
+                std::string steps;
+                if (!t.AsText(steps)) return;
+                SongRecipe::Track track{instrument, SplitSteps(steps)};
                 for (size_t s = 0; s < track.steps.size(); ++s) {
                     const std::string& tok = track.steps[s];
                     if (tok != "." && tok != "-" && tok != "x" && !Synthesizer::NoteFrequency(tok))
-                        r.Error(tpath + "[" + std::to_string(s) + "]",
-                                "'" + tok + "' is not a note (like C4, F#3, Bb2), x, - or .");
+                        problems.Add(t.PathOf(s),
+                                     fmt::format("\"{}\" is not a note (like C4, F#3, Bb2), x, - "
+                                                 "or .",
+                                                 tok));
                 }
-                if (track.steps.empty()) r.Error(tpath, "has no steps");
+                if (track.steps.empty()) t.Problem("has no steps");
                 if (!pattern.tracks.empty() && track.steps.size() != pattern.tracks[0].steps.size())
-                    r.Error(tpath, "has " + std::to_string(track.steps.size()) + " steps, but " +
-                                       pattern.tracks[0].instrument + " has " +
-                                       std::to_string(pattern.tracks[0].steps.size()));
+                    t.Problem(fmt::format("has {} steps, but {} has {}", track.steps.size(),
+                                          pattern.tracks[0].instrument,
+                                          pattern.tracks[0].steps.size()));
                 pattern.tracks.push_back(std::move(track));
-            }
+            });
             song.patterns.push_back(std::move(pattern));
-        }
-    }
+        });
 
-    auto order = doc.find("order");
-    if (order == doc.end() || !order->is_array() || order->empty()) {
-        r.Error("order", "must be a list of pattern names");
-    } else {
-        for (size_t i = 0; i < order->size(); ++i) {
-            const json& v = (*order)[i];
-            const std::string path = "order[" + std::to_string(i) + "]";
-            if (!v.is_string()) {
-                r.Error(path, "must be a pattern name");
-                continue;
-            }
-            const std::string name = v.get<std::string>();
-            if (pats != doc.end() && pats->is_object() && !pats->contains(name))
-                r.Error(path, "no pattern named '" + name + "'");
+    if (const auto order = r.List("order", Required, Count{1}))
+        order->ForEach([&](const ContentReader& entry, std::size_t) {
+            std::string name;
+            if (!entry.AsText(name)) return;
+            if (patterns && !patterns->Has(name))
+                entry.Problem(fmt::format("no pattern named \"{}\"", name));
             song.order.push_back(name);
-        }
-    }
-    if (r.Ok() && Synthesizer::SongLength(song) > kMaxSongSeconds)
-        r.Error("order", "the song is longer than 600 s");
-    if (!r.Ok()) return std::nullopt;
+        });
+    if (problems.Empty() && Synthesizer::SongLength(song) > kMaxSongSeconds)
+        r.Problem("order", "the song is longer than 600 s");
+    HandOver(problems, errors);
+    if (!problems.Empty()) return std::nullopt;
     return song;
 }
 
@@ -368,17 +245,14 @@ AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::strin
                                      std::string defaultName, std::vector<RecipeError>& errors,
                                      Rendering rendering) {
     const bool later = rendering == Rendering::OnFirstUse;
-    json doc;
-    try {
-        doc = json::parse(jsonText);
-    } catch (const json::exception& e) {
-        errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
+    ContentProblems problems(file);
+    const auto parsed = ParseContentJson(jsonText, problems);
+    if (parsed && !parsed->is_object()) (void)ContentReader::Root(*parsed, problems);
+    if (!problems.Empty()) {
+        HandOver(problems, errors);
         return nullptr;
     }
-    if (!doc.is_object()) {
-        errors.push_back({file, "", "must hold one JSON object"});
-        return nullptr;
-    }
+    const json& doc = *parsed;
     // The checks above keep every value in range; this is the last guard against content
     // taking the game down (an allocation failure, a library exception).
     try {
@@ -395,9 +269,10 @@ AudioClipPtr RecipeLoader::BuildClip(std::string_view jsonText, const std::strin
             return later ? Synthesizer::RenderSongDeferred(std::move(*song))
                          : Synthesizer::RenderSong(*song);
         }
-        errors.push_back({file, "type", "must be 'sound' or 'song'"});
+        errors.push_back({file, "type", "must be \"sound\" or \"song\""});
     } catch (const std::exception& e) {
-        errors.push_back({file, "", std::string("could not be synthesised: ") + e.what()});
+        errors.push_back(
+            {file, std::string(kWholeFile), std::string("could not be synthesised: ") + e.what()});
     }
     return nullptr;
 }
@@ -406,8 +281,7 @@ std::string RecipeLoader::OneLine(const std::string& path, const std::vector<Rec
     std::string line = path + ": ";
     for (size_t i = 0; i < errors.size(); ++i) {
         if (i) line += "; ";
-        if (!errors[i].field.empty()) line += errors[i].field + ": ";
-        line += errors[i].problem;
+        line += errors[i].field + ": " + errors[i].problem;
     }
     return line;
 }
@@ -421,8 +295,8 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
     AudioLibrary lib;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        lib.errors.push_back({dir.string(), "", "folder not found"});
-        PlatformLog::Error("sound recipes: " + lib.errors.back().ToString());
+        lib.errors.push_back({dir.string(), "(folder)", "missing"});
+        PlatformLog::Error("sound recipes: " + lib.errors.back().Line());
         return lib;
     }
     std::vector<std::filesystem::path> files;
@@ -438,18 +312,17 @@ AudioLibrary RecipeLoader::LoadDirectory(const std::filesystem::path& dir) {
         const std::string stem = path.stem().string();
         const size_t firstError = lib.errors.size();
         AudioClipPtr clip;
-        const FileRead text = ReadWholeFile(path, FileKind::SoundRecipe);
-        if (!text.Ok()) {
-            lib.errors.push_back({label, "", text.problem});
-        } else {
-            clip = BuildClip(text.text, label, stem, lib.errors);
-        }
+        ContentProblems unread(label);
+        if (const auto text = ReadContentFile(path, FileKind::SoundRecipe, unread))
+            clip = BuildClip(*text, label, stem, lib.errors);
+        else
+            HandOver(unread, lib.errors);
         auto& standIns = lib.silentStandIns;
         if (clip && std::erase(standIns, clip->Name()) > 0) {
             lib.clips.erase(clip->Name());  // a real recipe of that name beats the stand-in
         } else if (clip && lib.clips.count(clip->Name())) {
             lib.errors.push_back(
-                {label, "name", "'" + clip->Name() + "' is used by another recipe"});
+                {label, "name", fmt::format("\"{}\" is used by another recipe", clip->Name())});
             clip = nullptr;
         } else if (!clip && !lib.clips.count(stem)) {
             lib.clips.emplace(stem, SilentClip(stem));

@@ -28,7 +28,7 @@
 // defaults to "sound". Unknown fields are reported, so a typo does not go unnoticed.
 //
 // A broken file in a folder load does not stop the game: the platform log gets one error line
-// for it ("content/audio/Hit.json: layers[0].wave: unknown wave 'sqare' (...)", further problems
+// for it ("content/audio/Hit.json: layers[0].wave: unknown name "sqare" (...)", further problems
 // of the same file joined with "; "), and its name (the file name without ".json") gets a short
 // silent clip, so whatever plays it plays silence for kSilentStandInSeconds.
 #pragma once
@@ -44,16 +44,13 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/synth/SoundRecipe.h"
+#include "platform/storage/ContentReader.h"
 
 namespace sg::platform {
 
-struct RecipeError {
-    std::string file;
-    std::string field;  // "layers[1].envelope.attack"; empty for the whole file
-    std::string problem;
-    /// "file: field: problem" (or "file: problem").
-    std::string ToString() const;
-};
+/// One problem of a recipe: "file: field: problem" (field "layers[1].envelope.attack", or
+/// "(file)" for the whole file).
+using RecipeError = ContentProblem;
 
 /// Length of the silent clip that stands in for a broken recipe.
 inline constexpr float kSilentStandInSeconds = 0.25f;

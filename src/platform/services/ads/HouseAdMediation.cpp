@@ -9,7 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalizationPackage.h"
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -54,61 +54,47 @@ Text& AddLabel(SceneObject& object, std::string text, int size, Color color, boo
 }  // namespace
 
 std::optional<HouseAdMediation::Settings> HouseAdMediation::ParseSettings(std::string_view json,
+                                                                          std::string_view fileName,
                                                                           std::string* error) {
-    auto fail = [error](std::string why) -> std::optional<Settings> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
-    const auto root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
-    Settings s;
-    try {
-        s.appKey = root.at("appKey").get<std::string>();
-        s.loadSeconds = root.value("loadSeconds", s.loadSeconds);
-        s.closeAfterSeconds = root.value("closeAfterSeconds", s.closeAfterSeconds);
-        s.videoSeconds = root.value("videoSeconds", s.videoSeconds);
-        s.neverReady = root.value("neverReady", false);
-        for (const auto& entry : root.at("placements")) {
-            AdPlacementInfo p;
-            p.placementName = entry.at("placementName").get<std::string>();
-            p.rewardName = entry.at("rewardName").get<std::string>();
-            p.rewardAmount = entry.at("rewardAmount").get<std::int32_t>();
-            if (p.placementName.empty()) return fail("placements: a placement without a name");
-            if (p.rewardAmount < 0)
-                return fail("placements: " + p.placementName +
-                            ": rewardAmount must not be negative");
-            s.placements.push_back(std::move(p));
-        }
-        if (root.contains("houseAds"))
-            for (const auto& entry : root.at("houseAds")) {
-                HouseAd ad;
-                ad.picture = entry.at("picture").get<std::string>();
-                ad.headline = entry.at("headline").get<std::string>();
-                ad.tagline = entry.at("tagline").get<std::string>();
-                ad.color = entry.value("color", ad.color);
-                s.houseAds.push_back(std::move(ad));
-            }
-    } catch (const nlohmann::json::exception& e) {
-        return fail(e.what());
-    }
-    if (s.appKey.size() != 9) return fail("appKey must have 9 characters");
-    for (float seconds : {s.loadSeconds, s.closeAfterSeconds, s.videoSeconds})
-        if (!std::isfinite(seconds) || seconds < 0) return fail("times must be 0 or more seconds");
-    if (s.placements.empty()) return fail("placements: at least one rewarded placement");
-    return s;
+    return ReadContentDocument(
+        json, std::string(fileName), error, [](const ContentReader& r) -> std::optional<Settings> {
+            Settings s;
+            r.Text("appKey", s.appKey);
+            if (s.appKey.size() != 9) r.Problem("appKey", "must have 9 characters");
+            r.Number("loadSeconds", s.loadSeconds, Optional, AtLeast(0));
+            r.Number("closeAfterSeconds", s.closeAfterSeconds, Optional, AtLeast(0));
+            r.Number("videoSeconds", s.videoSeconds, Optional, AtLeast(0));
+            r.Flag("neverReady", s.neverReady, Optional);
+            r.List("placements", Required, Count{1})
+                ->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    AdPlacementInfo p;
+                    entry.NonEmptyText("placementName", p.placementName);
+                    entry.Text("rewardName", p.rewardName);
+                    entry.Integer("rewardAmount", p.rewardAmount, AtLeast(0));
+                    s.placements.push_back(std::move(p));
+                });
+            if (const auto ads = r.List("houseAds"))
+                ads->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    HouseAd ad;
+                    entry.Text("picture", ad.picture);
+                    entry.Text("headline", ad.headline);
+                    entry.Text("tagline", ad.tagline);
+                    entry.Text("color", ad.color, Optional);
+                    s.houseAds.push_back(std::move(ad));
+                });
+            return s;
+        });
 }
 
 std::optional<HouseAdMediation::Settings> HouseAdMediation::LoadSettings(
     const std::filesystem::path& file, std::string* error) {
-    const FileRead read = ReadWholeFile(file, FileKind::Content);
-    if (!read.Ok()) {
-        if (error) *error = file.string() + ": " + read.problem;
+    ContentProblems problems(file.string());
+    const auto text = ReadContentFile(file, FileKind::Content, problems);
+    if (!text) {
+        if (error) *error = problems.Lines().front();
         return std::nullopt;
     }
-    std::string why;
-    auto settings = ParseSettings(read.text, &why);
-    if (!settings && error) *error = file.string() + ": " + why;
-    return settings;
+    return ParseSettings(*text, file.string(), error);
 }
 
 HouseAdMediation::HouseAdMediation(World& world, Settings settings,

@@ -69,11 +69,12 @@ public:
         std::vector<HouseAd> houseAds;
     };
 
-    /// Reads the placements file (content/ads/placements.json); nullopt with a one-line reason
-    /// when it is missing or malformed. Negative times are refused.
+    /// Reads the placements file (content/ads/placements.json); nullopt with one line
+    /// "file: field: problem" when it is missing or malformed. Negative times are refused.
     static std::optional<Settings> LoadSettings(const std::filesystem::path& file,
                                                 std::string* error);
-    static std::optional<Settings> ParseSettings(std::string_view json, std::string* error);
+    static std::optional<Settings> ParseSettings(std::string_view json, std::string_view fileName,
+                                                 std::string* error);
 
     HouseAdMediation(World& world, Settings settings, LocalizationPackage* localization = nullptr);
     ~HouseAdMediation() override;

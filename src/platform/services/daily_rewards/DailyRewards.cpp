@@ -10,9 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/FileReader.h"
+#include "platform/storage/ContentReader.h"
 #include "platform/storage/IPreferenceStore.h"
 
 namespace sg::platform {
@@ -61,63 +59,34 @@ constexpr DurationWords DURATION_WORDS[] = {
 }  // namespace
 
 std::optional<DailyRewardsLadder> DailyRewardsLadder::Parse(std::string_view json,
+                                                            std::string_view fileName,
                                                             std::string* error) {
-    auto refuse = [error](std::string line) -> std::optional<DailyRewardsLadder> {
-        if (error) *error = std::move(line);
-        return std::nullopt;
-    };
-    const auto root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded()) return refuse("malformed JSON");
-    if (!root.is_object()) return refuse("expected an object");
-    DailyRewardsLadder ladder;
-    if (const auto it = root.find("keepOpen"); it != root.end()) {
-        if (!it->is_boolean()) return refuse("keepOpen: expected true or false");
-        ladder.keepOpen = it->get<bool>();
-    }
-    const auto rewards = root.find("rewards");
-    if (rewards == root.end()) return refuse("rewards: missing");
-    if (!rewards->is_array()) return refuse("rewards: expected a list");
-    if (rewards->empty()) return refuse("rewards: the ladder needs at least one day");
-    if (rewards->size() > MAX_DAYS) return refuse(fmt::format("rewards: over {} days", MAX_DAYS));
-    for (std::size_t i = 0; i < rewards->size(); ++i) {
-        const auto& entry = (*rewards)[i];
-        const std::string where = fmt::format("rewards[{}]", i);
-        if (!entry.is_object()) return refuse(where + ": expected an object");
-        DailyReward day;
-        const auto amount = entry.find("reward");
-        if (amount == entry.end()) return refuse(where + ".reward: missing");
-        if (!amount->is_number_integer()) return refuse(where + ".reward: expected a whole number");
-        const bool inRange =
-            amount->is_number_unsigned()
-                ? amount->get<std::uint64_t>() <= MAX_REWARD
-                : amount->get<std::int64_t>() >= 0 && amount->get<std::int64_t>() <= MAX_REWARD;
-        if (!inRange) return refuse(fmt::format("{}.reward: expected 0 to {}", where, MAX_REWARD));
-        const auto value = amount->get<std::int64_t>();
-        day.reward = static_cast<std::int32_t>(value);
-        for (auto [member, out] :
-             {std::pair{"sprite", &day.sprite}, std::pair{"unit", &day.unitTranslationName}}) {
-            const auto text = entry.find(member);
-            if (text == entry.end()) return refuse(fmt::format("{}.{}: missing", where, member));
-            if (!text->is_string() || text->get<std::string>().empty())
-                return refuse(fmt::format("{}.{}: expected a text", where, member));
-            *out = text->get<std::string>();
-        }
-        ladder.rewards.push_back(std::move(day));
-    }
-    return ladder;
+    return ReadContentDocument(
+        json, std::string(fileName), error,
+        [](const ContentReader& root) -> std::optional<DailyRewardsLadder> {
+            DailyRewardsLadder ladder;
+            root.Flag("keepOpen", ladder.keepOpen, Optional);
+            root.List("rewards", Required, Count{1, MAX_DAYS})
+                ->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    DailyReward day;
+                    entry.Integer("reward", day.reward, Between(0, MAX_REWARD));
+                    entry.NonEmptyText("sprite", day.sprite);
+                    entry.NonEmptyText("unit", day.unitTranslationName);
+                    ladder.rewards.push_back(std::move(day));
+                });
+            return ladder;
+        });
 }
 
 std::optional<DailyRewardsLadder> DailyRewardsLadder::Load(const std::filesystem::path& file,
                                                            std::string* error) {
-    const FileRead read = ReadWholeFile(file, FileKind::Content);
-    if (!read.Ok()) {
-        if (error) *error = file.string() + ": " + read.problem;
+    ContentProblems problems(file.string());
+    const auto text = ReadContentFile(file, FileKind::Content, problems);
+    if (!text) {
+        if (error) *error = problems.Lines().front();
         return std::nullopt;
     }
-    std::string reason;
-    auto ladder = Parse(read.text, &reason);
-    if (!ladder && error) *error = file.string() + ": " + reason;
-    return ladder;
+    return Parse(*text, file.string(), error);
 }
 
 sys_seconds DailyRewardsClock::Now() const {

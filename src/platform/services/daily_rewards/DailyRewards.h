@@ -32,8 +32,10 @@ struct DailyRewardsLadder {
     std::vector<DailyReward> rewards;
     bool keepOpen = false;
 
-    /// The ladder from JSON text, or nothing with a one-line reason ("rewards[2].reward: ...").
-    static std::optional<DailyRewardsLadder> Parse(std::string_view json, std::string* error);
+    /// The ladder from JSON text, or nothing with one line "file: field: problem"
+    /// ("daily_rewards.json: rewards[2].reward: must be between 0 and 1000000").
+    static std::optional<DailyRewardsLadder> Parse(std::string_view json, std::string_view fileName,
+                                                   std::string* error);
     static std::optional<DailyRewardsLadder> Load(const std::filesystem::path& file,
                                                   std::string* error);
 };

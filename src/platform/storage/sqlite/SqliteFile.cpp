@@ -318,13 +318,63 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::filesystem::path& path,
     return nullptr;
 }
 
+namespace {
+
+// "file:" URI of a path, with the characters a URI gives a meaning to escaped.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+bool HasCommittedLog(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(WithSuffix(path, "-wal"), ec);
+    return !ec && size > 0;
+}
+
+sqlite3* OpenReadOnly(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) return db;
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+// A file in WAL mode opened read-only still needs its shared-memory index, which SQLite cannot
+// make on a full disk. With no write-ahead log beside it the main file holds every committed
+// change, and SQLite can read it as an immutable file, with no index at all.
+sqlite3* OpenImmutable(const std::filesystem::path& path) {
+    if (HasCommittedLog(path)) return nullptr;
+    sqlite3* db = nullptr;
+    const std::string uri = FileUri(path, "immutable=1");
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK)
+        return db;
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<SqliteFile> SqliteFile::OpenForReading(const std::filesystem::path& path,
                                                        const SqliteSchema& schema) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        return nullptr;
-    }
+    if (auto file = OpenForReading(path, schema, OpenReadOnly)) return file;
+    return OpenForReading(path, schema, OpenImmutable);
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::OpenForReading(
+    const std::filesystem::path& path, const SqliteSchema& schema,
+    sqlite3* (*open)(const std::filesystem::path&)) {
+    sqlite3* db = open(path);
+    if (!db) return nullptr;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     std::int64_t format = 0;

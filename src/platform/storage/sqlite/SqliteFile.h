@@ -58,7 +58,9 @@ public:
                                                           const StorageErrorSink& onError);
 
     // Opens an existing file of this schema for reading only (its format must be the current
-    // one): what a read-only file still offers. Null when it cannot be read; nothing is reported.
+    // one): what a read-only file, or one on a full disk, still offers. Null when it cannot be
+    // read whole; nothing is reported. On a full disk a file whose write-ahead log still holds
+    // changes cannot be read whole (its shared index cannot be made), so it reads as null.
     [[nodiscard]] static std::unique_ptr<SqliteFile> OpenForReading(
         const std::filesystem::path& path, const SqliteSchema& schema);
 
@@ -75,6 +77,9 @@ public:
 
 private:
     SqliteFile(sqlite3* db, std::filesystem::path path) : _db(db), _path(std::move(path)) {}
+    static std::unique_ptr<SqliteFile> OpenForReading(
+        const std::filesystem::path& path, const SqliteSchema& schema,
+        sqlite3* (*open)(const std::filesystem::path&));
 
     sqlite3* _db;
     std::filesystem::path _path;

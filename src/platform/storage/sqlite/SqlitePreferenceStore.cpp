@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/storage/sqlite/SqliteFile.h"
 
@@ -47,20 +49,63 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataDi
     std::error_code ignored;  // an unusable directory is reported by Open with the real cause
     std::filesystem::create_directories(dataDirectory, ignored);
     _file = SqliteFile::Open(_path, WHAT, Schema(), _onError);
-    if (_file && !Load()) {
+    if (_file && !(Prepare() && Load())) {
         FinalizeStatements();
         _file.reset();
         _cache.DeleteAll();
     }
     std::error_code ec;
-    if (!_file && std::filesystem::exists(_path, ec)) {
+    if (!_file) {
         // A file that cannot be written (read-only, full disk) may still be read: the session
         // goes on in memory with the stored settings and player id instead of a stranger's.
-        _file = SqliteFile::OpenForReading(_path, Schema());
-        if (_file && !Load()) _cache.DeleteAll();
+        // When it is read whole (or there is none), the cache is the file's content from now
+        // on, and the file may be opened again later and given the cache (TryFileAgain).
+        _cacheHoldsFile = !std::filesystem::exists(_path, ec);
+        if (!_cacheHoldsFile) {
+            if (auto readable = SqliteFile::OpenForReading(_path, Schema())) {
+                _file = std::move(readable);
+                _cacheHoldsFile = Load();
+                if (!_cacheHoldsFile) _cache.DeleteAll();
+                _file.reset();
+            }
+        }
+    }
+}
+
+bool SqlitePreferenceStore::TryFileAgain() {
+    if (_file) return true;
+    if (!_cacheHoldsFile) return false;
+    // Quiet while it fails (this runs every few seconds on a full disk); what an opening that
+    // works has to say (a damaged file set aside, say) is said.
+    std::vector<std::string> lines;
+    auto file = SqliteFile::Open(_path, WHAT, Schema(),
+                                 [&lines](std::string_view line) { lines.emplace_back(line); });
+    if (!file) return false;
+    _file = std::move(file);
+    if (!Prepare() || !WriteWholeCache()) {
         FinalizeStatements();
         _file.reset();
+        return false;
     }
+    for (const auto& line : lines) ReportStorageError(_onError, line);
+    _unsaved.clear();
+    _unsavedDeleteAll = false;
+    _lastWriteFailed = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::WriteWholeCache() {
+    sqlite3* db = _file->Handle();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool ok = sqlite3_step(_deleteAll) == SQLITE_DONE;
+    sqlite3_reset(_deleteAll);
+    for (auto it = _cache.All().begin(); ok && it != _cache.All().end(); ++it)
+        ok = Bind(it->first, it->second) && sqlite3_step(_upsert) == SQLITE_DONE;
+    sqlite3_reset(_upsert);
+    sqlite3_clear_bindings(_upsert);
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -74,24 +119,28 @@ void SqlitePreferenceStore::FinalizeStatements() {
     }
 }
 
-bool SqlitePreferenceStore::Load() {
+bool SqlitePreferenceStore::Prepare() {
     sqlite3* db = _file->Handle();
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) ==
                SQLITE_OK;
     };
-    if (!prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)",
-                 &_upsert) ||
-        !prepare("DELETE FROM preferences WHERE key = ?1", &_delete) ||
-        !prepare("DELETE FROM preferences", &_deleteAll)) {
-        ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() +
-                                         " cannot be used (" + sqlite3_errmsg(db) +
-                                         "); keeping changes in memory only");
-        return false;
-    }
+    if (prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)",
+                &_upsert) &&
+        prepare("DELETE FROM preferences WHERE key = ?1", &_delete) &&
+        prepare("DELETE FROM preferences", &_deleteAll))
+        return true;
+    ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() + " cannot be used (" +
+                                     sqlite3_errmsg(db) + "); keeping changes in memory only");
+    return false;
+}
 
+bool SqlitePreferenceStore::Load() {
+    sqlite3* db = _file->Handle();
     sqlite3_stmt* select = nullptr;
-    if (!prepare("SELECT key, kind, value FROM preferences", &select)) return false;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences", -1, &select, nullptr) !=
+        SQLITE_OK)
+        return false;
     int skipped = 0;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -163,6 +212,12 @@ bool SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceSt
 
 bool SqlitePreferenceStore::Upsert(std::string_view key,
                                    const MemoryPreferenceStore::Value& value) {
+    Bind(key, value);
+    return Finish(_upsert, "store a preference");
+}
+
+bool SqlitePreferenceStore::Bind(std::string_view key, const MemoryPreferenceStore::Value& value) {
+    sqlite3_reset(_upsert);
     BindText(_upsert, 1, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         BindText(_upsert, 2, "int");
@@ -178,7 +233,7 @@ bool SqlitePreferenceStore::Upsert(std::string_view key,
         BindText(_upsert, 2, "text");
         BindText(_upsert, 3, std::get<std::string>(value));
     }
-    return Finish(_upsert, "store a preference");
+    return true;
 }
 
 bool SqlitePreferenceStore::Erase(std::string_view key) {

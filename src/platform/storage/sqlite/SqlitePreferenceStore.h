@@ -44,6 +44,14 @@ public:
 
     // True when changes go to the file; false when the store fell back to memory only.
     [[nodiscard]] bool IsPersistent() const { return _file != nullptr; }
+    // For a store that fell back to memory: opens the file again and writes the whole cache
+    // into it, in one transaction, so the session's changes are kept once the disk has room
+    // again. Only done when the cache holds the file's whole content (the file was read at
+    // start, or there was none): a file that could not be read is never written over. True
+    // when the store is persistent afterwards; a failed attempt is not reported.
+    bool TryFileAgain();
+    // Whether TryFileAgain may still succeed.
+    [[nodiscard]] bool CanTryFileAgain() const { return _file != nullptr || _cacheHoldsFile; }
     // Writes to the file that failed since the store was opened (a full disk, say). A failed
     // change stays in memory and is written again before the next write and at Save(), so it
     // reaches the file once the disk takes it.
@@ -66,7 +74,10 @@ public:
     bool Save() override;
 
 private:
+    bool Prepare();
     bool Load();
+    bool Bind(std::string_view key, const MemoryPreferenceStore::Value& value);
+    bool WriteWholeCache();
     bool Write(std::string_view key, const MemoryPreferenceStore::Value& value);
     bool Upsert(std::string_view key, const MemoryPreferenceStore::Value& value);
     bool Erase(std::string_view key);
@@ -86,6 +97,7 @@ private:
     std::uint64_t _failedWrites = 0;
     std::set<std::string, std::less<>> _unsaved;  // keys whose last write or delete failed
     bool _unsavedDeleteAll = false;
+    bool _cacheHoldsFile = false;  // in memory only, with the file's whole content in the cache
 };
 
 }  // namespace sg::platform
