@@ -194,11 +194,12 @@ std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
     return buttons;
 }
 
-/// The run's two tutorial steps: what the game is about (pointing at the hearts), then how to
-/// strike (pointing at the down-right zone's arrow). The attack training's fade starts once the
-/// second is read, or at once on runs after the tutorial.
-void BuildGameTutorial(SceneObject& root, const SceneContext& context, SceneObject& canvas,
-                       const std::vector<platform::Ref<AttackButton>>& buttons) {
+/// The run's two tutorial steps and their dialogue window: what the game is about (pointing at the
+/// hearts), then how to strike (pointing at the down-right zone's arrow). The attack training's
+/// fade starts once the second is read, or at once on runs after the tutorial.
+DialogueWindow& BuildGameTutorial(SceneObject& root, const SceneContext& context,
+                                  SceneObject& canvas,
+                                  const std::vector<platform::Ref<AttackButton>>& buttons) {
     platform::LocalizationPackage* localization =
         context.services ? context.services->TryResolve<platform::LocalizationPackage>() : nullptr;
     DialogueWindow& window = BuildDialogueWindow(root, localization);
@@ -230,6 +231,7 @@ void BuildGameTutorial(SceneObject& root, const SceneContext& context, SceneObje
     general.AddEducationOnComplete([next] {
         if (auto* object = next.Get()) object->SetActive(true);
     });
+    return window;
 }
 
 KeyBindings LoadBindings(const SceneContext& context) {
@@ -299,7 +301,9 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     spawner.SetSkillTreeTransform(&world.CreateObject("SkillTreeHolder", &root));
     container.InjectTree(controls);
     controls.SetActive(true);
-    BuildGameTutorial(root, context, canvas, buttons);
+    container.Bind<DialogueWindow>()
+        .FromInstance(&BuildGameTutorial(root, context, canvas, buttons))
+        .AsSingle();
     BuildRun(world, context, root, container);
 }
 

@@ -139,7 +139,8 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
                                         platform::IPreferenceStore* preferences,
                                         platform::LocalizationPackage* localization,
                                         platform::IGamesService* gamesService,
-                                        std::string leaderboardId) {
+                                        std::string leaderboardId,
+                                        DialogueWindow* tutorialDialogue) {
     platform::World& world = root.GetWorld();
     auto& hud = world.CreateObject("RunHud", &root);
     hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
@@ -252,6 +253,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     parts.noRewardsText->SetWrap(true);
     parts.noRewardsText->Object().SetActive(false);
     parts.loseWindow = &loseWindow;
+    parts.tutorialDialogue = tutorialDialogue;
 
     auto& windows = hud.AddComponent<GameSceneWindows>();
     windows.Construct(parts, preferences, localization);

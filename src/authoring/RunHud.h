@@ -12,6 +12,7 @@ class LocalizationPackage;
 }  // namespace sg::platform
 
 namespace sg {
+class DialogueWindow;
 class IHero;
 }  // namespace sg
 
@@ -23,11 +24,13 @@ namespace sg::authoring {
 /// achievements and best-scores buttons), all texts translated. The lose window carries
 /// LoseWindow, so its best score is settled as it opens. The two games-service buttons open
 /// `gamesService`'s screens (the best scores of `leaderboardId`); without a service a press is
-/// logged and nothing opens.
+/// logged and nothing opens. Escape leaves `tutorialDialogue` (when given) to itself while it
+/// is open.
 GameSceneWindows& BuildGameSceneWindows(platform::SceneObject& root, IHero* hero,
                                         platform::IPreferenceStore* preferences,
                                         platform::LocalizationPackage* localization,
                                         platform::IGamesService* gamesService = nullptr,
-                                        std::string leaderboardId = {});
+                                        std::string leaderboardId = {},
+                                        DialogueWindow* tutorialDialogue = nullptr);
 
 }  // namespace sg::authoring

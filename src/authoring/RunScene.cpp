@@ -45,6 +45,7 @@
 #include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "services/LocationChoice.h"
+#include "services/ui/DialogueWindow.h"
 #include "units/enemy/Enemy.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
@@ -180,7 +181,8 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     GameSceneWindows& windows = BuildGameSceneWindows(
         holderObject, hero, context.preferences, localization,
         container.Resolve<platform::IGamesService>(),
-        reporter ? reporter->Achievements().BestScoreLeaderboard().id : std::string());
+        reporter ? reporter->Achievements().BestScoreLeaderboard().id : std::string(),
+        container.TryResolve<DialogueWindow>());
     BuildRunSummary(holderObject, container, localization);
     if (tombstone) windows.WatchTombstone(*tombstone);
     container.ResolveNonLazy();

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "services/AccountHandler.h"
 #include "services/Scenes.h"
+#include "services/ui/DialogueWindow.h"
 
 namespace sg {
 
@@ -28,6 +29,7 @@ constexpr int kWindowsHandlerTag = 10;
 void GameSceneWindows::Construct(Parts parts, platform::IPreferenceStore* preferences,
                                  platform::LocalizationPackage* localization) {
     _parts = parts;
+    _tutorialDialogue = parts.tutorialDialogue;
     _preferences = preferences;
     // The run score's line is made of a translation and a number: it is written again when the
     // language changes.
@@ -160,6 +162,8 @@ void GameSceneWindows::Update() {
 void GameSceneWindows::TogglePause() {
     GameState* state = GameState::Instance();
     if (!state || IsLoseOpen()) return;
+    if (const DialogueWindow* dialogue = _tutorialDialogue.Get(); dialogue && dialogue->IsOpen())
+        return;
     if (state->GetGamePlayStatus() == GamePlayStatus::Pause)
         state->GameUnpause();
     else if (state->GetGamePlayStatus() == GamePlayStatus::Play)

@@ -17,6 +17,7 @@ class Text;
 namespace sg {
 
 class AccountHandler;
+class DialogueWindow;
 class Tombstone;
 
 /// The game scene's pause and lose windows, opened and closed by the game state. One per game
@@ -27,7 +28,8 @@ class Tombstone;
 /// lose window opens (and its best score is settled) as the run is lost, but it stays invisible and
 /// untouchable until the tombstone has landed, then fades in: the player sees the stone fall
 /// first. Escape pauses and resumes, as the pause button and the resume button do; it does
-/// nothing once the run is lost.
+/// nothing once the run is lost, nor while the tutorial's dialogue is open (the dialogue holds
+/// the game then, and the key is not the player's way out of it).
 class GameSceneWindows : public Windows {
 public:
     static constexpr float LOSE_FADE_IN = 0.5f;
@@ -57,6 +59,8 @@ public:
         platform::Text* scoreText = nullptr;
         /// Shown in the run summary's place when the run ended without a kill.
         platform::Text* noRewardsText = nullptr;
+        /// The scene's tutorial dialogue, when the scene has one.
+        DialogueWindow* tutorialDialogue = nullptr;
     };
     void Construct(Parts parts, platform::IPreferenceStore* preferences,
                    platform::LocalizationPackage* localization);
@@ -96,6 +100,7 @@ private:
     platform::IPreferenceStore* _preferences = nullptr;
     platform::LocalizationPackage* _localization = nullptr;
     platform::Ref<platform::Component> _tombstone;
+    platform::Ref<DialogueWindow> _tutorialDialogue;
     double _lostAt = -1;
     std::int32_t _shownScore = -1;
     bool _loseShown = false;

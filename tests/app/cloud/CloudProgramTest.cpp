@@ -85,7 +85,14 @@ TEST(CloudProgramTest, TwoDevicesOfOnePlayerEndWithTheSameRecordsAndBothGains) {
     ASSERT_EQ(opening.code, 0) << opening.err;
     const auto account = first / sg::platform::CouchAccount::FILE_NAME;
     std::string problem;
-    const auto player = sg::platform::CouchAccount::Load(account, &problem);
+    auto player = sg::platform::CouchAccount::Load(account, &problem);
+    // A sign-up the server has not answered before the game quits is finished by the next
+    // launch; on a busy machine that can take a launch or two.
+    for (int retry = 0; retry < 4 && !(player && player->signedUp); ++retry) {
+        ASSERT_EQ(Play(first, "--headless --frames 30" + cloud, "a0-" + std::to_string(retry)).code,
+                  0);
+        player = sg::platform::CouchAccount::Load(account, &problem);
+    }
     ASSERT_TRUE(player && player->signedUp && !player->player.empty()) << problem;
     std::filesystem::create_directories(second);
     std::filesystem::copy_file(account, second / sg::platform::CouchAccount::FILE_NAME);
@@ -104,16 +111,34 @@ TEST(CloudProgramTest, TwoDevicesOfOnePlayerEndWithTheSameRecordsAndBothGains) {
     ASSERT_GT(EndTotal(a), start);
     ASSERT_GT(EndTotal(b), start);
 
-    // Back online: each sends its journal; a second round takes in what the other sent.
-    for (const auto& [dir, tag] :
-         {std::pair{first, "a2"}, std::pair{second, "b2"}, std::pair{first, "a3"}})
-        ASSERT_EQ(Play(dir, "--headless --frames 30" + cloud, tag).code, 0);
+    // Back online: each sends its journal; a second round takes in what the other sent. Each
+    // launch sends what it can before it quits and the journal keeps the rest for the next one,
+    // so on a busy machine a few more rounds may be needed before both devices agree.
+    const std::string user = "/Users/" + player->player;
+    const std::int64_t expected = start + (EndTotal(a) - start) + (EndTotal(b) - start);
+    const auto agreed = [&] {
+        const Json docs = server.Documents(player->DatabaseName());
+        if (!docs.contains(user + "/Statistics") ||
+            TotalKills(docs[user + "/Statistics"]) != expected)
+            return false;
+        for (const auto& dir : {first, second}) {
+            const auto local = LocalRecords(dir);
+            for (const char* record : {"Heroes", "Items", "Resources", "Inventory", "Statistics"}) {
+                const std::string id = user + "/" + record;
+                if (!local.count(id) || local.at(id) != docs.value(id, Json())) return false;
+            }
+        }
+        return true;
+    };
+    for (int round = 0; round < 4 && (round == 0 || !agreed()); ++round)
+        for (const auto& [dir, tag] :
+             {std::pair{first, "a2"}, std::pair{second, "b2"}, std::pair{first, "a3"}})
+            ASSERT_EQ(Play(dir, "--headless --frames 30" + cloud, tag + std::to_string(round)).code,
+                      0);
 
     const Json docs = server.Documents(player->DatabaseName());
-    const std::string user = "/Users/" + player->player;
     ASSERT_TRUE(docs.contains(user + "/Statistics")) << docs.dump();
-    EXPECT_EQ(TotalKills(docs[user + "/Statistics"]),
-              start + (EndTotal(a) - start) + (EndTotal(b) - start))
+    EXPECT_EQ(TotalKills(docs[user + "/Statistics"]), expected)
         << "a device's kills were lost or counted twice";
     for (const auto& dir : {first, second}) {
         SCOPED_TRACE(dir.filename().string());

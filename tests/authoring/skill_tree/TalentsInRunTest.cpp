@@ -9,6 +9,8 @@
 #include "authoring/SceneTestWorld.h"
 #include "data/GameContentService.h"
 #include "data/HeroAsset.h"
+#include "data/ResourceAsset.h"
+#include "data/ResourceStorageService.h"
 #include "platform/engine/World.h"
 #include "platform/render/RenderSystem.h"
 #include "services/SceneType.h"
@@ -89,6 +91,26 @@ TEST_F(TalentsInRunTest, LearntTalentsActOnTheNextRun) {
     Frames(60 * 7);
     EXPECT_FALSE(talent->IsActive());
     EXPECT_FLOAT_EQ(state->DamageAbsorption(), absorption);
+}
+
+TEST_F(TalentsInRunTest, TalentMultipliersEndWithTheRunThatAppliedThem) {
+    // Wise Spores (skill 4, second branch) and Golden Touch (skill 6, third branch): +25 % each.
+    LearnAndRestart(30, {{1, 4}, {2, 6}});
+    ASSERT_NE(RunHero(), nullptr);
+    auto hero = game->Project().ContentService()->GetAssetHeroByTypeName("Ashmo");
+    const ResourceStorageService* storage = ResourceStorageService::Instance();
+    ASSERT_NE(storage, nullptr);
+    std::shared_ptr<ResourceAsset> gold;
+    for (const auto& asset : storage->ResourceAssets())
+        if (asset && asset->ResourceType() == ResourceType::Gold) gold = asset;
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FLOAT_EQ(hero->GetMultiplyValue(), 0.25f);
+    EXPECT_FLOAT_EQ(gold->MultiplyValue(), 0.25f);
+
+    game->GetWorld().LoadScene(static_cast<int>(SceneType::MainMenu));
+    Frames(12);
+    EXPECT_FLOAT_EQ(hero->GetMultiplyValue(), 0.f) << "no bonus outside the run";
+    EXPECT_FLOAT_EQ(gold->MultiplyValue(), 0.f) << "gold won in the menus is not multiplied";
 }
 
 }  // namespace

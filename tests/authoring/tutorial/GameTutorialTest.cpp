@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "authoring/SceneTestWorld.h"
+#include "game_scene/GameSceneWindows.h"
+#include "game_scene/GameState.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -52,6 +56,20 @@ TEST_F(GameTutorialTest, AFirstRunExplainsTheGameThenTheStrikesThenStartsTheTrai
     EXPECT_EQ(Window()->Handler()->CurrentEducationType(), EducationType::GamePlay_Fight);
     EXPECT_EQ(Title(), "Strike in four directions");
     EXPECT_EQ(Window()->Handler()->PointTarget()->Name(), "TrainingArrow");
+    // The arrow that points at the zone is seen: the panel, drawn over it, leaves it clear.
+    Frames(2);
+    platform::SceneObject* arrow = nullptr;
+    for (const char* name : {"PointerArrowDown", "PointerArrowUp"})
+        if (auto* object = Window()->Object().Find(name); object && object->ActiveSelf())
+            arrow = object;
+    ASSERT_NE(arrow, nullptr);
+    const platform::Rect arrowRect = arrow->GetComponent<platform::RectTransform>()->ScreenRect();
+    const platform::Rect panelRect =
+        Window()->Object().Find("Panel")->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_FALSE(arrowRect.Overlaps(panelRect)) << arrow->Name();
+    const platform::Rect target =
+        Window()->Handler()->PointTarget()->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(arrowRect.Center().x, target.Center().x, 1.f) << "in line with it";
     Window()->CloseButton()->OnSubmit();
     EXPECT_EQ(game->Preferences().GetInt("EDUCATION.GAME_PLAY_FIGHT", 0), 1);
     // The training's fade has begun: the zones grow fainter over the next seconds.
@@ -59,6 +77,38 @@ TEST_F(GameTutorialTest, AFirstRunExplainsTheGameThenTheStrikesThenStartsTheTrai
     auto* zone = game->GetWorld().FindComponent<AttackButton>();
     ASSERT_NE(zone, nullptr);
     EXPECT_LT(zone->Object().GetComponent<platform::CanvasGroup>()->Alpha(), 1.f);
+}
+
+TEST_F(GameTutorialTest, EscapeDoesNotPauseUnderAnOpenDialogueAndClosingItKeepsAPause) {
+    Start();
+    Frames(120);
+    ASSERT_TRUE(Window()->IsOpen());
+    platform::World& world = game->GetWorld();
+    GameState* state = GameState::Instance();
+    ASSERT_NE(state, nullptr);
+    auto* windows = GameSceneWindows::Instance();
+    ASSERT_NE(windows, nullptr);
+
+    world.System<platform::InputSystem>().PressKey(platform::Key::Escape);
+    Frames(2);
+    EXPECT_EQ(state->GetGamePlayStatus(), GamePlayStatus::Play) << "the dialogue has the key";
+    EXPECT_FALSE(windows->IsPauseOpen());
+    Window()->CloseButton()->OnSubmit();
+    Frames(30);
+    EXPECT_EQ(world.TimeScale(), 1.f);
+
+    // A pause that does come while a dialogue is up (not by the key) outlasts the dialogue.
+    Frames(80);
+    ASSERT_TRUE(Window()->IsOpen());
+    state->GamePause();
+    Frames(30);
+    Window()->CloseButton()->OnSubmit();
+    Frames(30);
+    EXPECT_TRUE(windows->IsPauseOpen());
+    EXPECT_EQ(world.TimeScale(), 0.f) << "closing the dialogue leaves the game paused";
+    state->GameUnpause();
+    Frames(30);
+    EXPECT_EQ(world.TimeScale(), 1.f);
 }
 
 TEST(TutorialTexts, EveryStepSpeaksEveryLanguage) {

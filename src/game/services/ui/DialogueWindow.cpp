@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/DebugService.h"
+#include "game_scene/GameState.h"
 #include "game_scene/TextAnimation.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -86,7 +87,9 @@ void DialogueWindow::CloseWindow() {
 }
 
 void DialogueWindow::OnButtonClick() {
-    TweenTimeScale(1);
+    // Back to the pace the game state keeps: a pause that came while the dialogue was up stays.
+    const GameState* state = GameState::Instance();
+    TweenTimeScale(state ? GameState::TimeScaleTarget(state->GetGamePlayStatus()) : 1.f);
     if (EducationHandler* handler = _educationHandler.Get())
         handler->EducationComplete();
     else
@@ -129,13 +132,34 @@ void DialogueWindow::PlacePointer() {
         ring->SetAnchoredPosition(centre);
         ring->SetSizeDelta({size.x + margin, size.y + margin});
     }
-    auto* arrow = below ? _arrowDown.Get() : _arrowUp.Get();
-    auto* other = below ? _arrowUp.Get() : _arrowDown.Get();
-    if (other) other->Object().SetActive(false);
-    if (arrow) {
-        const float gap = size.y / 2 + 90 + 14 * pulse;
-        arrow->SetAnchoredPosition({centre.x, below ? centre.y + gap : centre.y - gap});
+    // The arrow points from the panel's side; when the panel leaves no room there (a control
+    // near it), it points from the far side instead, so it is never hidden under the panel.
+    const float gap = size.y / 2 + 90 + 14 * pulse;
+    auto overlapsPanel = [&](platform::RectTransform& arrow, float y) {
+        const platform::RectTransform* panel = _panel.Get();
+        if (!panel) return false;
+        const platform::Vec2 half = arrow.SizeDelta() * 0.5f;
+        const platform::Vec2 panelCentre = canvas->Size() * 0.5f + panel->AnchoredPosition();
+        const platform::Vec2 panelHalf = panel->SizeDelta() * 0.5f;
+        return std::abs(centre.x - panelCentre.x) < half.x + panelHalf.x &&
+               std::abs(y - panelCentre.y) < half.y + panelHalf.y;
+    };
+    auto fits = [&](platform::RectTransform& arrow, float y) {
+        const float half = arrow.SizeDelta().y / 2;
+        return y - half >= 0 && y + half <= canvas->Size().y;
+    };
+    bool fromPanelSide = true;
+    if (auto* far = below ? _arrowUp.Get() : _arrowDown.Get()) {
+        auto* near = below ? _arrowDown.Get() : _arrowUp.Get();
+        const float nearY = below ? centre.y + gap : centre.y - gap;
+        const float farY = below ? centre.y - gap : centre.y + gap;
+        fromPanelSide = !near || !overlapsPanel(*near, nearY) || !fits(*far, farY);
     }
+    const bool pointsDown = below == fromPanelSide;
+    auto* arrow = pointsDown ? _arrowDown.Get() : _arrowUp.Get();
+    auto* other = pointsDown ? _arrowUp.Get() : _arrowDown.Get();
+    if (other) other->Object().SetActive(false);
+    if (arrow) arrow->SetAnchoredPosition({centre.x, pointsDown ? centre.y + gap : centre.y - gap});
 }
 
 }  // namespace sg

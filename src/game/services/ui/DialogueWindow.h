@@ -23,8 +23,9 @@ class EducationHandler;
 /// OpenWindow tweens the time scale to 0 over TIME_SCALE_DURATION seconds of real time (logging
 /// "Time Scale changed to 0" under ATTENTION when it gets there), remembers the handler, shows
 /// the window, sets the title and the button label and types the description in over
-/// TYPING_DURATION seconds (real time). The button tweens the time scale back to 1 the same way
-/// and finishes the remembered step (EducationHandler::EducationComplete, which closes the
+/// TYPING_DURATION seconds (real time). The button tweens the time scale back the same way, to 1
+/// or, when the game was paused while the dialogue was up, to the pause's 0, and finishes the
+/// remembered step (EducationHandler::EducationComplete, which closes the
 /// window). The button's handler is registered while the window is active.
 ///
 /// When the step names a control, a pulsing ring goes round it and an arrow points at it from

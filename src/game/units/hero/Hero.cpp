@@ -57,6 +57,17 @@ void Hero::Start() {
     if (PlayerColliderHandler* handler = PlayerCollderHandler()) handler->SetOwner(&Object());
 }
 
+void Hero::OnDestroy() {
+    if (_heroAsset) ResetRunMultipliers();
+}
+
+void Hero::ResetRunMultipliers() {
+    if (const ResourceStorageService* storage = ResourceStorageService::Instance())
+        for (const auto& resource : storage->ResourceAssets())
+            if (resource) resource->SetMultiplyValue(0);
+    if (_heroAsset) _heroAsset->SetMultiplyValue(0);
+}
+
 void Hero::OnDisable() {
     if (!_skillTreeViewer) return;
     auto& used = _skillTreeViewer->SkillTreeAllBranchSkillUsedEvent();
@@ -101,10 +112,7 @@ void Hero::LoadPlayer(ISkillTreeViewer* skillTreeViewer) {
     if (sg::HeroCombat* combat = _heroCombat.Get()) combat->Initialization();
 
     // A run starts without the multipliers of the last one's effects.
-    if (const ResourceStorageService* storage = ResourceStorageService::Instance())
-        for (const auto& resource : storage->ResourceAssets())
-            if (resource) resource->SetMultiplyValue(0);
-    _heroAsset->SetMultiplyValue(0);
+    ResetRunMultipliers();
 
     // Without a skill tree there are no talents to wait for: the bar is drawn at once, from the
     // stats just set.

@@ -79,9 +79,13 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    /// The run is over: the gold and experience multipliers its effects and talents raised
+    /// end with it, so nothing won between runs is multiplied.
+    void OnDestroy() override;
 
 private:
     void AddTalentAbility(TreeBranchSkill& skill);
+    void ResetRunMultipliers();
 
     static inline platform::Ref<Hero> s_instance;
 
