@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TempDir.h"
+#include "authoring/AbilityTemplates.h"
 #include "data/EnemyContentLoader.h"
 #include "data/HeroContentLoader.h"
 #include "data/ItemContentLoader.h"
@@ -69,6 +70,10 @@ std::vector<Case> Cases() {
         {"influence effect", "effects/Poison.json", [](Json& j) { j["frequencyValue"] = "often"; },
          "frequencyValue: wrong type: expected a number, found string",
          [](const fs::path& dir) { return InfluenceEffectLoader::LoadAll(dir).errors; }},
+        {"ability", "abilities/FedyaKrukovAbility.json",
+         [](Json& j) { j["abilityCollider"]["radius"] = 0; },
+         "abilityCollider.radius: must be above 0",
+         [](const fs::path& dir) { return authoring::LoadAbilityContent(dir).errors; }},
         {"spawn points", "paths/SpawnPoints.json", [](Json& j) { j["heroPosition"] = {0}; },
          "heroPosition: needs exactly 2 entries, found 1",
          [](const fs::path& dir) {

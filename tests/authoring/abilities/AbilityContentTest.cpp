@@ -106,7 +106,8 @@ TEST(AbilityContentTest, ABadFileIsRefusedInOneLineAndTheOthersStillLoad) {
         std::ofstream(file) << json.dump();
 
         const AbilityContentLoadResult loaded = LoadAbilityContent(dir.Path());
-        EXPECT_EQ(loaded.errors, std::vector<std::string>{c.line});
+        EXPECT_EQ(loaded.errors,
+                  std::vector<std::string>{(dir.Path() / "abilities").string() + "/" + c.line});
         EXPECT_EQ(loaded.abilities.size(), AbilityTemplateNames().size() - 1);
     }
 }
@@ -120,10 +121,12 @@ TEST(AbilityContentTest, MissingFilesStrayFilesAndBrokenJsonAreEachOneLine) {
     std::ofstream(folder / "BigGuyAbility.json") << "{\"abilityType\": ";
     const AbilityContentLoadResult loaded = LoadAbilityContent(dir.Path());
     ASSERT_EQ(loaded.errors.size(), 3u);
-    EXPECT_TRUE(loaded.errors[0].starts_with("BigGuyAbility.json: (file): not valid JSON"))
+    const std::string at = folder.string() + "/";
+    EXPECT_TRUE(loaded.errors[0].starts_with(at + "BigGuyAbility.json: (file): not valid JSON"))
         << loaded.errors[0];
-    EXPECT_EQ(loaded.errors[1], "SneezeAbility.json: (file): no ability template of this name");
-    EXPECT_EQ(loaded.errors[2], "RageAbility.json: (file): missing");
+    EXPECT_EQ(loaded.errors[1],
+              at + "SneezeAbility.json: (file): no ability template of this name");
+    EXPECT_EQ(loaded.errors[2], at + "RageAbility.json: (file): missing");
 
     // A refused ability has no template; the rest are registered.
     ObjectTemplateCatalog catalog;

@@ -96,21 +96,22 @@ AbilityContentLoadResult AbilityContentLoader::LoadAll(
     std::set<std::string, std::less<>> found;
     for (const auto& file : platform::ContentJsonFiles(folder)) {
         found.insert(file.stem().string());
-        platform::ContentProblems problems(file.filename().string());
+        platform::ContentProblems problems(file.string());
         const auto text = platform::ReadContentFile(file, platform::FileKind::Content, problems);
         if (!text) {
             result.errors.push_back(problems.Lines().front());
             continue;
         }
         std::string error;
-        if (auto ability = Parse(*text, file.filename().string(), kinds, &error))
+        if (auto ability = Parse(*text, file.string(), kinds, &error))
             result.abilities.push_back(std::move(*ability));
         else
             result.errors.push_back(std::move(error));
     }
     for (const auto& [name, kind] : kinds)
         if (!found.contains(name))
-            result.errors.push_back(fmt::format("{}.json: (file): missing", name));
+            result.errors.push_back(
+                fmt::format("{}: (file): missing", (folder / (name + ".json")).string()));
     for (const auto& error : result.errors) platform::PlatformLog::Error(error);
     return result;
 }

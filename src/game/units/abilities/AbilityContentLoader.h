@@ -80,7 +80,7 @@ struct AbilityContentLoadResult {
 ///                                   screenTint: "#rrggbb", tintsMobs: bool }
 ///
 /// and the members of the template's own kind (AbilityKind). Every problem is one line
-/// "<file>: <field>: <problem>": bad or missing members, unknown members, a file no template
+/// "<path>: <field>: <problem>": bad or missing members, unknown members, a file no template
 /// reads and a template without a file. A refused file is left out, so its ability does not
 /// exist and the hero that names it fights without it; the others load all the same. Nothing
 /// throws.
@@ -92,8 +92,8 @@ public:
     /// error log.
     static AbilityContentLoadResult LoadAll(const std::filesystem::path& contentDirectory,
                                             const AbilityKinds& kinds);
-    /// Parses one file's text; `fileName` ("AshmoAbility.json") names the error line and the
-    /// template. Fills `error` and returns nothing when refused.
+    /// Parses one file's text; `fileName` (the path it was read from) names the error line, and
+    /// its stem ("AshmoAbility") the template. Fills `error` and returns nothing when refused.
     static std::optional<AbilityContent> Parse(std::string_view text, std::string_view fileName,
                                                const AbilityKinds& kinds, std::string* error);
 
