@@ -25,6 +25,8 @@
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
 #include "services/AdvertisementMediation.h"
+#include "services/ChoiceLanguage.h"
+#include "services/Localization.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
 
@@ -87,6 +89,11 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     p->_preferences = std::make_unique<platform::SqlitePreferenceStore>(
         p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); });
     p->_context.preferences = p->_preferences.get();
+    // A language given on the command line is the player's answer to the language question.
+    if (!options.language.empty()) {
+        p->_preferences->SetString(Localization::CURRENT_LANGUAGE_PREFS, options.language);
+        p->_preferences->SetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 1);
+    }
 
     p->_world = std::make_unique<platform::World>(options.seed);
     auto& world = *p->_world;

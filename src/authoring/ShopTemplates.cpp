@@ -30,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -104,9 +105,14 @@ protected:
     void Update() override {
         auto* input = GetWorld().FindSystem<platform::InputSystem>();
         if (!input) return;
-        if (input->WasKeyPressed(platform::Key::Escape) ||
-            input->WasButtonPressed(platform::GamepadButton::B))
-            ChangeScene(GetWorld(), SceneType::MainMenu);
+        if (!input->WasKeyPressed(platform::Key::Escape) &&
+            !input->WasButtonPressed(platform::GamepadButton::B))
+            return;
+        // An open window (the daily gift, a tutorial step) takes the key first.
+        auto* events = GetWorld().FindSystem<platform::EventSystem>();
+        if (events && events->BackTakenThisFrame()) return;
+        if (platform::ModalScope::Topmost(GetWorld())) return;
+        ChangeScene(GetWorld(), SceneType::MainMenu);
     }
 };
 
