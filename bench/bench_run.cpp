@@ -4,9 +4,10 @@
 // the silent audio backend and the save file in a fresh data directory.
 //
 //   BM_GameSceneFrame/N  us_per_frame, us_per_mob   (target: 500 mobs under 1 ms per frame)
-//   BM_AutoplayRun       game_to_wall: game seconds per wall second of the run itself, as the
-//                        autoplay JSON's game_seconds / wall_ms; with_startup: the same with the
-//                        start-up and the launch scene counted in (target: 1,000 or more)
+//   BM_AutoplayRun       game_to_wall: game seconds per wall second of the runs themselves, as
+//                        the autoplay JSON's game_seconds / wall_ms (target: 3,000 or more);
+//                        with_menus: the same with the start-up, the launch scene and the menus
+//                        between the runs counted in
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -140,44 +141,50 @@ void BM_GameSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-/// A whole run from the launch scene until the lose window, played by the bot.
+/// Whole runs as `sporeguard --headless --autoplay --runs 3` plays them, from the launch scene:
+/// for each run the way through the menus (and the first time the tutorial and the daily gift)
+/// to the game scene, then the run until the lose window, then the shop and back to the menu.
+/// game_to_wall is the autoplay JSON's game_seconds over wall_ms (the runs themselves);
+/// with_menus counts everything from the launch on.
 void BM_AutoplayRun(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    double gameSeconds = 0, wallSeconds = 0, startupSeconds = 0;
+    constexpr int kRuns = 3;
+    double gameSeconds = 0, runSeconds = 0, allSeconds = 0;
     for (auto _ : state) {
         ScratchDir data;
         const auto launched = Clock::now();
         auto screen = platform::CreateNullRenderDevice();
-        auto game = MakeGame(data, true, *screen);
+        app::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.dataDir = data.Path();
+        options.seed = 7;
+        options.runs = kRuns;
+        std::string error;
+        app::PlatformDevices devices;
+        devices.render = screen.get();
+        auto game = app::Platform::Create(options, std::move(devices), error);
         if (!game) {
             state.SkipWithError("the game did not start");
             return;
         }
-        platform::World& world = game->GetWorld();
-        // The launch scene runs until the run begins, as in the real autoplay.
-        for (int frame = 0; frame < 60 * 60 && !RunRecord::Instance(); ++frame) world.Step(kStep);
-        const RunRecord* record = RunRecord::Instance();
-        if (!record) {
-            state.SkipWithError("the game scene did not start");
-            return;
+        app::AutoplaySession session(*game, options, {1920, 1080});
+        for (int run = 1; run <= kRuns; ++run) {
+            const auto result = session.PlayRun(run);
+            if (!result) {
+                state.SkipWithError("the game scene did not start");
+                return;
+            }
+            gameSeconds += result->gameSeconds;
+            runSeconds += result->wallMs / 1000;
+            if (run < kRuns) session.LeaveRun();
         }
-        app::AutoplayBot bot(7);
-        const auto start = Clock::now();
-        for (int frame = 0; frame < 60 * 60 * 30; ++frame) {
-            const auto* windows = GameSceneWindows::Instance();
-            if (windows && windows->IsLoseShown()) break;
-            bot.BeforeFrame(world, game->Input(), {1920, 1080});
-            world.Step(kStep);
-        }
-        const auto end = Clock::now();
-        wallSeconds += std::chrono::duration<double>(end - start).count();
-        startupSeconds += std::chrono::duration<double>(start - launched).count();
-        if ((record = RunRecord::Instance())) gameSeconds += record->GameSeconds();
+        allSeconds += std::chrono::duration<double>(Clock::now() - launched).count();
     }
-    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
-    state.counters["game_to_wall"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    state.counters["with_startup"] =
-        wallSeconds > 0 ? gameSeconds / (wallSeconds + startupSeconds) : 0;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["game_seconds"] = gameSeconds / iterations;
+    state.counters["game_to_wall"] = runSeconds > 0 ? gameSeconds / runSeconds : 0;
+    state.counters["with_menus"] = allSeconds > 0 ? gameSeconds / allSeconds : 0;
 }
 BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 

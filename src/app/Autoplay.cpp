@@ -121,7 +121,6 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
     return result;
 }
 
-/// The saved progress as the save service holds it after the run's writes.
 /// The interstitial a lost run may bring: the bot waits for it, watches it to its close
 /// control and closes it, as a player would, before it goes back to the menu.
 void SitThroughAds(platform::World& world) {
@@ -137,6 +136,7 @@ void SitThroughAds(platform::World& world) {
     }
 }
 
+/// The saved progress as the save service holds it after the run's writes.
 void ReadSavedProgress(const ISaveService& save, AutoplayRunResult& result) {
     const HeroesData heroes = save.LocalHeroesData();
     if (heroes.currentHero && heroes.heroesSaveDatas)
@@ -379,6 +379,144 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
     _handFreeAt = _nextTapAt;
 }
 
+AutoplaySession::AutoplaySession(Platform& game, const Options& options, platform::Vec2 screen)
+    : _game(game), _options(options), _screen(screen), _bot(options.seed) {
+    _game.GetWorld().SceneLoaded.Add(this, &kLongestRun, [this](int index) {
+        ++_sceneChanges;
+        if (index == static_cast<int>(SceneType::Game)) ++_gameScenes;
+    });
+    _game.Start();
+    // The bot looks at its holdings once the launch screen has the player's data.
+    _game.Project().WaitForPlayerData();
+    BetweenRuns(false);
+    _pilot = std::make_unique<MenuPilot>(_game.Project().ContentService(),
+                                         _game.Project().ResourceStorage());
+}
+
+AutoplaySession::~AutoplaySession() {
+    _game.GetWorld().SceneLoaded.Remove(this, &kLongestRun);
+}
+
+// Between runs, as a player at the menus: learn what the hero has earned, fill the slots.
+void AutoplaySession::BetweenRuns(bool inRun) {
+    auto& project = _game.Project();
+    const HeroesData heroes = project.SaveService().LocalHeroesData();
+    std::shared_ptr<HeroAsset> hero;
+    if (heroes.currentHero && project.ContentService())
+        hero =
+            project.ContentService()->GetAssetHeroByTypeName(heroes.currentHero->currentPlayerType);
+    if (inRun && hero)
+        while (BuyCheapestTalent(_game.GetWorld(), *hero)) {
+        }
+    if (project.ContentService())
+        SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
+}
+
+bool AutoplaySession::ReachGameScene(int run) {
+    using Clock = std::chrono::steady_clock;
+    platform::World& world = _game.GetWorld();
+    // A series of runs that spans days: the daily-rewards clock moves on before each run after
+    // the first.
+    if (run > 1)
+        AutoplayDailyReward::AdvanceDays(world, _game.Preferences(), _options.daysBetweenRuns);
+    // Until this run's game scene is there (the launch flow, or the reload after a loss).
+    double waited = 0;
+    const auto waitStart = Clock::now();
+    while (_gameScenes < run || !RunRecord::Instance()) {
+        // The saved player is read on the cloud database's worker thread: on a busy machine
+        // that takes more frames, so past the frame budget the wait goes by the clock.
+        if (waited > kLongestWaitForRun) {
+            if (Clock::now() - waitStart < kLongestRealWaitForRun) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                world.Step(kStep);
+                continue;
+            }
+            std::fprintf(stderr, "sporeguard: the game scene did not start within %.0f s\n",
+                         kLongestWaitForRun);
+            return false;
+        }
+        // Through the menus (the shop after a run, then play and a location), as a player;
+        // the daily reward and the tutorial's windows on the way.
+        if (!_bot.BetweenRuns(world, _game.Input())) _pilot->BeforeFrame(world, _game.Input());
+        world.Step(kStep);
+        waited += kStep;
+    }
+    return true;
+}
+
+std::optional<AutoplayRunResult> AutoplaySession::PlayRun(int run) {
+    using Clock = std::chrono::steady_clock;
+    if (!ReachGameScene(run)) return std::nullopt;
+    platform::World& world = _game.GetWorld();
+    const double limit = _options.seconds ? *_options.seconds : kLongestRun;
+    _pilot->NoteHoldings();
+    _bot.Reset();
+    const auto wallStart = Clock::now();
+    const std::uint64_t failedWritesBefore = _game.FailedSaveWrites();
+    const std::uint64_t firstFrame = world.GetTime().frameCount;
+    for (;;) {
+        // The fifth lost run's interstitial comes as its lose window opens.
+        SitThroughAds(world);
+        const RunRecord* record = RunRecord::Instance();
+        const GameSceneWindows* windows = GameSceneWindows::Instance();
+        const bool over = (windows && windows->IsLoseShown()) || !record ||
+                          record->GameSeconds() >= limit ||
+                          (_options.frames && world.GetTime().frameCount - firstFrame >=
+                                                  static_cast<std::uint64_t>(*_options.frames));
+        if (over) break;
+        _bot.BeforeFrame(world, _game.Input(), _screen);
+        world.Step(kStep);
+    }
+    _bot.Observe(world);
+    AutoplayRunResult result = Result(run, firstFrame, failedWritesBefore);
+    result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
+    return result;
+}
+
+AutoplayRunResult AutoplaySession::Result(int run, std::uint64_t firstFrame,
+                                          std::uint64_t failedWritesBefore) {
+    platform::World& world = _game.GetWorld();
+    const RunRecord* record = RunRecord::Instance();
+    AutoplayRunResult result = record ? Collect(*record, _game.Preferences()) : AutoplayRunResult{};
+    result.run = run;
+    result.seed = _options.seed;
+    result.frames = static_cast<std::int64_t>(world.GetTime().frameCount - firstFrame);
+    result.abilitiesUsed = _bot.AbilitiesUsed();
+    result.itemsUsed = _bot.ItemsUsed();
+    result.locationsEntered = _bot.LocationsEntered();
+    ReadSavedProgress(_game.Project().SaveService(), result);
+    // The outcomes of the run's last writes come with the next pump.
+    _game.Project().SaveService().Database().Pump();
+    result.saved = _game.ProgressStored() && _game.FailedSaveWrites() == failedWritesBefore;
+    if (const auto* content = _game.Project().ContentService())
+        if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
+            result.talentsBought = LearntTalents(*hero);
+    result.slots = SlotNames(_game.Project().SaveService());
+    result.heroesOwned = _pilot->HeroesOwned();
+    result.goldSpent = _pilot->GoldSpent();
+    result.sceneChanges = _sceneChanges;
+    result.dailyClaims = AutoplayDailyReward::Claims(_game.Preferences());
+    result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(_game.Preferences());
+    return result;
+}
+
+void AutoplaySession::LeaveRun() {
+    platform::World& world = _game.GetWorld();
+    BetweenRuns(true);
+    // Back to the main menu, to shop and play on.
+    if (!_options.noShop) _pilot->RunEnded();
+    SitThroughAds(world);
+    // The lose window's main-menu button when it is up (the run may have hit --seconds).
+    const GameSceneWindows* windows = GameSceneWindows::Instance();
+    platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");
+    if (windows && windows->IsLoseShown() && menuButton)
+        TapObject(_game.Input(), menuButton);
+    else if (Scenes* scenes = Scenes::Instance())
+        scenes->ChangeScene(SceneType::MainMenu);
+    else
+        world.LoadScene(static_cast<int>(SceneType::MainMenu));
+}
+
 int RunAutoplay(const Options& options) {
     const int width = options.width.value_or(platform::RenderSystem::kReferenceWidth);
     const int height = options.height.value_or(platform::RenderSystem::kReferenceHeight);
@@ -388,136 +526,29 @@ int RunAutoplay(const Options& options) {
     auto game = CreatePlatformOrReport(options, std::move(headless.devices));
     if (!game) return 1;
     platform::World& world = game->GetWorld();
-    platform::InputSystem& input = game->Input();
-    const platform::Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
-    AutoplayBot bot(options.seed);
-    const double limit = options.seconds ? *options.seconds : kLongestRun;
-    using Clock = std::chrono::steady_clock;
-
-    int gameScenes = 0;
-    int sceneChanges = 0;
-    world.SceneLoaded.Add(&bot, &kLongestRun, [&gameScenes, &sceneChanges](int index) {
-        ++sceneChanges;
-        if (index == static_cast<int>(SceneType::Game)) ++gameScenes;
-    });
-    game->Start();
-    // Between runs, as a player at the menus: learn what the hero has earned, fill the slots.
-    const auto betweenRuns = [&game, &world](bool inRun) {
-        auto& project = game->Project();
-        const HeroesData heroes = project.SaveService().LocalHeroesData();
-        std::shared_ptr<HeroAsset> hero;
-        if (heroes.currentHero && project.ContentService())
-            hero = project.ContentService()->GetAssetHeroByTypeName(
-                heroes.currentHero->currentPlayerType);
-        if (inRun && hero)
-            while (BuyCheapestTalent(world, *hero)) {
-            }
-        if (project.ContentService())
-            SetSlotsFromHoldings(project.SaveService(), *project.ContentService());
-    };
-    // The bot looks at its holdings once the launch screen has the player's data.
-    game->Project().WaitForPlayerData();
-    betweenRuns(false);
-    MenuPilot pilot(game->Project().ContentService(), game->Project().ResourceStorage());
+    AutoplaySession session(*game, options,
+                            {static_cast<float>(width), static_cast<float>(height)});
     for (int run = 1; run <= options.runs; ++run) {
-        // A series of runs that spans days: the daily-rewards clock moves on before each run
-        // after the first.
-        if (run > 1)
-            AutoplayDailyReward::AdvanceDays(world, game->Preferences(), options.daysBetweenRuns);
-        // Until this run's game scene is there (the launch flow, or the reload after a loss).
-        double waited = 0;
-        const auto waitStart = Clock::now();
-        while (gameScenes < run || !RunRecord::Instance()) {
-            // The saved player is read on the cloud database's worker thread: on a busy machine
-            // that takes more frames, so past the frame budget the wait goes by the clock.
-            if (waited > kLongestWaitForRun) {
-                if (Clock::now() - waitStart < kLongestRealWaitForRun) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    world.Step(kStep);
-                    continue;
-                }
-                std::fprintf(stderr, "sporeguard: the game scene did not start within %.0f s\n",
-                             kLongestWaitForRun);
-                return 1;
-            }
-            // Through the menus (the shop after a run, then play and a location), as a player;
-            // the daily reward and the tutorial's windows on the way.
-            if (!bot.BetweenRuns(world, input)) pilot.BeforeFrame(world, input);
-            world.Step(kStep);
-            waited += kStep;
-        }
-        pilot.NoteHoldings();
-        bot.Reset();
-        const auto wallStart = Clock::now();
-        const std::uint64_t failedWritesBefore = game->FailedSaveWrites();
-        const std::uint64_t firstFrame = world.GetTime().frameCount;
+        const std::optional<AutoplayRunResult> result = session.PlayRun(run);
+        if (!result) return 1;
         const bool last = run == options.runs;
-        for (;;) {
-            // The fifth lost run's interstitial comes as its lose window opens.
-            SitThroughAds(world);
-            const RunRecord* record = RunRecord::Instance();
-            const GameSceneWindows* windows = GameSceneWindows::Instance();
-            const bool over = (windows && windows->IsLoseShown()) || !record ||
-                              record->GameSeconds() >= limit ||
-                              (options.frames && world.GetTime().frameCount - firstFrame >=
-                                                     static_cast<std::uint64_t>(*options.frames));
-            if (over) break;
-            bot.BeforeFrame(world, input, screen);
-            world.Step(kStep);
-        }
-        bot.Observe(world);
-        const RunRecord* record = RunRecord::Instance();
-        AutoplayRunResult result =
-            record ? Collect(*record, game->Preferences()) : AutoplayRunResult{};
-        result.run = run;
-        result.seed = options.seed;
-        result.frames = static_cast<std::int64_t>(world.GetTime().frameCount - firstFrame);
-        result.abilitiesUsed = bot.AbilitiesUsed();
-        result.itemsUsed = bot.ItemsUsed();
-        result.locationsEntered = bot.LocationsEntered();
-        ReadSavedProgress(game->Project().SaveService(), result);
-        // The outcomes of the run's last writes come with the next pump.
-        game->Project().SaveService().Database().Pump();
-        result.saved = game->ProgressStored() && game->FailedSaveWrites() == failedWritesBefore;
-        if (const auto* content = game->Project().ContentService())
-            if (const auto hero = content->GetAssetHeroByTypeName(result.hero))
-                result.talentsBought = LearntTalents(*hero);
-        result.slots = SlotNames(game->Project().SaveService());
-        result.heroesOwned = pilot.HeroesOwned();
-        result.goldSpent = pilot.GoldSpent();
-        result.sceneChanges = sceneChanges;
-        result.dailyClaims = AutoplayDailyReward::Claims(game->Preferences());
-        result.tutorialStepsSeen = AutoplayTutorial::StepsSeen(game->Preferences());
-        result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count();
         if (last && shotDevice) {
             // A lost run is pictured once its window has faded in and its summary counted up.
-            if (result.heroDied)
+            if (result->heroDied)
                 for (float t = 0; t < authoring::kRunSummarySettleSeconds + 0.1f; t += kStep)
                     world.Step(kStep);
             game->Render().SetDevice(shotDevice.get());
             world.Step(kStep);
         }
-        std::fprintf(stdout, "%s\n", ToJson(result).c_str());
+        std::fprintf(stdout, "%s\n", ToJson(*result).c_str());
         std::fflush(stdout);
         Progress(
             fmt::format("run {} over: {} kills in {:.1f} s of game time, {} taps, {} "
                         "abilities, {} items",
-                        run, result.kills, result.gameSeconds, bot.Taps(), result.abilitiesUsed,
-                        result.itemsUsed));
+                        run, result->kills, result->gameSeconds, session.Bot().Taps(),
+                        result->abilitiesUsed, result->itemsUsed));
         if (last) break;
-        betweenRuns(true);
-        // Back to the main menu, to shop and play on.
-        if (!options.noShop) pilot.RunEnded();
-        SitThroughAds(world);
-        // The lose window's main-menu button when it is up (the run may have hit --seconds).
-        const GameSceneWindows* windows = GameSceneWindows::Instance();
-        platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");
-        if (windows && windows->IsLoseShown() && menuButton)
-            TapObject(input, menuButton);
-        else if (Scenes* scenes = Scenes::Instance())
-            scenes->ChangeScene(SceneType::MainMenu);
-        else
-            world.LoadScene(static_cast<int>(SceneType::MainMenu));
+        session.LeaveRun();
     }
     if (shotDevice && !shotDevice->SavePng(options.screenshot)) {
         std::fprintf(stderr, "sporeguard: cannot write the screenshot %s\n",

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -167,6 +169,43 @@ public:
     /// Between runs (menus, loading): reads tutorial dialogues and takes the daily reward. True
     /// while one of them has the bot's hands (nothing else should be tapped this frame).
     bool BetweenRuns(platform::World& world, platform::InputSystem& input);
+};
+
+class Platform;
+class MenuPilot;
+
+/// A series of autoplay runs on one started game, as `--autoplay` plays them (and the run
+/// benchmark times them): the launch flow, then for each run the menus and tutorial on the way
+/// to the game scene, the run itself until it is over, and the trip back to the main menu.
+class AutoplaySession {
+public:
+    /// Starts `game` and waits for the player's data; `screen` is the render size in pixels.
+    AutoplaySession(Platform& game, const Options& options, platform::Vec2 screen);
+    ~AutoplaySession();
+    AutoplaySession(const AutoplaySession&) = delete;
+    AutoplaySession& operator=(const AutoplaySession&) = delete;
+
+    /// Plays run number `run` (from 1, in order) from wherever the game is to the run's end:
+    /// the way to the game scene, then the run. Nothing when the game scene did not start.
+    /// `wallMs` counts the run itself, without the way there.
+    std::optional<AutoplayRunResult> PlayRun(int run);
+    /// After a run that is not the last: learns talents, fills the slots, shops and heads back
+    /// to the main menu.
+    void LeaveRun();
+    AutoplayBot& Bot() { return _bot; }
+
+private:
+    bool ReachGameScene(int run);
+    AutoplayRunResult Result(int run, std::uint64_t firstFrame, std::uint64_t failedWritesBefore);
+    void BetweenRuns(bool inRun);
+
+    Platform& _game;
+    Options _options;
+    platform::Vec2 _screen;
+    AutoplayBot _bot;
+    std::unique_ptr<MenuPilot> _pilot;
+    int _gameScenes = 0;
+    int _sceneChanges = 0;
 };
 
 /// `--headless --autoplay`: from the launch scene, plays --runs runs (1), each until the hero

@@ -15,7 +15,7 @@ bool StorageRecovery::CloudOnDisk() const {
     return !_cloud || _cloud->IsPersistent();
 }
 
-void StorageRecovery::OnPhase(platform::World&, platform::FramePhase phase) {
+void StorageRecovery::OnPhase(platform::World& world, platform::FramePhase phase) {
     if (_done || phase != platform::FramePhase::Input) return;
     if (CloudOnDisk() && _preferences.IsPersistent()) {
         _done = true;
@@ -28,13 +28,15 @@ void StorageRecovery::OnPhase(platform::World&, platform::FramePhase phase) {
         _done = true;  // one of them stays on memory for the session: nothing to wait for
         return;
     }
-    const auto now = std::chrono::steady_clock::now();
+    // The world's real time: a window's frames follow the clock, and a headless run's fixed
+    // steps ask after the same number of frames however fast the machine plays them.
+    const double now = world.GetTime().realTime;
     if (!_started) {
         _started = true;  // the files have just refused: the first attempt waits a while
         _last = now;
         return;
     }
-    if (now - _last < INTERVAL) return;
+    if (now - _last < std::chrono::duration<double>(INTERVAL).count()) return;
     _last = now;
     TryNow();
 }

@@ -16,7 +16,8 @@ class SqlitePreferenceStore;
 namespace sg::app {
 
 /// When the save file or the preference file could not be opened at start (a full disk, say),
-/// the session plays on memory with what the files held. Every INTERVAL of real time this asks
+/// the session plays on memory with what the files held. Every INTERVAL of the world's real time
+/// (fixed steps in a headless run, so the same frames whatever the machine's speed) this asks
 /// each store still on memory to open its file again; a store that manages it writes the
 /// session's whole state there (see SqliteCloudDatabase::TryFileAgain and
 /// SqlitePreferenceStore::TryFileAgain). Once both are on disk the save service is told, writes
@@ -44,7 +45,7 @@ private:
     SaveService& _save;
     bool _done = false;
     bool _started = false;
-    std::chrono::steady_clock::time_point _last;
+    double _last = 0;  // the world's real time of the last attempt
 };
 
 }  // namespace sg::app

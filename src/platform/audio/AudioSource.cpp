@@ -91,6 +91,7 @@ void AudioSource::Play() {
     if (!_clip || !b || !IsActiveAndEnabled()) return;
     if (_voice) b->Stop(_voice);
     _voice = b->Play(Request(_clip, _loop, _startTime));
+    if (_voice) _system->StartSounding(*this);
     _startTime = 0;
     _paused = false;
     _pausedByTime = false;
@@ -109,6 +110,7 @@ void AudioSource::StopAllVoices() {
     _oneShots.clear();
     _paused = false;
     _pausedByTime = false;
+    if (_system) _system->StopSounding(*this);
 }
 
 void AudioSource::Stop() {
@@ -144,7 +146,16 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
     const float scale = std::isnan(volumeScale) ? 0.f : std::max(volumeScale, 0.f);
     VoiceRequest r = Request(clip, false, 0);
     r.gain *= scale;
-    if (VoiceId v = b->Play(r)) _oneShots.push_back({v, scale});
+    if (VoiceId v = b->Play(r)) {
+        CatchUpPause();
+        _oneShots.push_back({v, scale});
+        _system->StartSounding(*this);
+    }
+}
+
+void AudioSource::CatchUpPause() {
+    if (_soundingSlot >= 0 || !_system || _system->SyncSerial() <= _silentSince) return;
+    _pausedByTime = _pauseWithTimeScale && _system->TimeStopped();
 }
 
 int AudioSource::PlayingOneShots() const {
@@ -185,6 +196,7 @@ void AudioSource::Sync(bool timeStopped) {
         if (_voice && !_paused) b->SetPaused(_voice, holdForTime);
         for (auto& s : _oneShots) b->SetPaused(s.voice, holdForTime);
     }
+    if (!_voice && _oneShots.empty()) _system->StopSounding(*this);
 }
 
 void AudioSource::ApplyGain() {

@@ -12,6 +12,7 @@
 //   when it becomes inactive or is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -83,12 +84,19 @@ private:
     void StopAllVoices();
     void Detach() {
         _system = nullptr;
+        _systemSlot = -1;
+        _soundingSlot = -1;
         _voice = 0;
         _oneShots.clear();
     }
+    /// Brings the time-scale pause up to date for a source about to sound again: while silent it
+    /// is not synced, and the flag is what the syncs it missed would have left.
+    void CatchUpPause();
 
     AudioSystem* _system = nullptr;
-    int _systemSlot = -1;  // index in the system's list of sources
+    int _systemSlot = -1;       // index in the system's list of sources
+    int _soundingSlot = -1;     // index in its list of sources with voices, while there
+    uint64_t _silentSince = 0;  // the system's sync serial when the last voice went
     AudioClipPtr _clip;
     AudioMixerGroup* _group = nullptr;
     float _volume = 1;

@@ -26,8 +26,8 @@ void AudioSystem::SetPaused(bool paused) {
     _backend->SetDevicePaused(paused);
 }
 
-// Each source knows its slot, so a crowd of mobs joins and leaves without searches. The order
-// of the list is free: a source's Sync touches only its own voices.
+// Each source knows its slots, so a crowd of mobs joins and leaves without searches. The order
+// of the lists is free: a source's Sync touches only its own voices.
 void AudioSystem::Register(AudioSource& source) {
     const auto slot = static_cast<size_t>(source._systemSlot);
     if (source._systemSlot >= 0 && slot < _sources.size() && _sources[slot] == &source) return;
@@ -36,6 +36,7 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
+    StopSounding(source);
     const auto slot = static_cast<size_t>(source._systemSlot);
     if (source._systemSlot < 0 || slot >= _sources.size() || _sources[slot] != &source) return;
     _sources[slot] = _sources.back();
@@ -44,18 +45,35 @@ void AudioSystem::Unregister(AudioSource& source) {
     source._systemSlot = -1;
 }
 
+void AudioSystem::StartSounding(AudioSource& source) {
+    const auto slot = static_cast<size_t>(source._soundingSlot);
+    if (source._soundingSlot >= 0 && slot < _sounding.size() && _sounding[slot] == &source) return;
+    source._soundingSlot = static_cast<int>(_sounding.size());
+    _sounding.push_back(&source);
+}
+
+void AudioSystem::StopSounding(AudioSource& source) {
+    const auto slot = static_cast<size_t>(source._soundingSlot);
+    if (source._soundingSlot < 0 || slot >= _sounding.size() || _sounding[slot] != &source) return;
+    _sounding[slot] = _sounding.back();
+    _sounding[slot]->_soundingSlot = source._soundingSlot;
+    _sounding.pop_back();
+    source._soundingSlot = -1;
+    source._silentSince = _syncSerial;
+}
+
 void AudioSystem::OnPhase(World& world, FramePhase phase) {
-    if (phase == FramePhase::Input) {
-        _backend->Advance(world.GetTime().unscaledDeltaTime);
-        _timeStopped = world.TimeScale() <= 0;
-        // Index loop: a source's Sync never adds sources, but stay safe against reentrancy.
-        for (size_t i = 0; i < _sources.size(); ++i) _sources[i]->Sync(_timeStopped);
-    } else if (phase == FramePhase::Late) {
-        _timeStopped = world.TimeScale() <= 0;
-        for (size_t i = 0; i < _sources.size(); ++i) {
-            _sources[i]->Sync(_timeStopped);
-            _sources[i]->ApplyGain();
-        }
+    if (phase != FramePhase::Input && phase != FramePhase::Late) return;
+    if (phase == FramePhase::Input) _backend->Advance(world.GetTime().unscaledDeltaTime);
+    _timeStopped = world.TimeScale() <= 0;
+    ++_syncSerial;
+    // Index loop, and a source that falls silent leaves by swapping the last one into its
+    // slot: that one is looked at next.
+    for (size_t i = 0; i < _sounding.size();) {
+        AudioSource* source = _sounding[i];
+        source->Sync(_timeStopped);
+        if (phase == FramePhase::Late) source->ApplyGain();
+        if (i < _sounding.size() && _sounding[i] == source) ++i;
     }
 }
 

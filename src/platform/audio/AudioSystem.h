@@ -12,6 +12,7 @@
 // changes made during the frame are heard at its end.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,11 +50,21 @@ public:
     // Used by AudioSource.
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
+    /// A source with voices joins the frame's syncing; one whose voices all ended leaves it.
+    void StartSounding(AudioSource& source);
+    void StopSounding(AudioSource& source);
+    /// Counts the frame phases that synced the sounding sources (see AudioSource's pause).
+    uint64_t SyncSerial() const { return _syncSerial; }
+    bool TimeStopped() const { return _timeStopped; }
 
 private:
     AudioMixer _mixer;
     std::unique_ptr<IAudioBackend> _backend;
     std::vector<AudioSource*> _sources;
+    // Only sources with voices are synced each frame: a crowd of mobs whose sources are silent
+    // costs nothing.
+    std::vector<AudioSource*> _sounding;
+    uint64_t _syncSerial = 0;
     bool _paused = false;
     bool _timeStopped = false;
 };

@@ -112,6 +112,33 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 p) const {
     return out;
 }
 
+void Physics2D::SortKeys() {
+    // A small scene sorts its few keys directly: the counting passes' buckets alone would cost
+    // more than the whole sort. The keys are distinct (each holds its item's index), so both
+    // ways give the same order.
+    constexpr size_t kRadixFrom = 2048;
+    if (_keys.size() < kRadixFrom) {
+        std::sort(_keys.begin(), _keys.end());
+        return;
+    }
+    // Three counting passes over the 37 bits of cell and layer (least significant first, each
+    // stable): linear in the items, where a comparison sort was a tenth of a crowded frame. The
+    // index bits below stay in generation order within a run.
+    constexpr int kShift = 27, kDigit = 13;
+    constexpr size_t kBuckets = size_t{1} << kDigit;
+    _sorted.resize(_keys.size());
+    _counts.assign(kBuckets, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        const int shift = kShift + pass * kDigit;
+        std::fill(_counts.begin(), _counts.end(), 0);
+        for (uint64_t key : _keys) ++_counts[(key >> shift) & (kBuckets - 1)];
+        uint32_t sum = 0;
+        for (uint32_t& c : _counts) sum += std::exchange(c, sum);
+        for (uint64_t key : _keys) _sorted[_counts[(key >> shift) & (kBuckets - 1)]++] = key;
+        _keys.swap(_sorted);
+    }
+}
+
 void Physics2D::Step() {
     const size_t n = _colliders.size();
     _bounds.resize(n);
@@ -153,22 +180,7 @@ void Physics2D::Step() {
             const auto y = static_cast<uint64_t>(static_cast<int32_t>(item.cell) + 32768);
             _keys[k] = x << 48 | y << 32 | uint64_t{item.layer} << 27 | item.index;
         }
-        // Three counting passes over the 37 bits of cell and layer (least significant first,
-        // each stable): linear in the items, where a comparison sort was a tenth of a crowded
-        // frame. The index bits below stay in generation order within a run.
-        constexpr int kShift = 27, kDigit = 13;
-        constexpr size_t kBuckets = size_t{1} << kDigit;
-        _sorted.resize(_keys.size());
-        _counts.assign(kBuckets, 0);
-        for (int pass = 0; pass < 3; ++pass) {
-            const int shift = kShift + pass * kDigit;
-            std::fill(_counts.begin(), _counts.end(), 0);
-            for (uint64_t key : _keys) ++_counts[(key >> shift) & (kBuckets - 1)];
-            uint32_t sum = 0;
-            for (uint32_t& c : _counts) sum += std::exchange(c, sum);
-            for (uint64_t key : _keys) _sorted[_counts[(key >> shift) & (kBuckets - 1)]++] = key;
-            _keys.swap(_sorted);
-        }
+        SortKeys();
         for (size_t k = 0; k < _keys.size(); ++k)
             _items[k] = {_keys[k] >> 32, static_cast<uint32_t>(_keys[k] >> 27) & 31u,
                          static_cast<uint32_t>(_keys[k]) & ((1u << 27) - 1)};

@@ -82,6 +82,8 @@ public:
     void Remove(Collider2D& c);
 
 private:
+    /// Sorts `_keys` ascending: the items grouped by cell, then layer, in generation order.
+    void SortKeys();
     struct Item {
         uint64_t cell;
         uint32_t layer;  // the collider's object layer (0..31), kept here for the cell walk

@@ -115,7 +115,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         std::erase(old->_transform._children, this);
     }
     _transform._parent = parent;
-    if (parent) parent->_transform._children.push_back(this);
+    if (parent) {
+        parent->_transform._children.push_back(this);
+        _world->RemoveRoot(*this);
+    } else {
+        _world->AddRoot(*this);
+    }
     MarkTreeChanged();
     if (keepWorldPosition) {
         _transform.SetPosition(world);

@@ -215,7 +215,8 @@ private:
     bool _keepAlive = false;
     bool _destroyPending = false;
     bool _destroyed = false;
-    int _slot = -1;  // index in the world's object list
+    int _slot = -1;      // index in the world's object list
+    int _rootSlot = -1;  // index in the world's list of roots while this is one
 };
 
 using ObjectRef = Ref<SceneObject>;

@@ -45,6 +45,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     ref._id = _nextId++;
     ref._slot = static_cast<int>(_objects.size());
     _objects.push_back(std::move(obj));
+    AddRoot(ref);
     if (parent) ref.SetParent(parent);
     if (g_buildDepth == 0) {
         ref._initialized = true;
@@ -125,9 +126,48 @@ void World::KeepAlive(SceneObject& object) {
 
 std::vector<SceneObject*> World::Roots() const {
     std::vector<SceneObject*> out;
-    for (auto& o : _objects)
-        if (o && !o->_destroyed && !o->_transform._parent) out.push_back(o.get());
+    out.reserve(_roots.size() - _rootHoles);
+    for (SceneObject* o : _roots)
+        if (o && !o->_destroyed) out.push_back(o);
     return out;
+}
+
+void World::AddRoot(SceneObject& object) {
+    if (object._rootSlot >= 0 || object._destroyed) return;
+    // A new object has the highest id yet and goes last. An older one made a root again goes
+    // back to its place in creation order, which is rare enough to close the holes first.
+    if (object._id > _rootsTailId) {
+        object._rootSlot = static_cast<int>(_roots.size());
+        _roots.push_back(&object);
+        _rootsTailId = object._id;
+        return;
+    }
+    CompactRoots();
+    const auto at = std::lower_bound(_roots.begin(), _roots.end(), object._id,
+                                     [](const SceneObject* o, uint32_t id) { return o->_id < id; });
+    const auto from = static_cast<size_t>(at - _roots.begin());
+    _roots.insert(at, &object);
+    for (size_t i = from; i < _roots.size(); ++i) _roots[i]->_rootSlot = static_cast<int>(i);
+}
+
+void World::RemoveRoot(SceneObject& object) {
+    const auto slot = static_cast<size_t>(object._rootSlot);
+    if (object._rootSlot < 0 || slot >= _roots.size() || _roots[slot] != &object) return;
+    _roots[slot] = nullptr;
+    object._rootSlot = -1;
+    if (++_rootHoles * 4 >= _roots.size() + 64) CompactRoots();
+}
+
+void World::CompactRoots() {
+    if (_rootHoles == 0) return;
+    size_t kept = 0;
+    for (SceneObject* o : _roots) {
+        if (!o) continue;
+        o->_rootSlot = static_cast<int>(kept);
+        _roots[kept++] = o;
+    }
+    _roots.resize(kept);
+    _rootHoles = 0;
 }
 
 SceneObject* World::FindObject(std::string_view name) const {
@@ -161,6 +201,7 @@ void World::DestroyNow(SceneObject& object) {
     object.ForgetLookups();
     for (auto& c : object._components) c->MarkDead();
     if (auto* parent = object._transform._parent) std::erase(parent->_transform._children, &object);
+    RemoveRoot(object);
     object._transform._parent = nullptr;
     object._destroyed = true;
     object.MarkDead();

@@ -71,7 +71,8 @@ public:
     void Destroy(Component* component, float delay = 0);
     /// Keeps a root object alive across scene loads.
     void KeepAlive(SceneObject& object);
-    /// Root objects (no parent), in creation order.
+    /// Root objects (no parent), in creation order. The world keeps them listed as they come
+    /// and go, so this costs the roots, not every object.
     std::vector<SceneObject*> Roots() const;
     /// First object with this name anywhere, or nullptr. Slow: for set-up code and tests.
     SceneObject* FindObject(std::string_view name) const;
@@ -179,6 +180,10 @@ private:
     void RunDestroys();
     /// Frees what died since the last call: only the dead are visited.
     void FreeDead();
+    /// The list of roots follows creation, parenting and destruction.
+    void AddRoot(SceneObject& object);
+    void RemoveRoot(SceneObject& object);
+    void CompactRoots();
     void EnqueueLive(Component& c);
     void DequeueLive(Component& c);
     bool Ready(const RoutineWait& w) const;
@@ -190,6 +195,10 @@ private:
     // Every object, in creation order; freed ones leave null holes until FreeDead closes them.
     std::vector<std::unique_ptr<SceneObject>> _objects;
     size_t _holes = 0;
+    // Roots in creation (id) order; removed ones leave null holes, closed once they are many.
+    std::vector<SceneObject*> _roots;
+    size_t _rootHoles = 0;
+    uint32_t _rootsTailId = 0;  // the highest id ever listed: every root listed has one up to it
     std::vector<SceneObject*> _dead;                            // destroyed, not yet freed
     std::vector<Ref<SceneObject>> _deadComponentOwners;         // lost a component, not yet swept
     double _nextDue = std::numeric_limits<double>::infinity();  // earliest pending destroy

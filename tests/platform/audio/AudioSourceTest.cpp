@@ -149,6 +149,34 @@ TEST_F(AudioFixture, OneShotsOverlapAndEndWithTheirSource) {
     EXPECT_EQ(silent.PlayingCount(), 0);
 }
 
+// Only sources with voices are looked after each frame: one that fell silent and sounds again
+// must be held by a stopped time, follow the mixer and end as if looked after all along.
+TEST_F(AudioFixture, ASourceThatFellSilentIsLookedAfterWhenItSoundsAgain) {
+    AudioSource& src = MakeSource("Fx");
+    src.SetOutputAudioMixerGroup(&sounds);
+    src.SetPauseWithTimeScale(true);
+    src.PlayOneShot(Tone("Short", 0.1f));
+    world.RunFor(0.3f);
+    EXPECT_EQ(src.PlayingOneShots(), 0);
+
+    world.SetTimeScale(0);
+    world.Step();
+    src.SetClip(Tone("Main", 1.f));
+    src.Play();  // time stopped while the source was silent
+    world.RunFor(2.f);
+    EXPECT_TRUE(silent.LastPlayOf("Main")->Playing()) << "held by the stopped time";
+    world.SetTimeScale(1);
+    src.PlayOneShot(Tone("Again", 1.f));
+    mixer.SetFloat("SOUND_VOLUME", -6);
+    world.Step();
+    EXPECT_NEAR(silent.LastPlayOf("Main")->lastGain, sounds.EffectiveGain(), 1e-4f);
+    EXPECT_NEAR(silent.LastPlayOf("Again")->lastGain, sounds.EffectiveGain(), 1e-4f);
+    world.RunFor(1.2f);
+    EXPECT_FALSE(silent.LastPlayOf("Main")->Playing()) << "and plays on once time runs";
+    EXPECT_EQ(silent.PlayingCount(), 0);
+    EXPECT_EQ(src.PlayingOneShots(), 0);
+}
+
 TEST_F(AudioFixture, OneShotObjectPlaysAtOnceAndIsDestroyedAfterItsLifetime) {
     EXPECT_EQ(CreateOneShotAudioObject(world, "Nothing", nullptr, &sounds), nullptr);
     EXPECT_EQ(world.FindObject("Nothing"), nullptr);

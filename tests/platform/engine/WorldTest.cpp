@@ -109,6 +109,42 @@ TEST(World, SceneLoadKeepsKeptAliveObjectsAndNotifies) {
     EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
 }
 
+// The roots are listed as objects come and go; the list must stay in creation order through
+// parenting, unparenting, destruction and the closing of the holes many destroys leave.
+TEST(World, RootsStayInCreationOrder) {
+    World w;
+    auto names = [&w] {
+        std::string out;
+        for (SceneObject* r : w.Roots()) out += r->Name() + " ";
+        return out;
+    };
+    auto& a = w.CreateObject("a");
+    auto& b = w.CreateObject("b");
+    auto& c = w.CreateObject("c", &a);
+    auto& d = w.CreateObject("d");
+    EXPECT_EQ(names(), "a b d ");
+    b.SetParent(&d);
+    EXPECT_EQ(names(), "a d ");
+    c.SetParent(nullptr);  // an older object made a root again goes back to its place
+    b.SetParent(nullptr);
+    EXPECT_EQ(names(), "a b c d ");
+    std::vector<SceneObject*> many;
+    for (int i = 0; i < 300; ++i) many.push_back(&w.CreateObject("m"));
+    for (size_t i = 0; i < many.size(); i += 2) w.Destroy(many[i]);
+    w.Destroy(&a);
+    w.Step();
+    EXPECT_EQ(w.Roots().size(), 3u + 150u);
+    EXPECT_EQ(w.Roots().front(), &b);
+    auto& e = w.CreateObject("e");
+    c.SetParent(&e);
+    EXPECT_EQ(w.Roots().back(), &e);
+    EXPECT_EQ(w.Roots()[1], &d);
+    w.Destroy(&e);
+    w.Step();
+    EXPECT_EQ(w.FindObject("c"), nullptr);  // went with its new parent
+    EXPECT_EQ(w.Roots().size(), 2u + 150u);
+}
+
 TEST(World, TransformComposesThroughParents) {
     World w;
     auto& p = w.CreateObject("p");
