@@ -2,9 +2,7 @@
 #include "services/GamesServiceAchievements.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -21,7 +19,9 @@ std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
     GamesServiceAchievements out;
     const auto doc = platform::ParseContentJson(text, problems);
     const auto root = doc ? ContentReader::Root(*doc, problems) : std::nullopt;
+    if (root) root->Known({"leaderboard", "achievements"});
     if (const auto board = root ? root->Object("leaderboard") : std::nullopt) {
+        board->Known({"id", "nameTranslationName"});
         std::string id, name;
         const bool hasId = board->NonEmptyText("id", id);
         const bool hasName = board->NonEmptyText("nameTranslationName", name);
@@ -32,6 +32,7 @@ std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
         std::set<std::string> ids;
         std::set<std::string> mentioned;  // names with an entry, sound or not
         list->ForEachObject([&](const ContentReader& entry, std::size_t) {
+            entry.Known({"name", "id", "nameTranslationName", "descriptionTranslationName"});
             std::string name, id, title, info;
             const bool hasName = entry.NonEmptyText("name", name);
             if (hasName) mentioned.insert(name);
