@@ -47,10 +47,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/ads/HouseAdMediation.h"
 #include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdvertisementMediation.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
@@ -107,6 +109,7 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
     }
     result.kills =
         hero && hero->HeroState() ? hero->HeroState()->GetMobKillCount() : record.Kills();
+    result.itemKills = record.ItemKills();
     result.score = prefs.GetInt(GameState::SESSION_SCORE_PREFS, 0);
     result.gold = record.Gold();
     result.experience = record.Experience();
@@ -117,6 +120,21 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
         record.HeroDead() || (hero && hero->HeroState() && hero->HeroState()->IsDead());
     result.gameSeconds = record.GameSeconds();
     return result;
+}
+
+/// The interstitial a lost run may bring: the bot waits for it, watches it to its close
+/// control and closes it, as a player would, before it goes back to the menu.
+void SitThroughAds(platform::World& world) {
+    constexpr float kLongestAd = 15;
+    auto* provider = world.FindSystem<platform::HouseAdMediation>();
+    for (float t = 0; t < kLongestAd; t += kStep) {
+        const AdvertisementMediation* facade = AdvertisementMediation::Instance();
+        const bool loading = facade && facade->ADLoaderObject();
+        const bool showing = provider && provider->IsShowing();
+        if (!loading && !showing) return;
+        if (showing && provider->CanClose()) provider->Close();
+        world.Step(kStep);
+    }
 }
 
 /// The saved progress as the save service holds it after the run's writes.
@@ -149,15 +167,15 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
-        R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
+        R"("total_kills":{},"abilities_used":{},"items_used":{},"item_kills":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
         R"("scene_changes":{},"daily_claims":{},"tutorial_steps_seen":{},"saved":{},)"
         R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent, r.sceneChanges,
-        r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
+        r.itemsUsed, r.itemKills, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent,
+        r.sceneChanges, r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item
@@ -438,6 +456,8 @@ std::optional<AutoplayRunResult> AutoplaySession::PlayRun(int run) {
     const std::uint64_t failedWritesBefore = _game.FailedSaveWrites();
     const std::uint64_t firstFrame = world.GetTime().frameCount;
     for (;;) {
+        // The fifth lost run's interstitial comes as its lose window opens.
+        SitThroughAds(world);
         const RunRecord* record = RunRecord::Instance();
         const GameSceneWindows* windows = GameSceneWindows::Instance();
         const bool over = (windows && windows->IsLoseShown()) || !record ||
@@ -486,6 +506,7 @@ void AutoplaySession::LeaveRun() {
     BetweenRuns(true);
     // Back to the main menu, to shop and play on.
     if (!_options.noShop) _pilot->RunEnded();
+    SitThroughAds(world);
     // The lose window's main-menu button when it is up (the run may have hit --seconds).
     const GameSceneWindows* windows = GameSceneWindows::Instance();
     platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");
