@@ -372,9 +372,18 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         _target = nearest;
     }
     if (now < _nextTapAt || now < _handFreeAt) return;
-    const float x = offset.x >= 0 ? 0.75f : 0.25f;
-    const float y = offset.y >= 0 ? 0.25f : 0.75f;  // screen y runs down
-    input.Tap({screen.x * x, screen.y * y});
+    // The middle of the zone of that side, where the zones really are: on a tall screen they
+    // meet well above the screen's middle. Without the zones, the screen's quarters.
+    const char* zoneName = offset.x >= 0
+                               ? (offset.y >= 0 ? "AttackZoneRightUp" : "AttackZoneRightDown")
+                               : (offset.y >= 0 ? "AttackZoneLeftUp" : "AttackZoneLeftDown");
+    if (platform::SceneObject* zone = world.FindObject(zoneName)) {
+        TapObject(input, zone);
+    } else {
+        const float x = offset.x >= 0 ? 0.75f : 0.25f;
+        const float y = offset.y >= 0 ? 0.25f : 0.75f;  // screen y runs down
+        input.Tap({screen.x * x, screen.y * y});
+    }
     ++_taps;
     _nextTapAt = now + ReactionTime();
     _handFreeAt = _nextTapAt;
