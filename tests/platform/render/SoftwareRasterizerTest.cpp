@@ -358,7 +358,9 @@ TEST(SoftwareRasterizer, RecordedCrowdFramesDrawTheSamePixelsAsTheGeneralLoop) {
                                   << "," << firstAt / rec->width;
             // The sky, sun or moon, backdrops, clouds and ground stay put: 8 drawn pieces by day,
             // 15 by night.
-            if (f == 2) EXPECT_GE(fast.LastFrameCachedQuads(), 8) << name;
+            if (f == 2) {
+                EXPECT_GE(fast.LastFrameCachedQuads(), 8) << name;
+            }
         }
     }
 }
