@@ -108,7 +108,7 @@ void BuildWorldScenery(SceneObject& root) {
     // The ground's pivot is the spot the hero stands on; it is stretched only when the screen is
     // wider than the picture.
     auto& groundObject = world.CreateObject("Ground", &root);
-    groundObject.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    groundObject.GetTransform().SetLocalPosition({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
     auto& ground = groundObject.AddComponent<platform::SpriteRenderer>();
     ground.SetSpriteName("backgrounds/forest_ground");
     ground.SetSortingOrder(-90);
@@ -259,7 +259,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
 
     BuildWorldScenery(root);
     auto& spawnPoint = world.CreateObject("HeroSpawnPoint", &root);
-    spawnPoint.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    spawnPoint.GetTransform().SetLocalPosition({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
     world.CreateObject("KeyboardInput", &root)
         .AddComponent<KeyboardInput>()
         .SetBindings(LoadBindings(context));

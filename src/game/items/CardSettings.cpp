@@ -117,14 +117,14 @@ void CardSettings::SetMainImageSprite(const platform::Sprite* sprite) {
     auto* image = _mainImage.Get();
     if (!image) return;
     image->SetSprite(sprite);
-    image->GetTransform().localEulerAngles = {};
+    image->GetTransform().SetLocalEulerAngles({});
 }
 
 void CardSettings::SetMainImageSprite(const std::string& spriteName) {
     auto* image = _mainImage.Get();
     if (!image) return;
     image->SetSpriteName(spriteName);
-    image->GetTransform().localEulerAngles = {};
+    image->GetTransform().SetLocalEulerAngles({});
 }
 
 void CardSettings::SetBGImageColor(float r, float g, float b, float a) {

@@ -148,11 +148,11 @@ TEST(World, RootsStayInCreationOrder) {
 TEST(World, TransformComposesThroughParents) {
     World w;
     auto& p = w.CreateObject("p");
-    p.GetTransform().localPosition = {10, 0};
-    p.GetTransform().localEulerAngles.z = 90;
-    p.GetTransform().localScale = {2, 2, 1};
+    p.GetTransform().SetLocalPosition({10, 0});
+    p.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    p.GetTransform().SetLocalScale({2, 2, 1});
     auto& c = w.CreateObject("c", &p);
-    c.GetTransform().localPosition = {1, 0};
+    c.GetTransform().SetLocalPosition({1, 0});
     const Vec3 pos = c.GetTransform().Position();
     EXPECT_NEAR(pos.x, 10, 1e-5);
     EXPECT_NEAR(pos.y, 2, 1e-5);
