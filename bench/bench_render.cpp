@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <new>
 #include <string>
@@ -224,6 +225,13 @@ ReplayedFrames LoadFrames(const std::string& name, std::string& error) {
     return f;
 }
 
+/// CPU time of the whole process so far, in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 /// Milliseconds of the fastest of `rounds` runs of fn.
 template <class Fn>
 double FastestMs(int rounds, Fn fn) {
@@ -295,13 +303,18 @@ void BM_ReplayedFrame(benchmark::State& state, const char* name) {
     // location and the ground stay put.
     int frame = 0;
     for (int i = 0; i < f.replay->Frames(); ++i) f.replay->Draw(frame++);
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         f.replay->Draw(frame++);
         benchmark::DoNotOptimize(f.dev->LastFrameQuads());
     }
+    // CPU time of every drawing thread together: the work a frame takes, which a busy machine
+    // does not inflate the way it does the wall-clock time.
+    const double cpuMs = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const double frameMs = FastestMs(4 * f.replay->Frames(), [&] { f.replay->Draw(frame++); });
     const double limitMs = f.visibleTexels / 1e6 / rates.blendMpxPerMs;
     const double copyMs = static_cast<double>(width) * height / 1e6 / rates.memcpyMpxPerMs;
+    state.counters["cpu_ms"] = cpuMs;
     state.counters["quads"] = f.quads;
     state.counters["visible_Mpx"] = f.visibleTexels / 1e6;
     state.counters["fastest_ms"] = frameMs;

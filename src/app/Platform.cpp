@@ -97,6 +97,9 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     p->_audio = &world.AddSystem<platform::AudioSystem>(std::move(devices.audio));
     p->_render = &world.AddSystem<platform::RenderSystem>(
         devices.render, (p->_contentDirectory / "sprites").string());
+    // The picture fills the whole window, whatever its shape: each scene's camera frames what
+    // must be seen and its canvases anchor to the real edges (no bars).
+    p->_render->SetReferenceAspect(0);
     // Broken art is reported now, one line per picture, rather than when it first shows.
     p->_render->Sprites().LoadAll();
 

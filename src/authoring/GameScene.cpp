@@ -11,6 +11,7 @@
 #include "authoring/RunScene.h"
 #include "authoring/SkillTreeTemplates.h"
 #include "authoring/TutorialScreens.h"
+#include "authoring/WorldTemplates.h"
 #include "core/EnemyFactory.h"
 #include "core/HeroInstaller.h"
 #include "core/ObjectTemplateCatalog.h"
@@ -26,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ViewFill.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -33,12 +35,14 @@
 #include "platform/ui/FillGeometry.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
 #include "services/ui/DialogueWindow.h"
 #include "services/ui/EducationHandler.h"
 #include "units/abilities/AbilityFactory.h"
 #include "units/hero/AttackButton.h"
+#include "units/hero/AttackZoneSplit.h"
 #include "units/hero/HeroSpawner.h"
 #include "units/hero/KeyboardInput.h"
 
@@ -92,31 +96,59 @@ platform::UiImage& AddImage(SceneObject& object, std::string_view sprite) {
     return image;
 }
 
+/// The stage every screen shows whole: the 16:9 picture's height, and enough of its width for the
+/// hero, the top spawn points and a strike's reach on either side. A wider screen sees more of
+/// the meadow at the sides; a narrower or tall one sees the stage's middle and more ground below
+/// it, where a tall screen's controls go. The top of the view stays the top of the scenery (the
+/// giant mushrooms' caps reach it), so nothing above is ever left unpainted.
+constexpr Vec2 kStage{12.8f, platform::Camera::kDefaultOrthographicSize * 2};
+/// The meadow's colour at the bottom of the ground picture, continued below it on tall screens.
+constexpr Color kMeadowBelow = Color::Hex(0x3f7a34);
+
 void BuildWorldScenery(SceneObject& root) {
     auto& world = root.GetWorld();
     auto& camera = world.CreateObject("MainCamera", &root).AddComponent<platform::Camera>();
     camera.SetMain(true);
     camera.SetBackgroundColor(kSky);
+    camera.SetFraming(kStage, 0);
 
     const float height = platform::Camera::kDefaultOrthographicSize * 2;
     const float width = height * platform::RenderSystem::kReferenceAspect;
-    auto& backdrop = world.CreateObject("Backdrop", &root).AddComponent<platform::SpriteRenderer>();
+    auto& backdropObject = world.CreateObject("Backdrop", &root);
+    auto& backdrop = backdropObject.AddComponent<platform::SpriteRenderer>();
     backdrop.SetSpriteName("backgrounds/forest_day");
     backdrop.SetSizeOverride(Vec2{width, height});
     backdrop.SetSortingOrder(-100);
+    backdropObject.AddComponent<platform::ViewFill>().SetMirroredSides(true);
 
-    // The ground's pivot is the spot the hero stands on; it is stretched only when the screen is
-    // wider than the picture.
+    // The ground's pivot is the spot the hero stands on; it is stretched only when the picture
+    // is narrower than the 16:9 screen, and mirrored at its sides on a wider one.
     auto& groundObject = world.CreateObject("Ground", &root);
     groundObject.GetTransform().SetLocalPosition({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
     auto& ground = groundObject.AddComponent<platform::SpriteRenderer>();
     ground.SetSpriteName("backgrounds/forest_ground");
     ground.SetSortingOrder(-90);
+    float groundBottom = HERO_SPAWN_POINT.y - height / 2;
     if (const platform::Sprite* sprite = ground.GetSprite()) {
-        const Vec2 natural = sprite->WorldSize();
-        if (natural.x > 0 && natural.x < width)
-            ground.SetSizeOverride(Vec2{width, natural.y * width / natural.x});
+        Vec2 size = sprite->WorldSize();
+        if (size.x > 0 && size.x < width) {
+            size = Vec2{width, size.y * width / size.x};
+            ground.SetSizeOverride(size);
+        }
+        groundBottom = HERO_SPAWN_POINT.y - size.y * sprite->Pivot().y;
     }
+    groundObject.AddComponent<platform::ViewFill>().SetMirroredSides(true);
+
+    // Below the ground picture the meadow goes on in its own colour, down to the bottom of a
+    // tall screen (on 16:9 this strip is out of sight).
+    auto& meadowObject = world.CreateObject("MeadowBelow", &root);
+    meadowObject.GetTransform().localPosition = {0, groundBottom - 0.5f + 0.05f, 0};
+    auto& meadow = meadowObject.AddComponent<platform::SpriteRenderer>();
+    meadow.SetSpriteName(SCREEN_FILL_SPRITE);
+    meadow.SetColor(kMeadowBelow);
+    meadow.SetSizeOverride(Vec2{width, 1});
+    meadow.SetSortingOrder(-91);
+    meadowObject.AddComponent<platform::ViewFill>().SetEdges({true, true, true, false});
 }
 
 void BuildHealthBar(SceneObject& canvas) {
@@ -161,6 +193,7 @@ std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
     std::vector<platform::Ref<AttackButton>> buttons;
     auto& zones = AddRect(canvas, "AttackZones");
     zones.Stretch();
+    auto& split = zones.Object().AddComponent<AttackZoneSplit>();
     for (const Zone& zone : kZones) {
         auto& rect = AddRect(zones.Object(), zone.name);
         rect.SetAnchors(zone.anchorMin, zone.anchorMax);
@@ -186,6 +219,7 @@ std::vector<platform::Ref<AttackButton>> BuildAttackZones(SceneObject& canvas) {
         fill.SetFillMethod(platform::FillMethod::Vertical);
         fill.SetFillOrigin(platform::FillOrigin::Bottom);
 
+        split.SetZone(zone.direction, &rect);
         auto& button = rect.Object().AddComponent<AttackButton>();
         button.SetAttackDirection(zone.direction);
         button.SetImages(&picture, &arrow, &fill);
@@ -232,6 +266,43 @@ DialogueWindow& BuildGameTutorial(SceneObject& root, const SceneContext& context
         if (auto* object = next.Get()) object->SetActive(true);
     });
     return window;
+}
+
+platform::RectTransform* ChildRect(SceneObject& canvas, std::string_view name) {
+    for (SceneObject* child : canvas.GetTransform().Children())
+        if (child->Name() == name) return child->GetComponent<platform::RectTransform>();
+    return nullptr;
+}
+
+/// The run's controls on a landscape and on a portrait screen. Landscape: hearts and the active
+/// effects along the top left, the items in a column under them, the abilities at the top right
+/// under the pause button, the ability's time at the bottom middle; the columns end above the
+/// paths the insects walk in on from the edges (at the hero's cap height and lower).
+/// Portrait: the top keeps the hearts under the score, and every button moves to the meadow
+/// below the hero, where no insect goes and a thumb reaches: items along the bottom left, the
+/// abilities at the bottom right, the ability's time above them.
+void LayOutGameControls(SceneObject& canvas) {
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = canvas.AddComponent<platform::ShapeLayout>();
+    auto add = [&](std::string_view name, Place landscape, Place portrait) {
+        if (platform::RectTransform* rect = ChildRect(canvas, name))
+            layout.Add(*rect, landscape, portrait);
+    };
+    const Vec2 topLeft{0, 1}, topRight{1, 1}, bottomLeft{0, 0}, bottomRight{1, 0};
+    add("HealthBar", Place::At(topLeft, topLeft, {36, -30}, {kHeartsRowWidth, kHeartSize.y}),
+        Place::At(topLeft, topLeft, {36, -165}, {kHeartsRowWidth, kHeartSize.y}));
+    add("ActiveEffects", Place::At(topLeft, topLeft, {200, -112}, {900, 64}),
+        Place::At(topLeft, topLeft, {36, -245}, {900, 64}));
+    add("InventorySlots", Place::At(topLeft, topLeft, {36, -104}, {130, 430}),
+        Place::At(bottomLeft, bottomLeft, {36, 150}, {430, 130}));
+    add("AbilityButtons", Place::At(topRight, topRight, {-36, -152}, {190, 400}),
+        Place::At(bottomRight, bottomRight, {-46, 150}, {190, 400}));
+    add("AbilityTimeRemaining", Place::At({0.5f, 0}, {0.5f, 0}, {0, 48}, {520, 44}),
+        Place::At({0.5f, 0}, {0.5f, 0}, {0, 520}, {520, 44}));
+    if (platform::RectTransform* slots = ChildRect(canvas, "InventorySlots"))
+        if (auto* grid = slots->Object().GetComponent<platform::GridLayoutGroup>())
+            layout.AddGrid(*grid, platform::GridConstraint::FixedColumnCount, 1,
+                           platform::GridConstraint::FixedRowCount, 1);
 }
 
 KeyBindings LoadBindings(const SceneContext& context) {
@@ -286,11 +357,12 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     controls.SetActive(false);
     auto& spawner = world.CreateObject("HeroSpawner", &controls).AddComponent<HeroSpawner>();
     auto& canvas = world.CreateObject("GameCanvas", &controls);
-    canvas.AddComponent<platform::Canvas>();
+    canvas.AddComponent<platform::Canvas>().SetTurnsWithScreen(true);
     BuildHealthBar(canvas);
     auto buttons = BuildAttackZones(canvas);
     BuildItemButtons(canvas);
     BuildAbilityControls(world, context, container, canvas);
+    LayOutGameControls(canvas);
     // The hero's tree is built in the run too (its talents are worked out there), outside
     // every canvas: it is never drawn.
     SkillTreeTemplateSettings treeSettings;

@@ -162,7 +162,7 @@ platform::ObjectTemplate Flash(const char* name, Color color, float shake) {
         image.SetColor(color);
         image.SetRaycastTarget(false);
         auto& flash = root.AddComponent<ScreenFlash>();
-        flash.SetDuration(0.35f);
+        flash.SetDuration(0.25f);
         flash.SetShake(shake);
     });
 }

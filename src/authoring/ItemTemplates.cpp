@@ -38,8 +38,8 @@ namespace {
 
 constexpr float kThrowHeight = 2.2f;
 constexpr float kThrowDuration = 0.45f;
-constexpr platform::Vec2 kButtonSize = {150, 150};
-constexpr float kButtonSpacing = 24;
+constexpr platform::Vec2 kButtonSize = {130, 130};
+constexpr float kButtonSpacing = 20;
 
 /// One item button: the round backdrop, the item's picture and its count in the corner.
 platform::ObjectTemplate ItemButtonTemplate() {
@@ -248,10 +248,11 @@ void BuildItemButtons(platform::SceneObject& canvas) {
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
     rect.SetPivot({0, 0.5f});
     rect.SetAnchoredPosition({36, 0});
-    rect.SetSizeDelta({kButtonSize.x, INVENTORY_SLOT_COUNT * (kButtonSize.y + kButtonSpacing)});
+    rect.SetSizeDelta({kButtonSize.x, INVENTORY_SLOT_COUNT * kButtonSize.y +
+                                          (INVENTORY_SLOT_COUNT - 1) * kButtonSpacing});
     auto& grid = rect.Object().AddComponent<platform::GridLayoutGroup>();
     grid.SetCellSize(kButtonSize);
-    grid.SetSpacing({0, kButtonSpacing});
+    grid.SetSpacing({kButtonSpacing, kButtonSpacing});
     grid.SetConstraint(platform::GridConstraint::FixedColumnCount);
     grid.SetConstraintCount(1);
     // The run's item buttons are the player's inventory slots, in slot order.

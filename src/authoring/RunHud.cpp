@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/AccountHandler.h"
@@ -143,7 +144,9 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
                                         DialogueWindow* tutorialDialogue) {
     platform::World& world = root.GetWorld();
     auto& hud = world.CreateObject("RunHud", &root);
-    hud.AddComponent<platform::Canvas>().SetSortOrder(kRunHudSortOrder);
+    auto& hudCanvas = hud.AddComponent<platform::Canvas>();
+    hudCanvas.SetSortOrder(kRunHudSortOrder);
+    hudCanvas.SetTurnsWithScreen(true);
     hud.AddComponent<platform::RectTransform>();
     GameSceneWindows::Parts parts;
     ScoreBar& score = BuildScoreBar(hud);
@@ -154,6 +157,20 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     Place(pause, {1, 1}, {130, 130}, {-90, -85});
     Picture(pause, "ui/pause_button", true).SetPreserveAspect(true);
     parts.pauseButton = &pause.AddComponent<platform::Button>();
+    // On a portrait screen the insects come in over both top corners, so the pause button joins
+    // the other buttons in the meadow below the hero, between the items and the abilities, and
+    // the boss's bar goes under the hearts (which move under the score there).
+    {
+        using Place = platform::ShapeLayout::Placement;
+        auto& layout = hud.AddComponent<platform::ShapeLayout>();
+        layout.Add(*pause.GetComponent<platform::RectTransform>(),
+                   Place::At({1, 1}, {0.5f, 0.5f}, {-90, -85}, {130, 130}),
+                   Place::At({0.5f, 0}, {0.5f, 0}, {150, 155}, {130, 130}));
+        if (SceneObject* bossPanel = hud.Find("BossHealthBar/Panel"))
+            if (auto* rect = bossPanel->GetComponent<platform::RectTransform>())
+                layout.Add(*rect, Place::Of(*rect),
+                           Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -335}, rect->SizeDelta()));
+    }
 
     auto& pauseWindow = Child(hud, "PauseWindow");
     pauseWindow.AddComponent<platform::RectTransform>().Stretch();

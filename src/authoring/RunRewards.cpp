@@ -91,7 +91,10 @@ ReceivedResourcesStats& BuildRunSummary(SceneObject& parent, platform::di::Conta
                                         platform::LocalizationPackage* localization) {
     platform::World& world = parent.GetWorld();
     auto& canvas = world.CreateObject("RunSummary", &parent);
-    canvas.AddComponent<platform::Canvas>().SetSortOrder(kRunSummarySortOrder);
+    auto& summaryCanvas = canvas.AddComponent<platform::Canvas>();
+    summaryCanvas.SetSortOrder(kRunSummarySortOrder);
+    // It slides into the lose window, which turns with the screen.
+    summaryCanvas.SetTurnsWithScreen(true);
     canvas.AddComponent<platform::RectTransform>();
 
     // Built inactive: the summary reads its settings and clears its rows when it wakes.

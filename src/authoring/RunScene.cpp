@@ -26,6 +26,7 @@
 #include "game_scene/LocationService.h"
 #include "game_scene/RunRecord.h"
 #include "game_scene/ScreenEffectService.h"
+#include "game_scene/SpawnPointFraming.h"
 #include "game_scene/SpawnPointLayout.h"
 #include "game_scene/Tombstone.h"
 #include "platform/audio/AudioMixer.h"
@@ -109,10 +110,17 @@ EnemySpawner& BuildEnemySpawner(SceneObject& root, const SceneContext& context,
         auto make = [&points](const std::vector<SpawnPointLayout::Point>& group) {
             return SpawnPointLayout::CreateSpawnPoints(group, points);
         };
-        spawner.SetSpawnPoints(make(layout->leftEdgeSpawnPoint), make(layout->rightEdgeSpawnPoint),
-                               make(layout->groundSpawnPoints),
-                               make(layout->staticGroundSpawnPoints), make(layout->topSpawnPoints),
-                               make(layout->bottomSpawnPoints));
+        const auto left = make(layout->leftEdgeSpawnPoint);
+        const auto right = make(layout->rightEdgeSpawnPoint);
+        const auto ground = make(layout->groundSpawnPoints);
+        const auto staticGround = make(layout->staticGroundSpawnPoints);
+        const auto top = make(layout->topSpawnPoints);
+        const auto bottom = make(layout->bottomSpawnPoints);
+        std::vector<SpawnPoint*> all;
+        for (const auto* group : {&left, &right, &ground, &staticGround, &top, &bottom})
+            all.insert(all.end(), group->begin(), group->end());
+        points.AddComponent<SpawnPointFraming>().SetSpawnPoints(all);
+        spawner.SetSpawnPoints(left, right, ground, staticGround, top, bottom);
     }
     spawnerObject.SetActive(true);
     return spawner;

@@ -16,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ViewFill.h"
 
 namespace sg::authoring {
 namespace {
@@ -44,18 +45,35 @@ SpriteRenderer& Picture(platform::World& world, SceneObject* parent, std::string
     return renderer;
 }
 
+/// A picture of the 16:9 screen's size. On other screens: a sky widens with the view and keeps
+/// its height (the scenery covers what lies below it), a drawn location continues in mirror
+/// copies at its sides.
+enum class ScreenFit { Sky, Scenery, Wash };
+
 SpriteRenderer& ScreenPicture(platform::World& world, SceneObject* parent, std::string name,
-                              std::string_view sprite, int order, Color color) {
+                              std::string_view sprite, int order, Color color, ScreenFit fit) {
     SpriteRenderer& renderer = Picture(world, parent, std::move(name), sprite, order, color);
     renderer.SetSizeOverride(kScreen);
+    auto& fill = renderer.Object().AddComponent<platform::ViewFill>();
+    switch (fit) {
+        case ScreenFit::Sky:
+            fill.SetEdges(platform::ViewFill::kSides);
+            break;
+        case ScreenFit::Scenery:
+            fill.SetMirroredSides(true);
+            break;
+        case ScreenFit::Wash:
+            fill.SetEdges(platform::ViewFill::kAll);
+            break;
+    }
     return renderer;
 }
 
-/// A full-screen wash over everything in the world.
+/// A wash over everything in the world, whatever the screen's shape.
 SpriteRenderer& OverlayPicture(platform::World& world, SceneObject* parent, std::string name,
                                int order, Color color) {
-    SpriteRenderer& renderer =
-        ScreenPicture(world, parent, std::move(name), SCREEN_FILL_SPRITE, order, color);
+    SpriteRenderer& renderer = ScreenPicture(world, parent, std::move(name), SCREEN_FILL_SPRITE,
+                                             order, color, ScreenFit::Wash);
     renderer.SetSortingLayer(WorldSorting::OVERLAY_LAYER);
     return renderer;
 }
@@ -101,7 +119,7 @@ LocationService& BuildLocationService(platform::World& world, SceneObject* paren
 LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* parent) {
     auto& holder = world.CreateObject("LocationBackground", parent);
     auto& picture = ScreenPicture(world, &holder, "LocationPicture", "backgrounds/forest_day",
-                                  WorldSorting::BACKGROUND, Color::White());
+                                  WorldSorting::BACKGROUND, Color::White(), ScreenFit::Scenery);
     picture.Object().SetActive(false);
     auto& viewer = holder.AddComponent<LocationViewer>();
     viewer.SetLocationSprite(LocationType::Location01_Forest, "backgrounds/forest_day");
@@ -130,9 +148,9 @@ TimesOfDay& BuildTimesOfDay(platform::World& world, SceneObject* parent, Lightin
     ambience.SetPlayOnAwake(false);
 
     auto& daySky = ScreenPicture(world, &object, "DaySky", "world/day_sky", WorldSorting::DAY_SKY,
-                                 Color::White());
+                                 Color::White(), ScreenFit::Sky);
     auto& nightSky = ScreenPicture(world, &object, "NightSky", "world/night_sky",
-                                   WorldSorting::NIGHT_SKY, {1, 1, 1, 0});
+                                   WorldSorting::NIGHT_SKY, {1, 1, 1, 0}, ScreenFit::Sky);
 
     auto& pivot = world.CreateObject("SunAndMoon", &object);
     pivot.GetTransform().SetLocalPosition(kSunAndMoonPivot);

@@ -10,6 +10,13 @@
 namespace sg {
 
 void ScreenFlash::Start() {
+    if (ScreenFlash* older = s_showing.Get(); older && older != this) {
+        // The older one hands its shake over below before it goes.
+        if (older->_shaking && _shakeStrength <= 0) older->RestoreCamera();
+        older->Object().SetActive(false);
+        GetWorld().Destroy(&older->Object());
+    }
+    s_showing = this;
     for (auto* graphic : Object().GetComponentsInChildren<platform::Graphic>())
         platform::TweenAlpha(*graphic, 0, _duration).SetEase(platform::Ease::Linear);
     if (_shakeStrength > 0)

@@ -1,32 +1,54 @@
 // Orthographic projection and its registration with the render system.
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/render/RenderSystem.h"
 
 namespace sg::platform {
 
+void Camera::SetFraming(Vec2 minimum, float shareAbove) {
+    _framing = {minimum.x > 0 ? minimum.x : 0, minimum.y > 0 ? minimum.y : 0};
+    _shareAbove = shareAbove < 0 ? 0 : (shareAbove > 1 ? 1 : shareAbove);
+}
+
+float Camera::OrthographicSize(const Rect& viewport) const {
+    if (_framing.y <= 0 || viewport.w <= 0 || viewport.h <= 0) return _orthographicSize;
+    const float aspect = viewport.w / viewport.h;
+    return std::max(_framing.y, _framing.x / aspect) / 2;
+}
+
+Vec2 Camera::Eye(const Rect& viewport) const {
+    Vec2 eye = GetTransform().Position().xy();
+    if (_framing.y > 0) {
+        const float gained = 2 * OrthographicSize(viewport) - _framing.y;
+        eye.y += (_shareAbove - 0.5f) * gained;
+    }
+    return eye;
+}
+
 float Camera::PixelsPerUnit(const Rect& viewport) const {
-    return viewport.h / (2 * _orthographicSize);
+    return viewport.h / (2 * OrthographicSize(viewport));
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world, const Rect& viewport) const {
-    const Vec2 eye = GetTransform().Position().xy();
+    const Vec2 eye = Eye(viewport);
     const float ppu = PixelsPerUnit(viewport);
     return {viewport.x + viewport.w / 2 + (world.x - eye.x) * ppu,
             viewport.y + viewport.h / 2 - (world.y - eye.y) * ppu};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen, const Rect& viewport) const {
-    const Vec2 eye = GetTransform().Position().xy();
+    const Vec2 eye = Eye(viewport);
     const float ppu = PixelsPerUnit(viewport);
     return {eye.x + (screen.x - viewport.x - viewport.w / 2) / ppu,
             eye.y - (screen.y - viewport.y - viewport.h / 2) / ppu};
 }
 
 Rect Camera::VisibleRect(const Rect& viewport) const {
-    const Vec2 eye = GetTransform().Position().xy();
-    const float halfH = _orthographicSize;
+    const Vec2 eye = Eye(viewport);
+    const float halfH = OrthographicSize(viewport);
     const float halfW = viewport.h > 0 ? halfH * viewport.w / viewport.h : halfH;
     return {eye.x - halfW, eye.y - halfH, 2 * halfW, 2 * halfH};
 }

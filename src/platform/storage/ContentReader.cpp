@@ -194,7 +194,11 @@ std::size_t ContentReader::Size() const {
 }
 
 ContentReader ContentReader::Entry(std::size_t index) const {
-    return ContentReader((*_value)[index], *_problems, PathOf(index));
+    // Past the end (or not a list) reads as null, so every read of it reports a wrong type
+    // instead of reaching outside the document.
+    static const Json kNothing;
+    const Json& value = index < Size() ? (*_value)[index] : kNothing;
+    return ContentReader(value, *_problems, PathOf(index));
 }
 
 void ContentReader::ForEach(

@@ -229,6 +229,7 @@ public:
 
     // ---- entries of this list ---------------------------------------------------------------
     [[nodiscard]] std::size_t Size() const;
+    /// Entry `index`; one past the end reads as null (every read of it is a wrong type).
     [[nodiscard]] ContentReader Entry(std::size_t index) const;
     /// Calls `each(entry, index)` for every entry.
     void ForEach(const std::function<void(const ContentReader&, std::size_t)>& each) const;

@@ -114,6 +114,11 @@ float Canvas::ComputeScaleFactor(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(logW + (logH - logW) * match);
 }
 
+float Canvas::ComputeExpandScaleFactor(Vec2 screen, Vec2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 Rect Canvas::ScreenRect() const {
     if (auto* sys = GetWorld().FindSystem<CanvasSystem>()) return sys->ScreenRect();
     return {0, 0, kDefaultReference.x, kDefaultReference.y};
@@ -128,11 +133,15 @@ Vec2 Canvas::ScreenSize() const {
 // the world's systems, and rect arithmetic asks for it per rect.
 float Canvas::ScaleFactorFor(const Rect& screen) const {
     if (_mode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
-    return ComputeScaleFactor({screen.w, screen.h}, _reference, _match);
+    Vec2 reference = _reference;
+    if (_turns && screen.h > screen.w && reference.x > reference.y)
+        reference = {reference.y, reference.x};
+    if (_mode == CanvasScaleMode::Expand)
+        return ComputeExpandScaleFactor({screen.w, screen.h}, reference);
+    return ComputeScaleFactor({screen.w, screen.h}, reference, _match);
 }
 
 float Canvas::ScaleFactor() const {
-    if (_mode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
     return ScaleFactorFor(ScreenRect());
 }
 

@@ -1,16 +1,18 @@
 // Canvas: the root of a UI tree. Maps a reference resolution (1920x1080) to the screen and draws
 // its tree as a render overlay in its sort order.
 //
-// Scaling ("scale with screen size", as the common engine does): the scale factor blends the
-// width ratio and the height ratio logarithmically,
+// Scaling. ScaleWithScreenSize (as the common engine does) blends the width ratio and the height
+// ratio logarithmically,
 //     scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
-// so 0 keeps the reference width, 1 keeps the reference height and the default 0.5 splits the
-// difference without favouring either orientation. The canvas is then screen / scale units big.
-// The screen is letterboxed by the canvas system (see CanvasSystem.h), so in the game it always
-// has the reference aspect and the canvas is exactly 1920x1080 units whatever the window: 1280x720
-// scales it by 2/3, 2560x1080 shows it at scale 1 between 320-pixel bars. An exact screen rect of
-// another aspect (SetScreenRect) gets a canvas wider or taller than the reference, and anchors
-// decide where controls go.
+// so 0 keeps the reference width, 1 keeps the reference height and 0.5 splits the difference.
+// Expand, the default, takes the smaller of the two ratios, so the canvas is never smaller than
+// the reference in either direction: everything laid out for 1920x1080 fits on any screen, and
+// the extra room of a wider or taller screen goes to the anchors (a 2560x1080 window gives a
+// 2560x1080 canvas, 1280x720 a 1920x1080 one at 2/3, 1080x1080 a 1920x1920 one at 0.5625).
+// A canvas that turns with the screen (SetTurnsWithScreen) swaps the reference's sides on a
+// screen taller than wide, so a 720x1280 window gives a 1080x1920 canvas at 2/3 rather than a
+// 1920x3413 one at 0.375: its controls keep the size they have on a landscape screen of the same
+// short side, and its layout must be one that fits a portrait screen.
 //
 // Canvas space: units of the reference resolution, origin at the bottom-left corner, y up.
 // Screen space: pixels, origin at the top-left corner, y down (what the render device draws).
@@ -29,7 +31,7 @@ class IRenderDevice;
 class Graphic;
 class SceneObject;
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class Canvas : public Component {
 public:
@@ -58,7 +60,16 @@ public:
         MarkTreeChanged();
     }
 
+    /// Whether the reference turns to portrait on a screen taller than wide (see above).
+    bool TurnsWithScreen() const { return _turns; }
+    void SetTurnsWithScreen(bool turns) {
+        _turns = turns;
+        MarkTreeChanged();
+    }
+
     static float ComputeScaleFactor(Vec2 screen, Vec2 reference, float match);
+    /// The Expand scale: the smaller of the width and height ratios (1 for an empty screen).
+    static float ComputeExpandScaleFactor(Vec2 screen, Vec2 reference);
 
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
@@ -90,7 +101,8 @@ private:
     float ScaleFactorFor(const Rect& screen) const;
 
     int _sortOrder = 0;
-    CanvasScaleMode _mode = CanvasScaleMode::ScaleWithScreenSize;
+    CanvasScaleMode _mode = CanvasScaleMode::Expand;
+    bool _turns = false;
     Vec2 _reference = kDefaultReference;
     float _match = 0.5f;
     float _constantScale = 1;

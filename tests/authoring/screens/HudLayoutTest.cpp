@@ -1,18 +1,22 @@
-// The run's controls on screens of other shapes than the reference 16:9: a 19.5:9 phone held
-// sideways and a tall 720x1280 window. Every button a player taps (pause, ability, items,
-// the lose window's) must lie on the screen and must not cover another.
+// The run on screens of other shapes than the reference 16:9: a 19.5:9 phone held sideways, a
+// 21:9 monitor and a tall 720x1280 window, with no bars: the world fills the whole screen, every
+// button a player taps (pause, ability, items, the lose window's) lies on the screen and covers
+// no other, and no insect on any path the spawn points hand out walks under a button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "authoring/SceneTestWorld.h"
 #include "game_scene/GameSceneWindows.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
+#include "units/movement/SpawnPoint.h"
 
 namespace sg::authoring {
 namespace {
@@ -84,8 +88,60 @@ TEST_P(HudLayoutTest, RunButtonsStayOnScreenAndApartDuringTheRunAndOnTheLoseWind
     ExpectOnScreenAndApart(Buttons());
 }
 
+TEST_P(HudLayoutTest, TheWorldFillsTheScreenAndNoInsectWalksUnderAButton) {
+    auto* camera = platform::Camera::Main(game->GetWorld());
+    ASSERT_NE(camera, nullptr);
+    const platform::Rect viewport = camera->Viewport();
+    EXPECT_FLOAT_EQ(viewport.w, static_cast<float>(GetParam().width)) << "no bars at the sides";
+    EXPECT_FLOAT_EQ(viewport.h, static_cast<float>(GetParam().height)) << "no bars above";
+    // The whole stage the hero needs is seen: his place, a strike's reach and the top spawns.
+    const platform::Rect view = camera->VisibleRect();
+    EXPECT_LE(view.x, -6.3f);
+    EXPECT_GE(view.x + view.w, 6.3f);
+    EXPECT_GE(view.y + view.h, 5.39f);
+    EXPECT_LE(view.y, -5.39f);
+
+    // A button's screen rect in world units, grown by half an insect: a mob's picture is about
+    // a unit across, so its middle keeps that far off.
+    constexpr float kHalfInsect = 0.5f;
+    struct Box {
+        std::string name;
+        platform::Rect world;
+    };
+    std::vector<Box> boxes;
+    for (const Placed& b : Buttons()) {
+        const platform::Vec3 a = camera->ScreenToWorldPoint({b.rect.x, b.rect.y + b.rect.h});
+        const platform::Vec3 c = camera->ScreenToWorldPoint({b.rect.x + b.rect.w, b.rect.y});
+        boxes.push_back({b.name,
+                         {a.x - kHalfInsect, a.y - kHalfInsect, c.x - a.x + 2 * kHalfInsect,
+                          c.y - a.y + 2 * kHalfInsect}});
+    }
+    ASSERT_GE(boxes.size(), 2u);
+    int points = 0;
+    for (auto* point : game->GetWorld().FindComponents<SpawnPoint>()) {
+        ++points;
+        for (const MobPathShape& path : point->SpawnMobPaths()) {
+            ASSERT_TRUE(path);
+            const auto& v = path->Vertices();
+            // A mob appears at the first vertex: never on screen, or it would pop into being.
+            if (std::abs(v.front().x) > 9.6f || v.front().y > 5.4f)
+                EXPECT_FALSE(view.Contains(v.front().xy())) << point->Object().Name();
+            for (std::size_t i = 0; i + 1 < v.size(); ++i)
+                for (int step = 0; step <= 40; ++step) {
+                    const platform::Vec3 at = v[i] + (v[i + 1] - v[i]) * (step / 40.f);
+                    for (const Box& box : boxes)
+                        EXPECT_FALSE(box.world.Contains(at.xy()))
+                            << point->Object().Name() << " walks under " << box.name << " at "
+                            << at.x << ", " << at.y;
+                }
+        }
+    }
+    EXPECT_GE(points, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Shape{2340, 1080}, Shape{720, 1280}, Shape{1280, 720}),
+                         ::testing::Values(Shape{2340, 1080}, Shape{720, 1280}, Shape{1280, 720},
+                                           Shape{2560, 1080}, Shape{1920, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -182,8 +182,16 @@ TEST_F(WorldSceneTest, AStormDarkensTheSkyWithCloudsAndFlashesWithLightning) {
 
     Seconds(weather->GetSettings().stormDuration + Weather::STORM_SKY_FADE_SECONDS);
     EXPECT_FALSE(weather->IsStormActive());
-    const platform::Image after = Shot("after_storm");
-    EXPECT_NEAR(Brightness(after, 0, 60), Brightness(before, 0, 60), 0.05f) << "the sky clears";
+    Shot("after_storm");
+    // The sky clears: every storm picture has faded out. (Its brightness is no measure by then:
+    // the day has moved on towards evening, and a blow on the hero may be washing the screen.)
+    EXPECT_LE(thunderclouds->GetColor().a, 0.01f);
+    platform::SceneObject* sky = game->GetWorld().FindObject("StormSky");
+    ASSERT_NE(sky, nullptr);
+    const auto pictures = sky->GetComponentsInChildren<platform::SpriteRenderer>();
+    EXPECT_GE(pictures.size(), 2u);
+    for (const platform::SpriteRenderer* picture : pictures)
+        EXPECT_LE(picture->GetColor().a, 0.01f) << picture->Object().Name();
 }
 
 TEST_F(WorldSceneTest, NightBringsItsDarkBlueSkyAndTheMoonOverTheForest) {

@@ -281,6 +281,18 @@ TEST_F(Announcements, HeroBlowsFlashTheScreenRedOrGreenOnlyWithBothOverlays) {
         Frames(20);
         EXPECT_EQ(service->Object().GetTransform().ChildCount(), 0) << "the flash removed itself";
     }
+    // A flurry of blows shows one wash at a time: each new one takes the place of the last.
+    for (int blow = 0; blow < 3; ++blow) {
+        raise(-1);
+        Frames(2);
+        EXPECT_EQ(service->Object().GetTransform().ChildCount(), 1) << blow;
+    }
+    raise(-1);
+    raise(2);
+    Frames(1);
+    ASSERT_EQ(service->Object().GetTransform().ChildCount(), 1);
+    EXPECT_EQ(service->Object().GetTransform().GetChild(0)->Name(), "Heal") << "the newest shows";
+    Frames(20);
     service->Object().SetActive(false);
     raise(-1);
     EXPECT_EQ(service->Object().GetTransform().ChildCount(), 0) << "only while active";

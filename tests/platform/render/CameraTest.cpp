@@ -82,6 +82,33 @@ TEST(Camera, ScreenPointsUseTheRenderSystemsViewport) {
     ExpectNear(cam.WorldToScreenPoint({-9.6f, 5.4f, 0}), {0, 75});
 }
 
+TEST(Camera, FramingKeepsTheBoxInViewOnEveryShape) {
+    World w;
+    auto& cam = w.CreateObject("Camera").AddComponent<Camera>();
+    cam.SetFraming({12.8f, 10.8f}, 0);  // the box's top stays the view's top
+    struct Case {
+        float w, h;
+        Rect view;  // expected visible rect, lower-left corner
+    } cases[] = {
+        {1920, 1080, {-9.6f, -5.4f, 19.2f, 10.8f}},              // 16:9: the box's height
+        {2340, 1080, {-11.7f, -5.4f, 23.4f, 10.8f}},             // wider: more at the sides
+        {1280, 1080, {-6.4f, -5.4f, 12.8f, 10.8f}},              // the box's width just fits
+        {720, 1280, {-6.4f, 5.4f - 22.7556f, 12.8f, 22.7556f}},  // tall: more below
+    };
+    for (const Case& c : cases) {
+        const Rect v = cam.VisibleRect({0, 0, c.w, c.h});
+        EXPECT_NEAR(v.x, c.view.x, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.y, c.view.y, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.w, c.view.w, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.h, c.view.h, 1e-3f) << c.w << "x" << c.h;
+        // Conversions agree with what is seen.
+        ExpectNear(cam.WorldToScreen({v.x, v.y + v.h}, {0, 0, c.w, c.h}), {0, 0});
+        ExpectNear(cam.ScreenToWorld({c.w, c.h}, {0, 0, c.w, c.h}), {v.x + v.w, v.y});
+    }
+    cam.SetFraming({0, 0});  // off: the orthographic size rules again
+    EXPECT_NEAR(cam.VisibleRect({0, 0, 720, 1280}).h, 10.8f, 1e-4f);
+}
+
 TEST(Camera, MainCameraIsTheFirstMarkedMainAndFollowsActivation) {
     World w;
     w.AddSystem<RenderSystem>();

@@ -67,6 +67,17 @@ std::vector<uint32_t> Render(const std::vector<Quad>& quads, const Rect& clip, b
     const std::vector<uint8_t> pic = Picture(29, 17), bg = Opaque(181, 107);
     r.AddTexture(1, 29, 17, pic.data(), 29 * 4);
     r.AddTexture(2, 181, 107, bg.data(), 181 * 4);
+    // Pictures of one colour, as the game's full-screen washes are.
+    const std::vector<uint8_t> white(8 * 8 * 4, 255);
+    std::vector<uint8_t> mist(6 * 4 * 4);
+    for (size_t i = 0; i < mist.size(); i += 4) {
+        mist[i] = 40;
+        mist[i + 1] = 90;
+        mist[i + 2] = 200;
+        mist[i + 3] = 100;
+    }
+    r.AddTexture(3, 8, 8, white.data(), 8 * 4);
+    r.AddTexture(4, 6, 4, mist.data(), 6 * 4);
     r.SetReferenceMode(reference);
     r.Begin(kW, kH, {0.2f, 0.3f, 0.4f, 1});
     for (const Quad& q : quads) r.Draw(q, clip);
@@ -110,6 +121,47 @@ TEST(SoftwareRasterizer, FastPathsDrawTheSamePixelsAsTheGeneralLoop) {
         crowd.push_back(q);
     }
 
+    // A pile: opaque and soft-edged pictures over each other, upright, mirrored and turned, so
+    // most of what the lower ones would draw is hidden.
+    std::vector<Quad> pile{background};
+    for (int i = 0; i < 30; ++i) {
+        Quad q = Sprite(i % 4 == 0 ? 2 : 1, 50.f + (i % 6) * 3.3f, 45.f + (i % 4) * 2.7f,
+                        i % 4 == 0 ? 40.f : 58.f, i % 4 == 0 ? 30.f : 34.f);
+        q.rotation = i % 3 == 0 ? 0.f : 23.f * i - 200.f;
+        q.flipX = i % 2 == 1;
+        if (i % 5 == 4) q.color = {0.7f, 0.9f, 1, 1};  // tinted, still opaque
+        if (i % 7 == 6) q.color.a = 0.5f;              // translucent: hides nothing
+        pile.push_back(q);
+    }
+    Quad plainTurned = Sprite(0, 60, 50, 30, 20);
+    plainTurned.rotation = 33;
+    pile.push_back(plainTurned);
+    pile.push_back(Sprite(1, 58, 47, 20, 12));
+
+    // Full-screen washes in a row, each a picture of one colour or a plain colour.
+    auto wash = [&](uint32_t tex, Color color, BlendMode mode) {
+        Quad q = Sprite(tex, kW / 2.f, kH / 2.f, kW, kH);
+        q.color = color;
+        q.blend = mode;
+        return q;
+    };
+    const std::vector<Quad> washes{background,
+                                   Sprite(1, 40, 30, 29, 17),
+                                   wash(3, {0.04f, 0.07f, 0.21f, 0.15f}, BlendMode::Alpha),
+                                   wash(3, {0.09f, 0.11f, 0.17f, 0.15f}, BlendMode::Alpha),
+                                   wash(0, {0.05f, 0.06f, 0.11f, 0.2f}, BlendMode::Alpha),
+                                   wash(4, Color::White(), BlendMode::Alpha),
+                                   wash(3, {1, 0.9f, 0.7f, 0.3f}, BlendMode::Additive),
+                                   wash(4, {0.5f, 1, 1, 1}, BlendMode::Multiply),
+                                   wash(3, {0.85f, 0.82f, 0.73f, 0}, BlendMode::Alpha),
+                                   Sprite(1, 90, 50, 29, 17)};
+    std::vector<Quad> manyWashes{background};
+    for (int i = 0; i < 11; ++i)
+        manyWashes.push_back(wash(i % 2 ? 0 : 3, {0.1f * i, 0.2f, 0.3f, 0.1f}, BlendMode::Alpha));
+    Quad halfWash = wash(3, {0, 0, 0, 0.25f}, BlendMode::Alpha);
+    halfWash.size.x = kW / 2.f;
+    halfWash.center.x = kW / 4.f;
+
     const std::vector<Case> cases = {
         {"opaque and translucent at texel size", {Sprite(1, 40.5f, 30.5f, 29, 17)}},
         {"at an odd pixel offset", {Sprite(1, 40.2f, 30.7f, 29, 17)}},
@@ -131,6 +183,13 @@ TEST(SoftwareRasterizer, FastPathsDrawTheSamePixelsAsTheGeneralLoop) {
         {"larger than the frame",
          {Sprite(2, 70, 40, 400, 300), turned(Sprite(2, 80, 50, 300, 200), 12)}},
         {"a crowd", crowd},
+        {"a pile that hides most of itself", pile},
+        {"washes in a row, in every mode", washes},
+        {"more washes in a row than one pass takes", manyWashes},
+        {"washes of different sizes do not merge", {background, halfWash, washes[2], halfWash}},
+        {"a clipped wash over a pile",
+         {pile[0], pile[1], pile[2], washes[2], washes[3]},
+         {20, 10, 90, 60}},
         {"clipped",
          {background, Sprite(1, 60, 40, 80, 50), turned(Sprite(1, 60, 40, 80, 50), 30)},
          {30, 20, 50, 41}},

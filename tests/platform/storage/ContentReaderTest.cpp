@@ -177,6 +177,18 @@ TEST(ContentReader, CollectingKeepsEveryProblemAndTheDefaults) {
     EXPECT_EQ(r.durations, std::vector<float>{2.f});  // the good entry is still read
 }
 
+TEST(ContentReader, AnEntryPastTheEndIsAProblemNotARead) {
+    ContentProblems problems("P.json");
+    const auto doc = ParseContentJson(R"({"position":[3]})", problems);
+    const auto position = ContentReader::Root(*doc, problems)->List("position");
+    float y = 7;
+    EXPECT_FALSE(position->Entry(1).AsNumber(y));
+    EXPECT_FLOAT_EQ(y, 7.f);
+    EXPECT_EQ(problems.Lines(),
+              std::vector<std::string>{"P.json: position[1]: wrong type: expected a number, found "
+                                       "null"});
+}
+
 TEST(ContentReader, StoppingAtTheFirstProblemThrowsItOnce) {
     ContentProblems problems("Hit.json", ContentProblems::StopAtFirst);
     const auto doc = ParseContentJson(R"({"gain":9,"loop":"yes"})", problems);

@@ -156,9 +156,31 @@ TEST(CanvasScaling, MatchBlendsWidthAndHeightOnAnExactScreenRect) {
     auto& sys = world.System<CanvasSystem>();
     auto& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
     sys.SetScreenRect({0, 0, 2560, 1080});
+    canvas.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
     canvas.SetMatchWidthOrHeight(1);
     EXPECT_NEAR(canvas.Size().x, 2560, 0.01f);  // wider canvas, anchors spread the controls
     EXPECT_NEAR(canvas.Size().y, 1080, 0.01f);
+}
+
+TEST(CanvasScaling, ExpandFitsTheReferenceAndATurningCanvasFollowsPortrait) {
+    World world;
+    auto& sys = world.System<CanvasSystem>();
+    auto& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
+    struct Case {
+        float w, h;
+        bool turns;
+        Vec2 size;  // canvas units
+    } cases[] = {
+        {2340, 1080, false, {2340, 1080}}, {1280, 720, false, {1920, 1080}},
+        {1080, 1080, false, {1920, 1920}}, {720, 1280, false, {1920, 3413.33f}},
+        {720, 1280, true, {1080, 1920}},   {2340, 1080, true, {2340, 1080}},
+    };
+    for (const Case& c : cases) {
+        sys.SetScreenRect({0, 0, c.w, c.h});
+        canvas.SetTurnsWithScreen(c.turns);
+        EXPECT_NEAR(canvas.Size().x, c.size.x, 0.01f) << c.w << "x" << c.h << " " << c.turns;
+        EXPECT_NEAR(canvas.Size().y, c.size.y, 0.01f) << c.w << "x" << c.h << " " << c.turns;
+    }
 }
 
 }  // namespace

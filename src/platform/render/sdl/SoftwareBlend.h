@@ -165,6 +165,80 @@ inline void Run(uint32_t* d, int n, const Tint& m, Next next) {
     for (; i < n; ++i) One<B, T>(d[i], next(), m);
 }
 
+/// Most uniform layers one pass applies.
+inline constexpr int kMaxLayers = 8;
+
+/// One step of a run of uniform layers: the same premultiplied source on every pixel.
+struct Layer {
+    uint32_t src = 0;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+/// Applies `count` (at most kMaxLayers) uniform layers, in order, to n pixels, reading and writing
+/// each pixel once: the same pixels as blending each layer over all n in turn, at the cost of one
+/// pass.
+inline void Layers(uint32_t* d, int n, const Layer* layers, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i src[kMaxLayers], factor[kMaxLayers];
+    const __m128i z = _mm_setzero_si128();
+    for (int k = 0; k < count; ++k) {
+        const uint32_t s = layers[k].src, a = s >> 24;
+        src[k] = _mm_set1_epi32(static_cast<int>(s));
+        factor[k] = z;
+        if (layers[k].blend == BlendMode::Alpha) {
+            factor[k] = _mm_set1_epi16(static_cast<short>(255 - a));
+        } else if (layers[k].blend == BlendMode::Multiply) {
+            // Factor s + (1 - s.a) on colour, 1 on alpha, as Four does.
+            const auto f = [&](int shift) {
+                return static_cast<short>(std::min<uint32_t>(((s >> shift) & 0xFF) + 255 - a, 255));
+            };
+            factor[k] = _mm_setr_epi16(f(0), f(8), f(16), 255, f(0), f(8), f(16), 255);
+        }
+    }
+    for (; i + 4 <= n; i += 4) {
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        for (int k = 0; k < count; ++k) {
+            const uint32_t a = layers[k].src >> 24;
+            switch (layers[k].blend) {
+                case BlendMode::Alpha:
+                    if (a == 0) break;
+                    if (a == 255) {
+                        dv = src[k];
+                        break;
+                    }
+                    dv = _mm_add_epi8(
+                        src[k], _mm_packus_epi16(Mul255x8(_mm_unpacklo_epi8(dv, z), factor[k]),
+                                                 Mul255x8(_mm_unpackhi_epi8(dv, z), factor[k])));
+                    break;
+                case BlendMode::Additive:
+                    dv = _mm_adds_epu8(dv, src[k]);
+                    break;
+                case BlendMode::Multiply:
+                    dv = _mm_packus_epi16(Mul255x8(_mm_unpacklo_epi8(dv, z), factor[k]),
+                                          Mul255x8(_mm_unpackhi_epi8(dv, z), factor[k]));
+                    break;
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), dv);
+    }
+#endif
+    for (; i < n; ++i)
+        for (int k = 0; k < count; ++k) {
+            switch (layers[k].blend) {
+                case BlendMode::Alpha:
+                    Alpha(d[i], layers[k].src);
+                    break;
+                case BlendMode::Additive:
+                    Additive(d[i], layers[k].src);
+                    break;
+                case BlendMode::Multiply:
+                    Multiply(d[i], layers[k].src);
+                    break;
+            }
+        }
+}
+
 /// Writes n texels (tinted when T) over d: an opaque source under Alpha does not read the frame.
 template <bool T, class Next>
 inline void Copy(uint32_t* d, int n, const Tint& m, Next next) {

@@ -54,6 +54,17 @@ struct Outline {
     }
 };
 
+/// An opaque part of a turned quad on screen, and the rows it spans.
+struct Core {
+    Outline edge;
+    float top, bottom;
+};
+
+/// Texels [x0, x1) x [y0, y1).
+struct TexelRect {
+    int x0, y0, x1, y1;
+};
+
 struct SoftwareRasterizer::Texture {
     int w = 0, h = 0;
     std::vector<uint32_t> px;                        // premultiplied 0xAARRGGBB
@@ -61,6 +72,10 @@ struct SoftwareRasterizer::Texture {
     std::vector<uint8_t> rowOpaque;                  // 1: every texel of the row is opaque
     std::vector<int32_t> opaqueRowsBefore;           // rows 0..y-1 that are opaque (h + 1 entries)
     int visX0 = 0, visY0 = 0, visX1 = 0, visY1 = 0;  // bounds of the visible texels
+    std::vector<int32_t> coreFirst, coreEnd;         // longest run of opaque texels of each row
+    std::vector<TexelRect> cores;                    // opaque rectangles, for turned pictures
+    bool uniform = false;                            // every texel is `texel`
+    uint32_t texel = 0;
 };
 
 struct SoftwareRasterizer::Command {
@@ -76,6 +91,14 @@ struct SoftwareRasterizer::Command {
     bool trim;   // turned: rows are cut down to `inner`, around the visible texels
     Outline inner;
     BlendMode blend;
+    // An upright quad of one colour (a plain quad, or a picture whose texels are all alike) is
+    // drawn as uniform layers: its own and those of the uniform quads of the same rectangle that
+    // follow it straight away (full-screen washes), all in one pass.
+    int layerCount = 0;
+    blend::Layer layers[blend::kMaxLayers];
+    // Paints these opaquely, whatever was under them: earlier quads need not draw there.
+    bool occludes = false;
+    int coreBegin = 0, coreEnd = 0;  // its opaque parts on screen, for a turned quad (_cores)
 };
 
 struct SoftwareRasterizer::Workers {
@@ -100,6 +123,10 @@ SoftwareRasterizer::SoftwareRasterizer(int threads) : _workers(std::make_unique<
     white->rowOpaque = {1};
     white->opaqueRowsBefore = {0, 1};
     white->visX1 = white->visY1 = 1;
+    white->coreFirst = {0};
+    white->coreEnd = {1};
+    white->uniform = true;
+    white->texel = 0xFFFFFFFFu;
     _workers->white = std::move(white);
     for (int i = 0; i < std::max(threads, 1); ++i) {
         _workers->threads.emplace_back([this] {
@@ -139,13 +166,17 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
     t->spanEnd.assign(static_cast<size_t>(height), 0);
     t->rowOpaque.assign(static_cast<size_t>(height), 0);
     t->opaqueRowsBefore.assign(static_cast<size_t>(height) + 1, 0);
+    t->coreFirst.assign(static_cast<size_t>(height), 0);
+    t->coreEnd.assign(static_cast<size_t>(height), 0);
     t->visX0 = width;
     t->visY0 = height;
+    t->uniform = width > 0 && height > 0;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
         uint32_t* out = &t->px[static_cast<size_t>(y) * width];
         int first = width, end = 0;
         bool opaque = true;
+        int runStart = 0, bestFirst = 0, bestEnd = 0;
         for (int x = 0; x < width; ++x) {
             const uint32_t a = row[x * 4 + 3];
             out[x] = a << 24 | Mul255(row[x * 4], a) << 16 | Mul255(row[x * 4 + 1], a) << 8 |
@@ -155,8 +186,17 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
                 end = x + 1;
             }
             opaque = opaque && a == 255;
+            if (a != 255) {
+                runStart = x + 1;
+            } else if (x + 1 - runStart > bestEnd - bestFirst) {
+                bestFirst = runStart;
+                bestEnd = x + 1;
+            }
+            t->uniform = t->uniform && out[x] == t->px[0];
         }
         const auto yi = static_cast<size_t>(y);
+        t->coreFirst[yi] = bestFirst;
+        t->coreEnd[yi] = bestEnd;
         t->spanFirst[yi] = first;
         t->spanEnd[yi] = std::max(end, first);
         t->rowOpaque[yi] = opaque ? 1 : 0;
@@ -167,6 +207,32 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
             t->visY0 = std::min(t->visY0, y);
             t->visY1 = y + 1;
         }
+    }
+    if (t->uniform) t->texel = t->px[0];
+    // Opaque rectangles in strips of rows: in each strip, the longest run of columns that are
+    // opaque in every row of it; trimmed by a texel all round, so that a pixel inside one samples
+    // an opaque texel however the sampling rounds.
+    const int strip = std::max(3, (t->visY1 - t->visY0) / 6);
+    std::vector<uint8_t> solid(static_cast<size_t>(width));
+    for (int y0 = t->visY0; y0 < t->visY1; y0 += strip) {
+        const int y1 = std::min(t->visY1, y0 + strip);
+        if (y1 - y0 < 3) break;
+        std::fill(solid.begin(), solid.end(), uint8_t{1});
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* row = &t->px[static_cast<size_t>(y) * width];
+            for (int x = 0; x < width; ++x) solid[static_cast<size_t>(x)] &= (row[x] >> 24) == 255;
+        }
+        int runStart = 0, bestFirst = 0, bestEnd = 0;
+        for (int x = 0; x < width; ++x) {
+            if (!solid[static_cast<size_t>(x)])
+                runStart = x + 1;
+            else if (x + 1 - runStart > bestEnd - bestFirst) {
+                bestFirst = runStart;
+                bestEnd = x + 1;
+            }
+        }
+        if (bestEnd - bestFirst >= 4)
+            t->cores.push_back({bestFirst + 1, y0 + 1, bestEnd - 1, y1 - 1});
     }
     _workers->textures[id] = std::move(t);
 }
@@ -187,6 +253,7 @@ bool SoftwareRasterizer::HasTexture(uint32_t id) const {
 
 void SoftwareRasterizer::Begin(int width, int height, Color clear) {
     _commands.clear();
+    _cores.clear();
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     _clear = ToByte(clear.a) << 24 | ToByte(clear.r) << 16 | ToByte(clear.g) << 8 | ToByte(clear.b);
@@ -318,6 +385,56 @@ void SoftwareRasterizer::Draw(const Quad& q, const Rect& clip) {
         c.y1 = std::min(c.y1, static_cast<int>(std::ceil(iy1)) + 1);
         if (c.y0 >= c.y1) return;
     }
+
+    if (t.uniform && c.upright) {
+        const uint32_t src = c.tinted ? blend::Tinted(t.texel, c.tint) : t.texel;
+        if (src == 0) return;  // adds nothing in any mode
+        if (!_commands.empty() && !_reference) {
+            // Straight after a uniform quad of the same rectangle: one more layer of it.
+            Command& last = _commands.back();
+            if (last.layerCount > 0 && last.layerCount < blend::kMaxLayers && last.x0 == c.x0 &&
+                last.x1 == c.x1 && last.y0 == c.y0 && last.y1 == c.y1) {
+                last.layers[last.layerCount++] = {src, c.blend};
+                return;
+            }
+        }
+        c.layerCount = 1;
+        c.layers[0] = {src, c.blend};
+    }
+    c.coreBegin = c.coreEnd = static_cast<int>(_cores.size());
+    if (c.blend == BlendMode::Alpha && m.a == 255) {
+        if (c.upright || (t.uniform && (t.texel >> 24) == 255)) {
+            c.occludes = !t.uniform || (t.texel >> 24) == 255;
+        } else if (!t.cores.empty()) {
+            // The opaque rectangles within the texels the quad samples, turned onto the screen.
+            const float det = c.dudx * c.dvdy - c.dudy * c.dvdx;
+            for (const TexelRect& r : t.cores) {
+                const int x0 = std::max(r.x0, c.sx0 + 1), x1 = std::min(r.x1, c.sx1 - 1);
+                const int y0 = std::max(r.y0, c.sy0 + 1), y1 = std::min(r.y1, c.sy1 - 1);
+                if (x0 >= x1 || y0 >= y1 || det == 0) continue;
+                const float tu[4] = {static_cast<float>(x0), static_cast<float>(x1),
+                                     static_cast<float>(x1), static_cast<float>(x0)};
+                const float tv[4] = {static_cast<float>(y0), static_cast<float>(y0),
+                                     static_cast<float>(y1), static_cast<float>(y1)};
+                Core core;
+                Outline& o = core.edge;
+                core.top = 1e30f;
+                core.bottom = -1e30f;
+                for (int i = 0; i < 4; ++i) {
+                    const float du = tu[i] - c.uo, dv = tv[i] - c.vo;
+                    // Pixel centres sit at +0.5; the outline is in the same screen units.
+                    o.x[i] = (c.dvdy * du - c.dudy * dv) / det;
+                    o.y[i] = (-c.dvdx * du + c.dudx * dv) / det;
+                    core.top = std::min(core.top, o.y[i]);
+                    core.bottom = std::max(core.bottom, o.y[i]);
+                }
+                o.SetSlopes();
+                _cores.push_back(core);
+            }
+            c.coreEnd = static_cast<int>(_cores.size());
+            c.occludes = c.coreEnd > c.coreBegin;
+        }
+    }
     _commands.push_back(std::move(c));
 }
 
@@ -424,6 +541,44 @@ inline void CopyRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, Ne
 
 }  // namespace
 
+/// Which blocks of kBlock pixels of a band a later quad paints opaquely: each holds one more
+/// than the position (in the band's list) of the last quad known to paint all of it, 0 for none;
+/// each row keeps the largest it holds. Also keeps the rows of the quads it measured, so that
+/// drawing them does not work their spans out again.
+struct SoftwareRasterizer::Occlusion {
+    static constexpr int kBlock = 8;
+    std::vector<uint16_t> owner;  // kBandRows rows of `blocks`
+    uint16_t rowMax[kBandRows];
+    int y0 = 0;
+    int blocks = 0;
+    uint16_t key = 0;  // the quad being drawn: its position plus one
+    // Rows worked out while marking: [position * kBandRows + row in the band].
+    std::vector<Row> rows;
+    std::vector<uint8_t> rowKnown;  // 0: not worked out, 1: `rows` holds it, 2: nothing to draw
+
+    uint16_t* Blocks(int y) { return owner.data() + static_cast<size_t>(y - y0) * blocks; }
+    const uint16_t* Blocks(int y) const {
+        return owner.data() + static_cast<size_t>(y - y0) * blocks;
+    }
+    /// Calls draw(a, b) for each run of [xa, xb) that no later quad paints over.
+    template <class Draw>
+    void Visible(int y, int xa, int xb, Draw draw) const {
+        if (rowMax[y - y0] <= key) {
+            draw(xa, xb);
+            return;
+        }
+        const uint16_t* o = Blocks(y);
+        int start = xa;
+        for (int b = xa / kBlock, last = (xb - 1) / kBlock; b <= last; ++b) {
+            if (o[b] <= key) continue;
+            const int hidden = b * kBlock;
+            if (hidden > start) draw(start, hidden);
+            start = std::min(xb, hidden + kBlock);
+        }
+        if (xb > start) draw(start, xb);
+    }
+};
+
 void SoftwareRasterizer::DrawBand(int band) {
     const int y0 = band * kBandRows, y1 = std::min(_height, y0 + kBandRows);
     const int* first = _bins.data() + _binStart[static_cast<size_t>(band)];
@@ -453,6 +608,30 @@ void SoftwareRasterizer::DrawBand(int band) {
     if (!covered)
         for (int y = y0; y < y1; ++y)
             std::fill_n(_target + static_cast<size_t>(y) * _pitch, _width, _clear);
+
+    // Where a later quad paints opaquely, earlier ones need not draw (crowds pile up: most of
+    // what a pile's lower pictures would draw is hidden). The quads of a background being
+    // composed draw whole, since the kept copy is taken before the rest.
+    thread_local Occlusion occlusion;
+    const Occlusion* occ = nullptr;
+    if (!_reference && last - from > 1 && last - from < 65535) {
+        Occlusion& o = occlusion;
+        o.y0 = y0;
+        o.blocks = (_width + Occlusion::kBlock - 1) / Occlusion::kBlock;
+        o.owner.assign(static_cast<size_t>(kBandRows) * o.blocks, 0);
+        std::fill_n(o.rowMax, kBandRows, uint16_t{0});
+        const auto n = static_cast<size_t>(last - from);
+        if (o.rows.size() < n * kBandRows) o.rows.resize(n * kBandRows);
+        o.rowKnown.assign(n * kBandRows, 0);
+        bool any = false;
+        for (const int* p = from; p != last; ++p) {
+            const Command& c = _commands[static_cast<size_t>(*p)];
+            if (!c.occludes) continue;
+            any = MarkOpaque(c, static_cast<uint16_t>(p - from + 1), y0, y1, o) || any;
+        }
+        if (any) occ = &o;
+    }
+
     bool kept = _composeCount == 0 || startQuad >= _composeCount;
     for (const int* p = from; p != last; ++p) {
         if (!kept && *p >= _composeCount) {
@@ -464,14 +643,116 @@ void SoftwareRasterizer::DrawBand(int band) {
         const Command& c = _commands[static_cast<size_t>(*p)];
         const int ya = std::max(y0, c.y0), yb = std::min(y1, c.y1);
         if (ya >= yb) continue;
-        if (_reference)
+        if (_reference) {
             DrawReference(c, ya, yb);
-        else
-            DrawFast(c, ya, yb);
+            continue;
+        }
+        if (occ) occlusion.key = static_cast<uint16_t>(p - from + 1);
+        DrawFast(c, ya, yb, kept ? occ : nullptr);
     }
     if (!kept)
         for (int y = y0; y < y1; ++y)
             std::memcpy(rowOf(_background, y), _target + static_cast<size_t>(y) * _pitch, rowBytes);
+}
+
+bool SoftwareRasterizer::StartRow(const Command& c, int y, Row& r) const {
+    const Texture& t = *c.tex;
+    const int32_t dU = static_cast<int32_t>(c.dudx * 65536.f);
+    const int32_t dV = static_cast<int32_t>(c.dvdx * 65536.f);
+    int xa = c.x0, xb = c.x1;
+    const float yc = static_cast<float>(y) + 0.5f;
+    if (!c.upright && !c.edge.Span(yc, xa, xb)) return false;
+    // Texel coordinates step from the quad's own first pixel of the row, exactly as the general
+    // loop does, so a cut-down row samples the same texels.
+    const float u = c.uo + c.dudx * (static_cast<float>(xa) + 0.5f) + c.dudy * yc;
+    const float v = c.vo + c.dvdx * (static_cast<float>(xa) + 0.5f) + c.dvdy * yc;
+    int32_t U = static_cast<int32_t>(std::floor(u * 65536.f));
+    int32_t V = static_cast<int32_t>(std::floor(v * 65536.f));
+    if (!c.upright) {
+        const int xq = xa;
+        if (c.trim && !c.inner.Span(yc, xa, xb)) return false;
+        U += dU * (xa - xq);
+        V += dV * (xa - xq);
+    } else if (c.layerCount == 0) {
+        // One texel row for the whole span: skip to its visible texels.
+        r.ty = std::clamp(V >> 16, c.sy0, c.sy1 - 1);
+        const int first = std::max(t.spanFirst[static_cast<size_t>(r.ty)], c.sx0);
+        const int end = std::min(t.spanEnd[static_cast<size_t>(r.ty)], c.sx1);
+        if (first >= end) return false;
+        if (dU != 0) {
+            // Pixels whose texel column lies in [first, end), widened by one for rounding; the
+            // clamp keeps every sample inside.
+            const float fa = std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
+            const float fb = std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
+            const int skip = std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
+            const int stop = static_cast<int>(std::ceil(std::max(fa, fb))) + 1;
+            if (skip > 0) U += dU * std::min(skip, xb - xa);
+            xb = std::min(xb, xa + stop);
+            xa = std::min(xb, xa + skip);
+        }
+    }
+    if (xa >= xb) return false;
+    r.xa = xa;
+    r.xb = xb;
+    r.U = U;
+    r.V = V;
+    r.dU = dU;
+    r.dV = dV;
+    return true;
+}
+
+bool SoftwareRasterizer::MarkOpaque(const Command& c, uint16_t key, int y0, int y1,
+                                    Occlusion& o) const {
+    const Texture& t = *c.tex;
+    bool any = false;
+    constexpr int B = Occlusion::kBlock;
+    auto mark = [&](int y, int a, int b) {
+        // Only blocks the run covers whole.
+        const int first = (a + B - 1) / B, end = b / B;
+        if (first >= end) return;
+        std::fill(o.Blocks(y) + first, o.Blocks(y) + end, key);
+        o.rowMax[y - y0] = key;
+        any = true;
+    };
+    const size_t base = static_cast<size_t>(key - 1) * kBandRows;
+    for (int y = std::max(y0, c.y0); y < std::min(y1, c.y1); ++y) {
+        Row& r = o.rows[base + static_cast<size_t>(y - y0)];
+        uint8_t& known = o.rowKnown[base + static_cast<size_t>(y - y0)];
+        if (!StartRow(c, y, r)) {
+            known = 2;
+            continue;
+        }
+        known = 1;
+        if (t.uniform) {
+            mark(y, r.xa, r.xb);  // every texel is the same opaque one
+        } else if (c.upright) {
+            // The row's longest opaque run, a texel in from each end, as pixels a pixel in.
+            const int a = std::max(t.coreFirst[static_cast<size_t>(r.ty)], c.sx0) + 1;
+            const int b = std::min(t.coreEnd[static_cast<size_t>(r.ty)], c.sx1) - 1;
+            if (a >= b) continue;
+            if (r.dU == 0) {
+                const int col = r.U >> 16;
+                if (col >= a && col < b) mark(y, r.xa, r.xb);
+                continue;
+            }
+            // Pixel x samples column (U + dU * (x - xa)) >> 16.
+            const double ka = (static_cast<double>(a) * 65536.0 - r.U) / r.dU;
+            const double kb = (static_cast<double>(b) * 65536.0 - r.U) / r.dU;
+            const int lo = r.xa + static_cast<int>(std::ceil(std::min(ka, kb))) + 1;
+            const int hi = r.xa + static_cast<int>(std::floor(std::max(ka, kb))) - 1;
+            mark(y, std::max(lo, r.xa), std::min(hi, r.xb));
+        } else {
+            const float yc = static_cast<float>(y) + 0.5f;
+            for (int i = c.coreBegin; i < c.coreEnd; ++i) {
+                const Core& core = _cores[static_cast<size_t>(i)];
+                if (yc < core.top || yc > core.bottom) continue;
+                // The texel trimmed off each side of the core keeps it safe without a pixel more.
+                int a = r.xa, b = r.xb;
+                if (core.edge.Span(yc, a, b)) mark(y, a, b);
+            }
+        }
+    }
+    return any;
 }
 
 void SoftwareRasterizer::DrawReference(const Command& c, int ya, int yb) {
@@ -507,82 +788,76 @@ void SoftwareRasterizer::DrawReference(const Command& c, int ya, int yb) {
     }
 }
 
-void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb) {
+void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb, const Occlusion* occ) {
     const Texture& t = *c.tex;
-    const int32_t dU = static_cast<int32_t>(c.dudx * 65536.f);
-    const int32_t dV = static_cast<int32_t>(c.dvdx * 65536.f);
     const int sx0 = c.sx0, sx1 = c.sx1 - 1, sy0 = c.sy0, sy1 = c.sy1 - 1;
+    const size_t base = occ ? static_cast<size_t>(occ->key - 1) * kBandRows : 0;
     for (int y = ya; y < yb; ++y) {
-        int xa = c.x0, xb = c.x1;
-        const float yc = static_cast<float>(y) + 0.5f;
-        if (!c.upright && !c.edge.Span(yc, xa, xb)) continue;
-        // Texel coordinates step from the quad's own first pixel of the row, exactly as the
-        // general loop does, so a cut-down row samples the same texels.
-        const float u = c.uo + c.dudx * (static_cast<float>(xa) + 0.5f) + c.dudy * yc;
-        const float v = c.vo + c.dvdx * (static_cast<float>(xa) + 0.5f) + c.dvdy * yc;
-        int32_t U = static_cast<int32_t>(std::floor(u * 65536.f));
-        int32_t V = static_cast<int32_t>(std::floor(v * 65536.f));
+        Row r;
+        const uint8_t known = occ ? occ->rowKnown[base + static_cast<size_t>(y - occ->y0)] : 0;
+        if (known == 2) continue;
+        if (known == 1)
+            r = occ->rows[base + static_cast<size_t>(y - occ->y0)];
+        else if (!StartRow(c, y, r))
+            continue;
         uint32_t* out = _target + static_cast<size_t>(y) * _pitch;
-        if (!c.upright) {
-            const int xq = xa;
-            if (c.trim && !c.inner.Span(yc, xa, xb)) continue;
-            U += dU * (xa - xq);
-            V += dV * (xa - xq);
-            const int n = xb - xa;
-            if (blend::StaysInside(U, dU, n, sx0, sx1) && blend::StaysInside(V, dV, n, sy0, sy1))
-                BlendRun(c, out + xa, n,
-                         blend::TurnedTexels<false>{t.px.data(), t.w, U, V, dU, dV, 0, 0, 0, 0});
+        auto visible = [&](auto draw) {
+            if (occ)
+                occ->Visible(y, r.xa, r.xb, draw);
             else
-                BlendRun(
-                    c, out + xa, n,
-                    blend::TurnedTexels<true>{t.px.data(), t.w, U, V, dU, dV, sx0, sx1, sy0, sy1});
+                draw(r.xa, r.xb);
+        };
+        if (c.layerCount > 0) {
+            visible([&](int a, int b) { blend::Layers(out + a, b - a, c.layers, c.layerCount); });
             continue;
         }
-        // One texel row for the whole span: skip to its visible texels.
-        const int ty = std::clamp(V >> 16, sy0, sy1);
-        const int first = std::max(t.spanFirst[static_cast<size_t>(ty)], c.sx0);
-        const int end = std::min(t.spanEnd[static_cast<size_t>(ty)], c.sx1);
-        if (first >= end) continue;
-        if (dU != 0) {
-            // Pixels whose texel column lies in [first, end), widened by one for rounding; the
-            // clamp keeps every sample inside.
-            const float fa = std::clamp((static_cast<float>(first) - u) / c.dudx, -1e7f, 1e7f);
-            const float fb = std::clamp((static_cast<float>(end) - u) / c.dudx, -1e7f, 1e7f);
-            const int skip = std::max(0, static_cast<int>(std::floor(std::min(fa, fb))) - 1);
-            const int stop = static_cast<int>(std::ceil(std::max(fa, fb))) + 1;
-            if (skip > 0) U += dU * std::min(skip, xb - xa);
-            xb = std::min(xb, xa + stop);
-            xa = std::min(xb, xa + skip);
+        if (!c.upright) {
+            visible([&](int a, int b) {
+                const int n = b - a;
+                const int32_t U = r.U + r.dU * (a - r.xa), V = r.V + r.dV * (a - r.xa);
+                if (blend::StaysInside(U, r.dU, n, sx0, sx1) &&
+                    blend::StaysInside(V, r.dV, n, sy0, sy1))
+                    BlendRun(
+                        c, out + a, n,
+                        blend::TurnedTexels<false>{t.px.data(), t.w, U, V, r.dU, r.dV, 0, 0, 0, 0});
+                else
+                    BlendRun(c, out + a, n,
+                             blend::TurnedTexels<true>{t.px.data(), t.w, U, V, r.dU, r.dV, sx0, sx1,
+                                                       sy0, sy1});
+            });
+            continue;
         }
-        const int n = xb - xa;
-        if (n <= 0) continue;
-        const uint32_t* row = &t.px[static_cast<size_t>(ty) * t.w];
-        // Texel steps of exactly one that stay inside need no clamping: a straight walk.
-        const bool inside = blend::StaysInside(U, dU, n, sx0, sx1);
-        const bool straight = dU == 65536 && inside;
-        const bool opaque =
-            c.blend == BlendMode::Alpha && t.rowOpaque[static_cast<size_t>(ty)] && c.tint.a == 255;
-        if (opaque && straight && !c.tinted) {
-            std::copy_n(row + (U >> 16), n, out + xa);
-        } else if (straight) {
-            const blend::StraightTexels next{row + (U >> 16)};
-            if (opaque)
-                CopyRun(c, out + xa, n, next);
-            else
-                BlendRun(c, out + xa, n, next);
-        } else if (inside) {
-            const blend::RowTexels<false> next{row, U, dU, 0, 0};
-            if (opaque)
-                CopyRun(c, out + xa, n, next);
-            else
-                BlendRun(c, out + xa, n, next);
-        } else {
-            const blend::RowTexels<true> next{row, U, dU, sx0, sx1};
-            if (opaque)
-                CopyRun(c, out + xa, n, next);
-            else
-                BlendRun(c, out + xa, n, next);
-        }
+        const uint32_t* row = &t.px[static_cast<size_t>(r.ty) * t.w];
+        const bool opaque = c.blend == BlendMode::Alpha && t.rowOpaque[static_cast<size_t>(r.ty)] &&
+                            c.tint.a == 255;
+        visible([&](int a, int b) {
+            const int n = b - a;
+            const int32_t U = r.U + r.dU * (a - r.xa);
+            // Texel steps of exactly one that stay inside need no clamping: a straight walk.
+            const bool inside = blend::StaysInside(U, r.dU, n, sx0, sx1);
+            const bool straight = r.dU == 65536 && inside;
+            if (opaque && straight && !c.tinted) {
+                std::copy_n(row + (U >> 16), n, out + a);
+            } else if (straight) {
+                const blend::StraightTexels next{row + (U >> 16)};
+                if (opaque)
+                    CopyRun(c, out + a, n, next);
+                else
+                    BlendRun(c, out + a, n, next);
+            } else if (inside) {
+                const blend::RowTexels<false> next{row, U, r.dU, 0, 0};
+                if (opaque)
+                    CopyRun(c, out + a, n, next);
+                else
+                    BlendRun(c, out + a, n, next);
+            } else {
+                const blend::RowTexels<true> next{row, U, r.dU, sx0, sx1};
+                if (opaque)
+                    CopyRun(c, out + a, n, next);
+                else
+                    BlendRun(c, out + a, n, next);
+            }
+        });
     }
 }
 
@@ -593,7 +868,12 @@ static bool SameQuad(const SoftwareRasterizer::Command& a, const SoftwareRasteri
            a.dvdy == b.dvdy && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
            a.tint.b == b.tint.b && a.tint.a == b.tint.a && a.tinted == b.tinted &&
            a.upright == b.upright && a.cover == b.cover && a.trim == b.trim && a.blend == b.blend &&
-           SameOutline(a.edge, b.edge) && (!a.trim || SameOutline(a.inner, b.inner));
+           SameOutline(a.edge, b.edge) && (!a.trim || SameOutline(a.inner, b.inner)) &&
+           a.layerCount == b.layerCount &&
+           std::equal(a.layers, a.layers + a.layerCount, b.layers,
+                      [](const blend::Layer& x, const blend::Layer& y) {
+                          return x.src == y.src && x.blend == y.blend;
+                      });
 }
 
 namespace {

@@ -18,6 +18,18 @@
 // band starts from that copy's rows instead of drawing them again. Any change among them (the
 // camera moved, the light changed, the window was resized) composes it anew.
 //
+// Piles of pictures draw only what shows: before a band is drawn, the parts of its quads that
+// paint opaquely (each picture's opaque texel runs, kept per row and, for turned pictures, as a
+// few opaque rectangles in strips of rows) are marked in blocks of 8 pixels, and a quad skips
+// the blocks that a later quad paints over. A crowd of 500 mobs piles up near the hero, where
+// most of what the lower ones would draw is hidden. The marks are a texel inside the opaque
+// texels, so a skipped pixel is always one that a later quad replaces whole.
+//
+// Pictures of one colour (plain quads, and pictures whose texels are all alike, as the
+// full-screen washes of night, rain and light are) are drawn as uniform layers without
+// sampling, and uniform quads of the same rectangle that follow each other are folded into one
+// pass over the pixels that applies each layer in turn, exactly as drawing them one by one.
+//
 // The pixel loops are specialised per blend mode and for plain or tinted colour, blend four
 // pixels at a time, and walk only the visible part of a turned picture. SetReferenceMode(true)
 // draws every quad through the plain general loop instead, one pixel at a time; it exists so
@@ -36,6 +48,8 @@
 #include "platform/render/RenderDevice.h"
 
 namespace sg::platform {
+
+struct Core;
 
 class SoftwareRasterizer {
 public:
@@ -76,15 +90,26 @@ public:
 
 private:
     struct Workers;
+    struct Occlusion;
+    /// Where a quad's row starts: its pixels [xa, xb) and the 16.16 texel coordinates of xa.
+    struct Row {
+        int xa = 0, xb = 0;
+        int32_t U = 0, V = 0, dU = 0, dV = 0;
+        int ty = 0;  // upright: the one texel row sampled
+    };
     void DrawBand(int band);
     void DrawReference(const Command& c, int ya, int yb);
-    void DrawFast(const Command& c, int ya, int yb);
+    void DrawFast(const Command& c, int ya, int yb, const Occlusion* occ);
+    bool StartRow(const Command& c, int y, Row& r) const;
+    /// Marks the pixels of rows [y0, y1) that `c` paints opaquely as `key`'s; false for none.
+    bool MarkOpaque(const Command& c, uint16_t key, int y0, int y1, Occlusion& o) const;
     /// Sorts the recorded quads into their bands (_binStart, _bins).
     void Bin();
     /// Decides whether this frame uses, composes or drops the kept background.
     void PlanBackground();
 
     std::vector<Command> _commands;
+    std::vector<Core> _cores;  // opaque parts of turned quads this frame
     std::vector<uint32_t> _frame;
     uint32_t _clear = 0;
     uint32_t* _target = nullptr;
