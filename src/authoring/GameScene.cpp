@@ -142,7 +142,7 @@ void BuildWorldScenery(SceneObject& root) {
     // Below the ground picture the meadow goes on in its own colour, down to the bottom of a
     // tall screen (on 16:9 this strip is out of sight).
     auto& meadowObject = world.CreateObject("MeadowBelow", &root);
-    meadowObject.GetTransform().localPosition = {0, groundBottom - 0.5f + 0.05f, 0};
+    meadowObject.GetTransform().SetLocalPosition({0, groundBottom - 0.5f + 0.05f, 0});
     auto& meadow = meadowObject.AddComponent<platform::SpriteRenderer>();
     meadow.SetSpriteName(SCREEN_FILL_SPRITE);
     meadow.SetColor(kMeadowBelow);
