@@ -42,6 +42,7 @@ std::vector<Action> ReadActions(const ContentReader& r, std::string_view member,
     const auto list = r.List(member);
     if (!list) return out;
     list->ForEachObject([&](const ContentReader& e, std::size_t) {
+        e.Known({"ActionType", "ActionTarget", "InfluenceEffect", "Value"});
         Action a;
         e.Enum("ActionType", a.ActionType, ActionTypeFromName);
         e.Enum("ActionTarget", a.ActionTarget, ActionTargetFromName, Optional);
@@ -65,6 +66,32 @@ std::vector<Action> ReadActions(const ContentReader& r, std::string_view member,
 }
 
 std::shared_ptr<EnemyData> ReadMob(const ContentReader& r, std::string_view expectedName) {
+    r.Known({"dataKind",
+             "mobType",
+             "mobName",
+             "localTranslationName",
+             "mainSprite",
+             "animatorController",
+             "moveTrail",
+             "defaultMoveSpeed",
+             "killReward",
+             "isRangeAttack",
+             "isHeroAttackResistance",
+             "xColliderDivider",
+             "yColliderDivider",
+             "audioClips",
+             "stats",
+             "spawnPointPosition",
+             "bounceBackDuration",
+             "isDontExplode",
+             "isUseful",
+             "damage",
+             "levelUpgrades",
+             "currentLevel",
+             "actionAfterDeads",
+             "actionAttacks",
+             "rebornTime",
+             "repeatCount"});
     std::string kind;
     r.Text("dataKind", kind);
     if (kind != "Ordinary" && kind != "Boss")
@@ -88,16 +115,19 @@ std::shared_ptr<EnemyData> ReadMob(const ContentReader& r, std::string_view expe
     r.Number("yColliderDivider", c.yColliderDivider, Above(0));
 
     if (const auto a = r.Object("audioClips", Optional)) {
+        a->Known({"moveSound", "hitSound", "deadSound"});
         a->Text("moveSound", c.audioClips.moveSound, Optional);
         a->Text("hitSound", c.audioClips.hitSound, Optional);
         a->Text("deadSound", c.audioClips.deadSound, Optional);
     }
 
     const auto stats = r.Object("stats");
+    stats->Known({"maxLevel", "maxHealth"});
     stats->Integer("maxLevel", c.stats.maxLevel, AtLeast(0));
     stats->Number("maxHealth", c.stats.maxHealth, Above(0));
 
     const auto spawn = r.Object("spawnPointPosition");
+    spawn->Known({"IsSpawnToEdge", "IsSpawnToDown", "IsSpawnToTop", "IsStaticGround"});
     spawn->Flag("IsSpawnToEdge", c.spawnPointPosition.IsSpawnToEdge);
     spawn->Flag("IsSpawnToDown", c.spawnPointPosition.IsSpawnToDown);
     spawn->Flag("IsSpawnToTop", c.spawnPointPosition.IsSpawnToTop);
@@ -111,6 +141,8 @@ std::shared_ptr<EnemyData> ReadMob(const ContentReader& r, std::string_view expe
 
     if (const auto list = r.List("levelUpgrades")) {
         list->ForEachObject([&](const ContentReader& u, std::size_t) {
+            u.Known({"level", "isChangeMaxHealth", "maxHealth", "isChangeDamage", "damage",
+                     "isChangeAbilityDuration", "abilityDuration"});
             LevelUpgrades up;
             u.Integer("level", up.level);
             u.Flag("isChangeMaxHealth", up.isChangeMaxHealth, Optional);
@@ -154,6 +186,8 @@ std::shared_ptr<LocationData> ReadLocation(
     const ContentReader& r, std::string_view expectedName,
     const std::vector<std::shared_ptr<OrdinaryEnemyData>>& ordinary,
     const std::vector<std::shared_ptr<BossEnemyData>>& bosses) {
+    r.Known({"locationType", "translationName", "locationTarget", "animatorController",
+             "bossEnemyDatas", "enemySpawnParameters", "anchoredPosition", "sizeDelta"});
     LocationDataContent c;
     r.Enum("locationType", c.locationType, LocationTypeFromName);
     if (ToString(c.locationType) != expectedName)
@@ -174,6 +208,7 @@ std::shared_ptr<LocationData> ReadLocation(
     bool drawableAtStart = false;
     const auto spawnList = r.List("enemySpawnParameters", platform::Required);
     spawnList->ForEachObject([&](const ContentReader& e, std::size_t) {
+        e.Known({"mobsAsset", "firstEnter", "spawnChance"});
         EnemySpawnParameters p;
         std::string name;
         e.Text("mobsAsset", name);

@@ -71,6 +71,8 @@ std::optional<E> Named(const std::string& name) {
 void ReadAttack(const ContentReader& root, std::string_view member, AttackDirection direction,
                 AttackParametersStruct& out) {
     const auto r = root.Object(member);
+    r->Known({"Damage", "Cooldown", "AttackType", "AttackDirection", "AttackAudioClip",
+              "MeleeAttackTemplate", "RangeAttackTemplate", "RangeAttackSpeedType"});
     r->Number("Damage", out.Damage, platform::AtLeast(0));
     r->Number("Cooldown", out.Cooldown, platform::AtLeast(0));
     r->Enum("AttackType", out.AttackType, Named<AttackType>);
@@ -92,6 +94,10 @@ void ReadAttack(const ContentReader& root, std::string_view member, AttackDirect
 }
 
 HeroAssetContent ReadHero(const ContentReader& r, std::string_view expectedName) {
+    r.Known({"playerType", "playerName", "playerNameTranslationName", "biographTranslationName",
+             "heroTemplate", "abilityTemplate", "mainSprite", "portraitSprite", "statsValues",
+             "rightDownAttackParameters", "rightUpAttackParameters", "leftDownAttackParameters",
+             "leftUpAttackParameters", "levelUpgrades", "storePrice", "audioClips"});
     HeroAssetContent c;
     r.Enum("playerType", c.playerType, Named<PlayerType>);
     if (c.playerType == PlayerType::Template || ToString(c.playerType) != expectedName)
@@ -106,6 +112,7 @@ HeroAssetContent ReadHero(const ContentReader& r, std::string_view expectedName)
     r.Text("portraitSprite", c.portraitSprite, Optional);
 
     const auto stats = r.Object("statsValues");
+    stats->Known({"maxLevel", "maxHealth"});
     stats->Integer("maxLevel", c.statsValues.maxLevel, platform::AtLeast(1));
     stats->Number("maxHealth", c.statsValues.maxHealth, platform::Above(0));
 
@@ -118,6 +125,8 @@ HeroAssetContent ReadHero(const ContentReader& r, std::string_view expectedName)
 
     if (const auto list = r.List("levelUpgrades")) {
         list->ForEachObject([&](const ContentReader& u, std::size_t) {
+            u.Known({"level", "isChangeMaxHealth", "maxHealth", "isChangeDamage", "damage",
+                     "isChangeAbilityDuration", "abilityDuration"});
             LevelUpgrades upgrade;
             u.Integer("level", upgrade.level);
             u.Flag("isChangeMaxHealth", upgrade.isChangeMaxHealth, Optional);
@@ -137,6 +146,8 @@ HeroAssetContent ReadHero(const ContentReader& r, std::string_view expectedName)
     r.Integer("storePrice", c.storePrice, platform::AtLeast(0));
 
     if (const auto clips = r.Object("audioClips", Optional)) {
+        clips->Known({"replicaAudioClip", "takeDamageAudioClip", "deathAudioClip",
+                      "backgroundFXAudioClip", "abilityAudioClip"});
         clips->Text("replicaAudioClip", c.audioClips.replicaAudioClip, Optional);
         clips->Text("takeDamageAudioClip", c.audioClips.takeDamageAudioClip, Optional);
         clips->Text("deathAudioClip", c.audioClips.deathAudioClip, Optional);

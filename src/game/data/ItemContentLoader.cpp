@@ -35,6 +35,8 @@ void Sprite(const ContentReader& r, std::string_view member, std::string& out,
 
 std::shared_ptr<ItemAsset> ReadItem(const ContentReader& r, const std::string& expected,
                                     const ItemContentChecks& checks) {
+    r.Known({"itemType", "itemName", "itemNameTranslationName", "itemTemplate", "mainSprite",
+             "infoTranslationName", "storePrice", "isSpoiler"});
     ItemAssetContent c;
     r.Enum("itemType", c.itemType, ItemTypeFromName);
     if (ToString(c.itemType) != expected)
@@ -59,6 +61,7 @@ std::optional<ResourceType> ResourceTypeFromName(std::string_view name) {
 
 std::shared_ptr<ResourceAsset> ReadResource(const ContentReader& r, const std::string& expected,
                                             const ItemContentChecks& checks) {
+    r.Known({"resourceType", "resourceName", "mainSprite", "info", "defaultAmount"});
     ResourceAssetContent c;
     r.Enum("resourceType", c.resourceType, ResourceTypeFromName);
     if (ToString(c.resourceType) != expected)
@@ -74,6 +77,8 @@ std::shared_ptr<ResourceAsset> ReadResource(const ContentReader& r, const std::s
 std::shared_ptr<ResourcePackageAsset> ReadPackage(const ContentReader& r,
                                                   const std::string& expected,
                                                   const ItemContentChecks& checks) {
+    r.Known({"productID", "resourceNameTranslationName", "infoTranslationName", "packageType",
+             "mainSprite", "price", "amount"});
     ResourcePackageAsset::Content c;
     r.NonEmptyText("productID", c.productID);
     if (c.productID != expected)

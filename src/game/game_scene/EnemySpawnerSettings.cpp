@@ -12,6 +12,9 @@ std::optional<EnemySpawnerSettings> EnemySpawnerSettings::Parse(std::string_view
                                                                 std::string_view fileName,
                                                                 std::string* error) {
     auto read = [](const platform::ContentReader& r) {
+        r.Known({"spawnDelay", "spawnDelayModifierValue", "mobSpeedModifier",
+                 "mobSpeedModifierFrequency", "mobSpeedModifierValue",
+                 "minTimeExtraSpawnActiveValue", "maxTimeExtraSpawnActiveValue"});
         auto s = std::make_unique<EnemySpawnerSettings>();
         auto positive = [&r](std::string_view member, float& out) {
             r.Number(member, out, platform::Above(0));

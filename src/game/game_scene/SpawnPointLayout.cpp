@@ -51,6 +51,8 @@ std::vector<SpawnPointLayout::Point> ReadGroup(const ContentReader& root, std::s
                                                platform::Vec3 hero, bool endsAtHero) {
     std::vector<SpawnPointLayout::Point> points;
     root.List(group, Required)->ForEachObject([&](const ContentReader& p, std::size_t) {
+        p.Known({"name", "position", "attackDirection", "spawnMobPaths", "targetPath",
+                 "educationMobPaths"});
         SpawnPointLayout::Point point;
         p.Text("name", point.name);
         point.position = ReadVertex(*p.Member("position"));
@@ -82,6 +84,9 @@ std::optional<SpawnPointLayout> SpawnPointLayout::Parse(std::string_view text,
     return platform::ReadContentDocument(
         text, std::string(fileName), error,
         [](const ContentReader& root) -> std::optional<SpawnPointLayout> {
+            root.Known({"heroPosition", "leftEdgeSpawnPoint", "rightEdgeSpawnPoint",
+                        "groundSpawnPoints", "staticGroundSpawnPoints", "topSpawnPoints",
+                        "bottomSpawnPoints"});
             SpawnPointLayout layout;
             layout.heroPosition = ReadVertex(*root.Member("heroPosition"));
             const auto hero = layout.heroPosition;

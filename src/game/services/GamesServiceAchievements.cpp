@@ -21,7 +21,9 @@ std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
     GamesServiceAchievements out;
     const auto doc = platform::ParseContentJson(text, problems);
     const auto root = doc ? ContentReader::Root(*doc, problems) : std::nullopt;
+    if (root) root->Known({"leaderboard", "achievements"});
     if (const auto board = root ? root->Object("leaderboard") : std::nullopt) {
+        board->Known({"id", "nameTranslationName"});
         std::string id, name;
         const bool hasId = board->NonEmptyText("id", id);
         const bool hasName = board->NonEmptyText("nameTranslationName", name);
@@ -32,6 +34,7 @@ std::optional<GamesServiceAchievements> GamesServiceAchievements::Parse(
         std::set<std::string> ids;
         std::set<std::string> mentioned;  // names with an entry, sound or not
         list->ForEachObject([&](const ContentReader& entry, std::size_t) {
+            entry.Known({"name", "id", "nameTranslationName", "descriptionTranslationName"});
             std::string name, id, title, info;
             const bool hasName = entry.NonEmptyText("name", name);
             if (hasName) mentioned.insert(name);

@@ -28,32 +28,18 @@
 #include "services/IOnlineStartupService.h"
 #include "services/Network.h"
 #include "services/RecordCopy.h"
-#include "services/SaveRanges.h"
+#include "services/SaveInternals.h"
 
 namespace sg {
+
+using save_detail::Contains;
+using save_detail::LogProblem;
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 using platform::CloudTask;
 using platform::DataSnapshot;
-
-constexpr ISavingData::SavingData ALL_RECORDS[] = {
-    ISavingData::SavingData::Heroes, ISavingData::SavingData::Items,
-    ISavingData::SavingData::Resources, ISavingData::SavingData::Inventory,
-    ISavingData::SavingData::Statistics};
-
-/// The order a load writes the records it rebuilt in.
-constexpr ISavingData::SavingData WRITE_ORDER[] = {
-    ISavingData::SavingData::Heroes, ISavingData::SavingData::Resources,
-    ISavingData::SavingData::Items, ISavingData::SavingData::Inventory,
-    ISavingData::SavingData::Statistics};
-
-/// Problems with stored data are logged whatever the debug switch says: they mean the player's
-/// progress is at stake, and the line is what a support request starts from.
-void LogProblem(std::string_view line) {
-    platform::PlatformLog::Error(std::string("save: ") + std::string(line));
-}
 
 std::string UtcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -64,74 +50,7 @@ std::string UtcStamp() {
     return text;
 }
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::string Quoted(const std::vector<std::string>& names) {
-    std::string text;
-    for (const auto& name : names) {
-        if (!text.empty()) text += ", ";
-        text += '"' + name + '"';
-    }
-    return text;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) {
-        if (!text.empty()) text += "; ";
-        text += line;
-    }
-    return text;
-}
-
-/// Calls use with the record as its own type.
-template <class Use>
-decltype(auto) VisitRecord(const ISavingData& savingData, Use&& use) {
-    switch (savingData.GetSavingData()) {
-        case ISavingData::SavingData::Heroes:
-            return use(static_cast<const HeroesData&>(savingData));
-        case ISavingData::SavingData::Items:
-            return use(static_cast<const ItemsData&>(savingData));
-        case ISavingData::SavingData::Resources:
-            return use(static_cast<const ResourcesData&>(savingData));
-        case ISavingData::SavingData::Inventory:
-            return use(static_cast<const InventoryData&>(savingData));
-        case ISavingData::SavingData::Statistics:
-            return use(static_cast<const StatisticsData&>(savingData));
-    }
-    throw std::invalid_argument(
-        "unknown SavingData value " +
-        std::to_string(static_cast<std::int32_t>(savingData.GetSavingData())));
-}
-
-/// The record as a JSON tree, made where the database does its work (its worker thread, for the
-/// file): the writer owns a deep copy taken now, so what is written is the record as it is at this
-/// call whatever the game changes meanwhile, and the frame pays for the copy instead of the JSON.
-platform::JsonTreeWriter RecordWriter(const ISavingData& savingData) {
-    return VisitRecord(savingData, [](const auto& record) -> platform::JsonTreeWriter {
-        using Record = std::decay_t<decltype(record)>;
-        auto copy = std::make_shared<const Record>(DeepCopy(record));
-        return [copy = std::move(copy)] { return platform::ToJsonValue(*copy); };
-    });
-}
-
-/// A copy that still shares the record's parts: it goes on seeing the game's changes.
-std::shared_ptr<const ISavingData> SharedView(const ISavingData& savingData) {
-    return VisitRecord(savingData, [](const auto& record) -> std::shared_ptr<const ISavingData> {
-        return std::make_shared<const std::decay_t<decltype(record)>>(record);
-    });
-}
-
 }  // namespace
-
-/// The player's node as one load found it: the readable value, and the records whose stored
-/// text the database could not read (by record name, with the reason).
-struct SaveService::StoredUser {
-    DataSnapshot snapshot;
-    std::map<std::string, std::string, std::less<>> unreadable;
-};
 
 SaveService::SaveService(platform::ICloudDatabase& database,
                          platform::IPreferenceStore& preferences, platform::Random& random)
@@ -325,10 +244,10 @@ void SaveService::ReadRecordsOneByOne(ISavingData::SavingSource source,
         std::optional<platform::CloudError> failure;
     };
     auto gather = std::make_shared<Gather>();
-    gather->pending = static_cast<int>(std::size(ALL_RECORDS));
+    gather->pending = static_cast<int>(RecordOrder().size());
     const platform::DatabaseReference user = UserReference(source);
     auto life = _life;
-    for (const auto record : ALL_RECORDS) {
+    for (const auto record : RecordOrder()) {
         const std::string name(ToString(record));
         user.Child(name).GetValueAsync().ContinueWith(
             [this, life, gather, name, user, promise,
@@ -376,215 +295,6 @@ void SaveService::KeepAside(std::string_view record, const Json& value) {
         .SetRawJsonValueAsync(value.dump());
 }
 
-namespace {
-
-/// Reads one record of the stored user node. Missing: nullopt, no problem. Not JSON: nullopt;
-/// the database says so itself, in one line naming where it keeps the text, when the record is
-/// written over (which every load does for a record it could not read). Of the wrong shape:
-/// nullopt after a log line. Readable with damaged members or values out of range (SaveRanges):
-/// the readable part, after a log line. Whatever is damaged is copied aside (once per record)
-/// before anything replaces it.
-template <class Record>
-class StoredRecord {
-public:
-    StoredRecord(const DataSnapshot& user,
-                 const std::map<std::string, std::string, std::less<>>& unreadable,
-                 std::string_view name, std::function<void(const Json&)> keepAside,
-                 const std::function<std::vector<std::string>(Record&)>& checkRanges)
-        : _name(name),
-          _label(user.Path().ToString() + "/" + std::string(name)),
-          _keepAside(std::move(keepAside)) {
-        if (unreadable.count(name)) {
-            damaged = true;
-            return;
-        }
-        const DataSnapshot child =
-            user.Exists() && user.Value().is_object() ? user.Child(name) : DataSnapshot();
-        if (!child.Exists()) return;
-        _stored = child.Value();
-        Record read;
-        std::string error;
-        std::vector<std::string> warnings;
-        if (!platform::FromJsonValue(_stored, read, &error, &warnings)) {
-            Aside();
-            LogProblem(
-                fmt::format("{} is not a readable {} record ({}); kept aside under {}/, "
-                            "the record starts anew",
-                            _label, _name, error, AsideWhere()));
-            damaged = true;
-            return;
-        }
-        for (auto& problem : checkRanges(read)) warnings.push_back(std::move(problem));
-        if (!warnings.empty()) {
-            Aside();
-            LogProblem(fmt::format("{} is damaged ({}); kept aside under {}/, the rest is used",
-                                   _label, Joined(warnings), AsideWhere()));
-            damaged = true;
-        }
-        record = std::move(read);
-    }
-
-    /// Drops the entries whose key names nothing of the content, logging them together.
-    /// `alsoUnknown` names one more unknown key found elsewhere in the record (the current hero).
-    template <class Entry, class Key>
-    void DropUnknown(std::vector<Entry>& entries, Key key, const std::vector<std::string>& known,
-                     std::string_view what, const std::string* alsoUnknown = nullptr) {
-        std::vector<std::string> unknown;
-        for (const auto& entry : entries)
-            if (!Contains(known, entry.*key) && !Contains(unknown, entry.*key))
-                unknown.push_back(entry.*key);
-        if (alsoUnknown && !Contains(unknown, *alsoUnknown)) unknown.push_back(*alsoUnknown);
-        if (unknown.empty()) return;
-        Aside();
-        LogProblem(
-            fmt::format("{} names {} the game does not have: {}; kept aside under {}/ and "
-                        "dropped",
-                        _label, what, Quoted(unknown), AsideWhere()));
-        std::erase_if(entries, [&](const Entry& e) { return !Contains(known, e.*key); });
-        damaged = true;
-    }
-
-    std::optional<Record> record;
-    bool damaged = false;
-
-private:
-    void Aside() {
-        if (_asideDone) return;
-        _asideDone = true;
-        _keepAside(_stored);
-    }
-    std::string AsideWhere() const {
-        const auto slash = _label.find('/');
-        return std::string(SaveService::CORRUPT_ROOT) + _label.substr(slash);
-    }
-
-    std::string _name;
-    std::string _label;
-    std::function<void(const Json&)> _keepAside;
-    Json _stored;
-    bool _asideDone = false;
-};
-
-template <class Record>
-std::vector<std::string> CheckRanges(Record& record) {
-    return SaveRanges::Check(record);
-}
-
-}  // namespace
-
-void SaveService::Rebuild(const StoredUser& stored) {
-    _recordsLoaded = true;
-    HeldWrites held(*this);
-    const SaveContentNames names = ContentNames();
-    DataSnapshot user = stored.snapshot;
-    if (user.Exists() && !user.Value().is_object()) {
-        KeepAside("Node", user.Value());
-        LogProblem(fmt::format(
-            "{} holds {} instead of the player's records; kept aside under "
-            "{}/{}/Node/, starting anew",
-            user.Path().ToString(), user.Value().type_name(), CORRUPT_ROOT, PlayerID()));
-        user = DataSnapshot();
-    }
-    auto aside = [this](std::string_view name) {
-        return [this, record = std::string(name)](const Json& value) { KeepAside(record, value); };
-    };
-
-    const SaveRanges::MaxLevel maxLevel = [this](std::string_view type) {
-        for (const auto& hero : _heroes)
-            if (hero->TypeName() == type) return hero->StatsValues().maxLevel;
-        return std::int32_t{0};
-    };
-    StoredRecord<HeroesData> heroes(
-        user, stored.unreadable, "Heroes", aside("Heroes"),
-        [&](HeroesData& record) { return SaveRanges::Check(record, maxLevel); });
-    if (heroes.record) {
-        // A current hero the game does not have is the same damage as an entry of one: both are
-        // reported in the one line, and the player goes back to the default hero.
-        const std::string& current = heroes.record->currentHero->currentPlayerType;
-        const bool currentUnknown = !names.heroes.empty() && !Contains(names.heroes, current);
-        heroes.DropUnknown(*heroes.record->heroesSaveDatas, &HeroesSaveData::playerType,
-                           names.heroes, "heroes", currentUnknown ? &current : nullptr);
-        SaveDefaults::ReconcileHeroesData(*heroes.record, names.heroes);
-        _localHeroesData = *heroes.record;
-    } else {
-        _localHeroesData = SaveDefaults::NewPlayerHeroesData(names.heroes);
-    }
-    SaveData(_localHeroesData);
-
-    StoredRecord<ResourcesData> resources(user, stored.unreadable, "Resources", aside("Resources"),
-                                          CheckRanges<ResourcesData>);
-    bool writeResources = !resources.record || resources.damaged;
-    if (resources.record) {
-        auto& entries = *resources.record->resourcesSaveDatas;
-        for (const auto& name : names.resources) {
-            const bool present = std::any_of(entries.begin(), entries.end(),
-                                             [&](const auto& e) { return e.resourceType == name; });
-            if (!present) {
-                entries.push_back({name, 0.0f});
-                writeResources = true;
-            }
-        }
-        _localResourcesData = *resources.record;
-    } else {
-        _localResourcesData = SaveDefaults::NewPlayerResourcesData(names.resources);
-    }
-    if (writeResources) SaveData(_localResourcesData);
-
-    StoredRecord<ItemsData> items(user, stored.unreadable, "Items", aside("Items"),
-                                  CheckRanges<ItemsData>);
-    if (items.record) {
-        items.DropUnknown(*items.record->itemsSaveDatas, &ItemsSaveData::itemName, names.items,
-                          "items");
-        SaveDefaults::ReconcileItemsData(*items.record, names.items);
-        _localItemsData = *items.record;
-    } else {
-        _localItemsData = SaveDefaults::NewPlayerItemsData(names.items);
-    }
-    SaveData(_localItemsData);
-
-    StoredRecord<InventoryData> inventory(user, stored.unreadable, "Inventory", aside("Inventory"),
-                                          CheckRanges<InventoryData>);
-    bool writeInventory = !inventory.record || inventory.damaged;
-    if (inventory.record) {
-        // The slots index this list: a short list or a slot that lost its text is an empty slot.
-        auto& slots = *inventory.record->InventorySaveDatas;
-        for (auto& slot : slots) {
-            if (slot.inventoryElement.empty()) {
-                slot.inventoryElement = InventorySaveData::EMPTY_SLOT;
-                writeInventory = true;
-            }
-        }
-        while (slots.size() < static_cast<std::size_t>(SaveDefaults::INVENTORY_SLOT_COUNT)) {
-            slots.push_back(InventorySaveData{InventorySaveData::EMPTY_SLOT});
-            writeInventory = true;
-        }
-        _localInventoryData = *inventory.record;
-    } else {
-        _localInventoryData = SaveDefaults::NewPlayerInventoryData();
-    }
-    if (writeInventory) SaveData(_localInventoryData);
-
-    StoredRecord<StatisticsData> statistics(user, stored.unreadable, "Statistics",
-                                            aside("Statistics"), CheckRanges<StatisticsData>);
-    if (statistics.record) {
-        // A mob kind added to the content after the record was made gets its entry here, so
-        // its kills are counted and shown instead of being lost.
-        auto& entries = *statistics.record->MobKillStatisticsSaveDatas;
-        for (const auto& name : names.mobs) {
-            const bool present = std::any_of(entries.begin(), entries.end(),
-                                             [&](const auto& e) { return e.MobType == name; });
-            if (!present) entries.push_back({name, 0});
-        }
-        _localStatisticsData = *statistics.record;
-    } else {
-        _localStatisticsData = SaveDefaults::NewPlayerStatisticsData(names.mobs);
-    }
-    SaveData(_localStatisticsData);
-
-    PushRecords(false);
-    held.WriteOut();
-}
-
 SaveService::HeldWrites::HeldWrites(SaveService& save) : _save(save) {
     _save._holdingWrites = true;
 }
@@ -598,7 +308,7 @@ SaveService::HeldWrites::~HeldWrites() {
 void SaveService::HeldWrites::WriteOut() {
     _save._holdingWrites = false;
     auto held = std::exchange(_save._heldWrites, {});
-    for (const auto record : WRITE_ORDER)
+    for (const auto record : RecordOrder())
         if (const auto& view = held.at(static_cast<std::size_t>(record))) _save.SaveData(*view);
 }
 
@@ -717,52 +427,6 @@ bool SaveService::WaitForStartupLoad() {
     return _startup == Startup::Finished;
 }
 
-void SaveService::PushRecords(bool registerHandlers) {
-    if (registerHandlers) RemoveHandlers();
-    for (const auto& hero : _heroes) {
-        hero->UpdateHero(_localHeroesData);
-        if (registerHandlers) {
-            hero->HeroOnUpdate.Add(this, &SaveService::OnHeroUpdate);
-            _registered.heroes.push_back(hero);
-        }
-    }
-    for (const auto& resource : _resources) {
-        resource->ResourceUpdate(_localResourcesData);
-        if (registerHandlers) {
-            resource->ResourceOnUpdate.Add(this, &SaveService::OnResourceUpdate);
-            _registered.resources.push_back(resource);
-        }
-    }
-    for (const auto& item : _items) {
-        item->ItemUpdate(_localItemsData);
-        if (registerHandlers) {
-            item->ItemOnUpdate.Add(this, &SaveService::OnItemUpdate);
-            _registered.items.push_back(item);
-        }
-    }
-    for (const auto& mob : _enemies) {
-        mob->UpdateEnemy(*_localStatisticsData.TotalMobKillAmountSaveData,
-                         *_localStatisticsData.MobKillStatisticsSaveDatas);
-        if (registerHandlers) {
-            mob->EnemyOnUpdateEvent.Add(this, &SaveService::OnEnemyUpdate);
-            _registered.enemies.push_back(mob);
-        }
-    }
-}
-
-void SaveService::RemoveHandlers() {
-    // Content assets live for the process; a handler of a service that is gone must not run.
-    for (const auto& hero : _registered.heroes)
-        hero->HeroOnUpdate.Remove(this, &SaveService::OnHeroUpdate);
-    for (const auto& item : _registered.items)
-        item->ItemOnUpdate.Remove(this, &SaveService::OnItemUpdate);
-    for (const auto& resource : _registered.resources)
-        resource->ResourceOnUpdate.Remove(this, &SaveService::OnResourceUpdate);
-    for (const auto& mob : _registered.enemies)
-        mob->EnemyOnUpdateEvent.Remove(this, &SaveService::OnEnemyUpdate);
-    _registered = {};
-}
-
 void SaveService::OnHeroUpdate() {
     SaveData(_localHeroesData);
 }
@@ -847,7 +511,7 @@ bool SaveService::HasUnsavedProgress() const {
 
 void SaveService::RetryFailedWrites() {
     if (!_recordsLoaded || _holdingWrites) return;
-    for (const ISavingData::SavingData record : WRITE_ORDER) {
+    for (const ISavingData::SavingData record : RecordOrder()) {
         if (!_unsaved.at(static_cast<std::size_t>(record))) continue;
         WriteRecord(record);
     }
@@ -855,50 +519,11 @@ void SaveService::RetryFailedWrites() {
 
 void SaveService::WriteAllRecords() {
     if (!_recordsLoaded || _holdingWrites) return;
-    for (const ISavingData::SavingData record : WRITE_ORDER) WriteRecord(record);
+    for (const ISavingData::SavingData record : RecordOrder()) WriteRecord(record);
 }
 
 void SaveService::WriteRecord(ISavingData::SavingData record) {
     SaveData(LocalRecord(record));
-}
-
-const ISavingData& SaveService::LocalRecord(ISavingData::SavingData record) const {
-    switch (record) {
-        case ISavingData::SavingData::Heroes:
-            return _localHeroesData;
-        case ISavingData::SavingData::Items:
-            return _localItemsData;
-        case ISavingData::SavingData::Resources:
-            return _localResourcesData;
-        case ISavingData::SavingData::Inventory:
-            return _localInventoryData;
-        case ISavingData::SavingData::Statistics:
-            return _localStatisticsData;
-    }
-    throw std::invalid_argument("unknown SavingData value " +
-                                std::to_string(static_cast<std::int32_t>(record)));
-}
-
-void SaveService::TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const {
-    // A record written since the fetch was made, or whose last write failed, is newer here than
-    // in what the fetch found: rebuilding from the fetched one would undo the gains since.
-    if (!_recordsLoaded) return;
-    const DataSnapshot& fetched = stored.snapshot;
-    if (fetched.Exists() && !fetched.Value().is_object())
-        return;  // damaged: the rebuild reports it
-    std::optional<Json> value;
-    for (const auto record : ALL_RECORDS) {
-        const auto at = static_cast<std::size_t>(record);
-        if (!_unsaved.at(at) && _writesStarted.at(at) == atFetch.at(at)) continue;
-        if (!value) value = fetched.Exists() ? fetched.Value() : Json::object();
-        const std::string name(ToString(record));
-        (*value)[name] = VisitRecord(
-            LocalRecord(record), [](const auto& local) { return platform::ToJsonValue(local); });
-        stored.unreadable.erase(name);
-    }
-    if (value)
-        stored.snapshot =
-            DataSnapshot(fetched.Path(), std::make_shared<const Json>(std::move(*value)));
 }
 
 void SaveService::EraseSave(ISavingData::SavingSource savingSource) {

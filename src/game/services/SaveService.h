@@ -199,6 +199,8 @@ private:
     void OnOnlineStartupInitialized() { StartupLoad(); }
     enum class Startup { NotStarted, Loading, Finished, Failed };
     struct StoredUser;
+    /// The records as one table of policies (SaveRecords.cpp): adding a record is one entry.
+    struct Records;
     /// While one lives, SaveData only notes which records to write (see Rebuild).
     class HeldWrites {
     public:
@@ -224,7 +226,14 @@ private:
                              platform::CloudPromise<platform::DataSnapshot> promise,
                              const WriteCounts& atFetch);
     void TakeNewerRecords(StoredUser& stored, const WriteCounts& atFetch) const;
+    /// The records in the order a load rebuilds, writes and pushes them.
+    static const std::vector<ISavingData::SavingData>& RecordOrder();
     [[nodiscard]] const ISavingData& LocalRecord(ISavingData::SavingData record) const;
+    /// The record as a JSON tree, made where the database does its work (its worker thread, for
+    /// the file), from a deep copy taken now.
+    static platform::JsonTreeWriter RecordWriter(const ISavingData& savingData);
+    /// A copy that still shares the record's parts: it goes on seeing the game's changes.
+    static std::shared_ptr<const ISavingData> SharedView(const ISavingData& savingData);
     void Rebuild(const StoredUser& stored);
     void KeepAside(std::string_view record, const nlohmann::ordered_json& value);
     void PushRecords(bool registerHandlers);

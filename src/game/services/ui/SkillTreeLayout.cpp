@@ -51,6 +51,13 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Parse(
     auto parsed = platform::ReadContentDocument(
         text, std::string(fileName), error,
         [&](const ContentReader& root) -> std::unique_ptr<SkillTreeLayout> {
+            root.Known({"skillTreeType", "titleTranslationName",
+                        "talentBracnhFillExpTranslationName", "passiveTranslationName",
+                        "activeTranslationName", "priceTranslationName", "confirmTranslationName",
+                        "onClickAudioClip", "usedAudioClip", "skillAvailableColor",
+                        "skillDontUsedColor", "skillUsedColor",
+                        "talentBranchLevelArrowDontCurrentColor",
+                        "talentBranchLevelArrowCurrentColor", "skillBranchParameters"});
             auto layout = std::make_unique<SkillTreeLayout>();
             root.Enum("skillTreeType", layout->skillTreeType, ParseSkillTreeType);
             root.Text("titleTranslationName", layout->titleTranslationName);
@@ -71,11 +78,13 @@ std::optional<SkillTreeLayout> SkillTreeLayoutLoader::Parse(
 
             root.List("skillBranchParameters", platform::Required)
                 ->ForEachObject([&](const ContentReader& branch, std::size_t) {
+                    branch.Known({"isEmptyBranch", "isLearnedBranch", "skillBranchTemplates"});
                     SkillTreeBranchLayout out;
                     branch.Flag("isEmptyBranch", out.isEmptyBranch, Optional);
                     branch.Flag("isLearnedBranch", out.isLearnedBranch, Optional);
                     branch.List("skillBranchTemplates", platform::Required, platform::Count{1})
                         ->ForEachObject([&](const ContentReader& skill, std::size_t) {
+                            skill.Known({"skillType", "price", "influenceEffectTemplate"});
                             SkillTreeSkillLayout entry;
                             skill.Enum("skillType", entry.skillType, ParseSkillType);
                             skill.Integer("price", entry.price, platform::AtLeast(0));

@@ -56,6 +56,13 @@ platform::ObjectTemplate EffectTemplate(const std::string& templateName, const s
 }
 
 std::optional<platform::ObjectTemplate> Build(const ContentReader& r, const std::string& name) {
+    // The three families share one list: a field of another family is read by none of them,
+    // which the family checks below do not need to tell apart from a typo.
+    r.Known({"kind", "sprite", "audioClip", "outputMixerGroup", "shaderEffect", "abilityTemplate",
+             "effectType", "effectTitleTranslationName", "effectDescriptionTranslationName",
+             "effectValue", "isHaveDuration", "effectDuration", "frequencyValue", "multiplierType",
+             "multiplierTitleTranslationName", "multiplierDescriptionTranslationName",
+             "multiplierValue"});
     std::string kind;
     r.Text("kind", kind);
     const InfluenceEffectPresentation presentation = ReadPresentation(r);

@@ -58,6 +58,8 @@ std::optional<HouseAdMediation::Settings> HouseAdMediation::ParseSettings(std::s
                                                                           std::string* error) {
     return ReadContentDocument(
         json, std::string(fileName), error, [](const ContentReader& r) -> std::optional<Settings> {
+            r.Known({"appKey", "loadSeconds", "closeAfterSeconds", "videoSeconds", "neverReady",
+                     "placements", "houseAds"});
             Settings s;
             r.Text("appKey", s.appKey);
             if (s.appKey.size() != 9) r.Problem("appKey", "must have 9 characters");
@@ -67,6 +69,7 @@ std::optional<HouseAdMediation::Settings> HouseAdMediation::ParseSettings(std::s
             r.Flag("neverReady", s.neverReady, Optional);
             r.List("placements", Required, Count{1})
                 ->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    entry.Known({"placementName", "rewardName", "rewardAmount"});
                     AdPlacementInfo p;
                     entry.NonEmptyText("placementName", p.placementName);
                     entry.Text("rewardName", p.rewardName);
@@ -75,6 +78,7 @@ std::optional<HouseAdMediation::Settings> HouseAdMediation::ParseSettings(std::s
                 });
             if (const auto ads = r.List("houseAds"))
                 ads->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    entry.Known({"picture", "headline", "tagline", "color"});
                     HouseAd ad;
                     entry.Text("picture", ad.picture);
                     entry.Text("headline", ad.headline);

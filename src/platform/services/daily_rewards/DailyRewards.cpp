@@ -64,10 +64,12 @@ std::optional<DailyRewardsLadder> DailyRewardsLadder::Parse(std::string_view jso
     return ReadContentDocument(
         json, std::string(fileName), error,
         [](const ContentReader& root) -> std::optional<DailyRewardsLadder> {
+            root.Known({"keepOpen", "rewards"});
             DailyRewardsLadder ladder;
             root.Flag("keepOpen", ladder.keepOpen, Optional);
             root.List("rewards", Required, Count{1, MAX_DAYS})
                 ->ForEachObject([&](const ContentReader& entry, std::size_t) {
+                    entry.Known({"reward", "sprite", "unit"});
                     DailyReward day;
                     entry.Integer("reward", day.reward, Between(0, MAX_REWARD));
                     entry.NonEmptyText("sprite", day.sprite);
