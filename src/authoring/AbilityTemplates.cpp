@@ -189,13 +189,15 @@ platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Abili
         ShaderEffect& overlay = look.stoneSkin ? root.AddComponent<StoneSkinShaderEffect>()
                                                : root.AddComponent<ShaderEffect>();
         overlay.SetSpriteRenderers({&picture});
-        const float shown = look.stoneSkin ? 0.5f : 0.3f;
-        overlay.SetClips(OverlayClip{"Start", shown, 0.4f}, OverlayClip{"End", 0, 0.4f});
+        overlay.SetClips(OverlayClip{"Start", look.overlayAlpha, look.fadeSeconds},
+                         OverlayClip{"End", 0, look.fadeSeconds});
         platform::Material tint;
         tint.name = "AbilityTint." + ability;
         tint.tint = look.screenTint;
         overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
-        if (!look.stoneSkin) root.AddComponent<PulseMaterialEffect>().SetPulse(1.04f, 1.1f, 0.9f);
+        if (!look.stoneSkin)
+            root.AddComponent<PulseMaterialEffect>().SetPulse(look.pulseLow, look.pulseHigh,
+                                                              look.pulsePeriod);
     });
 }
 

@@ -34,12 +34,24 @@ void RefuseUnknownMembers(const ContentReader& r, const AbilityKind& kind) {
 
 AbilityLook ReadLook(const ContentReader& file) {
     const ContentReader r = *file.Object("look");
-    r.Known({"overlay", "stoneSkin", "screenTint", "tintsMobs"});
+    r.Known({"overlay", "stoneSkin", "screenTint", "tintsMobs", "overlayAlpha", "fadeSeconds",
+             "glowPulse"});
     AbilityLook look;
     look.overlay = AbilityContentLoader::ReadColour(r, "overlay");
     r.Flag("stoneSkin", look.stoneSkin);
     look.screenTint = AbilityContentLoader::ReadColour(r, "screenTint");
     r.Flag("tintsMobs", look.tintsMobs);
+    r.Number("overlayAlpha", look.overlayAlpha, platform::Between(0, 1));
+    r.Number("fadeSeconds", look.fadeSeconds, platform::AtLeast(0));
+    if (look.stoneSkin) {
+        if (r.Has("glowPulse")) r.Problem("glowPulse", "a stone skin does not pulse");
+    } else {
+        const ContentReader pulse = *r.Object("glowPulse");
+        pulse.Known({"low", "high", "period"});
+        pulse.Number("low", look.pulseLow, platform::Above(0));
+        pulse.Number("high", look.pulseHigh, platform::Above(0));
+        pulse.Number("period", look.pulsePeriod, platform::Above(0));
+    }
     return look;
 }
 

@@ -31,6 +31,14 @@ struct AbilityLook {
     platform::Color screenTint = platform::Color::Hex(0xfff0b0);
     /// Mobs under the ability's spell (slowed, frightened, poisoned) are washed in its colour.
     bool tintsMobs = false;
+    /// How opaque the overlay is while the ability runs, and the seconds it fades in and out.
+    float overlayAlpha = 0.3f;
+    float fadeSeconds = 0.4f;
+    /// A glow swells between `pulseLow` and `pulseHigh` times the hero's size, once every
+    /// `pulsePeriod` seconds; a stone skin does not pulse.
+    float pulseLow = 1;
+    float pulseHigh = 1;
+    float pulsePeriod = 1;
 };
 
 /// What a template does with the members of its own kind once its object is built: adds its
@@ -77,7 +85,9 @@ struct AbilityContentLoadResult {
 ///     duration                    seconds of game time, 0 or more
 ///     cooldownRemaining           kills to recharge, a whole number above 0
 ///     look                        { overlay: "#rrggbb", stoneSkin: bool,
-///                                   screenTint: "#rrggbb", tintsMobs: bool }
+///                                   screenTint: "#rrggbb", tintsMobs: bool,
+///                                   overlayAlpha: 0 to 1, fadeSeconds: 0 or more,
+///                                   glowPulse: { low, high, period } (glows only) }
 ///
 /// and the members of the template's own kind (AbilityKind). Every problem is one line
 /// "<path>: <field>: <problem>": bad or missing members, unknown members, a file no template
