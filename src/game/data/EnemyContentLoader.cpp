@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/ContentReader.h"

@@ -5,11 +5,8 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "platform/log/PlatformLog.h"

@@ -4,9 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/ContentReader.h"

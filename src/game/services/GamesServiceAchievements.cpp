@@ -2,9 +2,7 @@
 #include "services/GamesServiceAchievements.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 

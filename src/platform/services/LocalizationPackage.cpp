@@ -2,8 +2,6 @@
 #include "platform/services/LocalizationPackage.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/ContentReader.h"
