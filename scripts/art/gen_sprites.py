@@ -8,6 +8,11 @@ and the hero contact sheet into docs/art/. Standard library only; run from anywh
 
 Sizes, pivots and how the pictures fit together are described in docs/art/README.md.
 
+Other generators write into the same folders (gen_talents.py into ui/skill_tree, gen_menus.py
+the tutorial and no-network pieces of ui/, gen_abilities.py the T1000's liquid skin under
+heroes/), so this one deletes nothing. A picture whose code is removed is deleted by hand;
+scripts/art/check_sprites.py names any shipped file that no generator writes.
+
 The contact sheet needs ImageMagick's montage and either a C compiler with SDL2_image (the
 game's own SVG loader, preferred) or rsvg-convert; the sprites need none of these.
 """
@@ -85,23 +90,6 @@ def hero_files(name, style):
     return written
 
 
-# The folders this generator owns. Other generators (gen_world.py) write their own folders
-# under content/sprites, which are never touched from here.
-OWNED = ("heroes", "backgrounds", "ui")
-
-
-def remove_stale(written):
-    """SVGs in the owned folders that this run did not write are left-overs of renamed or
-    removed art, and are deleted."""
-    keep = {os.path.normpath(r) for r in written}
-    for sub in OWNED:
-        for base, _, files in os.walk(os.path.join(OUT, sub)):
-            for f in files:
-                rel = os.path.normpath(os.path.relpath(os.path.join(base, f), OUT))
-                if f.endswith(".svg") and rel not in keep:
-                    os.remove(os.path.join(base, f))
-
-
 def rasteriser(tmp):
     """A command that turns an SVG into a PNG: preferably the game's own SVG loader
     (nanosvg_render.c, built here against SDL_image) so the sheet shows exactly what the game
@@ -164,7 +152,6 @@ def main():
         written.append(write("heroes/ground_spot.svg", ui.ground_spot()))
         for rel, doc in scenes.all_scenes() + ui.all_ui():
             written.append(write(rel, doc))
-        remove_stale(written)
     print(f"wrote {len(written)} sprites to {os.path.relpath(OUT, ROOT)}")
     if args.sheet:
         build_sheet([n for n in heroes.HEROES if not args.only or args.only in n])

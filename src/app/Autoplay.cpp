@@ -107,6 +107,7 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
     }
     result.kills =
         hero && hero->HeroState() ? hero->HeroState()->GetMobKillCount() : record.Kills();
+    result.itemKills = record.ItemKills();
     result.score = prefs.GetInt(GameState::SESSION_SCORE_PREFS, 0);
     result.gold = record.Gold();
     result.experience = record.Experience();
@@ -149,15 +150,15 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
-        R"("total_kills":{},"abilities_used":{},"items_used":{},"locations_entered":[{}],)"
+        R"("total_kills":{},"abilities_used":{},"items_used":{},"item_kills":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
         R"("scene_changes":{},"daily_claims":{},"tutorial_steps_seen":{},"saved":{},)"
         R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
         r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent, r.sceneChanges,
-        r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
+        r.itemsUsed, r.itemKills, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent,
+        r.sceneChanges, r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item

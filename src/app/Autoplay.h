@@ -54,6 +54,7 @@ struct AutoplayRunResult {
     // What the bot's hands brought about, as the game saw it.
     std::int32_t abilitiesUsed = 0;  // the hero's abilities that became active
     std::int32_t itemsUsed = 0;      // thrown items that took effect
+    std::int32_t itemKills = 0;      // mobs they killed (in total_kills, not in kills)
     /// The locations the run played in, in the order they were entered (LocationType names).
     std::vector<std::string> locationsEntered;
     /// The current hero's learnt talents and the inventory slots' items, as saved after the run.

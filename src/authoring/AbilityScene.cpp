@@ -97,19 +97,20 @@ platform::ObjectTemplate AbilityButtonTemplate() {
 }
 
 void BuildAbilityButtons(SceneObject& canvas) {
+    // A pair side by side, the hero's own ability at the outer (right) end, a talent's beside it.
     auto& column = AddRect(canvas, "AbilityButtons");
-    column.SetAnchors({1, 0.5f}, {1, 0.5f});
-    column.SetPivot({1, 0.5f});
-    column.SetAnchoredPosition({-36, 0});
-    column.SetSizeDelta({kButtonSize.x, 2 * kButtonSize.y + kButtonSpacing});
+    column.SetAnchors({1, 0}, {1, 0});
+    column.SetPivot({1, 0});
+    column.SetAnchoredPosition({-36, 30});
+    column.SetSizeDelta({2 * kButtonSize.x + kButtonSpacing, kButtonSize.y});
     auto& main = AddRect(column.Object(), "MainAbility");
-    main.SetAnchors({0, 1}, {1, 1});
-    main.SetPivot({0.5f, 1});
-    main.SetSizeDelta({0, kButtonSize.y});
+    main.SetAnchors({1, 0}, {1, 1});
+    main.SetPivot({1, 0.5f});
+    main.SetSizeDelta({kButtonSize.x, 0});
     auto& additional = AddRect(column.Object(), "AdditionalAbility");
-    additional.SetAnchors({0, 0}, {1, 0});
-    additional.SetPivot({0.5f, 0});
-    additional.SetSizeDelta({0, kButtonSize.y});
+    additional.SetAnchors({0, 0}, {0, 1});
+    additional.SetPivot({0, 0.5f});
+    additional.SetSizeDelta({kButtonSize.x, 0});
     // Each slot holds one button that fills it.
     for (auto* slot : {&main, &additional}) {
         auto& grid = slot->Object().AddComponent<platform::GridLayoutGroup>();

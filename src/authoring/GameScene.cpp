@@ -274,13 +274,12 @@ platform::RectTransform* ChildRect(SceneObject& canvas, std::string_view name) {
     return nullptr;
 }
 
-/// The run's controls on a landscape and on a portrait screen. Landscape: hearts and the active
-/// effects along the top left, the items in a column under them, the abilities at the top right
-/// under the pause button, the ability's time at the bottom middle; the columns end above the
-/// paths the insects walk in on from the edges (at the hero's cap height and lower).
-/// Portrait: the top keeps the hearts under the score, and every button moves to the meadow
-/// below the hero, where no insect goes and a thumb reaches: items along the bottom left, the
-/// abilities at the bottom right, the ability's time above them.
+/// The run's controls on a landscape and on a portrait screen. The insects come in from the
+/// sides between the hero's feet and a little above his cap, and from the top corners, so the
+/// buttons keep to the bottom of the screen, below every path: the items in a row at the bottom
+/// left, the abilities side by side at the bottom right, the ability's time between them; the
+/// hearts and the active effects along the top left. On a portrait screen the hearts move under
+/// the score and the buttons sit in the meadow below the hero, where a thumb reaches.
 void LayOutGameControls(SceneObject& canvas) {
     using Place = platform::ShapeLayout::Placement;
     auto& layout = canvas.AddComponent<platform::ShapeLayout>();
@@ -291,17 +290,17 @@ void LayOutGameControls(SceneObject& canvas) {
     const Vec2 topLeft{0, 1}, topRight{1, 1}, bottomLeft{0, 0}, bottomRight{1, 0};
     add("HealthBar", Place::At(topLeft, topLeft, {36, -30}, {kHeartsRowWidth, kHeartSize.y}),
         Place::At(topLeft, topLeft, {36, -165}, {kHeartsRowWidth, kHeartSize.y}));
-    add("ActiveEffects", Place::At(topLeft, topLeft, {200, -112}, {900, 64}),
+    add("ActiveEffects", Place::At(topLeft, topLeft, {36, -112}, {900, 64}),
         Place::At(topLeft, topLeft, {36, -245}, {900, 64}));
-    add("InventorySlots", Place::At(topLeft, topLeft, {36, -104}, {130, 430}),
+    add("InventorySlots", Place::At(bottomLeft, bottomLeft, {36, 36}, {430, 130}),
         Place::At(bottomLeft, bottomLeft, {36, 150}, {430, 130}));
-    add("AbilityButtons", Place::At(topRight, topRight, {-36, -152}, {190, 400}),
-        Place::At(bottomRight, bottomRight, {-46, 150}, {190, 400}));
-    add("AbilityTimeRemaining", Place::At({0.5f, 0}, {0.5f, 0}, {0, 48}, {520, 44}),
-        Place::At({0.5f, 0}, {0.5f, 0}, {0, 520}, {520, 44}));
+    add("AbilityButtons", Place::At(bottomRight, bottomRight, {-36, 30}, {410, 190}),
+        Place::At(bottomRight, bottomRight, {-46, 150}, {410, 190}));
+    add("AbilityTimeRemaining", Place::At({0.5f, 0}, {0.5f, 0}, {-40, 48}, {480, 44}),
+        Place::At({0.5f, 0}, {0.5f, 0}, {0, 380}, {520, 44}));
     if (platform::RectTransform* slots = ChildRect(canvas, "InventorySlots"))
         if (auto* grid = slots->Object().GetComponent<platform::GridLayoutGroup>())
-            layout.AddGrid(*grid, platform::GridConstraint::FixedColumnCount, 1,
+            layout.AddGrid(*grid, platform::GridConstraint::FixedRowCount, 1,
                            platform::GridConstraint::FixedRowCount, 1);
 }
 

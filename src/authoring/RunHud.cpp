@@ -165,7 +165,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
         auto& layout = hud.AddComponent<platform::ShapeLayout>();
         layout.Add(*pause.GetComponent<platform::RectTransform>(),
                    Place::At({1, 1}, {0.5f, 0.5f}, {-90, -85}, {130, 130}),
-                   Place::At({0.5f, 0}, {0.5f, 0}, {150, 155}, {130, 130}));
+                   Place::At({0.5f, 0}, {0.5f, 0}, {5, 155}, {130, 130}));
         if (SceneObject* bossPanel = hud.Find("BossHealthBar/Panel"))
             if (auto* rect = bossPanel->GetComponent<platform::RectTransform>())
                 layout.Add(*rect, Place::Of(*rect),

@@ -265,7 +265,7 @@ platform::SceneObject* EnemySpawner::SpawnMob(std::shared_ptr<EnemyData> enemyDa
         GetWorld().Destroy(mob);
         return nullptr;
     }
-    MobPathShape path = point->GetRandomSpawnMobPath();
+    MobPathShape path = point->InNextLane(point->GetRandomSpawnMobPath());
     mob->GetTransform().SetPosition(point->Object().GetTransform().Position());
 
     _spawnedMobs.emplace_back(mob);

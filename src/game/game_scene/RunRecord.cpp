@@ -6,6 +6,7 @@
 #include "core/GlobalEventService.h"
 #include "game_scene/BossSpawner.h"
 #include "platform/engine/World.h"
+#include "units/enemy/IEnemyKiller.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -36,6 +37,9 @@ double RunRecord::GameSeconds() const {
 
 void RunRecord::OnEnemyKilled(EnemyKilledEvent& e) {
     const platform::SceneObject* hero = _hero ? &_hero->SceneObject() : nullptr;
+    if (const platform::SceneObject* killer = e.EnemyKillerObject.Get();
+        killer && killer->GetComponent<IEnemyKiller>())
+        _itemKills += 1;
     if (!hero || e.EnemyKillerObject.Get() != hero) return;
     _kills += 1;
     if (e.IsBoss) _bossesDefeated += 1;

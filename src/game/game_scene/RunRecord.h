@@ -29,6 +29,9 @@ public:
     void WatchBossSpawner(BossSpawner& bossSpawner);
 
     std::int32_t Kills() const { return _kills; }
+    /// Mobs a thrown item (a bomb) killed: they count in the player's kill statistics, not in
+    /// the run's score, which is the hero's own kills.
+    std::int32_t ItemKills() const { return _itemKills; }
     std::int64_t Gold() const { return _gold; }
     double Experience() const { return _experience; }
     std::int32_t BossesDefeated() const { return _bossesDefeated; }
@@ -51,6 +54,7 @@ private:
     IHero* _hero = nullptr;
     platform::Ref<platform::Component> _bossSpawner;
     std::int32_t _kills = 0;
+    std::int32_t _itemKills = 0;
     std::int64_t _gold = 0;
     double _experience = 0;
     std::int32_t _bossesDefeated = 0;

@@ -224,7 +224,7 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"("experience":[0-9.]+,"level":\d+,"bosses_defeated":\d+,"boss_announced":(true|false),)"
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
         R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
-        R"("abilities_used":\d+,"items_used":\d+,)"
+        R"("abilities_used":\d+,"items_used":\d+,"item_kills":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
         R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],"heroes_owned":\d+,)"
         R"("gold_spent":\d+,"scene_changes":\d+,"daily_claims":\d+,"tutorial_steps_seen":\d+,)"
@@ -237,8 +237,13 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         const std::regex field("\"" + key + "\":(-?\\d+)");
         return std::regex_search(line, m, field) ? std::stol(m[1]) : -1L;
     };
-    EXPECT_EQ(number(lines[1], "total_kills"),
-              number(lines[0], "total_kills") + number(lines[1], "kills"));
+    // The saved statistics count every kill of the player's, a bomb's too; the run's own kills
+    // are the hero's. A run cut at --seconds may still see a strike or a bomb already on its way
+    // land in the frames before the menu, after its line was written: at most a couple.
+    const long counted = number(lines[0], "total_kills") + number(lines[1], "kills") +
+                         number(lines[1], "item_kills");
+    EXPECT_GE(number(lines[1], "total_kills"), counted);
+    EXPECT_LE(number(lines[1], "total_kills"), counted + 2);
     EXPECT_GT(number(lines[1], "total_gold"), number(lines[0], "total_gold"));
     EXPECT_GE(number(lines[1], "hero_level"), number(lines[0], "hero_level"));
     EXPECT_GE(number(lines[0], "hero_level"), 1);

@@ -109,7 +109,15 @@ TEST_P(HudLayoutTest, TheWorldFillsTheScreenAndNoInsectWalksUnderAButton) {
         platform::Rect world;
     };
     std::vector<Box> boxes;
-    for (const Placed& b : Buttons()) {
+    // Every place a button can be: the items' and abilities' slots too, whether or not a new
+    // player has anything in them yet (an empty slot fills in the shop, a talent brings the
+    // second ability).
+    std::vector<Placed> places = Buttons();
+    for (const char* slots : {"InventorySlots", "AbilityButtons"})
+        if (auto* object = game->GetWorld().FindObject(slots))
+            places.push_back(
+                {slots, object->GetComponent<platform::RectTransform>()->ScreenRect()});
+    for (const Placed& b : places) {
         const platform::Vec3 a = camera->ScreenToWorldPoint({b.rect.x, b.rect.y + b.rect.h});
         const platform::Vec3 c = camera->ScreenToWorldPoint({b.rect.x + b.rect.w, b.rect.y});
         boxes.push_back({b.name,
@@ -120,21 +128,23 @@ TEST_P(HudLayoutTest, TheWorldFillsTheScreenAndNoInsectWalksUnderAButton) {
     int points = 0;
     for (auto* point : game->GetWorld().FindComponents<SpawnPoint>()) {
         ++points;
-        for (const MobPathShape& path : point->SpawnMobPaths()) {
-            ASSERT_TRUE(path);
-            const auto& v = path->Vertices();
-            // A mob appears at the first vertex: never on screen, or it would pop into being.
-            if (std::abs(v.front().x) > 9.6f || v.front().y > 5.4f)
-                EXPECT_FALSE(view.Contains(v.front().xy())) << point->Object().Name();
-            for (std::size_t i = 0; i + 1 < v.size(); ++i)
-                for (int step = 0; step <= 40; ++step) {
-                    const platform::Vec3 at = v[i] + (v[i + 1] - v[i]) * (step / 40.f);
-                    for (const Box& box : boxes)
-                        EXPECT_FALSE(box.world.Contains(at.xy()))
-                            << point->Object().Name() << " walks under " << box.name << " at "
-                            << at.x << ", " << at.y;
-                }
-        }
+        for (const MobPathShape& drawn : point->SpawnMobPaths())
+            for (const float lane : SpawnPoint::LANE_OFFSETS) {
+                const MobPathShape path = SpawnPoint::InLane(drawn, lane);
+                ASSERT_TRUE(path);
+                const auto& v = path->Vertices();
+                // A mob appears at the first vertex: never on screen, or it would pop into being.
+                if (std::abs(v.front().x) > 9.6f || v.front().y > 5.4f)
+                    EXPECT_FALSE(view.Contains(v.front().xy())) << point->Object().Name();
+                for (std::size_t i = 0; i + 1 < v.size(); ++i)
+                    for (int step = 0; step <= 40; ++step) {
+                        const platform::Vec3 at = v[i] + (v[i + 1] - v[i]) * (step / 40.f);
+                        for (const Box& box : boxes)
+                            EXPECT_FALSE(box.world.Contains(at.xy()))
+                                << point->Object().Name() << " walks under " << box.name << " at "
+                                << at.x << ", " << at.y;
+                    }
+            }
     }
     EXPECT_GE(points, 8);
 }

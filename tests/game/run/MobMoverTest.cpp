@@ -2,6 +2,9 @@
 // spiders, facing the hero, speed changes and the hero's death.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "RunFixture.h"
 #include "core/GameSceneEvents.h"
 #include "platform/engine/Physics2D.h"
@@ -200,6 +203,32 @@ TEST_F(MobMoverTest, SpawnPointTakesItsAttackDirectionToTheMoverAndFindsEndPoint
     auto& empty = world.CreateObject("Empty").AddComponent<SpawnPoint>();
     EXPECT_EQ(empty.GetRandomSpawnMobPath(), nullptr);
     EXPECT_EQ(empty.GetNearestEndPoint(heroObject->GetTransform()), (platform::Vec3{}));
+}
+
+TEST_F(MobMoverTest, MobsOfOnePointRideSideBySideLanesThatAllEndAtTheHero) {
+    auto& point = world.CreateObject("Point").AddComponent<SpawnPoint>();
+    const MobPathShape bent = std::make_shared<const platform::VertexPath>(
+        std::vector<platform::Vec3>{{-10, -1, 0}, {-6, -1, 0}, {-3, -2, 0}, {-0.5f, -3, 0}});
+    std::vector<MobPathShape> lanes;
+    for (std::size_t i = 0; i < 2 * std::size(SpawnPoint::LANE_OFFSETS); ++i)
+        lanes.push_back(point.InNextLane(bent));
+    EXPECT_EQ(lanes[0], bent) << "the first lane is the drawn path";
+    const std::size_t n = std::size(SpawnPoint::LANE_OFFSETS);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& v = lanes[i]->Vertices();
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v.back(), bent->LastPoint()) << "every lane ends at the hero";
+        // Riding rightwards, the left is up: the first stretch is offset straight up or down.
+        EXPECT_NEAR(v[0].y - (-1.f), SpawnPoint::LANE_OFFSETS[i], 1e-5f) << i;
+        EXPECT_EQ(lanes[i + n]->Vertices(), v) << "the lanes go round in order";
+    }
+    // Two mobs a moment apart on neighbouring lanes are apart all the way to the last stretch.
+    for (float d = 0; d < bent->Length() - 3; d += 0.25f) {
+        const platform::Vec3 a = lanes[1]->GetPointAtDistance(d);
+        const platform::Vec3 b = lanes[2]->GetPointAtDistance(d);
+        EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 0.3f) << d;
+    }
+    EXPECT_EQ(SpawnPoint::InLane(nullptr, 0.3f), nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The offscreen software device: real pixels for quads and SVG sprites, PNG output, batching.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlWindow.h"
 
 using namespace sg::platform;
 
@@ -227,4 +230,63 @@ TEST(SdlWindow, TellsCpuDrawnOpenGlDriversFromGpuOnes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSoftwareGlRenderer(c.glRenderer), c.software) << c.glRenderer;
+}
+
+// A window on SDL's software renderer (SDL's dummy video driver gives it a framebuffer like
+// X11's, 32-bit without alpha): the game's rasteriser draws the frame straight onto the window's
+// surface, which must hold the same picture as the offscreen device draws, and again after the
+// window changes size.
+TEST(SoftwareDevice, AWindowShowsTheRasterisedFrameOnItsOwnSurface) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        WindowOptions options;
+        options.width = 400;
+        options.height = 240;
+        options.vsync = false;
+        options.renderer = RendererChoice::Software;
+        SdlWindow window(options);
+        IRenderDevice& dev = window.Device();
+        for (const auto [w, h] : {std::pair{400, 240}, std::pair{360, 200}}) {
+            SDL_Window* sdl = SDL_GetWindowFromID(window.WindowId());
+            ASSERT_NE(sdl, nullptr);
+            SDL_SetWindowSize(sdl, w, h);
+            SDL_PumpEvents();
+            ASSERT_EQ(dev.Width(), w);
+            auto offscreen = CreateSoftwareRenderDevice(w, h);
+            ASSERT_TRUE(offscreen);
+            for (IRenderDevice* d : {&dev, offscreen.get()}) {
+                const TextureId pic = d->CreateTextureFromSvg(kHalves, 40, 20);
+                d->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+                Quad q;
+                q.texture = pic;
+                q.center = {30, 25};
+                q.size = {40, 20};
+                q.rotation = 20;
+                q.color = Color::White();
+                d->Draw(q);
+                Quad wash;
+                wash.center = {w / 2.f, h / 2.f};
+                wash.size = {static_cast<float>(w), static_cast<float>(h)};
+                wash.color = {0, 0, 0.2f, 0.3f};
+                d->Draw(wash);
+                d->EndFrame();
+                d->DestroyTexture(pic);
+            }
+            std::vector<uint8_t> want;
+            ASSERT_TRUE(offscreen->ReadPixels(want));
+            SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->w, w);
+            std::vector<uint8_t> got(want.size());
+            ASSERT_EQ(SDL_ConvertPixels(w, h, shown->format->format, shown->pixels, shown->pitch,
+                                        SDL_PIXELFORMAT_RGBA32, got.data(), w * 4),
+                      0);
+            int differ = 0;
+            for (size_t i = 0; i < got.size(); i += 4)
+                differ +=
+                    got[i] != want[i] || got[i + 1] != want[i + 1] || got[i + 2] != want[i + 2];
+            EXPECT_EQ(differ, 0) << w << "x" << h;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -1,6 +1,9 @@
 // A mob spawn point: random path draw and end-point look-ups.
 #include "units/movement/SpawnPoint.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "platform/engine/World.h"
 
 namespace sg {
@@ -9,6 +12,32 @@ MobPathShape SpawnPoint::GetRandomSpawnMobPath() {
     if (_spawnMobPaths.empty()) return nullptr;
     const int i = GetWorld().Rng().Range(0, static_cast<int>(_spawnMobPaths.size()));
     return _spawnMobPaths[static_cast<size_t>(i)];
+}
+
+MobPathShape SpawnPoint::InNextLane(const MobPathShape& path) {
+    constexpr std::size_t kLanes = std::size(LANE_OFFSETS);
+    const float offset = LANE_OFFSETS[_nextLane % kLanes];
+    _nextLane = (_nextLane + 1) % kLanes;
+    return InLane(path, offset);
+}
+
+MobPathShape SpawnPoint::InLane(const MobPathShape& path, float offset) {
+    if (!path || offset == 0.f || path->Vertices().size() < 2) return path;
+    const std::vector<platform::Vec3>& v = path->Vertices();
+    auto leftOf = [](platform::Vec3 from, platform::Vec3 to) {
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        return length > 1e-6f ? platform::Vec3{-dy / length, dx / length, 0} : platform::Vec3{};
+    };
+    std::vector<platform::Vec3> moved = v;
+    // Every vertex but the last moves along the mean of its segments' left-hand normals.
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+        platform::Vec3 normal = leftOf(v[i], v[i + 1]);
+        if (i > 0) normal = normal + leftOf(v[i - 1], v[i]);
+        const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+        if (length > 1e-6f) moved[i] = v[i] + normal * (offset / length);
+    }
+    return std::make_shared<const platform::VertexPath>(std::move(moved));
 }
 
 platform::Vec3 SpawnPoint::TargetPathEndPoint() const {

@@ -36,6 +36,17 @@ public:
 
     /// A uniformly drawn path of this point; empty when the point has none.
     MobPathShape GetRandomSpawnMobPath();
+
+    /// Side-by-side lanes: mobs that enter one after another on the same path would ride exactly
+    /// on top of each other, and a crowd would read as one insect. Each call hands out `path`
+    /// moved sideways into the point's next lane (LANE_OFFSETS in turn, world units to the left
+    /// of the direction of travel; the first lane is the path itself). The shift is full along
+    /// the path and fades out over its last segment, so every lane still ends at the hero. The
+    /// lanes go round in a fixed order: no random number is drawn for them.
+    MobPathShape InNextLane(const MobPathShape& path);
+    static constexpr float LANE_OFFSETS[] = {0.f, 0.22f, -0.22f, 0.44f, -0.44f};
+    /// `path` moved `offset` units to the left of its direction of travel, as described above.
+    static MobPathShape InLane(const MobPathShape& path, float offset);
     /// The last vertex of the target path: where projectiles shot from this point fly (the zero
     /// point without a target path).
     platform::Vec3 TargetPathEndPoint() const;
@@ -48,6 +59,7 @@ private:
     std::vector<MobPathShape> _spawnMobPaths;
     MobPathShape _targetPath;
     std::vector<MobPathShape> _educationMobPaths;
+    std::size_t _nextLane = 0;
 };
 
 }  // namespace sg

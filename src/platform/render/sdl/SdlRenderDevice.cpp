@@ -60,6 +60,13 @@ int RasterWorkers() {
     return std::clamp(cores - 1, 1, 7);
 }
 
+/// Whether a surface holds 0xAARRGGBB words, or the same layout without alpha, 32 bits a pixel.
+bool TakesFrameAsIs(const SDL_Surface* surface) {
+    const Uint32 f = surface->format->format;
+    return (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) &&
+           surface->pitch % 4 == 0;
+}
+
 /// The format of the finished frame: 0xAARRGGBB words. A window surface of the same layout
 /// without alpha (X11's usual one) takes the frame as a plain copy; anything else converts.
 Uint32 FrameFormat(SDL_Renderer* renderer) {
@@ -404,6 +411,18 @@ void SdlRenderDevice::ShowRasterizedFrame() {
         cpu.Finish(static_cast<uint32_t*>(target->pixels), target->pitch / 4);
         SDL_UnlockSurface(target);
         return;
+    }
+    // A window's software renderer draws on the window's own surface, which the present hands
+    // to the display: the frame goes straight there, without a texture to copy it from. Asked
+    // for every frame, since a resize replaces the surface.
+    if (SDL_Window* window = SDL_RenderGetWindow(_s->renderer)) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface && surface->w == w && surface->h == h && TakesFrameAsIs(surface)) {
+            if (SDL_LockSurface(surface) != 0) return;
+            cpu.Finish(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+            SDL_UnlockSurface(surface);
+            return;
+        }
     }
     if (!_s->frame || _s->frameW != w || _s->frameH != h) {
         if (_s->frame) SDL_DestroyTexture(_s->frame);

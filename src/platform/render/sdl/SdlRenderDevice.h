@@ -2,7 +2,8 @@
 // Consecutive quads with the same texture and blend mode are sent as one SDL_RenderGeometry
 // call; LastFrameDrawCalls counts those calls. On SDL's software renderer the device draws the
 // frame with its own SoftwareRasterizer instead (many times faster for rotated and scaled
-// pictures), straight into the pixels of a streaming texture that SDL then shows; draw calls are
+// pictures), straight into the window's own surface (or the pixels of a streaming texture that SDL
+// then shows, when the surface is of another format); draw calls are
 // counted the same way. No SDL header here: the SDL types are opaque.
 // Drawing reuses its vertex and index buffers, so a frame allocates nothing once they have
 // grown to the busiest frame's size.
