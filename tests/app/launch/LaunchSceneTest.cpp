@@ -429,7 +429,7 @@ TEST_F(LaunchSceneTest, TextsOnScreenFollowALanguageChosenWhileTheyAreUp) {
     ASSERT_TRUE(Active("LaunchFailure"));
     world.FindObject("SignInHelp")->SetActive(true);
 
-    for (const std::string& language : {"Russian", "Chinese", "Spanish", "English"}) {
+    for (const char* language : {"Russian", "Chinese", "Spanish", "English"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(localization.SetCurrentLanguage(language));
         auto text = [&](std::string_view name) { return localization.GetText(name); };
