@@ -3,76 +3,13 @@
 // counted, and the allocations made inside the timed loop are reported as `allocs` (must be 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
+#include <cstddef>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "core/Notification.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-void* CountedAlloc(std::size_t size, std::size_t align = 0) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = align > alignof(std::max_align_t)
-                  ? std::aligned_alloc(align, (size + align - 1) / align * align)
-                  : std::malloc(size);
-    return p;
-}
-
-}  // namespace
-
-// Counting replacements of the global allocation functions.
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = CountedAlloc(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -83,7 +20,7 @@ struct KillCounter {
 };
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
-    const std::size_t during = g_allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t during = sg::bench::HeapAllocations() - before;
     state.counters["allocs"] = static_cast<double>(during);
     state.counters["listeners"] = static_cast<double>(state.range(0));
     // Time per raise is the benchmark's time per iteration; this is the same as a rate.
@@ -95,14 +32,14 @@ void BM_BusRaise(benchmark::State& state) {
     sg::GlobalEventService::Clear();
     std::vector<KillCounter> listeners(static_cast<std::size_t>(state.range(0)));
     // Registration may allocate (one wrapper each); shown so a dead counter cannot pass as 0.
-    const std::size_t beforeAdding = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t beforeAdding = sg::bench::HeapAllocations();
     for (auto& l : listeners)
         sg::GlobalEventService::AddListener<sg::EnemyKilledEvent>(&l, &KillCounter::OnEnemyKilled);
     state.counters["setup_allocs"] =
-        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - beforeAdding);
+        static_cast<double>(sg::bench::HeapAllocations() - beforeAdding);
     auto& evt = sg::GameSceneEvents::EnemyKilledEvent;
 
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = sg::bench::HeapAllocations();
     for (auto _ : state) {
         evt.IsBoss = !evt.IsBoss;
         sg::GlobalEventService::Broadcast(evt);
@@ -118,7 +55,7 @@ BENCHMARK(BM_BusRaise)->Arg(1)->Arg(10)->Arg(100);
 void BM_BusRaiseWithoutListeners(benchmark::State& state) {
     sg::GlobalEventService::Clear();
     auto& evt = sg::GameSceneEvents::GameOverEvent;
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = sg::bench::HeapAllocations();
     for (auto _ : state) {
         sg::GlobalEventService::Broadcast(evt);
         benchmark::ClobberMemory();
@@ -132,7 +69,7 @@ void BM_NotificationRaise(benchmark::State& state) {
     sg::Notification<> notification;
     std::vector<KillCounter> handlers(static_cast<std::size_t>(state.range(0)));
     for (auto& h : handlers) notification.Add(&h, &KillCounter::OnHealthChanged);
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = sg::bench::HeapAllocations();
     for (auto _ : state) {
         notification.Raise();
         benchmark::ClobberMemory();

@@ -21,36 +21,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "platform/render/FrameRecording.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace sg::platform;
 
@@ -98,7 +81,7 @@ void BM_RenderSprites(benchmark::State& state) {
     w.RunFor(1.5f);  // particles up to speed, buffers and rasters warmed
     rs.Render();
 
-    const long long before = g_allocations.load();
+    const std::size_t before = sg::bench::HeapAllocations();
     int frame = 0;
     for (auto _ : state) {
         if (resort) first->SetSortingOrder(++frame % 100 - 50);
@@ -111,7 +94,7 @@ void BM_RenderSprites(benchmark::State& state) {
     state.counters["culled"] = rs.LastFrameStats().culled;
     state.counters["particles"] = rs.LastFrameStats().particles;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / frames;
+        static_cast<double>(sg::bench::HeapAllocations() - before) / frames;
     state.counters["ns_per_sprite"] =
         benchmark::Counter(frames * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

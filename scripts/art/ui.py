@@ -308,6 +308,19 @@ def pause_button():
     return doc
 
 
+def busy_wheel():
+    """The "busy" wheel of loading overlays and of cards waiting for their picture: twelve
+    spores round a ring, fading one after another, so the wheel reads as turning when it spins."""
+    import math
+    doc = Doc(128, 128, pivot=(0.5, 0.5))
+    for i in range(12):
+        a = math.radians(i * 30)
+        x, y = 64 + 44 * math.cos(a), 64 - 44 * math.sin(a)
+        doc.add(circle(x, y, 5 + 5 * i / 11, fill="#fff4dc", stroke=INK, stroke_width=2.5,
+                       opacity=round(0.25 + 0.75 * i / 11, 3)))
+    return doc
+
+
 def all_ui():
     return [("ui/logo.svg", logo()),
             ("ui/loading_bar_frame.svg", loading_bar_frame()),
@@ -318,4 +331,5 @@ def all_ui():
             ("ui/attack_arrow.svg", attack_arrow()),
             *zone_arrows(attack_arrow()),
             ("ui/button_round.svg", button_round()),
-            ("ui/pause_button.svg", pause_button())]
+            ("ui/pause_button.svg", pause_button()),
+            ("ui/busy_wheel.svg", busy_wheel())]

@@ -47,10 +47,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/ads/HouseAdMediation.h"
 #include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdvertisementMediation.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
 #include "units/UnitState.h"
@@ -118,6 +120,21 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
         record.HeroDead() || (hero && hero->HeroState() && hero->HeroState()->IsDead());
     result.gameSeconds = record.GameSeconds();
     return result;
+}
+
+/// The interstitial a lost run may bring: the bot waits for it, watches it to its close
+/// control and closes it, as a player would, before it goes back to the menu.
+void SitThroughAds(platform::World& world) {
+    constexpr float kLongestAd = 15;
+    auto* provider = world.FindSystem<platform::HouseAdMediation>();
+    for (float t = 0; t < kLongestAd; t += kStep) {
+        const AdvertisementMediation* facade = AdvertisementMediation::Instance();
+        const bool loading = facade && facade->ADLoaderObject();
+        const bool showing = provider && provider->IsShowing();
+        if (!loading && !showing) return;
+        if (showing && provider->CanClose()) provider->Close();
+        world.Step(kStep);
+    }
 }
 
 /// The saved progress as the save service holds it after the run's writes.
@@ -355,9 +372,18 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         _target = nearest;
     }
     if (now < _nextTapAt || now < _handFreeAt) return;
-    const float x = offset.x >= 0 ? 0.75f : 0.25f;
-    const float y = offset.y >= 0 ? 0.25f : 0.75f;  // screen y runs down
-    input.Tap({screen.x * x, screen.y * y});
+    // The middle of the zone of that side, where the zones really are: on a tall screen they
+    // meet well above the screen's middle. Without the zones, the screen's quarters.
+    const char* zoneName = offset.x >= 0
+                               ? (offset.y >= 0 ? "AttackZoneRightUp" : "AttackZoneRightDown")
+                               : (offset.y >= 0 ? "AttackZoneLeftUp" : "AttackZoneLeftDown");
+    if (platform::SceneObject* zone = world.FindObject(zoneName)) {
+        TapObject(input, zone);
+    } else {
+        const float x = offset.x >= 0 ? 0.75f : 0.25f;
+        const float y = offset.y >= 0 ? 0.25f : 0.75f;  // screen y runs down
+        input.Tap({screen.x * x, screen.y * y});
+    }
     ++_taps;
     _nextTapAt = now + ReactionTime();
     _handFreeAt = _nextTapAt;
@@ -439,6 +465,8 @@ std::optional<AutoplayRunResult> AutoplaySession::PlayRun(int run) {
     const std::uint64_t failedWritesBefore = _game.FailedSaveWrites();
     const std::uint64_t firstFrame = world.GetTime().frameCount;
     for (;;) {
+        // The fifth lost run's interstitial comes as its lose window opens.
+        SitThroughAds(world);
         const RunRecord* record = RunRecord::Instance();
         const GameSceneWindows* windows = GameSceneWindows::Instance();
         const bool over = (windows && windows->IsLoseShown()) || !record ||
@@ -487,6 +515,7 @@ void AutoplaySession::LeaveRun() {
     BetweenRuns(true);
     // Back to the main menu, to shop and play on.
     if (!_options.noShop) _pilot->RunEnded();
+    SitThroughAds(world);
     // The lose window's main-menu button when it is up (the run may have hit --seconds).
     const GameSceneWindows* windows = GameSceneWindows::Instance();
     platform::SceneObject* menuButton = world.FindObject("LoseMenuButton");

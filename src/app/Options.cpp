@@ -94,6 +94,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "(straight into a run; --frames then counts from the run's start), shop, "
                    "inventory or skilltree")
         ->check(CLI::IsMember({"launch", "mainmenu", "game", "shop", "inventory", "skilltree"}));
+    cli.add_option("--lang", out.language,
+                   "Speak this language from now on, as if chosen in the menu: English, Russian, "
+                   "Chinese or Spanish (a new player is then not asked)")
+        ->check(CLI::IsMember({"English", "Russian", "Chinese", "Spanish"}));
     std::vector<std::string> heroes;
     for (const PlayerType type : HeroContentLoader::PlayableHeroes())
         heroes.emplace_back(ToString(type));

@@ -32,6 +32,7 @@ struct Options {
     std::optional<int> width, height;  // window size (1280x720) or screenshot size (1920x1080)
     std::string scene = "launch";      // first scene: "launch" or "game"
     std::string hero;          // play with this hero (a PlayerType name) instead of the saved one
+    std::string language;      // speak this language (English, Russian, Chinese, Spanish)
     bool demoAttack = false;   // headless: strike on a timer so screenshots show an attack
     bool demoAbility = false;  // headless: fire the main ability so screenshots show it
     bool noShop = false;       // autoplay: the bot goes straight back to play, buying nothing

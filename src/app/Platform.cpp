@@ -24,6 +24,9 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/TextRasterizer.h"
 #include "platform/ui/UiSetup.h"
+#include "services/AdvertisementMediation.h"
+#include "services/ChoiceLanguage.h"
+#include "services/Localization.h"
 #include "services/SaveService.h"
 #include "services/Scenes.h"
 
@@ -86,6 +89,11 @@ std::unique_ptr<Platform> Platform::Create(const Options& options, PlatformDevic
     p->_preferences = std::make_unique<platform::SqlitePreferenceStore>(
         p->_dataDirectory, [](std::string_view line) { platform::PlatformLog::Error(line); });
     p->_context.preferences = p->_preferences.get();
+    // A language given on the command line is the player's answer to the language question.
+    if (!options.language.empty()) {
+        p->_preferences->SetString(Localization::CURRENT_LANGUAGE_PREFS, options.language);
+        p->_preferences->SetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 1);
+    }
 
     p->_world = std::make_unique<platform::World>(options.seed);
     auto& world = *p->_world;
@@ -190,6 +198,9 @@ void Platform::SetApplicationPaused(bool paused) {
     _paused = paused;
     _audio->SetPaused(paused);
     ApplicationPauseChanged.Raise(paused);
+    // The ad provider holds an ad on screen while nobody watches it.
+    if (AdvertisementMediation* ads = AdvertisementMediation::Instance())
+        ads->OnApplicationPause(paused);
     // The game state pauses a run that loses the player's attention.
     if (GameState* state = GameState::Instance()) state->OnApplicationPause(paused);
 }

@@ -6,6 +6,7 @@
 #include "platform/services/LocalizedText.h"
 #include "platform/services/daily_rewards/DailyRewards.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "services/ui/DailyRewardReadyNotificationHandler.h"
@@ -93,6 +94,7 @@ DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
                       ladder ? std::move(*ladder) : platform::DailyRewardsLadder{}, settings.clock);
 
     auto& window = Fill(root, "DailyRewardsWindow");
+    window.AddComponent<platform::ModalScope>();
     Picture(window, "", kBackdrop, true);
     auto& panel = Box(window, "Panel", {0.5f, 0.5f}, {1500, 880});
     Picture(panel, "daily/window_panel", Color::White(), true);
@@ -101,6 +103,7 @@ DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
     Translated(title, localization, "DAILY_REWARD.TITLE");
     auto& cross =
         MakeButton(panel, "CloseWindow", {1, 1}, {110, 110}, {-40, -40}, "daily/button_close");
+    window.GetComponent<platform::ModalScope>()->SetBackButton(&cross);
 
     // The ladder: a scroll view round a grid, four days a row.
     auto& view = Box(panel, "Ladder", {0.5f, 0.5f},

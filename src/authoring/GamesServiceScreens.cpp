@@ -14,6 +14,7 @@
 #include "platform/services/games/IGamesService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -122,6 +123,7 @@ SceneObject& Frame(platform::World& world, const std::string& titleTranslationNa
     backdrop.SetColor(kBackdrop);
     backdrop.SetRaycastTarget(true);
     root.AddComponent<CloseOnEscape>();
+    root.AddComponent<platform::ModalScope>();
     rootOut = &root;
 
     auto& panel = world.CreateObject("Panel", &root);

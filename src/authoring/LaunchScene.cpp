@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/AnalyticsMarkers.h"
+#include "services/Audio.h"
 #include "services/Bootstrapper.h"
 #include "services/GamesService.h"
 #include "services/ISaveService.h"
@@ -273,13 +274,17 @@ namespace {
 constexpr int kIntroVideoSortOrder = 140;
 
 /// The first launch's intro clip on a canvas of its own, hidden until the flow plays it.
-void BuildIntroVideo(SceneObject& root, LaunchSceneService& launch) {
+void BuildIntroVideo(SceneObject& root, LaunchSceneService& launch, const SceneContext& context) {
     auto& intro = root.GetWorld().CreateObject("IntroVideo", &root);
     intro.SetActive(false);
     intro.AddComponent<platform::Canvas>().SetSortOrder(kIntroVideoSortOrder);
     intro.AddComponent<platform::RectTransform>().Stretch();
     auto& player = intro.AddComponent<platform::IntroVideoPlayer>();
     player.SetPictures("heroes/Mushmando/idle", "ui/logo");
+    // A wind, the hero's rise and landing, and the logo's chime (content/audio/IntroFanfare.json).
+    if (context.clips)
+        player.SetSoundtrack(context.clips("IntroFanfare"),
+                             Audio::SetupMixer(root.GetWorld()).sound);
     launch.SetIntroVideo(true, &player, &intro);
 }
 
@@ -336,7 +341,7 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         launch.SetGamesServiceObject(&BuildGamesServiceSignIn(
             root, canvas, Find<platform::IGamesService>(context), localization));
         BuildFailureWindow(canvas, launch, localization);
-        BuildIntroVideo(root, launch);
+        BuildIntroVideo(root, launch, context);
         // Until the menus exist, a full bar goes straight into a run.
         const auto builds = [&world](SceneType scene) {
             const int index = static_cast<int>(scene);

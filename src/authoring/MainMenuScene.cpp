@@ -76,6 +76,9 @@ protected:
         const bool back = input->WasKeyPressed(platform::Key::Escape) ||
                           input->WasButtonPressed(platform::GamepadButton::B);
         if (!back) return;
+        if (auto* events = GetWorld().FindSystem<platform::EventSystem>();
+            events && events->BackTakenThisFrame())
+            return;
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
             if (SceneObject* window = it->Get(); window && window->ActiveSelf()) {
                 window->SetActive(false);
@@ -414,9 +417,11 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
             if (auto* events = world.FindSystem<platform::EventSystem>())
                 events->SetSelected(start.Get());
         });
-        // Shown when the chooser does not hide it (the key is missing or 0).
+        // Shown when the chooser does not hide it (the key is missing or 0). The chooser decides
+        // when it wakes, after this; the selection goes by the same key, or a returning player
+        // would start with the selection on the hidden panel and Enter would do nothing.
         choiceWindow.SetActive(true);
-        if (choiceWindow.ActiveSelf())
+        if (asking)
             if (auto* events = world.FindSystem<platform::EventSystem>())
                 events->SetSelected(&english.Object());
         AddClicks(root, context);

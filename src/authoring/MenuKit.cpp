@@ -6,6 +6,7 @@
 #include "platform/services/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -109,6 +110,7 @@ SceneObject& Window(SceneObject& canvas, const std::string& name, Vec2 size,
                     platform::LocalizationPackage* localization,
                     const std::string& titleTranslationName) {
     auto& window = Fill(canvas, name).Object();
+    window.AddComponent<platform::ModalScope>();
     auto& dim = window.AddComponent<platform::UiImage>();
     dim.SetColor(kShadow.WithAlpha(0.62f));
     dim.SetRaycastTarget(true);

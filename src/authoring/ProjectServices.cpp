@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "authoring/AbilityTemplates.h"
+#include "authoring/Advertising.h"
 #include "authoring/GamesServiceScreens.h"
 #include "authoring/HeroTemplates.h"
 #include "authoring/HudTemplates.h"
@@ -309,8 +310,9 @@ void ProjectServices::Install() {
     _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
     InstallBindings(*_container);
     _container->ResolveNonLazy();
-    if (auto* localization = _container->Resolve<platform::LocalizationPackage>())
-        InstallGamesServiceScreens(_world, *_gamesService, localization);
+    auto* localization = _container->Resolve<platform::LocalizationPackage>();
+    if (localization) InstallGamesServiceScreens(_world, *_gamesService, localization);
+    InstallAdvertising(_world, _settings.contentDirectory, localization);
     // The items come from the content service. The gold asset finds its entry of the resources
     // record by name once the load has pushed the records; should its file be refused, the
     // name still makes and keeps the record.

@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ShapeLayout.h"
 #include "platform/ui/Text.h"
@@ -173,6 +174,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     }
 
     auto& pauseWindow = Child(hud, "PauseWindow");
+    pauseWindow.AddComponent<platform::ModalScope>();
     pauseWindow.AddComponent<platform::RectTransform>().Stretch();
     Dim(pauseWindow, 0.6f);
     auto& pausePanel = Child(pauseWindow, "Panel");
@@ -222,6 +224,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
 
     // The panel picture is 900x700 with its title ribbon 163 px from the top; drawn 1.2 times.
     auto& loseWindow = Child(hud, "LoseWindow");
+    loseWindow.AddComponent<platform::ModalScope>();
     loseWindow.SetActive(false);
     loseWindow.AddComponent<platform::RectTransform>().Stretch();
     parts.loseGroup = &loseWindow.AddComponent<platform::CanvasGroup>();

@@ -30,9 +30,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Spinner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/ui/CardFactory.h"
@@ -103,9 +105,14 @@ protected:
     void Update() override {
         auto* input = GetWorld().FindSystem<platform::InputSystem>();
         if (!input) return;
-        if (input->WasKeyPressed(platform::Key::Escape) ||
-            input->WasButtonPressed(platform::GamepadButton::B))
-            ChangeScene(GetWorld(), SceneType::MainMenu);
+        if (!input->WasKeyPressed(platform::Key::Escape) &&
+            !input->WasButtonPressed(platform::GamepadButton::B))
+            return;
+        // An open window (the daily gift, a tutorial step) takes the key first.
+        auto* events = GetWorld().FindSystem<platform::EventSystem>();
+        if (events && events->BackTakenThisFrame()) return;
+        if (platform::ModalScope::Topmost(GetWorld())) return;
+        ChangeScene(GetWorld(), SceneType::MainMenu);
     }
 };
 
@@ -171,8 +178,10 @@ platform::ObjectTemplate CardTemplate(bool hero, Vec2 size,
         parts.mainButton = &root.AddComponent<platform::Button>();
 
         auto& picture = Rect(root, "Picture", {0.5f, 1}, {0, -46 * k}, {176 * k, 134 * k});
-        parts.mainImage = &Picture(picture.Object(), "");
+        // Until the card is filled in its picture is the turning busy wheel.
+        parts.mainImage = &Picture(picture.Object(), "ui/busy_wheel");
         parts.mainImage->SetPreserveAspect(true);
+        picture.Object().AddComponent<platform::Spinner>();
 
         auto& name = Rect(root, "Name", {0.5f, 0}, {0, 70 * k}, {206 * k, 46 * k});
         parts.nameLocalText =

@@ -2,6 +2,7 @@
 #include "authoring/TutorialScreens.h"
 
 #include "authoring/UiParts.h"
+#include "platform/ui/ModalScope.h"
 #include "services/ui/DialogueWindow.h"
 #include "services/ui/EducationHandler.h"
 
@@ -34,6 +35,7 @@ DialogueWindow& BuildDialogueWindow(SceneObject& sceneRoot,
     canvasObject.AddComponent<platform::RectTransform>();
 
     auto& window = Fill(canvasObject, "DialogueWindow");
+    window.AddComponent<platform::ModalScope>();
     Picture(window, "", kBackdrop, true);
 
     // The pointer is drawn under the panel, so the panel's button is never covered.
@@ -58,6 +60,8 @@ DialogueWindow& BuildDialogueWindow(SceneObject& sceneRoot,
     auto& buttonObject = Box(panel, "Button", {0.5f, 0}, {420, 104}, {110, 84});
     Picture(buttonObject, "hud/button_wide", Color::White(), true);
     auto& button = buttonObject.AddComponent<platform::Button>();
+    // Enter and Escape (A and B) close the step as its button does.
+    window.GetComponent<platform::ModalScope>()->SetBackButton(&button);
     auto& label = Fill(buttonObject, "Label");
     auto& labelText = Words(label, 40, kButtonInk, platform::TextAnchor::MiddleCenter, true);
 

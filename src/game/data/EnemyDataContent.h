@@ -18,30 +18,31 @@ namespace sg {
 /// Pictures, animation controllers and the trail are held by name: a sprite name
 /// ("mobs/GraySpider"), an animation controller name ("mobs/Crawler", a file under
 /// content/animations) and an object template name ("trails/SpiderSilk"); empty means none.
+/// Every field has a default, so a caller names only what it sets.
 struct EnemyDataContent {
-    std::string localTranslationName;
-    std::string mobName;
-    std::string mainSprite;
-    std::string animatorController;
+    std::string localTranslationName{};
+    std::string mobName{};
+    std::string mainSprite{};
+    std::string animatorController{};
     float defaultMoveSpeed = 1;
-    std::string moveTrail;
+    std::string moveTrail{};
     std::int32_t killReward = 0;
     sg::MobType mobType = sg::MobType::YellowButterfly;
     bool isRangeAttack = false;
     bool isHeroAttackResistance = false;
     float xColliderDivider = 1;
     float yColliderDivider = 1;
-    MobAudioClips audioClips;
+    MobAudioClips audioClips{};
     StatsValues stats{10.f, 1};
-    sg::SpawnPointPosition spawnPointPosition;
+    sg::SpawnPointPosition spawnPointPosition{};
     float bounceBackDuration = 0.5f;
     bool isDontExplode = false;
     bool isUseful = false;
     float damage = 1;
-    std::vector<sg::LevelUpgrades> levelUpgrades;
+    std::vector<sg::LevelUpgrades> levelUpgrades{};
     std::int32_t currentLevel = 1;
-    std::vector<ActionAfterDead> actionAfterDeads;
-    std::vector<ActionAttack> actionAttacks;
+    std::vector<ActionAfterDead> actionAfterDeads{};
+    std::vector<ActionAttack> actionAttacks{};
 };
 
 }  // namespace sg

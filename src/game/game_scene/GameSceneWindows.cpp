@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -156,7 +157,11 @@ void GameSceneWindows::Update() {
         _parts.loseGroup->SetAlpha(_parts.loseGroup->Alpha() +
                                    GetWorld().GetTime().unscaledDeltaTime / LOSE_FADE_IN);
     auto* input = GetWorld().FindSystem<platform::InputSystem>();
-    if (input && input->WasKeyPressed(platform::Key::Escape)) TogglePause();
+    // A key that closed an open window (a tutorial step) was that window's.
+    auto* events = GetWorld().FindSystem<platform::EventSystem>();
+    if (input && input->WasKeyPressed(platform::Key::Escape) &&
+        !(events && events->BackTakenThisFrame()))
+        TogglePause();
 }
 
 void GameSceneWindows::TogglePause() {

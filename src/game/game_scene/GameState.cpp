@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/tween/Tweens.h"
+#include "services/AdvertisementMediation.h"
 #include "services/AnalyticsMarkers.h"
 #include "services/Audio.h"
 #include "services/GamesServiceReporter.h"
@@ -123,7 +124,9 @@ void GameState::GameLose() {
                                      LogMessageType::ACHIEVEMENTS);
         });
     _sessionLossScore += 1;
-    // The interstitial of every fifth loss comes with the advertising.
+    if (_sessionLossScore % REQUIRED_LOSS_SCORE_FOR_ADS == 0)
+        if (AdvertisementMediation* ads = AdvertisementMediation::Instance())
+            ads->ShowAD(AdvertisementMediation::ADsType::Intersitial);
 }
 
 void GameState::SetGamePlayStatusAfterSceneLoad(SceneType sceneType) {
@@ -150,7 +153,12 @@ void GameState::SetGamePlayStatusAfterSceneLoad(SceneType sceneType) {
 
 void GameState::OnSceneLoaded(int buildIndex) {
     if (Audio* audio = Audio::Instance()) audio->SetMusicVolume(audio->GetMusicVolume());
-    // The banner (shown in the game scene, hidden elsewhere) comes with the advertising.
+    if (AdvertisementMediation* ads = AdvertisementMediation::Instance()) {
+        if (buildIndex == Scenes::GAME_SCENE_INDEX)
+            ads->ShowAD(AdvertisementMediation::ADsType::Banner);
+        else
+            ads->HideBanner();
+    }
 }
 
 void GameState::OnApplicationPause(bool paused) {

@@ -10,6 +10,7 @@
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/LocalizedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Spinner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 
@@ -113,18 +114,25 @@ void CardSettings::SetActiveAmountObject(bool value) {
     Show(_amountValueObject, value);
 }
 
+// The card's picture may wait behind a turning "busy" wheel; the real picture stands upright.
+void CardSettings::StopSpinning(platform::UiImage& image) {
+    if (auto* spinner = image.Object().GetComponent<platform::Spinner>())
+        spinner->SetEnabled(false);
+    image.GetTransform().localEulerAngles = {};
+}
+
 void CardSettings::SetMainImageSprite(const platform::Sprite* sprite) {
     auto* image = _mainImage.Get();
     if (!image) return;
     image->SetSprite(sprite);
-    image->GetTransform().localEulerAngles = {};
+    StopSpinning(*image);
 }
 
 void CardSettings::SetMainImageSprite(const std::string& spriteName) {
     auto* image = _mainImage.Get();
     if (!image) return;
     image->SetSpriteName(spriteName);
-    image->GetTransform().localEulerAngles = {};
+    StopSpinning(*image);
 }
 
 void CardSettings::SetBGImageColor(float r, float g, float b, float a) {

@@ -77,6 +77,8 @@ public:
     /// "x" followed by the amount.
     void SetAmountValue(float amount);
     void SetActiveAmountObject(bool value);
+    /// Shows the sprite; a Spinner on the main image (its "busy" wheel) is switched off and the
+    /// image turned upright again.
     void SetMainImageSprite(const platform::Sprite* sprite);
     /// The same by sprite name ("heroes/Ashmo/portrait"), as content names its pictures.
     void SetMainImageSprite(const std::string& spriteName);
@@ -97,6 +99,7 @@ protected:
 
 private:
     static void Show(const platform::Ref<platform::SceneObject>& object, bool on);
+    static void StopSpinning(platform::UiImage& image);
 
     bool _isInfoButtonShow = false;
     platform::Ref<platform::UiImage> _bgImage;

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "core/DebugService.h"
 #include "data/ResourceStorageService.h"
 #include "data/ResourceType.h"
@@ -44,8 +46,12 @@ void AdvertisementMediation::Awake() {
     _banner = Object().GetComponent<Banner>();
 
     // A fresh id at every start, as the mediation service expects of a game without accounts.
-    auto& rng = GetWorld().Rng();
-    _userId = fmt::format("user {}{}", rng.Range(0, 9999), rng.Range(0, 9999));
+    // It is drawn from the device's entropy, not the game's generator: a seeded run (--seed)
+    // must play the same with or without advertising, and the id must differ between starts.
+    std::random_device entropy;
+    std::uniform_int_distribution<int> digits(0, 9998);
+    const int first = digits(entropy);
+    _userId = fmt::format("user {}{}", first, digits(entropy));
     if (!_mediation) {
         platform::PlatformLog::Error("advertising: no mediation SDK, no ad will be shown");
         return;

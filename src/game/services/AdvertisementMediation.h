@@ -54,15 +54,16 @@ public:
     platform::IAdMediation* Mediation() const { return _mediation; }
     const std::string& UserId() const { return _userId; }
 
+    /// The application went to the background (true) or came back: told to the SDK. The
+    /// program calls it on every change of the application's pause (Platform).
+    void OnApplicationPause(bool paused);
+
     /// When true interstitials are not shown; false at every start of the game.
     bool ADsRemoved = false;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-    /// The application went to the background (true) or came back: told to the SDK.
-    void OnApplicationPause(bool paused);
 
 private:
     static inline AdvertisementMediation* s_instance = nullptr;

@@ -5,9 +5,9 @@
 // letterboxed picture of the drawable size given to SetScreenSize; the RenderSystem's
 // letterboxed viewport (so the canvas lines up with the world picture and pointer events, which
 // share device pixels); the letterboxed picture of the device last drawn on by DrawAll;
-// 1920x1080. Letterboxing keeps the reference aspect (16:9) centred in the drawable area, the
-// same rectangle the renderer draws the world into, so a 2560x1080 window shows the 1920x1080
-// canvas between two bars.
+// 1920x1080. The renderer's viewport is the rectangle it draws the world into: the whole window
+// when its reference aspect is 0 (as the game runs, so canvases reach the real screen edges), or
+// the letterboxed 16:9 part of it (the platform's default, and what SetScreenSize assumes).
 //
 // Layout runs in the Late phase, before the events of each frame (EventSystem) and before
 // drawing; ForceUpdateLayouts() runs it at once for code that reads positions right after

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ModalScope.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace sg::platform {
@@ -19,8 +22,88 @@ void EventSystem::OnPhase(World& world, FramePhase phase) {
     for (const auto& e : events) Dispatch(e);
     if (const Vec2 wheel = input->WheelDelta(); wheel.x != 0 || wheel.y != 0)
         DispatchScroll(input->WheelPosition(), wheel);
+    _backTaken = false;
+    if (input->WasKeyPressed(Key::Escape) || input->WasButtonPressed(GamepadButton::B))
+        if (SceneObject* top = ModalScope::Topmost(world))
+            if (Button* back = top->GetComponent<ModalScope>()->BackButton();
+                back && back->IsActiveAndEnabled() && back->IsInteractable()) {
+                back->OnSubmit();
+                _backTaken = true;
+            }
+    FocusOpenWindow();
     Navigate(*input, world.GetTime().unscaledDeltaTime);
+    if (input->WasKeyPressed(Key::Tab))
+        Cycle(input->IsKeyHeld(Key::LeftShift) || input->IsKeyHeld(Key::RightShift));
+    else if (input->WasButtonPressed(GamepadButton::RightShoulder))
+        Cycle(false);
+    else if (input->WasButtonPressed(GamepadButton::LeftShoulder))
+        Cycle(true);
     if (input->WasKeyPressed(Key::Enter) || input->WasButtonPressed(GamepadButton::A)) Submit();
+}
+
+void EventSystem::FocusOpenWindow() {
+    SceneObject* scope = ModalScope::Topmost(_world);
+    SceneObject* selected = GetSelected();
+    const bool closed = _windowWasOpen && !scope;
+    _windowWasOpen = scope != nullptr;
+    if (!scope) {
+        // The window that closed took the selection with it: back to the screen's default.
+        SceneObject* first = _firstSelected.Get();
+        if (closed && selected && !selected->ActiveInHierarchy() && first &&
+            first->ActiveInHierarchy())
+            SetSelected(first);
+        return;
+    }
+    if (selected && selected->ActiveInHierarchy() && ModalScope::Contains(scope, *selected)) return;
+    if (Button* back = scope->GetComponent<ModalScope>()->BackButton();
+        back && back->IsNavigationTarget()) {
+        SetSelected(&back->Object());
+        return;
+    }
+    const std::vector<Selectable*> order = TabOrder();
+    if (!order.empty()) SetSelected(&order.front()->Object());
+}
+
+std::vector<Selectable*> EventSystem::TabOrder() {
+    if (auto* sys = _world.FindSystem<CanvasSystem>()) sys->ForceUpdateLayouts();
+    SceneObject* scope = ModalScope::Topmost(_world);
+    std::vector<Selectable*> order;
+    auto* canvases = _world.FindSystem<CanvasSystem>();
+    if (!canvases) return order;
+    for (Canvas* canvas : canvases->Canvases())
+        for (Selectable* s : canvas->Object().GetComponentsInChildren<Selectable>())
+            if (s->IsNavigationTarget() && ModalScope::Contains(scope, s->Object()) &&
+                std::find(order.begin(), order.end(), s) == order.end())
+                order.push_back(s);
+    // Reading order: rows from the top (controls whose centres are within a few pixels of one
+    // another share a row), left to right in a row.
+    auto centre = [](const Selectable* s) {
+        const Rect r = s->Object().GetComponent<RectTransform>()->ScreenRect();
+        return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Selectable* a, const Selectable* b) {
+        const Vec2 ca = centre(a), cb = centre(b);
+        if (std::abs(ca.y - cb.y) > 8) return ca.y < cb.y;
+        return ca.x < cb.x;
+    });
+    return order;
+}
+
+bool EventSystem::Cycle(bool backwards) {
+    const std::vector<Selectable*> order = TabOrder();
+    if (order.empty()) return false;
+    SceneObject* selected = GetSelected();
+    auto at = std::find_if(order.begin(), order.end(),
+                           [selected](const Selectable* s) { return &s->Object() == selected; });
+    size_t next = 0;
+    if (at == order.end())
+        next = backwards ? order.size() - 1 : 0;
+    else if (backwards)
+        next = at == order.begin() ? order.size() - 1 : static_cast<size_t>(at - order.begin()) - 1;
+    else
+        next = (static_cast<size_t>(at - order.begin()) + 1) % order.size();
+    SetSelected(&order[next]->Object());
+    return true;
 }
 
 void EventSystem::Navigate(const InputSystem& input, float realDelta) {
@@ -78,6 +161,11 @@ bool EventSystem::Move(MoveDirection direction) {
     if (auto* sys = _world.FindSystem<CanvasSystem>()) sys->ForceUpdateLayouts();
     // A selection that was hidden (its menu closed) counts as none.
     SceneObject* selected = GetSelected();
+    if (selected && selected->ActiveInHierarchy() &&
+        !ModalScope::Contains(ModalScope::Topmost(_world), *selected)) {
+        // A window opened over the selection: the move goes into the window.
+        return Cycle(false);
+    }
     if (!selected || !selected->ActiveInHierarchy()) {
         SceneObject* first = _firstSelected.Get();
         if (!first || !first->ActiveInHierarchy()) return false;

@@ -19,7 +19,8 @@
 //  - hover: OnPointerEnter/Exit as the mouse (pointer 0) moves; touches leave when lifted;
 //  - wheel: the frame's summed wheel movement goes, after the pointer events, to the first
 //    scroll handler up the parents of the object under the mouse (OnScroll).
-// Enter on the keyboard and A on a gamepad send OnSubmit to the selected object.
+// Enter on the keyboard and A on a gamepad send OnSubmit to the selected object. Tab and
+// Shift+Tab (the gamepad's shoulders) walk the controls in reading order (Cycle).
 //
 // Navigation: the arrow keys, the d-pad and the left stick (pushed past half way) send OnMove
 // to the selected object, after the pointer events; selectable controls move the selection to
@@ -43,6 +44,8 @@
 
 namespace sg::platform {
 
+class Selectable;
+
 class EventSystem : public WorldSystem {
 public:
     explicit EventSystem(World& world) : _world(world) {}
@@ -58,6 +61,13 @@ public:
     /// A navigation move: OnMove to the selected object, or with none selected, selects the
     /// first-selected control. False when nothing took it.
     bool Move(MoveDirection direction);
+    /// Tab (Shift+Tab backwards, the gamepad's right and left shoulders): the next control in
+    /// reading order, top row first and left to right, within the open window when there is
+    /// one (ModalScope.h), wrapping round at the end. False when there is none.
+    bool Cycle(bool backwards);
+    /// Whether this frame's Escape or B pressed an open window's back control (ModalScope.h):
+    /// screens that go back on those keys leave the press to it.
+    bool BackTakenThisFrame() const { return _backTaken; }
 
     static constexpr float kRepeatDelay = 0.4f;
     static constexpr float kRepeatInterval = 0.1f;
@@ -114,6 +124,8 @@ private:
     Vec2 ToEventSpace(Vec2 screen) const;
     void UpdateHover(PointerState& st, SceneObject* hit);
     void Navigate(const InputSystem& input, float realDelta);
+    std::vector<Selectable*> TabOrder();
+    void FocusOpenWindow();
 
     World& _world;
     std::map<int, PointerState> _pointers;
@@ -124,6 +136,8 @@ private:
     float _repeatIn = 0;
     float _dragThreshold = 10;
     bool _selecting = false;
+    bool _backTaken = false;
+    bool _windowWasOpen = false;
 };
 
 }  // namespace sg::platform

@@ -1,6 +1,8 @@
 // Selectable: state tracking and tint transitions.
 #include "platform/ui/Selectable.h"
 
+#include "platform/ui/ModalScope.h"
+
 #include <algorithm>
 
 #include "platform/engine/SceneObject.h"
@@ -129,11 +131,14 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
         for (Selectable* s : canvas->Object().GetComponentsInChildren<Selectable>())
             if (std::find(candidates.begin(), candidates.end(), s) == candidates.end())
                 candidates.push_back(s);  // nested canvases list their controls twice
+    // Inside an open window only its own controls can be reached.
+    SceneObject* scope = ModalScope::Topmost(GetWorld());
     Selectable* best = nullptr;
     bool bestInBeam = false;
     float bestCost = 0, bestOffset = 0;
     for (Selectable* s : candidates) {
-        if (s == this || !s->IsNavigationTarget()) continue;
+        if (s == this || !s->IsNavigationTarget() || !ModalScope::Contains(scope, s->Object()))
+            continue;
         const Rect to = s->Object().GetComponent<RectTransform>()->ScreenRect();
         const Span along = AlongSpan(to, direction), across = AcrossSpan(to, direction);
         // Only what lies past this control's edge counts: its centre beyond our facing edge.

@@ -10,6 +10,86 @@ namespace sg::platform {
 
 namespace {
 
+// Line-breaking rules of Chinese and Japanese text (kinsoku): closing punctuation, pauses and
+// ellipses never start a line, opening brackets and quotes never end one. Each is kept with the
+// character before (closers) or after (openers) it, so a break falls elsewhere.
+bool NeverStartsALine(char32_t c) {
+    switch (c) {
+        case U'。':
+        case U'，':
+        case U'、':
+        case U'．':
+        case U'！':
+        case U'？':
+        case U'：':
+        case U'；':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'】':
+        case U'〕':
+        case U'》':
+        case U'〉':
+        case U'”':
+        case U'’':
+        case U'・':
+        case U'…':
+        case U'‥':
+        case U'ー':
+        case U'々':
+        case U'〜':
+        case U'～':
+        case U'％':
+        case U'］':
+        case U'｝':
+        case U'｠':
+        case U')':
+        case U']':
+        case U'}':
+        case U'!':
+        case U'?':
+        case U',':
+        case U'.':
+        case U':':
+        case U';':
+        case U'%':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NeverEndsALine(char32_t c) {
+    switch (c) {
+        case U'（':
+        case U'「':
+        case U'『':
+        case U'【':
+        case U'〔':
+        case U'《':
+        case U'〈':
+        case U'“':
+        case U'‘':
+        case U'［':
+        case U'｛':
+        case U'｟':
+        case U'(':
+        case U'[':
+        case U'{':
+            return true;
+        default:
+            return false;
+    }
+}
+
+char32_t LastCodePoint(std::string_view s) {
+    size_t start = s.size();
+    while (start > 0 && (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0) --start;
+    size_t i = start;
+    return s.empty() ? 0 : DecodeUtf8(s, i);
+}
+
 struct Atom {
     enum class Kind { Word, Space, Break } kind;
     std::string text;
@@ -40,6 +120,15 @@ std::vector<Atom> Atomize(const std::vector<RichRun>& runs, const TextLayoutPara
                 }
             }
             std::string piece(s.substr(start, i - start));
+            // A closer joins the word before it, a word joins the opener before it: no break
+            // may fall between them. (Words of one style only: a styled run is its own atom.)
+            if (kind == Atom::Kind::Word && !atoms.empty() &&
+                atoms.back().kind == Atom::Kind::Word && atoms.back().bold == bold &&
+                atoms.back().color == color &&
+                (NeverStartsALine(c) || NeverEndsALine(LastCodePoint(atoms.back().text)))) {
+                atoms.back().text += piece;
+                continue;
+            }
             if (kind == Atom::Kind::Space && piece == "\t") piece = "    ";
             if (kind == Atom::Kind::Space && !atoms.empty() && atoms.back().kind == kind &&
                 atoms.back().bold == bold && atoms.back().color == color) {
@@ -115,18 +204,23 @@ TextLayout LayoutText(std::string_view text, const TextLayoutParams& p, ITextRas
             size_t i = 0;
             std::string chunk;
             float chunkW = 0;
+            bool onlyMarks = true;
             while (i < a.text.size()) {
                 const size_t start = i;
-                DecodeUtf8(a.text, i);
+                const char32_t c = DecodeUtf8(a.text, i);
                 const std::string ch = a.text.substr(start, i - start);
                 const float cw = r.Measure(ch, out.pixelSize, a.bold);
                 if (b.line.width + chunkW + cw > p.maxWidth &&
-                    (chunkW > 0 || !b.line.runs.empty())) {
+                    (chunkW > 0 || !b.line.runs.empty()) && (!NeverStartsALine(c) || onlyMarks)) {
                     if (!chunk.empty()) b.Append(chunk, a.color, a.bold, chunkW);
                     b.NewLine();
                     chunk.clear();
                     chunkW = 0;
+                    onlyMarks = true;
                 }
+                // A closing mark hangs past the edge rather than open a line (as CJK type
+                // does); only a line of nothing but marks breaks before one.
+                onlyMarks = onlyMarks && NeverStartsALine(c);
                 chunk += ch;
                 chunkW += cw;
             }

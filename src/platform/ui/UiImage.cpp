@@ -74,6 +74,10 @@ void UiImage::Draw(UiDrawContext& ctx) {
         src = {0, 0, texSize.x, texSize.y};
     }
 
+    // A whole picture turns with its object (a Spinner); parts of a fill stay upright, since
+    // turning each part about its own centre would tear the picture apart.
+    const float turn = -Object().GetTransform().localEulerAngles.z;
+    const bool whole = _type == ImageType::Simple || _fillAmount >= 1;
     // `u` is a sub-rectangle of the unit square (y up); map it to screen and texels (y down).
     auto drawPart = [&](const Rect& u) {
         Quad q;
@@ -82,12 +86,13 @@ void UiImage::Draw(UiDrawContext& ctx) {
         q.center = {s.x + s.w / 2, s.y + s.h / 2};
         q.size = {s.w, s.h};
         q.color = color;
+        if (whole) q.rotation = turn;
         if (tex)
             q.source = {src.x + u.x * src.w, src.y + (1 - u.y - u.h) * src.h, u.w * src.w,
                         u.h * src.h};
         ctx.device.Draw(q);
     };
-    if (_type == ImageType::Simple || _fillAmount >= 1) {
+    if (whole) {
         drawPart({0, 0, 1, 1});
         return;
     }

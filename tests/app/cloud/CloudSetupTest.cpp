@@ -51,10 +51,13 @@ TEST(CloudSetupTest, TheOptionWinsOverTheSettingsFileAndBadAddressesFallBackToTh
         EXPECT_EQ(choice.serverUrl, c.server);
         auto* couch = dynamic_cast<sg::platform::CouchCloudDatabase*>(choice.database.get());
         EXPECT_EQ(couch != nullptr, !c.server.empty());
-        if (couch) EXPECT_EQ(couch->ServerUrl(), c.server);
-        if (c.server.empty())
+        if (couch) {
+            EXPECT_EQ(couch->ServerUrl(), c.server);
+        }
+        if (c.server.empty()) {
             EXPECT_NE(dynamic_cast<sg::platform::SqliteCloudDatabase*>(choice.database.get()),
                       nullptr);
+        }
         std::vector<std::string> errors;
         for (const auto& line : sink.Lines())
             if (line.level == sg::platform::LogLevel::Error) errors.push_back(line.text);

@@ -3,6 +3,9 @@
 // and its retry; the waiting Bootstrapper; and no handler left behind when the scene goes.
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+
 #include <set>
 
 #include <algorithm>
@@ -137,7 +140,13 @@ protected:
             .NonLazy();
         container->Bind<LocalizationPackage>().FromInstance(&localization).AsSingle().NonLazy();
         container->ResolveNonLazy();
-        auto scenes = MakeSceneList(SceneContext{&prefs, container.get()});
+        SceneContext context{&prefs, container.get()};
+        // Four seconds of a quiet tone stand for every sound (the intro's soundtrack).
+        context.clips = [](std::string_view name) {
+            return AudioClip::FromFloat(std::string(name), std::vector<float>(4 * 8000, 0.1f), 1,
+                                        8000);
+        };
+        auto scenes = MakeSceneList(context);
         scenes[static_cast<size_t>(SceneType::MainMenu)].build = [this](World& w) {
             ++mainMenuBuilds;
             w.CreateObject("MainMenuMarker");
@@ -263,6 +272,9 @@ TEST_P(FirstLaunchIntroTest, PlaysTheIntroThenRunsTheBarAndMovesOn) {
     EXPECT_TRUE(Active("IntroVideo"));
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_FALSE(bar->Object().ActiveSelf()) << "no bar under the intro";
+    AudioSource* soundtrack = player->SoundtrackSource();
+    ASSERT_NE(soundtrack, nullptr);
+    EXPECT_TRUE(soundtrack->IsPlaying()) << "the intro is heard";
 
     auto* input = world.FindSystem<InputSystem>();
     ASSERT_NE(input, nullptr);
@@ -285,6 +297,7 @@ TEST_P(FirstLaunchIntroTest, PlaysTheIntroThenRunsTheBarAndMovesOn) {
             break;
     }
     EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(soundtrack->IsPlaying()) << "its sound ends with it, skipped or not";
     EXPECT_FALSE(launch->IsIntroRunning());
     EXPECT_FALSE(Active("IntroVideo")) << "the clip is taken off the screen";
     EXPECT_TRUE(bar->Object().ActiveSelf()) << "the bar follows the intro at once";
@@ -416,7 +429,7 @@ TEST_F(LaunchSceneTest, TextsOnScreenFollowALanguageChosenWhileTheyAreUp) {
     ASSERT_TRUE(Active("LaunchFailure"));
     world.FindObject("SignInHelp")->SetActive(true);
 
-    for (const std::string& language : {"Russian", "Chinese", "Spanish", "English"}) {
+    for (const char* language : {"Russian", "Chinese", "Spanish", "English"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(localization.SetCurrentLanguage(language));
         auto text = [&](std::string_view name) { return localization.GetText(name); };

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/services/ads/HouseAdMediation.h"
 
 using namespace sg::app;
 using namespace sg::platform;
@@ -75,10 +76,14 @@ TEST_F(WindowSessionTest, F11TogglesFullscreenAndFocusLossPausesTheApplication) 
     session->Frame(1 / 60.f);
     EXPECT_TRUE(game->ApplicationPaused());
     EXPECT_TRUE(game->Audio().Paused());
+    auto* ads = game->GetWorld().FindSystem<HouseAdMediation>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->ApplicationPaused()) << "the pause reaches the ad provider";
     session->Frame(1 / 60.f);
     session->Frame(1 / 60.f);
     EXPECT_FALSE(game->ApplicationPaused());
     EXPECT_FALSE(game->Audio().Paused());
+    EXPECT_FALSE(ads->ApplicationPaused());
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 

@@ -67,8 +67,9 @@ TEST(ItemTemplatesTest, EachItemTypeGetsTheClassThatNamesIt) {
             auto& effect = world.Instantiate(item->InfluenceEffect());
             EXPECT_NE(effect.GetComponent<InfluenceEffect>(), nullptr);
         }
-        if (auto* potion = dynamic_cast<HealingPotion*>(item))
+        if (auto* potion = dynamic_cast<HealingPotion*>(item)) {
             EXPECT_GT(potion->RestoreHealthValue(), 0.f);
+        }
     }
 }
 
@@ -125,7 +126,9 @@ TEST_F(ItemRunTest, SlotsShowEachHeldItemOnceInItsFirstSlot) {
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(c.records[i] + " in slot " + std::to_string(i));
             EXPECT_EQ(slots[i]->Object().ActiveSelf(), c.shown[i] != nullptr);
-            if (c.shown[i]) EXPECT_EQ(slots[i]->CurrentItemAsset()->TypeName(), c.shown[i]);
+            if (c.shown[i]) {
+                EXPECT_EQ(slots[i]->CurrentItemAsset()->TypeName(), c.shown[i]);
+            }
         }
     }
 }

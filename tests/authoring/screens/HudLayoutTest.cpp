@@ -134,8 +134,9 @@ TEST_P(HudLayoutTest, TheWorldFillsTheScreenAndNoInsectWalksUnderAButton) {
                 ASSERT_TRUE(path);
                 const auto& v = path->Vertices();
                 // A mob appears at the first vertex: never on screen, or it would pop into being.
-                if (std::abs(v.front().x) > 9.6f || v.front().y > 5.4f)
+                if (std::abs(v.front().x) > 9.6f || v.front().y > 5.4f) {
                     EXPECT_FALSE(view.Contains(v.front().xy())) << point->Object().Name();
+                }
                 for (std::size_t i = 0; i + 1 < v.size(); ++i)
                     for (int step = 0; step <= 40; ++step) {
                         const platform::Vec3 at = v[i] + (v[i + 1] - v[i]) * (step / 40.f);

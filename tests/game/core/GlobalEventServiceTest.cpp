@@ -24,7 +24,7 @@ using Log = std::vector<std::string>;
 struct Listener {
     Log* log;
     std::string name;
-    std::function<void(PingEvent&)> extra;  // what else to do during the call
+    std::function<void(PingEvent&)> extra{};  // what else to do during the call
 
     void OnPing(PingEvent& e) {
         log->push_back(name + ":" + std::to_string(e.Value));

@@ -191,13 +191,17 @@ TEST_F(MobCombatTest, EveryActionAfterDeathByKiller) {
         for (const auto& call : effects.calls) calls.push_back(call.what + " " + call.effect);
         EXPECT_EQ(calls, c.calls) << c.byHero;
         EXPECT_EQ(spawner.asked.size(), c.spawned);
-        if (!spawner.asked.empty()) EXPECT_EQ(spawner.asked[0]->MobType(), MobType::GraySpider);
+        if (!spawner.asked.empty()) {
+            EXPECT_EQ(spawner.asked[0]->MobType(), MobType::GraySpider);
+        }
         EXPECT_EQ(hero->Health(), c.heroHealth);
         EXPECT_EQ(recorder.kills.size(), c.byHero ? 1u : 0u);
         EXPECT_EQ(mob.EnemyData()->DeathAmountsFromPlayer(), c.byHero ? 1 : 0);
         // The poison cloud reaches the hero whoever killed the mob.
         for (const auto& call : effects.calls)
-            if (call.effect == "effects/Cloud") EXPECT_EQ(call.on, hero);
+            if (call.effect == "effects/Cloud") {
+                EXPECT_EQ(call.on, hero);
+            }
     }
     EXPECT_TRUE(journal.Has("Action After Dead for "));
 }

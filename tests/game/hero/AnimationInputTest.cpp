@@ -201,7 +201,9 @@ TEST_F(Keys, AnUnreadableOrBrokenSettingsFileIsKeptAndTheDefaultsAreUsed) {
                                           std::filesystem::perms::others_exec);
     std::ofstream(file) << mine;
     ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    if (::geteuid() == 0) ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

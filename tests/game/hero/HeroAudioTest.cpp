@@ -73,7 +73,9 @@ TEST_F(HeroSounds, EachHitPlaysItsOwnOneShotOnTheEffectsGroupUntilItsSlowedClipE
     world.RunFor(0.1f);
     EXPECT_TRUE(first.Get() == nullptr);
     for (const auto& record : silent->Log())
-        if (record.clip == "attack") EXPECT_FALSE(record.stopped) << "no attack sound is cut";
+        if (record.clip == "attack") {
+            EXPECT_FALSE(record.stopped) << "no attack sound is cut";
+        }
 }
 
 TEST_F(HeroSounds, TheHerosHumStartsLoopingWhenTheHeroComesIntoPlay) {

@@ -11,9 +11,11 @@
 #include "game_scene/GameState.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/services/ads/HouseAdMediation.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "services/AdvertisementMediation.h"
 #include "services/AnalyticsMarkers.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
@@ -206,6 +208,34 @@ TEST_F(GameStateTest, ALostRunOpensTheLoseWindowStaysInPlayAndReportsTheBestScor
     EXPECT_EQ(state->SessionLossScore(), 10);
     // No leaderboard is configured here, so every report is refused, and only logged.
     EXPECT_EQ(journal.Count("Best Score Leaderboard reportet with False status"), 10);
+}
+
+TEST_F(GameStateTest, TheFifthAndTenthLostRunsShowAnInterstitial) {
+    platform::HouseAdMediation::Settings settings;
+    settings.appKey = "1a2b3c4d5";
+    settings.loadSeconds = 0.1f;
+    settings.closeAfterSeconds = 0.5f;
+    settings.placements = {{"DefaultRewardedVideo", "Gold", 100}};
+    auto& ads = world.AddSystem<platform::HouseAdMediation>(world, settings);
+    auto& object = world.CreateObject("AdvertisementMediation");
+    object.SetActive(false);
+    auto& facade = object.AddComponent<AdvertisementMediation>();
+    object.AddComponent<Interstitial>();
+    facade.Construct(&ads, settings.appKey);
+    object.SetActive(true);
+    world.RunFor(0.5f);  // the first interstitial loads
+    std::vector<int> shownAfter;
+    for (int run = 1; run <= 10; ++run) {
+        EnterScene(SceneType::Game);
+        state->GameLose();
+        world.RunFor(0.2f);
+        if (!ads.IsShowing()) continue;
+        shownAfter.push_back(run);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(ads.Close()) << run;
+        world.RunFor(0.3f);  // the next one loads
+    }
+    EXPECT_EQ(shownAfter, (std::vector<int>{5, 10}));
 }
 
 TEST_F(GameStateTest, LosingTheFocusPausesARunningGameOnly) {

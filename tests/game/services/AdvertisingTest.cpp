@@ -178,6 +178,25 @@ TEST_F(AdvertisingTest, AWatchedVideoGivesThePlacementsGoldAndOnlyThen) {
     }
 }
 
+TEST_F(AdvertisingTest, AVideoWaitsWhileTheApplicationIsPaused) {
+    Start();
+    facade->ShowAD(AdvertisementMediation::ADsType::RewardedVideo, "ShopFreeGold");
+    scene->world.Step();
+    ASSERT_TRUE(ads->IsShowing());
+    Seconds(1);
+    facade->OnApplicationPause(true);
+    EXPECT_TRUE(ads->ApplicationPaused()) << "the facade forwards the pause to the SDK";
+    Seconds(10);
+    EXPECT_FLOAT_EQ(Gold(), 10) << "nobody watched while the game was away";
+    EXPECT_FALSE(ads->Close()) << "the close control's delay waits too";
+    facade->OnApplicationPause(false);
+    EXPECT_FALSE(ads->ApplicationPaused());
+    Seconds(3.5f);
+    EXPECT_TRUE(ads->Close());
+    scene->world.Step();
+    EXPECT_FLOAT_EQ(Gold(), 160) << "the rest of the video, watched after the return, pays";
+}
+
 TEST_F(AdvertisingTest, WithNoAdTheOverlayGoesAfterFiveRealSecondsAndTheGameRuns) {
     Start(/*neverReady=*/true);
     for (auto type : {AdvertisementMediation::ADsType::Intersitial,

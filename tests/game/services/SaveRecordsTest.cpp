@@ -197,7 +197,9 @@ TEST(SaveDefaultsTest, ACurrentHeroThatLeftTheContentFallsBackToTheDefaultHero) 
         SaveDefaults::ReconcileHeroesData(heroes, c.content);
         EXPECT_EQ(heroes.currentHero->currentPlayerType, c.expectedCurrent);
         for (const auto& entry : *heroes.heroesSaveDatas) {
-            if (entry.playerType == c.expectedCurrent) EXPECT_TRUE(entry.isPurchased);
+            if (entry.playerType == c.expectedCurrent) {
+                EXPECT_TRUE(entry.isPurchased);
+            }
         }
     }
 }

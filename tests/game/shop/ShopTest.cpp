@@ -21,6 +21,7 @@
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Spinner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
@@ -431,6 +432,22 @@ TEST_F(ShopTest, APriceOverlayIsGreenWhenTheGoldCoversItAndRedWhenNot) {
     settings.SetLevelValue(4);
     EXPECT_EQ(card.GetTransform().GetChild(5)->GetComponent<platform::Text>()->GetText(), "x3");
     EXPECT_EQ(card.GetTransform().GetChild(3)->GetComponent<platform::Text>()->GetText(), "120 $");
+}
+
+TEST_F(ShopTest, ACardsBusyWheelTurnsOverAFrozenGameAndStopsUprightWithThePicture) {
+    auto& card = container.Instantiate(CardTemplate<ItemCard>("Card"));
+    SceneObject& picture = *card.GetTransform().GetChild(0);
+    auto& spinner = picture.AddComponent<platform::Spinner>();
+    spinner.SetDegreesPerSecond(90);
+    world.SetTimeScale(0);  // the wheel counts real time, as loading overlays freeze the game
+    world.RunFor(0.5f);
+    EXPECT_NEAR(picture.GetTransform().localEulerAngles.z, 45, 2);
+    card.GetComponent<CardSettings>()->SetMainImageSprite(std::string("items/Bomb"));
+    EXPECT_FALSE(spinner.Enabled());
+    EXPECT_EQ(picture.GetTransform().localEulerAngles.z, 0);
+    world.RunFor(0.5f);
+    EXPECT_EQ(picture.GetTransform().localEulerAngles.z, 0) << "it stays upright";
+    world.SetTimeScale(1);
 }
 
 TEST_F(ShopTest, ASectionButtonShowsOnlyItsSectionAndCloseLeaves) {

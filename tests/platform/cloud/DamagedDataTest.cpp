@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
 std::pair<std::int64_t, std::int64_t> OnFile(const fs::path& file, const char* sql = "") {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    if (*sql) EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    if (*sql) {
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     std::pair<std::int64_t, std::int64_t> mark{-1, -1};
     for (auto [pragma, out] : {std::pair{"PRAGMA application_id", &mark.first},
                                std::pair{"PRAGMA user_version", &mark.second}}) {
@@ -222,7 +224,9 @@ TEST(MarkedFileTest, ForeignFilesAreSetAsideOwnOnesMarkedAndNewerOnesLeftAlone) 
                 !entry.path().string().ends_with("-wal"))
                 asides.push_back(entry.path());
         ASSERT_EQ(asides.size(), c.movedAside ? 1u : 0u);
-        if (c.movedAside) EXPECT_TRUE(ReadFile(asides[0]) == before) << "kept byte for byte";
+        if (c.movedAside) {
+            EXPECT_TRUE(ReadFile(asides[0]) == before) << "kept byte for byte";
+        }
         if (c.persistent) {
             EXPECT_EQ(OnFile(file), std::make_pair(MARK, std::int64_t{1}));
         } else {

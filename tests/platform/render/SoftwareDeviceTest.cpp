@@ -246,7 +246,7 @@ TEST(SoftwareDevice, AWindowShowsTheRasterisedFrameOnItsOwnSurface) {
         options.renderer = RendererChoice::Software;
         SdlWindow window(options);
         IRenderDevice& dev = window.Device();
-        for (const auto [w, h] : {std::pair{400, 240}, std::pair{360, 200}}) {
+        for (const auto& [w, h] : {std::pair{400, 240}, std::pair{360, 200}}) {
             SDL_Window* sdl = SDL_GetWindowFromID(window.WindowId());
             ASSERT_NE(sdl, nullptr);
             SDL_SetWindowSize(sdl, w, h);

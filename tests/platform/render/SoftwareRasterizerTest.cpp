@@ -3,10 +3,13 @@
 // loop, for every kind of quad the game draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/render/FrameRecording.h"
+#include "platform/render/RenderBackends.h"
 #include "platform/render/sdl/SoftwareRasterizer.h"
 
 using namespace sg::platform;
@@ -281,4 +284,83 @@ TEST(SoftwareRasterizer, TheKeptBackgroundDrawsWhatAFreshFrameDraws) {
     }
     // Frames 0 and 5 see a new backdrop, 1 and 6 compose it, the others start from it.
     EXPECT_EQ(keptFrames, 4);
+}
+
+// The crowd frames the render benchmark replays, recorded from the game: every fast path (the
+// kept background, what piles hide, folded washes) must give the general loop's pixels on them,
+// frame after frame.
+TEST(SoftwareRasterizer, RecordedCrowdFramesDrawTheSamePixelsAsTheGeneralLoop) {
+    for (const char* name : {"crowd_day_1080p.frames.gz", "crowd_night_1080p.frames.gz"}) {
+        std::string error;
+        const auto rec =
+            LoadFrameRecording(std::string(SG_CONTENT_DIR) + "/../bench/frames/" + name, &error);
+        ASSERT_TRUE(rec) << error;
+        SoftwareRasterizer fast(3), general(1);
+        general.SetReferenceMode(true);
+        for (const RecordedTexture& t : rec->textures) {
+            // The picture as the game's device rasterised it, straight alpha.
+            std::vector<uint8_t> rgba;
+            int w = t.width, h = t.height;
+            if (t.kind == RecordedTexture::Kind::Pixels) {
+                rgba.assign(t.data.begin(), t.data.end());
+            } else {
+                auto dev = CreateSoftwareRenderDevice(2 * t.width + 8, 2 * t.height + 8);
+                ASSERT_TRUE(dev);
+                const TextureId id = t.kind == RecordedTexture::Kind::Svg
+                                         ? dev->CreateTextureFromSvg(t.data, t.width, t.height)
+                                         : dev->CreateSilhouetteFromSvg(t.data, t.width, t.height);
+                ASSERT_TRUE(id) << t.id;
+                w = static_cast<int>(dev->TextureSize(id).x);
+                h = static_cast<int>(dev->TextureSize(id).y);
+                Quad q;
+                q.texture = id;
+                q.center = {w / 2.f, h / 2.f};
+                q.size = {static_cast<float>(w), static_cast<float>(h)};
+                q.color = Color::White();
+                dev->BeginFrame(Color::Clear());
+                dev->Draw(q);
+                dev->EndFrame();
+                std::vector<uint8_t> frame;
+                ASSERT_TRUE(dev->ReadPixels(frame));
+                rgba.resize(static_cast<size_t>(w) * h * 4);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const uint8_t* p = &frame[(static_cast<size_t>(y) * dev->Width() + x) * 4];
+                        uint8_t* o = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                        const int a = p[3];
+                        for (int k = 0; k < 3; ++k)
+                            o[k] = static_cast<uint8_t>(a ? std::min(255, p[k] * 255 / a) : 0);
+                        o[3] = static_cast<uint8_t>(a);
+                    }
+            }
+            fast.AddTexture(t.id, w, h, rgba.data(), w * 4);
+            general.AddTexture(t.id, w, h, rgba.data(), w * 4);
+        }
+        // Three frames in a row: the second composes the kept background, the third uses it.
+        for (int f = 0; f < 3; ++f) {
+            const RecordedFrame& frame = rec->frames[static_cast<size_t>(f)];
+            for (SoftwareRasterizer* r : {&fast, &general}) {
+                r->Begin(rec->width, rec->height, frame.clear);
+                Rect clip{};
+                for (const RecordedCall& c : frame.calls) {
+                    if (c.isClip)
+                        clip = c.clip;
+                    else
+                        r->Draw(c.quad, clip);
+                }
+                r->Finish();
+            }
+            const size_t n = static_cast<size_t>(rec->width) * rec->height;
+            size_t differ = 0, firstAt = 0;
+            for (size_t i = 0; i < n; ++i)
+                if (fast.Pixels()[i] != general.Pixels()[i] && differ++ == 0) firstAt = i;
+            EXPECT_EQ(differ, 0u) << name << " frame " << f << ": first at " << firstAt % rec->width
+                                  << "," << firstAt / rec->width;
+            // The sky, sun or moon, backdrops, clouds and ground stay put: 8 drawn pieces by day,
+            // 15 by night.
+            if (f == 2) {
+                EXPECT_GE(fast.LastFrameCachedQuads(), 8) << name;
+            }
+        }
+    }
 }

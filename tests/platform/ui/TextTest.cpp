@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "platform/render/Image.h"
@@ -56,6 +60,65 @@ TEST(TextLayout, HeadlessMetricsWrapWordsAndChineseCharacters) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_FLOAT_EQ(l.height, (l.lines.size() - 1) * 24.f + 20.f);
     }
+}
+
+std::vector<std::string> LineTexts(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) {
+        std::string text;
+        for (const auto& run : line.runs) text += run.text;
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(TextLayout, ChineseLinesNeverStartWithClosingPunctuationNorEndWithAnOpeningOne) {
+    NullTextRasterizer r;  // 20 px an ideograph and a full-width mark at size 20
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"孢子孢子。孢子", 80, {"孢子孢", "子。孢子"}},  // "。" would open line two
+        {"孢子孢子，孢子", 80, {"孢子孢", "子，孢子"}},
+        {"孢子孢子！", 80, {"孢子孢", "子！"}},
+        {"孢子孢（子）", 80, {"孢子孢", "（子）"}},  // "（" would end line one
+        {"孢子孢子……", 80, {"孢子孢", "子……"}},
+        {"孢子孢子。。。。", 80, {"孢子孢", "子。。。。"}},  // too long: the marks hang
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextLayoutParams p;
+        p.pixelSize = 20;
+        p.maxWidth = c.maxWidth;
+        EXPECT_EQ(LineTexts(LayoutText(c.text, p, r)), c.lines);
+    }
+}
+
+TEST(TextLayout, NoChineseTextOfTheGameBreaksBeforeAClosingMark) {
+    std::ifstream in(std::string(SG_CONTENT_DIR) + "/translations/Chinese.json");
+    ASSERT_TRUE(in);
+    const auto texts = nlohmann::json::parse(in);
+    NullTextRasterizer r;
+    int checked = 0;
+    for (const auto& [name, value] : texts.items()) {
+        if (!value.is_string()) continue;
+        const std::string text = value.get<std::string>();
+        for (float width = 60; width <= 600; width += 20) {
+            TextLayoutParams p;
+            p.pixelSize = 20;
+            p.maxWidth = width;
+            const auto lines = LineTexts(LayoutText(text, p, r));
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::string& line = lines[i];
+                for (const char* mark : {"。", "，", "！", "？", "）", "、", "：", "；", "…"})
+                    EXPECT_NE(line.rfind(mark, 0), 0u)
+                        << name << " at " << width << " px: line " << i << " \"" << line << "\"";
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {

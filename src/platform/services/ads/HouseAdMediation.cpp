@@ -303,6 +303,8 @@ void HouseAdMediation::Tick(float realDelta) {
         }
     }
     if (!_showing) return;
+    // Nobody watches while the application is paused: the ad waits where it is.
+    if (_applicationPaused) realDelta = 0;
 
     // Whatever set the time scale while the ad was up (the loading overlay going away) is what
     // the game gets back when the ad closes.

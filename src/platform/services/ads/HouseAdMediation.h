@@ -36,6 +36,10 @@ class SceneObject;
 /// gives back, when it closes, the last scale the game set meanwhile (the ad loading overlay
 /// that brought the ad may have finished and restored it underneath).
 ///
+/// While the application is paused (OnApplicationPause(true): the window lost the player, the
+/// phone's home button) the ad on screen stands still, as a mediation SDK's player does: the
+/// video bar, its reward and the close control's delay wait for the player to come back.
+///
 /// The world owns the provider (it is one of its systems), so it lives as long as the world.
 class HouseAdMediation final : public WorldSystem, public IAdMediation {
 public:
@@ -87,6 +91,7 @@ public:
     [[nodiscard]] const std::string& UserId() const { return _userId; }
     void ShouldTrackNetworkState(bool) override {}
     void OnApplicationPause(bool paused) override { _applicationPaused = paused; }
+    [[nodiscard]] bool ApplicationPaused() const { return _applicationPaused; }
 
     void LoadInterstitial() override;
     [[nodiscard]] bool IsInterstitialReady() const override { return _interstitialReady; }

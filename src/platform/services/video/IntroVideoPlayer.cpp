@@ -1,6 +1,8 @@
 // The intro clip: built on Prepare, moved by tweens while it plays, skipped by any input.
 #include "platform/services/video/IntroVideoPlayer.h"
 
+#include "platform/audio/AudioSource.h"
+
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -61,6 +63,13 @@ void IntroVideoPlayer::Prepare() {
         _logo = &AddPicture(self, "Logo", {0, 250}, {1100, 380});
         _logoImage = &AddImage(*_logo.Get(), _logoSprite);
     }
+    if (_soundtrack && !_sound) {
+        auto& source = self.AddComponent<AudioSource>();
+        source.SetClip(_soundtrack);
+        source.SetOutputAudioMixerGroup(_soundGroup);
+        source.SetPlayOnAwake(false);
+        _sound = &source;
+    }
     _prepared = true;
 }
 
@@ -70,6 +79,7 @@ void IntroVideoPlayer::Play() {
     _elapsed = 0;
     auto* group = _group.Get();
     if (group) group->SetAlpha(1);
+    if (auto* sound = _sound.Get()) sound->Play();
 
     if (auto* hero = _hero.Get()) {
         hero->SetAnchoredPosition(kHeroRest - Vec2{0, kHeroRise});
@@ -114,6 +124,7 @@ void IntroVideoPlayer::Update() {
 
 void IntroVideoPlayer::Finish() {
     _playing = false;
+    if (auto* sound = _sound.Get()) sound->Stop();
     KillTweens(*this);
     if (auto* image = _heroImage.Get()) KillTweens(*image);
     if (auto* image = _logoImage.Get()) KillTweens(*image);
@@ -124,6 +135,7 @@ void IntroVideoPlayer::Finish() {
 void IntroVideoPlayer::OnDisable() {
     // Taken off the screen mid-clip (its scene is going): it stops without an end to report.
     _playing = false;
+    if (auto* sound = _sound.Get()) sound->Stop();
 }
 
 }  // namespace sg::platform

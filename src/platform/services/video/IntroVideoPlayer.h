@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/video/IVideoPlayer.h"
 
 namespace sg::platform {
 
+class AudioMixerGroup;
+class AudioSource;
 class CanvasGroup;
 class RectTransform;
 class UiImage;
@@ -20,7 +23,9 @@ class UiImage;
 /// paused or sped-up game pauses or speeds it too. Any key, gamepad button or tap skips it.
 ///
 /// The clip (kLength seconds): the backdrop is there at once; the hero rises from below and
-/// fades in, the logo fades in above him, both hold, and the whole clip fades out.
+/// fades in, the logo fades in above him, both hold, and the whole clip fades out. Its
+/// soundtrack (SetSoundtrack) starts with the clip on a sound source of the player's object and
+/// stops with it, skipped or played out.
 class IntroVideoPlayer : public Component, public IVideoPlayer {
 public:
     static constexpr float kLength = 3.2f;
@@ -31,6 +36,14 @@ public:
         _heroSprite = std::move(heroSprite);
         _logoSprite = std::move(logoSprite);
     }
+
+    /// The clip's sound and the mixer group it plays through (nullptr: the master).
+    void SetSoundtrack(AudioClipPtr clip, AudioMixerGroup* group = nullptr) {
+        _soundtrack = std::move(clip);
+        _soundGroup = group;
+    }
+    /// The source playing the soundtrack, once prepared with one.
+    AudioSource* SoundtrackSource() const { return _sound.Get(); }
 
     void Prepare() override;
     bool IsPrepared() const override { return _prepared; }
@@ -51,6 +64,9 @@ private:
     void Finish();
     bool SkipRequested() const;
 
+    AudioClipPtr _soundtrack;
+    AudioMixerGroup* _soundGroup = nullptr;
+    Ref<AudioSource> _sound;
     std::string _heroSprite = "heroes/Mushmando/idle";
     std::string _logoSprite = "ui/logo";
     Ref<CanvasGroup> _group;
