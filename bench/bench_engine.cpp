@@ -16,8 +16,8 @@ struct Orbit : Component {
     Vec2 centre{};
     void Update() override {
         phase += speed * GetWorld().GetTime().deltaTime;
-        GetTransform().localPosition = {centre.x + radius * std::cos(phase),
-                                        centre.y + radius * std::sin(phase)};
+        GetTransform().SetLocalPosition(
+            {centre.x + radius * std::cos(phase), centre.y + radius * std::sin(phase)});
     }
 };
 

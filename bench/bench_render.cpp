@@ -58,9 +58,9 @@ void BM_RenderSprites(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         auto& o = w.CreateObject("sprite");
         // Spread a little past the screen so culling has work too.
-        o.GetTransform().localPosition = {w.Rng().Range(-11.f, 11.f), w.Rng().Range(-6.5f, 6.5f),
-                                          0};
-        o.GetTransform().localEulerAngles = {0, 0, i % 7 == 0 ? w.Rng().Range(0.f, 360.f) : 0.f};
+        o.GetTransform().SetLocalPosition(
+            {w.Rng().Range(-11.f, 11.f), w.Rng().Range(-6.5f, 6.5f), 0});
+        o.GetTransform().SetLocalEulerAngles({0, 0, i % 7 == 0 ? w.Rng().Range(0.f, 360.f) : 0.f});
         auto& r = o.AddComponent<SpriteRenderer>(sprites[i % 6]);
         r.SetSortingLayer(w.Rng().Range(0, 4));
         r.SetSortingOrder(w.Rng().Range(-50, 50));

@@ -12,10 +12,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
@@ -140,6 +144,34 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.counters["us_per_mob"] = mobFrames ? stepped / static_cast<double>(mobFrames) : 0;
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+/// The machine's own figure for the frame's growth with the crowd: the time of one dependent
+/// load from memory, walking a random cycle through 1 MiB (about what 500 mobs occupy, held
+/// in the core's cache) and through 64 MiB (5,000 mobs and more, out in main memory), measured
+/// in the same run as the frames. A frame that touches every mob once pays the second figure
+/// per object it reaches that the cache no longer holds.
+void BM_MachineMemoryLatency(benchmark::State& state) {
+    const auto bytes = static_cast<size_t>(state.range(0)) << 20;
+    const size_t slots = bytes / 64;  // one slot per cache line
+    std::vector<std::uint64_t> next(slots * 8);
+    std::vector<size_t> order(slots);
+    for (size_t i = 0; i < slots; ++i) order[i] = i;
+    std::mt19937_64 rng(42);
+    std::shuffle(order.begin() + 1, order.end(), rng);
+    for (size_t i = 0; i < slots; ++i) next[order[i] * 8] = order[(i + 1) % slots] * 8;
+    std::uint64_t at = 0;
+    constexpr int kLoads = 1 << 20;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kLoads; ++i) at = next[at];
+        benchmark::DoNotOptimize(at);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["ns_per_load"] =
+        seconds * 1e9 / (static_cast<double>(state.iterations()) * kLoads);
+}
+BENCHMARK(BM_MachineMemoryLatency)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 
 /// Whole runs as `sporeguard --headless --autoplay --runs 3` plays them, from the launch scene:
 /// for each run the way through the menus (and the first time the tutorial and the daily gift)

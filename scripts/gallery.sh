@@ -4,7 +4,10 @@
 # hero shows) (<Hero>.png); a bot's run at night with the forest
 # boss and its health bar (boss_night.png); a lost run's window with its score, best score and
 # summary (lose_window.png); the skill tree and inventory pictures of the tree suite.
-# The achievements and best-scores screens (achievements.png, best_scores.png).
+# The achievements and best-scores screens (achievements.png, best_scores.png). The menus: the
+# main menu, the location choice, the language panel in Chinese, the shop's three sections and
+# the pause window (main_menu.png, location_choice.png, language_panel_chinese.png,
+# shop_heroes.png, shop_items.png, shop_gold.png, pause_window.png), drawn by the menu suite.
 # Usage: scripts/gallery.sh [path/to/sporeguard]
 # (default: build/src/app/sporeguard; build it first). Each hero gets a fresh data directory, so
 # the pictures show what a new player sees, training arrows included.
@@ -52,4 +55,14 @@ tests=$(dirname "$bin")/../../tests/test_authoring_games
 if [ -x "$tests" ]; then
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_GALLERY_DIR="$out" SG_GALLERY_SIZE=1280x720 \
         "$tests" --gtest_filter='GalleryShots.*' 2>/dev/null | grep "^$out"
+fi
+# The menus, drawn by the menu suite at 1920x1080 with their texts.
+tests=$(dirname "$bin")/../../tests/test_authoring_menus
+if [ -x "$tests" ]; then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SG_SHOT_DIR="$out" \
+        "$tests" --gtest_filter='MenuScenesTest.*' >/dev/null 2>&1
+    for name in main_menu location_choice language_panel_chinese shop_heroes shop_items \
+        shop_gold pause_window; do
+        echo "$out/$name.png"
+    done
 fi

@@ -142,7 +142,7 @@ const platform::Sprite* Icon(platform::World& world, const std::string& sprite) 
 SceneObject& AddPicture(SceneObject& root, const char* name, const std::string& sprite, float size,
                         int order) {
     auto& object = root.GetWorld().CreateObject(name, &root);
-    object.GetTransform().localPosition = {0, kHeroMiddle, 0};
+    object.GetTransform().SetLocalPosition({0, kHeroMiddle, 0});
     auto& picture = object.AddComponent<platform::SpriteRenderer>();
     picture.SetSpriteName(sprite);
     picture.SetSizeOverride(Vec2{size, size});
@@ -216,7 +216,7 @@ const platform::Material* MobTint(platform::World& world, const std::string& abi
 platform::ObjectTemplate MushmandoBomb(const Picture& bomb) {
     return platform::ObjectTemplate("abilities/MushmandoBomb", [bomb](SceneObject& root) {
         root.SetName("Grenade");
-        root.GetTransform().localPosition = {0, kHeroMiddle, 0};
+        root.GetTransform().SetLocalPosition({0, kHeroMiddle, 0});
         auto& picture = root.AddComponent<platform::SpriteRenderer>();
         picture.SetSpriteName(bomb.sprite);
         picture.SetSizeOverride(Vec2{bomb.size, bomb.size});

@@ -124,7 +124,7 @@ void BuildWorldScenery(SceneObject& root) {
     // The ground's pivot is the spot the hero stands on; it is stretched only when the picture
     // is narrower than the 16:9 screen, and mirrored at its sides on a wider one.
     auto& groundObject = world.CreateObject("Ground", &root);
-    groundObject.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    groundObject.GetTransform().SetLocalPosition({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
     auto& ground = groundObject.AddComponent<platform::SpriteRenderer>();
     ground.SetSpriteName("backgrounds/forest_ground");
     ground.SetSortingOrder(-90);
@@ -142,7 +142,7 @@ void BuildWorldScenery(SceneObject& root) {
     // Below the ground picture the meadow goes on in its own colour, down to the bottom of a
     // tall screen (on 16:9 this strip is out of sight).
     auto& meadowObject = world.CreateObject("MeadowBelow", &root);
-    meadowObject.GetTransform().localPosition = {0, groundBottom - 0.5f + 0.05f, 0};
+    meadowObject.GetTransform().SetLocalPosition({0, groundBottom - 0.5f + 0.05f, 0});
     auto& meadow = meadowObject.AddComponent<platform::SpriteRenderer>();
     meadow.SetSpriteName(SCREEN_FILL_SPRITE);
     meadow.SetColor(kMeadowBelow);
@@ -329,7 +329,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
 
     BuildWorldScenery(root);
     auto& spawnPoint = world.CreateObject("HeroSpawnPoint", &root);
-    spawnPoint.GetTransform().localPosition = {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0};
+    spawnPoint.GetTransform().SetLocalPosition({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
     world.CreateObject("KeyboardInput", &root)
         .AddComponent<KeyboardInput>()
         .SetBindings(LoadBindings(context));

@@ -67,7 +67,7 @@ void BuildHero(SceneObject& root, PlayerType type, const HeroTemplateSettings& s
     root.AddComponent<PlayerInput>();
 
     auto& spot = world.CreateObject("GroundSpot", &root);
-    spot.GetTransform().localPosition = {0, 0.05f, 0};
+    spot.GetTransform().SetLocalPosition({0, 0.05f, 0});
     auto& spotRenderer = spot.AddComponent<platform::SpriteRenderer>();
     spotRenderer.SetSpriteName("heroes/ground_spot");
     spotRenderer.SetSortingOrder(kGroundSpotOrder);
@@ -88,7 +88,7 @@ void BuildHero(SceneObject& root, PlayerType type, const HeroTemplateSettings& s
     animation.SetDefaultAnimationSprites(sprites);
 
     auto& bodyCollider = world.CreateObject("BodyCollider", &root);
-    bodyCollider.GetTransform().localPosition = {0, 1.1f, 0};
+    bodyCollider.GetTransform().SetLocalPosition({0, 1.1f, 0});
     bodyCollider.AddComponent<platform::CircleCollider2D>(0.9f);
     hero.SetPlayerColliderHandler(&bodyCollider.AddComponent<PlayerColliderHandler>());
 
@@ -112,10 +112,10 @@ void BuildHero(SceneObject& root, PlayerType type, const HeroTemplateSettings& s
     for (int i = 0; i < 4; ++i) {
         auto& handlerObject = world.CreateObject(kNames[i], &triggersObject);
         auto& place = world.CreateObject("AttackPlace", &handlerObject);
-        place.GetTransform().localPosition = {kAttackPlaces[i].x, kAttackPlaces[i].y, 0};
-        place.GetTransform().localEulerAngles.z = kAttackPlaceAngles[i];
+        place.GetTransform().SetLocalPosition({kAttackPlaces[i].x, kAttackPlaces[i].y, 0});
+        place.GetTransform().SetLocalEulerAngles({0, 0, kAttackPlaceAngles[i]});
         auto& effectPlace = world.CreateObject("AttackEffectPlace", &handlerObject);
-        effectPlace.GetTransform().localPosition = place.GetTransform().localPosition;
+        effectPlace.GetTransform().SetLocalPosition(place.GetTransform().LocalPosition());
         handlers[i] = &handlerObject.AddComponent<HeroAttackHandler>();
         handlers[i]->SetHeroObject(&root);
         handlers[i]->SetAttackPlace(&place);

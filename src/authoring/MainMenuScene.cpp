@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "authoring/MenuKit.h"
@@ -26,9 +27,11 @@
 #include "platform/services/games/IGamesService.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -88,6 +91,55 @@ protected:
             }
     }
 };
+
+/// A phone held upright: the logo at the top under the gold, the four big buttons in a column
+/// down the middle, the hero below them and the round buttons in two rows of four at the
+/// bottom; the location window stacks its two places. Landscape keeps the authored layout.
+void LayOutForPortrait(SceneObject& canvas) {
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = canvas.AddComponent<platform::ShapeLayout>();
+    auto add = [&](const char* name, Place portrait) {
+        SceneObject* object = nullptr;
+        for (auto* rect : canvas.GetComponentsInChildren<platform::RectTransform>(true))
+            if (rect->Object().Name() == name) object = &rect->Object();
+        if (!object) return;
+        auto* rect = object->GetComponent<platform::RectTransform>();
+        layout.Add(*rect, Place::Of(*rect), portrait);
+    };
+    const Vec2 top{0.5f, 1}, middle{0.5f, 0.5f}, bottom{0.5f, 0};
+    add("Logo", Place::At(top, top, {0, -190}, {760, 250}));
+    add("StartButton", Place::At(middle, middle, {0, 420}, {640, 190}));
+    add("ShopButton", Place::At(middle, middle, {0, 250}, {600, 140}));
+    add("InventoryButton", Place::At(middle, middle, {0, 100}, {600, 140}));
+    add("SkillTreeButton", Place::At(middle, middle, {0, -50}, {600, 140}));
+    add("HeroShowcase", Place::At(bottom, bottom, {0, 450}, {300, 380}));
+    add("HeroPlate", Place::At(bottom, bottom, {0, 380}, {400, 80}));
+    // The round buttons: two rows of four, 250 apart, their captions under them.
+    const char* icons[] = {"LanguagesButton",  "SoundButton",        "MusicButton",
+                           "StatisticsButton", "AchievementsButton", "BestScoresButton",
+                           "DeleteButton",     "DailyRewardsButton"};
+    for (int i = 0; i < 8; ++i) {
+        const float x = -375 + 250 * (i % 4);
+        const float y = i < 4 ? 230 : 60;
+        add(icons[i], Place::At(bottom, {0.5f, 0}, {x, y}, {110, 110}));
+    }
+    add("SoundSlider", Place::At(bottom, bottom, {-125, 360}, {380, 64}));
+    add("MusicSlider", Place::At(bottom, bottom, {125, 360}, {380, 64}));
+    // The location window: the forest above the swamp.
+    add("ForestLocationStartButton", Place::At(middle, middle, {0, 230}, {580, 480}));
+    add("SwampLocationStartButton", Place::At(middle, middle, {0, -300}, {580, 480}));
+    for (auto* rect : canvas.GetComponentsInChildren<platform::RectTransform>(true)) {
+        const std::string& name = rect->Object().Name();
+        SceneObject* parent = rect->Object().GetTransform().Parent();
+        if (name != "Panel" || !parent) continue;
+        const Vec2 size = rect->SizeDelta();
+        if (parent->Name() == "LocationChooseWindow")
+            layout.Add(*rect, Place::Of(*rect), Place::At(middle, middle, {0, 0}, {760, 1300}));
+        else if (size.x > 1000)
+            layout.Add(*rect, Place::Of(*rect),
+                       Place::At(middle, middle, {0, 0}, {1000, std::max(size.y, 640.f)}));
+    }
+}
 
 void BuildBackdrop(SceneObject& root) {
     auto& world = root.GetWorld();
@@ -301,6 +353,7 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         auto* save = FindService<ISaveService>(context);
 
         auto& canvas = MenuCanvas(root, "MainMenuCanvas");
+        canvas.GetComponent<platform::Canvas>()->SetTurnsWithScreen(true);
         auto& logo = Rect(canvas, "Logo", {0.5f, 1}, {-230, -20}, {900, 300});
         Picture(logo.Object(), "ui/logo").SetPreserveAspect(true);
         BuildHeroShowcase(canvas, content, localization);
@@ -424,6 +477,7 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         if (asking)
             if (auto* events = world.FindSystem<platform::EventSystem>())
                 events->SetSelected(&english.Object());
+        LayOutForPortrait(canvas);
         AddClicks(root, context);
     });
     world.Instantiate(scene);

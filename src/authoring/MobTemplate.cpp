@@ -53,7 +53,7 @@ platform::ObjectTemplate MakeMobTemplate(const MobTemplateSettings& settings) {
         animation.SetAnimator(&animator);
 
         SceneObject& shootFrom = world.CreateObject("RangeAttackPoint", &root);
-        shootFrom.GetTransform().localPosition = {0.3f, 0.1f, 0};
+        shootFrom.GetTransform().SetLocalPosition({0.3f, 0.1f, 0});
         combat.SetRangeAttackTransform(&shootFrom);
         if (settings.catalog)
             if (const auto* projectile = settings.catalog->Find(MOB_PROJECTILE_TEMPLATE_NAME))
@@ -88,7 +88,7 @@ platform::ObjectTemplate MakeMobProjectileTemplate(const MobTemplateSettings& se
 platform::ObjectTemplate MakeSpiderSilkTemplate() {
     return platform::ObjectTemplate(SPIDER_SILK_TEMPLATE_NAME, [](SceneObject& root) {
         // The thread hangs from the spider up to the top of the screen.
-        root.GetTransform().localPosition = {0, 2.f, 0};
+        root.GetTransform().SetLocalPosition({0, 2.f, 0});
         auto& renderer = root.AddComponent<platform::SpriteRenderer>();
         renderer.SetSortingLayer(MOB_SORTING_LAYER);
         renderer.SetSortingOrder(-1);

@@ -181,8 +181,8 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     });
     BuildScreenEffects(world, localization);
     auto& noticePlace = world.CreateObject("HeroTopNotificationPlace", &holderObject);
-    noticePlace.GetTransform().localPosition = {HERO_SPAWN_POINT.x,
-                                                HERO_SPAWN_POINT.y + kNoticeHeight, 0};
+    noticePlace.GetTransform().SetLocalPosition(
+        {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y + kNoticeHeight, 0});
     BuildGameNotifications(world, noticePlace, localization);
 
     auto* reporter = container.Resolve<GamesServiceReporter>();

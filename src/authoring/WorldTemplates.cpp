@@ -153,12 +153,12 @@ TimesOfDay& BuildTimesOfDay(platform::World& world, SceneObject* parent, Lightin
                                    WorldSorting::NIGHT_SKY, {1, 1, 1, 0}, ScreenFit::Sky);
 
     auto& pivot = world.CreateObject("SunAndMoon", &object);
-    pivot.GetTransform().localPosition = kSunAndMoonPivot;
+    pivot.GetTransform().SetLocalPosition(kSunAndMoonPivot);
     auto place = [&](const char* name, const char* sprite, float degrees) {
         SpriteRenderer& body = Picture(world, &pivot, name, sprite, WorldSorting::SUN_AND_MOON);
         const float radians = degrees * 3.14159265f / 180.f;
-        body.Object().GetTransform().localPosition = {kSunAndMoonRadius * std::cos(radians),
-                                                      kSunAndMoonRadius * std::sin(radians), 0};
+        body.Object().GetTransform().SetLocalPosition(
+            {kSunAndMoonRadius * std::cos(radians), kSunAndMoonRadius * std::sin(radians), 0});
     };
     place("Sun", "world/sun", 90 - kSunAndMoonTurn);
     place("Moon", "world/moon", 90 + kSunAndMoonTurn);
@@ -176,7 +176,7 @@ TimesOfDay& BuildTimesOfDay(platform::World& world, SceneObject* parent, Lightin
 
 platform::ObjectTemplate RainTemplate() {
     return platform::ObjectTemplate("Rain", [](SceneObject& root) {
-        root.GetTransform().localPosition = {0, kScreenHeight / 2 + 0.5f, 0};
+        root.GetTransform().SetLocalPosition({0, kScreenHeight / 2 + 0.5f, 0});
         platform::ParticleSettings s;
         s.looping = true;
         s.playOnAwake = false;
@@ -220,14 +220,14 @@ Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldCl
     for (const StormCloud& c : kStormClouds) {
         SpriteRenderer& cloud =
             Picture(world, &sky, "StormCloud", "world/storm_cloud", WorldSorting::STORM_CLOUDS);
-        cloud.Object().GetTransform().localPosition = {c.x, c.y, 0};
-        cloud.Object().GetTransform().localScale = {c.scale, c.scale, 1};
+        cloud.Object().GetTransform().SetLocalPosition({c.x, c.y, 0});
+        cloud.Object().GetTransform().SetLocalScale({c.scale, c.scale, 1});
         cloud.SetFlipX(c.flip);
         weather.AddStormSkyPicture(&cloud, 1.f);
     }
     SpriteRenderer& bolt = Picture(world, &sky, "LightningBolt", "world/lightning",
                                    WorldSorting::LIGHTNING_BOLT, {1, 1, 1, 0});
-    bolt.Object().GetTransform().localPosition = {0, kBoltTopY, 0};
+    bolt.Object().GetTransform().SetLocalPosition({0, kBoltTopY, 0});
     sky.AddComponent<LightningBolt>().Set(&weather, &bolt, kBoltReach);
     weather.SetSettings(settings);
     weather.SetAudioSources(&rain, &storm);

@@ -32,7 +32,7 @@ void AppendFill(platform::Sequence& s, platform::UiImage* g, float to, float d) 
         s.AppendInterval(d);
 }
 void SetScale(platform::UiImage* g, float s) {
-    if (g) g->Object().GetTransform().localScale = {s, s, 1};
+    if (g) g->Object().GetTransform().SetLocalScale({s, s, 1});
 }
 void SetFill(platform::UiImage* g, float f) {
     if (g) g->SetFillAmount(f);

@@ -16,7 +16,7 @@ float EffectFade::Progress() const {
 
 void EffectFade::OnEnable() {
     _elapsed = 0;
-    _baseScale = GetTransform().localScale.x;
+    _baseScale = GetTransform().LocalScale().x;
     Apply();
 }
 
@@ -28,7 +28,7 @@ void EffectFade::Update() {
 void EffectFade::Apply() {
     const float t = platform::Evaluate(platform::Ease::QuadOut, Progress());
     const float s = _baseScale * (_startScale + (_endScale - _startScale) * t);
-    GetTransform().localScale = {s, s, 1};
+    GetTransform().SetLocalScale({s, s, 1});
     for (auto* sprite : Object().GetComponentsInChildren<platform::SpriteRenderer>(true)) {
         platform::Color c = sprite->GetColor();
         c.a = 1 - Progress();

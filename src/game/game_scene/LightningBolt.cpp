@@ -20,7 +20,10 @@ void LightningBolt::Update() {
             ? std::clamp(1.f - wash->GetColor().a / Weather::LIGHTNING_VALUE, 0.f, 1.f)
             : 0.f;
     if (clear > 0.05f && _last <= 0.05f) {
-        bolt->Object().GetTransform().localPosition.x = GetWorld().Rng().Range(-_reach, _reach);
+        platform::Transform& at = bolt->Object().GetTransform();
+        platform::Vec3 p = at.LocalPosition();
+        p.x = GetWorld().Rng().Range(-_reach, _reach);
+        at.SetLocalPosition(p);
         bolt->SetFlipX(GetWorld().Rng().Range(0, 2) == 1);
     }
     _last = clear;

@@ -48,9 +48,8 @@ void LocationViewer::LocationChangedEventHandler(LocationChangedEvent& e) {
         rect->SetSizeDelta(location.SizeDelta());
     } else if (image) {
         const platform::Vec2 at = location.AnchoredPosition() / PIXELS_PER_UNIT;
-        auto& local = image->Object().GetTransform().localPosition;
-        local.x = at.x;
-        local.y = at.y;
+        platform::Transform& t = image->Object().GetTransform();
+        t.SetLocalPosition({at.x, at.y, t.LocalPosition().z});
         image->SetSizeOverride(location.SizeDelta() / PIXELS_PER_UNIT);
     }
     if (image) image->Object().SetActive(true);

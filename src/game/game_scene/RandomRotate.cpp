@@ -7,7 +7,9 @@
 namespace sg {
 
 void RandomRotate::Awake() {
-    GetTransform().localEulerAngles.z += GetWorld().Rng().Range(-360.f, 360.f);
+    platform::Vec3 angles = GetTransform().LocalEulerAngles();
+    angles.z += GetWorld().Rng().Range(-360.f, 360.f);
+    GetTransform().SetLocalEulerAngles(angles);
 }
 
 }  // namespace sg

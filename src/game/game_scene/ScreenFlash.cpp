@@ -21,7 +21,7 @@ void ScreenFlash::Start() {
         platform::TweenAlpha(*graphic, 0, _duration).SetEase(platform::Ease::Linear);
     if (_shakeStrength > 0)
         if (auto* camera = platform::Camera::Main(GetWorld())) {
-            _cameraHome = camera->GetTransform().localPosition;
+            _cameraHome = camera->GetTransform().LocalPosition();
             if (ScreenFlash* older = s_shaker.Get(); older && older->_shaking) {
                 _cameraHome = older->_cameraHome;
                 older->_shaking = false;
@@ -44,15 +44,15 @@ void ScreenFlash::Update() {
     }
     auto& rng = GetWorld().Rng();
     const float s = _shakeStrength * left;
-    camera->GetTransform().localPosition =
-        _cameraHome + platform::Vec3(rng.Range(-s, s), rng.Range(-s, s), 0);
+    camera->GetTransform().SetLocalPosition(_cameraHome +
+                                            platform::Vec3(rng.Range(-s, s), rng.Range(-s, s), 0));
 }
 
 void ScreenFlash::RestoreCamera() {
     if (!_shaking) return;
     _shaking = false;
     if (auto* camera = platform::Camera::Main(GetWorld()))
-        camera->GetTransform().localPosition = _cameraHome;
+        camera->GetTransform().SetLocalPosition(_cameraHome);
 }
 
 void ScreenFlash::OnDestroy() {

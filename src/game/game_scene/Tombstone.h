@@ -16,7 +16,7 @@
 namespace sg::platform {
 class AudioMixerGroup;
 class SceneObject;
-struct Transform;
+class Transform;
 }  // namespace sg::platform
 
 namespace sg {

@@ -118,7 +118,7 @@ void CardSettings::SetActiveAmountObject(bool value) {
 void CardSettings::StopSpinning(platform::UiImage& image) {
     if (auto* spinner = image.Object().GetComponent<platform::Spinner>())
         spinner->SetEnabled(false);
-    image.GetTransform().localEulerAngles = {};
+    image.GetTransform().SetLocalEulerAngles({});
 }
 
 void CardSettings::SetMainImageSprite(const platform::Sprite* sprite) {

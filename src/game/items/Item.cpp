@@ -45,7 +45,8 @@ platform::Routine Item::ThrowRoutine() {
     platform::CreateOneShotAudioObject(GetWorld(), ACTIVATE_AUDIO_OBJECT_NAME, _activateAudioClip,
                                        _audioMixer, audio);
 
-    platform::TweenLocalY(Object(), _transform->localPosition.y + _throwYPosition, _throwDuration);
+    platform::TweenLocalY(Object(), _transform->LocalPosition().y + _throwYPosition,
+                          _throwDuration);
     co_await platform::TweenRotateBy(Object(), TURN_DEGREES, _throwDuration);
 
     if (platform::SpriteRenderer* image = _image.Get())

@@ -16,7 +16,7 @@
 namespace sg::platform {
 class AudioMixerGroup;
 class SpriteRenderer;
-struct Transform;
+class Transform;
 }  // namespace sg::platform
 
 namespace sg {

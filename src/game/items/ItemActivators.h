@@ -9,7 +9,7 @@
 #include "platform/engine/Ref.h"
 
 namespace sg::platform {
-struct Transform;
+class Transform;
 }
 
 namespace sg {

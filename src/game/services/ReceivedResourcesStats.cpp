@@ -104,7 +104,7 @@ void ReceivedResourcesStats::SetPosition(platform::Vec3 position) {
     if (auto* rect = Object().GetComponent<platform::RectTransform>())
         rect->SetAnchoredPosition({position.x, position.y});
     else
-        GetTransform().localPosition = position;
+        GetTransform().SetLocalPosition(position);
 }
 
 platform::Vec3 ReceivedResourcesStats::Position() const {
@@ -112,7 +112,7 @@ platform::Vec3 ReceivedResourcesStats::Position() const {
         const platform::Vec2 p = rect->AnchoredPosition();
         return {p.x, p.y, 0};
     }
-    return GetTransform().localPosition;
+    return GetTransform().LocalPosition();
 }
 
 }  // namespace sg

@@ -200,7 +200,10 @@ SaveContentNames SaveService::ContentNames() const {
 
 CloudTask<DataSnapshot> SaveService::LoadData(ISavingData::SavingSource savingSource) {
     // The load goes on whatever the probe finds; only the connectivity check reacts to it.
-    if (Network* network = Network::Instance()) network->CheckNetwork();
+    if (Network* network = Network::Instance()) {
+        network->CheckNetwork();
+        _lastProbe = Now();
+    }
     TakeContent();
     // The player id may have changed since the listener was placed (the store was emptied).
     if (_listener != platform::NO_LISTENER) ListenToPlayer();
@@ -457,7 +460,7 @@ const ISavingData& SaveService::SaveData(const ISavingData& savingData) {
         _heldWrites.at(static_cast<std::size_t>(savingData.GetSavingData())) = std::move(view);
         return savingData;
     }
-    if (Network* network = Network::Instance()) network->CheckNetworkSilence();
+    ProbeNetwork(WRITE_PROBE_INTERVAL);
     const platform::DatabaseReference node = _database.Root()
                                                  .Child(ToString(savingData.GetSavingSource()))
                                                  .Child(PlayerID())
@@ -483,6 +486,8 @@ void SaveService::OnWriteOutcome(std::size_t record, const platform::CloudError*
     }
     ++_failedWrites;
     _unsaved[record] = true;
+    // With a hosted backend a refused write may mean the network is gone: check soon.
+    ProbeNetwork(FAILED_WRITE_PROBE_INTERVAL);
     // One line per spell of failures: a full disk would otherwise log on every kill.
     if (std::exchange(_failureTold, true)) return;
     LogProblem(fmt::format(
@@ -490,6 +495,19 @@ void SaveService::OnWriteOutcome(std::size_t record, const platform::CloudError*
         "again as soon as the disk takes it",
         ToString(static_cast<ISavingData::SavingData>(record)), error->Describe()));
     OnSaveFailedEvent.Raise();
+}
+
+std::chrono::steady_clock::time_point SaveService::Now() const {
+    return _clock ? _clock() : std::chrono::steady_clock::now();
+}
+
+void SaveService::ProbeNetwork(std::chrono::steady_clock::duration pace) {
+    Network* network = Network::Instance();
+    if (!network) return;
+    const auto now = Now();
+    if (_lastProbe && now - *_lastProbe < pace) return;
+    _lastProbe = now;
+    network->CheckNetworkSilence();
 }
 
 void SaveService::ReportStorageInMemory() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,11 @@ class ResourceAsset;
 /// it has reached the disk after all (ReportStorageOnDisk: a full disk at start that has room
 /// later), and the player is told once, at the start.
 ///
+/// Loads start a connectivity check (Network) every time; writes at most once a
+/// WRITE_PROBE_INTERVAL, and a refused write at once (at most once a FAILED_WRITE_PROBE_INTERVAL):
+/// a kill writes three records, and a check per write would send a request nearly every second
+/// of play. The check's own retries go on as it decides.
+///
 /// All of it runs on the main thread; writes are handed to the database and not awaited. A write
 /// hands over a deep copy of the record (RecordCopy.h) and the database turns it into a JSON tree
 /// where it does its work, in the write's place in its queue, so a kill that rewrites the heroes
@@ -109,6 +115,10 @@ public:
     static constexpr std::string_view CORRUPT_ROOT = "Corrupt";
     /// Root node holding the id of the player whose start-up load finished last.
     static constexpr std::string_view LAST_PLAYER = "LastPlayer";
+    /// Writes ask for a connectivity check at most this often (a kill writes three records).
+    static constexpr std::chrono::seconds WRITE_PROBE_INTERVAL{60};
+    /// A refused write asks for one at once, unless one was asked for this recently.
+    static constexpr std::chrono::seconds FAILED_WRITE_PROBE_INTERVAL{10};
 
     /// The first live service; nullptr when there is none.
     static SaveService* Instance() { return s_instance; }
@@ -134,6 +144,10 @@ public:
     /// assets here (their records are still made and kept in step with these names).
     void SetContentNames(std::vector<std::string> items, std::vector<std::string> resources,
                          std::vector<std::string> mobs);
+    /// The clock that paces the connectivity checks (real time unless a test drives it).
+    void SetClock(std::function<std::chrono::steady_clock::time_point()> clock) {
+        _clock = std::move(clock);
+    }
     /// What EraseSave uses to go back to the main menu.
     void SetSceneChanger(std::function<void(SceneType)> changeScene) {
         _changeScene = std::move(changeScene);
@@ -244,6 +258,9 @@ private:
     void FailStartup(const std::string& reason);
 
     void OnWriteOutcome(std::size_t record, const platform::CloudError* error);
+    [[nodiscard]] std::chrono::steady_clock::time_point Now() const;
+    /// A silent connectivity check, unless one was asked for less than `pace` ago.
+    void ProbeNetwork(std::chrono::steady_clock::duration pace);
     void WriteRecord(ISavingData::SavingData record);
 
     void OnHeroUpdate();
@@ -291,6 +308,8 @@ private:
     std::uint64_t _failedWrites = 0;
     bool _failureTold = false;  // the current spell of failures has been reported
     bool _inMemoryOnly = false;
+    std::function<std::chrono::steady_clock::time_point()> _clock;
+    std::optional<std::chrono::steady_clock::time_point> _lastProbe;  // the save's last check
 
     Notification<> _onDataLoadedFinishEvent;
     std::optional<platform::DataSnapshot> _userDataSnapshot;

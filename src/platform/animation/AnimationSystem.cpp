@@ -13,21 +13,19 @@ void AnimationSystem::OnPhase(World& world, FramePhase phase) {
     const size_t n = _animators.size();
     bool sawEmpty = false;
     for (size_t i = 0; i < n; ++i) {
-        Animator* a = _animators[i].Get();  // re-read each time: events may disable animators
+        Animator* a = _animators[i];  // re-read each time: events may disable animators
         if (!a)
             sawEmpty = true;
         else if (a->IsActiveAndEnabled())
             a->Advance(a->UsesRealTime() ? time.unscaledDeltaTime : time.deltaTime);
     }
-    // An animator is disabled (and so removed) before it is destroyed, but an entry can still
-    // read empty without a Remove if its animator went away some other way: sweep then too.
     if (_holes == 0 && !sawEmpty) return;
     size_t kept = 0;
     for (size_t i = 0; i < _animators.size(); ++i) {
-        Animator* a = _animators[i].Get();
+        Animator* a = _animators[i];
         if (!a) continue;
         a->_systemSlot = static_cast<int>(kept);
-        if (kept != i) _animators[kept] = std::move(_animators[i]);
+        _animators[kept] = a;
         ++kept;
     }
     _animators.resize(kept);
@@ -37,25 +35,26 @@ void AnimationSystem::OnPhase(World& world, FramePhase phase) {
 void AnimationSystem::Add(Animator& animator) {
     const int slot = animator._systemSlot;
     if (slot >= 0 && static_cast<size_t>(slot) < _animators.size() &&
-        _animators[static_cast<size_t>(slot)].Get() == &animator)
+        _animators[static_cast<size_t>(slot)] == &animator)
         return;
     animator._systemSlot = static_cast<int>(_animators.size());
-    _animators.emplace_back(&animator);
+    animator._system = this;
+    _animators.push_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
     const int slot = animator._systemSlot;
     if (slot < 0 || static_cast<size_t>(slot) >= _animators.size() ||
-        _animators[static_cast<size_t>(slot)].Get() != &animator)
+        _animators[static_cast<size_t>(slot)] != &animator)
         return;
-    _animators[static_cast<size_t>(slot)].Reset();
+    _animators[static_cast<size_t>(slot)] = nullptr;
     animator._systemSlot = -1;
     ++_holes;
 }
 
 int AnimationSystem::Count() const {
     return static_cast<int>(std::count_if(_animators.begin(), _animators.end(),
-                                          [](const Ref<Animator>& r) { return bool(r); }));
+                                          [](const Animator* a) { return a != nullptr; }));
 }
 
 }  // namespace sg::platform

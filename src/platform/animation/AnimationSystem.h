@@ -25,8 +25,10 @@ public:
 private:
     // Registration order is update order. Adding appends and removing leaves an empty entry,
     // both without a search (each animator knows its slot); the empty entries are dropped once
-    // at the end of the frame's advance, which keeps the order of the others.
-    std::vector<Ref<Animator>> _animators;
+    // at the end of the frame's advance, which keeps the order of the others. Plain pointers:
+    // an animator leaves when it is disabled, and its destructor takes it out should it ever go
+    // without that, so the frame reads each animator and nothing else.
+    std::vector<Animator*> _animators;
     size_t _holes = 0;
 };
 

@@ -56,6 +56,10 @@ void Animator::ResetParameters() {
         _params.push_back({p.type == AnimatorParameterType::Bool && p.defaultValue});
 }
 
+Animator::~Animator() {
+    if (_system) _system->Remove(*this);
+}
+
 void Animator::OnEnable() {
     AnimationSystem::Of(GetWorld()).Add(*this);
 }

@@ -40,10 +40,13 @@
 
 namespace sg::platform {
 
+class AnimationSystem;
+
 class Animator : public Component {
 public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
 
     /// Replaces the controller and starts over at its default state.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -128,7 +131,8 @@ private:
     mutable std::vector<int> _conditionParams;
     mutable std::vector<uint32_t> _conditionStart;
     friend class AnimationSystem;
-    int _systemSlot = -1;  // index in the AnimationSystem's list while registered
+    int _systemSlot = -1;                // index in the AnimationSystem's list while registered
+    AnimationSystem* _system = nullptr;  // the system that listed it last
 };
 
 }  // namespace sg::platform

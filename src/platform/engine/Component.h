@@ -12,7 +12,7 @@ namespace sg::platform {
 class SceneObject;
 class World;
 class Collider2D;
-struct Transform;
+class Transform;
 
 /// Life points, in the order the world calls them:
 ///  Awake       once, when the object first becomes active in the hierarchy (after its whole

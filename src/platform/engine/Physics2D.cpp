@@ -15,6 +15,8 @@ namespace sg::platform {
 
 Vec2 Collider2D::Center() const {
     const Transform& t = Object().GetTransform();
+    // Without an offset the centre is the object's own (remembered) world position.
+    if (_offset.x == 0 && _offset.y == 0) return t.Position().xy();
     return t.TransformPoint(_offset);
 }
 

@@ -22,56 +22,85 @@ int Transform::SiblingIndex() const {
     return static_cast<int>(std::find(sib.begin(), sib.end(), _owner) - sib.begin());
 }
 
+uint64_t Transform::Clock() const {
+    return _owner->_world->_transformClock;
+}
+
+void Transform::Touch() {
+    _stamp = ++_owner->_world->_transformClock;
+}
+
+uint64_t Transform::ChainStamp() const {
+    uint64_t newest = _stamp;
+    for (const SceneObject* a = _parent; a; a = a->_transform._parent)
+        newest = std::max(newest, a->_transform._stamp);
+    return newest;
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 p{local.x * localScale.x, local.y * localScale.y};
-    p = Rotate(p, localEulerAngles.z) + localPosition.xy();
+    Vec2 p{local.x * _localScale.x, local.y * _localScale.y};
+    p = Rotate(p, _localEulerAngles.z) + _localPosition.xy();
     return _parent ? _parent->GetTransform().TransformPoint(p) : p;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 p = _parent ? _parent->GetTransform().InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition.xy(), -localEulerAngles.z);
-    return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0};
+    p = Rotate(p - _localPosition.xy(), -_localEulerAngles.z);
+    return {_localScale.x != 0 ? p.x / _localScale.x : 0,
+            _localScale.y != 0 ? p.y / _localScale.y : 0};
 }
 
 Vec3 Transform::Position() const {
-    Vec2 p =
-        _parent ? _parent->GetTransform().TransformPoint(localPosition.xy()) : localPosition.xy();
-    float z = localPosition.z;
+    if (!_parent) return _localPosition;
+    if (_positionAt != 0 && _positionAt >= ChainStamp()) return _position;
+    const Vec2 p = _parent->GetTransform().TransformPoint(_localPosition.xy());
+    float z = _localPosition.z;
     for (auto* a = _parent; a; a = a->GetTransform()._parent)
-        z += a->GetTransform().localPosition.z;
-    return {p.x, p.y, z};
+        z += a->GetTransform()._localPosition.z;
+    _position = {p.x, p.y, z};
+    _positionAt = Clock();
+    return _position;
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (!_parent) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 l = _parent->GetTransform().InverseTransformPoint(world.xy());
     float z = world.z;
     for (auto* a = _parent; a; a = a->GetTransform()._parent)
-        z -= a->GetTransform().localPosition.z;
-    localPosition = {l.x, l.y, z};
+        z -= a->GetTransform()._localPosition.z;
+    SetLocalPosition({l.x, l.y, z});
 }
 
 float Transform::Rotation() const {
-    float r = localEulerAngles.z;
+    if (!_parent) return _localEulerAngles.z;
+    if (_rotationAt != 0 && _rotationAt >= ChainStamp()) return _rotation;
+    float r = _localEulerAngles.z;
     for (auto* a = _parent; a; a = a->GetTransform()._parent)
-        r += a->GetTransform().localEulerAngles.z;
+        r += a->GetTransform()._localEulerAngles.z;
+    _rotation = r;
+    _rotationAt = Clock();
     return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localEulerAngles.z = worldDegrees - (Rotation() - localEulerAngles.z);
+    Vec3 angles = _localEulerAngles;
+    angles.z = worldDegrees - (Rotation() - _localEulerAngles.z);
+    SetLocalEulerAngles(angles);
 }
 
 Vec2 Transform::LossyScale() const {
-    Vec2 s{localScale.x, localScale.y};
+    if (!_parent) return {_localScale.x, _localScale.y};
+    if (_scaleAt != 0 && _scaleAt >= ChainStamp()) return _scale;
+    Vec2 s{_localScale.x, _localScale.y};
     for (auto* a = _parent; a; a = a->GetTransform()._parent) {
-        s.x *= a->GetTransform().localScale.x;
-        s.y *= a->GetTransform().localScale.y;
+        s.x *= a->GetTransform()._localScale.x;
+        s.y *= a->GetTransform()._localScale.y;
     }
+    _scale = s;
+    _scaleAt = Clock();
     return s;
 }
 
@@ -115,6 +144,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         std::erase(old->_transform._children, this);
     }
     _transform._parent = parent;
+    _transform.Touch();
     if (parent) {
         parent->_transform._children.push_back(this);
         _world->RemoveRoot(*this);

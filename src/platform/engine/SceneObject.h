@@ -17,10 +17,31 @@ class SceneObject;
 
 /// Position, Euler rotation (degrees; only z turns a 2D object) and scale, relative to the
 /// parent. World values compose through the parents.
-struct Transform {
-    Vec3 localPosition{};
-    Vec3 localEulerAngles{};
-    Vec3 localScale{1, 1, 1};
+///
+/// The world position, rotation and scale are remembered once asked for. Every change of a
+/// local value or of the parent takes a new stamp from the world's transform clock; a
+/// remembered value holds while no transform on the way to the root has a stamp newer than it.
+/// Checking that reads one number per ancestor, and a change costs one stamp whatever the
+/// subtree below: moving a mob never visits its children, and a crowd read by the physics, the
+/// drawing and the game each frame composes its transforms once. The values computed are
+/// exactly those of composing through the parents on every call.
+class Transform {
+public:
+    const Vec3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
+    const Vec3& LocalEulerAngles() const { return _localEulerAngles; }
+    void SetLocalEulerAngles(Vec3 degrees) {
+        _localEulerAngles = degrees;
+        Touch();
+    }
+    const Vec3& LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Touch();
+    }
 
     SceneObject* Owner() const { return _owner; }
     SceneObject* Parent() const { return _parent; }
@@ -42,9 +63,26 @@ struct Transform {
 private:
     friend class SceneObject;
     friend class World;
+    /// Takes a new stamp: this transform (and so its subtree) changed.
+    void Touch();
+    /// The newest stamp on the way from here to the root.
+    uint64_t ChainStamp() const;
+    uint64_t Clock() const;
+
+    Vec3 _localPosition{};
+    Vec3 _localEulerAngles{};
+    Vec3 _localScale{1, 1, 1};
     SceneObject* _owner = nullptr;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
+    uint64_t _stamp = 1;  // when a local value or the parent last changed
+    // Remembered world values and the clock reading they were computed at (0: never).
+    mutable uint64_t _positionAt = 0;
+    mutable uint64_t _rotationAt = 0;
+    mutable uint64_t _scaleAt = 0;
+    mutable Vec3 _position{};
+    mutable float _rotation = 0;
+    mutable Vec2 _scale{};
 };
 
 class SceneObject : public EngineObject {
@@ -158,6 +196,7 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class Transform;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;

@@ -156,6 +156,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Transform;
     friend class Component;
 
     struct RoutineEntry {
@@ -216,7 +217,8 @@ private:
     Physics2D _physics;
     bool _tearingDown = false;
     bool _liveDirty = false;
-    uint64_t _treeClock = 0;  // last stamp handed out by SceneObject::MarkTreeChanged
+    uint64_t _treeClock = 0;       // last stamp handed out by SceneObject::MarkTreeChanged
+    uint64_t _transformClock = 1;  // last stamp handed out by Transform::Touch
 };
 
 }  // namespace sg::platform

@@ -69,7 +69,7 @@ void ViewFill::FollowMirrors() {
         if (copy->SortingOrder() != renderer->SortingOrder())
             copy->SetSortingOrder(renderer->SortingOrder());
         copy->SetEnabled(renderer->Enabled());
-        copy->GetTransform().localPosition = {side == 0 ? -size.x : size.x, 0, 0};
+        copy->GetTransform().SetLocalPosition({side == 0 ? -size.x : size.x, 0, 0});
     }
 }
 

@@ -41,14 +41,14 @@ SceneObject& ObjectPool::Spawn(const ObjectTemplate& tmpl, Vec3 position, SceneO
     if (reused) {
         reused->SetParent(under);
         Transform& t = reused->GetTransform();
-        t.localEulerAngles = {};
-        t.localScale = _slots[slotIndex].scale;
+        t.SetLocalEulerAngles({});
+        t.SetLocalScale(_slots[slotIndex].scale);
         t.SetPosition(position);
         reused->SetActive(true);
         if (_onReuse) _onReuse(*reused);
     } else {
         object = &GetWorld().Instantiate(tmpl, position, 0, under);
-        _slots[slotIndex].scale = object->GetTransform().localScale;
+        _slots[slotIndex].scale = object->GetTransform().LocalScale();
         ++_created;
     }
     _leases.push_back(Lease{object, slotIndex, ++_serial});

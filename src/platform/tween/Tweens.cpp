@@ -72,22 +72,32 @@ Tween TweenPosition(SceneObject& object, Vec3 to, float duration) {
 Tween TweenLocalPosition(SceneObject& object, Vec3 to, float duration) {
     Transform* t = &object.GetTransform();
     return SystemOf(object).Vector(
-        object, [t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; }, to,
+        object, [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, to,
         duration);
 }
 
 Tween TweenLocalX(SceneObject& object, float to, float duration) {
     Transform* t = &object.GetTransform();
     return TweenFloat(
-        object, [t] { return t->localPosition.x; }, [t](float v) { t->localPosition.x = v; }, to,
-        duration);
+        object, [t] { return t->LocalPosition().x; },
+        [t](float v) {
+            Vec3 p = t->LocalPosition();
+            p.x = v;
+            t->SetLocalPosition(p);
+        },
+        to, duration);
 }
 
 Tween TweenLocalY(SceneObject& object, float to, float duration) {
     Transform* t = &object.GetTransform();
     return TweenFloat(
-        object, [t] { return t->localPosition.y; }, [t](float v) { t->localPosition.y = v; }, to,
-        duration);
+        object, [t] { return t->LocalPosition().y; },
+        [t](float v) {
+            Vec3 p = t->LocalPosition();
+            p.y = v;
+            t->SetLocalPosition(p);
+        },
+        to, duration);
 }
 
 Tween TweenRotation(SceneObject& object, float zDegrees, float duration) {
@@ -100,7 +110,12 @@ Tween TweenRotation(SceneObject& object, float zDegrees, float duration) {
 Tween TweenLocalRotation(SceneObject& object, float zDegrees, float duration) {
     Transform* t = &object.GetTransform();
     return TweenFloat(
-        object, [t] { return t->localEulerAngles.z; }, [t](float v) { t->localEulerAngles.z = v; },
+        object, [t] { return t->LocalEulerAngles().z; },
+        [t](float v) {
+            Vec3 e = t->LocalEulerAngles();
+            e.z = v;
+            t->SetLocalEulerAngles(e);
+        },
         zDegrees, duration);
 }
 
@@ -113,7 +128,8 @@ Tween TweenRotateBy(SceneObject& object, float deltaDegrees, float duration) {
 Tween TweenScale(SceneObject& object, Vec3 to, float duration) {
     Transform* t = &object.GetTransform();
     return SystemOf(object).Vector(
-        object, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, to, duration);
+        object, [t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, to,
+        duration);
 }
 
 Tween TweenScale(SceneObject& object, float uniform, float duration) {

@@ -56,7 +56,7 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
     const Vec2 size = amax - amin + _sizeDelta;
     const Vec2 pivotPoint{amin.x + (amax.x - amin.x) * _pivot.x + _anchoredPosition.x,
                           amin.y + (amax.y - amin.y) * _pivot.y + _anchoredPosition.y};
-    const Vec3 ls = GetTransform().localScale;
+    const Vec3 ls = GetTransform().LocalScale();
     Frame f;
     f.origin = {parent.origin.x + parent.scale.x * pivotPoint.x,
                 parent.origin.y + parent.scale.y * pivotPoint.y};

@@ -9,8 +9,11 @@
 namespace sg::platform {
 
 void Spinner::Update() {
-    float& angle = Object().GetTransform().localEulerAngles.z;
-    angle = std::fmod(angle + _degreesPerSecond * GetWorld().GetTime().unscaledDeltaTime, 360.f);
+    Transform& t = Object().GetTransform();
+    Vec3 angles = t.LocalEulerAngles();
+    angles.z =
+        std::fmod(angles.z + _degreesPerSecond * GetWorld().GetTime().unscaledDeltaTime, 360.f);
+    t.SetLocalEulerAngles(angles);
 }
 
 }  // namespace sg::platform

@@ -76,7 +76,7 @@ void UiImage::Draw(UiDrawContext& ctx) {
 
     // A whole picture turns with its object (a Spinner); parts of a fill stay upright, since
     // turning each part about its own centre would tear the picture apart.
-    const float turn = -Object().GetTransform().localEulerAngles.z;
+    const float turn = -Object().GetTransform().LocalEulerAngles().z;
     const bool whole = _type == ImageType::Simple || _fillAmount >= 1;
     // `u` is a sub-rectangle of the unit square (y up); map it to screen and texels (y down).
     auto drawPart = [&](const Rect& u) {

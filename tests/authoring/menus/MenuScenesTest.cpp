@@ -3,7 +3,7 @@
 // content, headless.
 //
 // Set SG_SHOT_DIR to a folder to keep the screens these tests look at as PNG files (the gallery
-// pictures of the README are made so, by scripts/gallery_menus.sh).
+// pictures of the README are made so, by scripts/gallery.sh).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -103,7 +103,7 @@ TEST_F(MobTemplateTest, AReflectedShotHurtsOnlyTheBoss) {
         const auto* box =
             target->MobSpriteRenderer()->Object().GetComponent<platform::BoxCollider2D>();
         const platform::Vec3 at = target->Object().GetTransform().Position();
-        shot.GetTransform().localPosition = {at.x + box->Offset().x, at.y + box->Offset().y, 0};
+        shot.GetTransform().SetLocalPosition({at.x + box->Offset().x, at.y + box->Offset().y, 0});
         world.Step();
     }
     EXPECT_EQ(snail.EnemyState()->Health(), snail.EnemyData()->Stats().maxHealth);

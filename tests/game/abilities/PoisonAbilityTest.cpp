@@ -55,12 +55,12 @@ TEST_F(PoisonAbilityTest, PulsesGrowToTheDefaultScaleWhenNoneIsSet) {
     MakePoison(5, {0, 1, 1, 0.5f});
     heroCombat->ActiveAbility(AbilityOrder::Main);
     EXPECT_FLOAT_EQ(poison->PoisonAreaScale(), PoisonAbility::DEFAULT_POISON_AREA_SCALE);
-    EXPECT_FLOAT_EQ(area->GetTransform().localScale.x, 0);
+    EXPECT_FLOAT_EQ(area->GetTransform().LocalScale().x, 0);
     Run(0.4f);
-    const float growing = area->GetTransform().localScale.x;
+    const float growing = area->GetTransform().LocalScale().x;
     EXPECT_GT(growing, 0);
     Run(0.15f);
-    EXPECT_LT(area->GetTransform().localScale.x, growing)
+    EXPECT_LT(area->GetTransform().LocalScale().x, growing)
         << "the next pulse starts again from 0 before the grow finished";
 }
 

@@ -94,7 +94,7 @@ TEST_F(CatalogueFixture, MushmandoThrowsABombAtOnceAndEverySecondAndAbandonsTheL
     ASSERT_NE(abandoned, nullptr) << "the exploded ones are gone, the abandoned one stays";
     EXPECT_FLOAT_EQ(abandoned->GetComponent<platform::SpriteRenderer>()->GetColor().a, 1)
         << "not faded";
-    EXPECT_NEAR(abandoned->GetTransform().localPosition.y, MushmandoAbililty::THROW_Y_POSITION,
+    EXPECT_NEAR(abandoned->GetTransform().LocalPosition().y, MushmandoAbililty::THROW_Y_POSITION,
                 1e-3f)
         << "the started rise finished";
 }

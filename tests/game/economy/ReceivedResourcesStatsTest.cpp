@@ -71,7 +71,7 @@ protected:
     static Text* TextOf(ResourceStats* row, const char* name) {
         return row->Object().Find(name)->GetComponent<Text>();
     }
-    float Y() const { return summary->GetTransform().localPosition.y; }
+    float Y() const { return summary->GetTransform().LocalPosition().y; }
 
     std::shared_ptr<HeroAsset> hero;
     SceneObject* content_ = nullptr;

@@ -126,7 +126,7 @@ TEST_F(MobCombatTest, RealTriggerContactHurtsTheHero) {
     Enemy& mob = MakeMob(Kind(MobType::Centipedes, 20), {5, 0, 0});
     world.Step();
     EXPECT_EQ(hero->Health(), 5);
-    mob.Object().GetTransform().localPosition = {0.2f, 0, 0};
+    mob.Object().GetTransform().SetLocalPosition({0.2f, 0, 0});
     world.Step();
     EXPECT_EQ(hero->Health(), 4);
     // Touching another mob is nobody's business.

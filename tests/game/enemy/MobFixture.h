@@ -171,7 +171,7 @@ protected:
     Enemy& MakeMob(std::shared_ptr<EnemyData> data, platform::Vec3 position = {5, 0, 0}) {
         auto& root = world.CreateObject("Mob");
         root.SetActive(false);
-        root.GetTransform().localPosition = position;
+        root.GetTransform().SetLocalPosition(position);
         auto& enemy = root.AddComponent<Enemy>();
         root.AddComponent<EnemyState>();
         root.AddComponent<MobCombat>().Construct(&catalog, &hero->Object());

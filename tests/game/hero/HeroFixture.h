@@ -199,7 +199,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             auto& h = world.CreateObject(names[i], &trig);
             auto& place = world.CreateObject("AttackPlace", &h);
-            place.GetTransform().localEulerAngles.z = angles[i];
+            place.GetTransform().SetLocalEulerAngles({0, 0, angles[i]});
             handlers[i] = &h.AddComponent<HeroAttackHandler>();
             handlers[i]->Construct(DebugService::Instance(), &templates);
             handlers[i]->SetHeroObject(&root);
@@ -215,7 +215,7 @@ protected:
     /// A mob at `position` with `health`, its collider on a child owned by the mob.
     TestMob& MakeMob(const std::string& name, platform::Vec2 position, float health = 100) {
         auto& obj = world.CreateObject(name);
-        obj.GetTransform().localPosition = position;
+        obj.GetTransform().SetLocalPosition(position);
         auto& mob = obj.AddComponent<TestMob>();
         mob.SetStats(StatsValues(health, 1));
         auto& body = world.CreateObject(name + " Body", &obj);

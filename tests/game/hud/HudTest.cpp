@@ -95,7 +95,7 @@ TEST_F(HudFixture, LoseWindowShowsTheBestScoreAndMarksOnlyABetterOne) {
 
 TEST_F(HudFixture, LevelUpAndNewLocationNoticesAboveTheHero) {
     auto& place = world.CreateObject("HeroTop");
-    place.GetTransform().localPosition = {0, 2, 0};
+    place.GetTransform().SetLocalPosition({0, 2, 0});
     auto& notices = world.CreateObject("Notices").AddComponent<GameNotifications>();
     notices.SetHeroTopNotificationPlace(&place);
     platform::FloatingNumberTemplate level;
@@ -142,7 +142,7 @@ TEST_F(HudFixture, CardsPlayTheirMotionThenRemoveThemselves) {
     notice.SetText("TITLE.UP", "TITLE.DOWN", "7");
     EXPECT_EQ(up->GetText(), "TITLE.UP") << "no localisation: the name itself";
     world.RunFor(1.15f);
-    EXPECT_NEAR(play.GetTransform().localScale.x, 1, 0.01f);
+    EXPECT_NEAR(play.GetTransform().LocalScale().x, 1, 0.01f);
     world.RunFor(0.9f);
     EXPECT_EQ(playRect->AnchoredPosition().y, 0.f) << "still waiting";
     world.RunFor(0.6f);

@@ -26,7 +26,7 @@ protected:
         holder = &world.CreateObject("Effects");
         pool = &holder->AddComponent<ObjectPool>();
         spark = ObjectTemplate("Spark", [](SceneObject& r) {
-            r.GetTransform().localScale = {2, 2, 1};
+            r.GetTransform().SetLocalScale({2, 2, 1});
             r.AddComponent<EnableCounter>();
         });
     }
@@ -39,8 +39,8 @@ TEST_F(Pool, ADespawnedObjectIsReusedFreshAtTheNewPlace) {
     auto& unit = world.CreateObject("Unit");
     SceneObject& a = pool->Spawn(spark, {1, 2, 0}, &unit);
     EXPECT_EQ(a.GetTransform().Parent(), &unit);
-    a.GetTransform().localScale = {5, 5, 1};
-    a.GetTransform().localEulerAngles = {0, 0, 45};
+    a.GetTransform().SetLocalScale({5, 5, 1});
+    a.GetTransform().SetLocalEulerAngles({0, 0, 45});
     platform::TweenLocalX(a, 10, 1);
     pool->Despawn(a);
     EXPECT_FALSE(a.ActiveSelf());
@@ -52,7 +52,7 @@ TEST_F(Pool, ADespawnedObjectIsReusedFreshAtTheNewPlace) {
     EXPECT_EQ(pool->CreatedCount(), 1);
     EXPECT_EQ(b.GetTransform().Parent(), holder);
     EXPECT_EQ(b.GetTransform().Position(), (Vec3{3, 4, 0}));
-    EXPECT_EQ(b.GetTransform().localScale, (Vec3{2, 2, 1})) << "the template's own scale";
+    EXPECT_EQ(b.GetTransform().LocalScale(), (Vec3{2, 2, 1})) << "the template's own scale";
     EXPECT_EQ(b.GetTransform().Rotation(), 0.f);
     EXPECT_EQ(b.GetComponent<EnableCounter>()->enables, 2) << "reactivated for its new use";
     Frames(70);

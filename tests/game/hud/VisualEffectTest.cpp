@@ -61,7 +61,7 @@ protected:
     }
     SceneObject& Unit(bool withState = true) {
         auto& unit = world.CreateObject("Mob");
-        unit.GetTransform().localPosition = {2, 1, 0};
+        unit.GetTransform().SetLocalPosition({2, 1, 0});
         if (withState) unit.AddComponent<UnitState>();
         unit.AddComponent<platform::SpriteRenderer>();
         return unit;
@@ -107,7 +107,7 @@ TEST_F(Effects, TheHerosNumbersRiseFromAboveHisCapNotFromHisFace) {
     effects->HitDamageEffect(mob, -3);
     const float overMob = Flying().back()->WorldPosition().y;
     auto& hero = world.CreateObject("Hero");
-    hero.GetTransform().localPosition = {2, 1, 0};  // where the mob stood
+    hero.GetTransform().SetLocalPosition({2, 1, 0});  // where the mob stood
     hero.AddComponent<HeroState>();
     hero.AddComponent<platform::SpriteRenderer>();
     effects->HitDamageEffect(hero, -3);

@@ -33,13 +33,13 @@ TEST_F(ItemsTest, AThrowRisesTurnsThenTakesEffectOnceAndGoesThreeSecondsLater) {
     Run(0.25f);
     EXPECT_FALSE(potion.IsActivated());
     EXPECT_FLOAT_EQ(heroState->Health(), 50);
-    EXPECT_GT(object->GetTransform().localPosition.y, 0.f);
+    EXPECT_GT(object->GetTransform().LocalPosition().y, 0.f);
 
     Run(0.35f);
     ASSERT_TRUE(potion.IsActivated());
     EXPECT_FLOAT_EQ(heroState->Health(), 80);
-    EXPECT_NEAR(object->GetTransform().localPosition.y, 2.f, 1e-4f);
-    EXPECT_NEAR(object->GetTransform().localEulerAngles.z, 180.f, 1e-3f);
+    EXPECT_NEAR(object->GetTransform().LocalPosition().y, 2.f, 1e-4f);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().z, 180.f, 1e-3f);
     EXPECT_EQ(heroState->DamagerObject(), object.Get());
 
     Run(0.5f);  // the picture has faded out; the heal did not repeat

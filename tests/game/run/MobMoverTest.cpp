@@ -145,7 +145,7 @@ TEST_F(MobMoverTest, OnTheFirstFrameAMobTurnsItsPictureShooterAndHitBoxToFaceThe
         auto& picture = pictureObject.AddComponent<platform::SpriteRenderer>();
         auto& collider = pictureObject.AddComponent<platform::BoxCollider2D>();
         auto& shooter = world.CreateObject("Shooter");
-        shooter.GetTransform().localPosition = {0.5f, 0.25f, 0};
+        shooter.GetTransform().SetLocalPosition({0.5f, 0.25f, 0});
         MobMoverBody body;
         body.picture = &picture;
         body.collider = &collider;
@@ -156,8 +156,8 @@ TEST_F(MobMoverTest, OnTheFirstFrameAMobTurnsItsPictureShooterAndHitBoxToFaceThe
         EXPECT_TRUE(picture.FlipX());
         EXPECT_EQ(picture.FlipY(), c.mirroredVertically);
         const float sign = c.mirroredVertically ? -1.f : 1.f;
-        EXPECT_FLOAT_EQ(shooter.GetTransform().localPosition.x, 0.5f);
-        EXPECT_FLOAT_EQ(shooter.GetTransform().localPosition.y, 0.25f * sign);
+        EXPECT_FLOAT_EQ(shooter.GetTransform().LocalPosition().x, 0.5f);
+        EXPECT_FLOAT_EQ(shooter.GetTransform().LocalPosition().y, 0.25f * sign);
         EXPECT_EQ(collider.Offset(), (platform::Vec2{0.1f * sign, 0.2f * sign}));
         EXPECT_EQ(mover.MovementSide(), c.side);
         EXPECT_EQ(mover.Target(), heroObject);
@@ -191,7 +191,7 @@ TEST_F(MobMoverTest, SpawnPointTakesItsAttackDirectionToTheMoverAndFindsEndPoint
     EXPECT_EQ(point.GetNearestEndPoint(heroObject->GetTransform()),
               (platform::Vec3{-0.5f, -2.5f, 0}));
     auto& far = world.CreateObject("Far");
-    far.GetTransform().localPosition = {-1, 0, 0};
+    far.GetTransform().SetLocalPosition({-1, 0, 0});
     EXPECT_EQ(point.GetNearestEndPoint(far.GetTransform()), (platform::Vec3{-1, -2, 0}))
         << "the first of two equal ones";
     MobMover& mover = MakeMob(path, 1.f);

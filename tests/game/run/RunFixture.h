@@ -52,7 +52,7 @@ protected:
         world.Step();
         debug->SetDebugMode(true);
         heroObject = &world.CreateObject("Hero");
-        heroObject->GetTransform().localPosition = {0, -3, 0};
+        heroObject->GetTransform().SetLocalPosition({0, -3, 0});
         hero = std::make_unique<StandInHero>(*heroObject);
     }
     ~RunFixture() override { GlobalEventService::Clear(); }
@@ -61,7 +61,7 @@ protected:
     MobMover& MakeMob(const MobPathShape& path, float speed, MobMoverBody body = {},
                       std::string name = "Mob") {
         auto& mob = world.CreateObject(std::move(name));
-        mob.GetTransform().localPosition = path->FirstPoint();
+        mob.GetTransform().SetLocalPosition(path->FirstPoint());
         auto& mover = mob.AddComponent<MobMover>();
         mover.Construct(hero.get());
         mover.SetBody(std::move(body));

@@ -81,7 +81,7 @@ class SpawnPointLayoutScene : public RunFixture {};
 TEST_F(SpawnPointLayoutScene, AMobRidingAnyShippedPathEndsUpAtTheHero) {
     const auto layout = SpawnPointLayout::Load(SG_CONTENT_DIR);
     ASSERT_TRUE(layout);
-    heroObject->GetTransform().localPosition = layout->heroPosition;
+    heroObject->GetTransform().SetLocalPosition(layout->heroPosition);
     auto& holder = world.CreateObject("SpawnPoints");
     const auto points = SpawnPointLayout::CreateSpawnPoints(layout->topSpawnPoints, holder);
     ASSERT_EQ(points.size(), layout->topSpawnPoints.size());

@@ -33,7 +33,7 @@ class SpawnerFixture : public RunFixture {
 protected:
     SpawnerFixture() {
         layout = *SpawnPointLayout::Load(SG_CONTENT_DIR);
-        heroObject->GetTransform().localPosition = layout.heroPosition;
+        heroObject->GetTransform().SetLocalPosition(layout.heroPosition);
         auto& points = world.CreateObject("SpawnPoints");
         auto make = [&](const std::vector<SpawnPointLayout::Point>& g) {
             return SpawnPointLayout::CreateSpawnPoints(g, points);

@@ -1,12 +1,13 @@
 // Loads and writes of the save start a connectivity check and never wait for its outcome.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SaveFixture.h"
-#include "platform/cloud/MemoryCloudDatabase.h"
+#include "platform/cloud/NodeDatabase.h"
 #include "platform/services/net/IWebProbe.h"
 #include "services/Network.h"
 
@@ -33,33 +34,64 @@ struct HeldProbe : platform::IWebProbe {
 
 class SaveNetworkChecksTest : public SaveFixture {};
 
-TEST_F(SaveNetworkChecksTest, LoadsAndWritesProbeWithoutWaiting) {
+// Loads probe every time and never wait; writes probe at a pace (a kill writes three records,
+// so a probe per write would be one request a second), and a refused write probes at once.
+TEST_F(SaveNetworkChecksTest, LoadsProbeWithoutWaitingAndWritesProbeAtAPace) {
     HeldProbe probe;
     auto& network = world.CreateObject("Network").AddComponent<Network>();
     network.Construct(&probe, "http://127.0.0.1:9/");
+    auto finishProbes = [&] {
+        for (auto& done : probe.pending) *done = true;
+        world.Step();
+        ASSERT_FALSE(network.IsChecking());
+    };
 
-    platform::MemoryCloudDatabase db(storageSink);
+    auto rows = std::make_unique<FillableRows>();
+    FillableRows& disk = *rows;
+    platform::NodeDatabase db(std::move(rows), platform::NodeDatabase::Threading::Inline,
+                              storageSink);
     SaveContent content;
     SaveService save(db, preferences, random);
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    save.SetClock([&] { return now; });
     content.GiveTo(save);
     save.StartupLoad();
     ASSERT_TRUE(save.WaitForStartupLoad());  // done while its probe is still out
     ASSERT_EQ(probe.pending.size(), 1u);
     EXPECT_TRUE(network.IsChecking());
+    finishProbes();
 
-    // A write while the load's probe is out asks again and is ignored.
-    content.resources[0]->AddAmount(5, false);
+    // Writes soon after a probe send none, however many there are.
+    for (int kill = 0; kill < 20; ++kill) {
+        content.resources[0]->AddAmount(5, false);
+        now += std::chrono::seconds(2);
+    }
     EXPECT_EQ(probe.pending.size(), 1u);
+    db.Pump();
+    EXPECT_FLOAT_EQ(content.resources[0]->Amount(), 150.0f) << "the writes did not wait";
 
-    *probe.pending[0] = true;
-    world.Step();
-    EXPECT_FALSE(network.IsChecking());
+    // The first write after the interval sends one.
+    now += SaveService::WRITE_PROBE_INTERVAL;
+    content.resources[0]->AddAmount(5, false);
     content.resources[0]->AddAmount(5, false);
     EXPECT_EQ(probe.pending.size(), 2u);
-    EXPECT_TRUE(network.IsChecking());
-    db.Flush();
+    finishProbes();
+
+    // A refused write sends one at once; the next refusals within a short while do not.
+    now += SaveService::FAILED_WRITE_PROBE_INTERVAL;
+    disk.full = true;
+    content.resources[0]->AddAmount(5, false);
     db.Pump();
-    EXPECT_FLOAT_EQ(content.resources[0]->Amount(), 60.0f);
+    EXPECT_EQ(probe.pending.size(), 3u);
+    finishProbes();
+    content.resources[0]->AddAmount(5, false);
+    db.Pump();
+    EXPECT_EQ(probe.pending.size(), 3u);
+
+    // A load probes whatever the pace.
+    disk.full = false;
+    save.LoadData(ISavingData::SavingSource::Users);
+    EXPECT_EQ(probe.pending.size(), 4u);
 }
 
 }  // namespace

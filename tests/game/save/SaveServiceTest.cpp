@@ -356,34 +356,6 @@ TEST_F(SaveServiceTest, AFailedLoadIsReportedAndWritesNoDefaults) {
     EXPECT_EQ(FailingRows::writes, 0);
 }
 
-/// Rows in memory on a disk that can be made full: while it is, every write fails as SQLite's
-/// does ("database or disk is full") and nothing changes.
-class FillableRows final : public platform::IRowStore {
-public:
-    void Begin(bool forWriting) override {
-        if (forWriting && full) throw platform::RowStoreError("database or disk is full");
-        _rows.Begin(forWriting);
-    }
-    void Commit() override { _rows.Commit(); }
-    void Rollback() noexcept override { _rows.Rollback(); }
-    std::optional<std::string> Get(const std::string& path) override { return _rows.Get(path); }
-    void ForEachBelow(const std::string& path, const RowVisitor& visit) override {
-        _rows.ForEachBelow(path, visit);
-    }
-    void Put(const std::string& path, std::string_view json) override { _rows.Put(path, json); }
-    void Erase(const std::string& path) override { _rows.Erase(path); }
-    void EraseBelow(const std::string& path) override { _rows.EraseBelow(path); }
-    void PutAside(const std::string& path, std::string_view json,
-                  const std::string& reason) override {
-        _rows.PutAside(path, json, reason);
-    }
-    std::string AsideLocation() const override { return "memory"; }
-    bool full = false;
-
-private:
-    platform::MemoryRowStore _rows;
-};
-
 // Writes that fail on a full disk keep the earlier progress on disk, tell the player once, and
 // bring the later gains to disk at the first retry after space is back.
 TEST_F(SaveServiceTest, WritesThatFailOnAFullDiskAreToldOnceAndRetriedUntilTheyLand) {

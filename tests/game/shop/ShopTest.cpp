@@ -441,12 +441,12 @@ TEST_F(ShopTest, ACardsBusyWheelTurnsOverAFrozenGameAndStopsUprightWithThePictur
     spinner.SetDegreesPerSecond(90);
     world.SetTimeScale(0);  // the wheel counts real time, as loading overlays freeze the game
     world.RunFor(0.5f);
-    EXPECT_NEAR(picture.GetTransform().localEulerAngles.z, 45, 2);
+    EXPECT_NEAR(picture.GetTransform().LocalEulerAngles().z, 45, 2);
     card.GetComponent<CardSettings>()->SetMainImageSprite(std::string("items/Bomb"));
     EXPECT_FALSE(spinner.Enabled());
-    EXPECT_EQ(picture.GetTransform().localEulerAngles.z, 0);
+    EXPECT_EQ(picture.GetTransform().LocalEulerAngles().z, 0);
     world.RunFor(0.5f);
-    EXPECT_EQ(picture.GetTransform().localEulerAngles.z, 0) << "it stays upright";
+    EXPECT_EQ(picture.GetTransform().LocalEulerAngles().z, 0) << "it stays upright";
     world.SetTimeScale(1);
 }
 

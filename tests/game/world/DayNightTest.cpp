@@ -72,7 +72,7 @@ protected:
 TEST_F(DayNightTest, DayAndNightAlternateWithTheirSkySunLightAndSound) {
     EXPECT_EQ(times->GetTimesOfDay(), TimesOfDay::TimesOfDayType::Day);
     RunSeconds(1.1f);
-    EXPECT_FLOAT_EQ(sunAndMoon->GetTransform().localEulerAngles.z, 60.f);
+    EXPECT_FLOAT_EQ(sunAndMoon->GetTransform().LocalEulerAngles().z, 60.f);
     EXPECT_FLOAT_EQ(nightSky->GetColor().a, 0.f);
     EXPECT_FLOAT_EQ(Darkness(), 0.f);
     EXPECT_EQ(Ambience(), "ForestAmbience");
@@ -83,7 +83,7 @@ TEST_F(DayNightTest, DayAndNightAlternateWithTheirSkySunLightAndSound) {
     EXPECT_EQ(times->GetTimesOfDay(), TimesOfDay::TimesOfDayType::Night);
     EXPECT_EQ(Ambience(), "NightAmbience");
     RunSeconds(1.1f);
-    EXPECT_FLOAT_EQ(sunAndMoon->GetTransform().localEulerAngles.z, -60.f);
+    EXPECT_FLOAT_EQ(sunAndMoon->GetTransform().LocalEulerAngles().z, -60.f);
     EXPECT_FLOAT_EQ(nightSky->GetColor().a, 1.f);
     EXPECT_FLOAT_EQ(lighting->LightValue(), Lighting::NIGHT_LIGHT_VALUE);
     EXPECT_FLOAT_EQ(generalImage->GetColor().a, Lighting::NIGHT_LIGHT_VALUE);

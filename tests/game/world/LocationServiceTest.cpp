@@ -260,7 +260,7 @@ TEST_F(LocationServiceTest, TheBackgroundTakesThePlacementOfEachLocationEnteredA
 
     MakeService({forest, swamp});
     EXPECT_TRUE(picture.ActiveSelf());
-    EXPECT_EQ(picture.GetTransform().localPosition, (platform::Vec3{0, 1.2f, 0}))
+    EXPECT_EQ(picture.GetTransform().LocalPosition(), (platform::Vec3{0, 1.2f, 0}))
         << "canvas pixels, 100 to a world unit";
     EXPECT_EQ(image.SizeOverride(), (platform::Vec2{19.2f, 10.8f}));
 }

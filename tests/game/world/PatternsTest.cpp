@@ -194,7 +194,7 @@ TEST_F(PatternsTest, TheTombstoneFallsOntoTheHerosPlaceInTheSoundsLengthOverTwoA
     EXPECT_FALSE(dust.ActiveSelf());
 
     auto& heroSpawner = world.CreateObject("HeroSpawner");
-    heroSpawner.GetTransform().localPosition = {2, -3, 0};
+    heroSpawner.GetTransform().SetLocalPosition({2, -3, 0});
     GameSceneEvents::HeroSpawnEvent.HeroSpawnerObject = &heroSpawner;
     GlobalEventService::Broadcast(GameSceneEvents::HeroSpawnEvent);
     EXPECT_EQ(tombstone.EndTargetPosition(), (platform::Vec3{0, -3.25f, 0}));
@@ -249,7 +249,7 @@ TEST_F(PatternsTest, DestroyAllEmptiesAHolderAndRandomRotateTurnsWithinAFullTurn
     for (int i = 0; i < 20; ++i) {
         auto& leaf = world.CreateObject("Leaf");
         leaf.AddComponent<RandomRotate>();
-        const float z = leaf.GetTransform().localEulerAngles.z;
+        const float z = leaf.GetTransform().LocalEulerAngles().z;
         EXPECT_GE(z, -360.f);
         EXPECT_LE(z, 360.f);
         angles.insert(z);

@@ -23,7 +23,7 @@ struct Fixture {
     World w;
     SceneObject& Make(const std::string& name, Vec2 at, bool circle, float size = 1) {
         auto& o = w.CreateObject(name);
-        o.GetTransform().localPosition = at;
+        o.GetTransform().SetLocalPosition(at);
         if (circle)
             o.AddComponent<CircleCollider2D>(size / 2);
         else
@@ -39,16 +39,16 @@ TEST(Physics, EntryIsReportedOncePerOverlapToBothObjects) {
     auto& b = f.Make("b", {5, 0}, true);
     f.w.Step();
     EXPECT_EQ(a.GetComponent<Counter>()->entries, 0);
-    b.GetTransform().localPosition = {0.8f, 0};
+    b.GetTransform().SetLocalPosition({0.8f, 0});
     f.w.Step();
     f.w.Step();
     EXPECT_EQ(a.GetComponent<Counter>()->entries, 1);
     EXPECT_EQ(b.GetComponent<Counter>()->entries, 1);
     EXPECT_EQ(a.GetComponent<Counter>()->lastOther, "b");
     // Leave and enter again: a second entry.
-    b.GetTransform().localPosition = {5, 0};
+    b.GetTransform().SetLocalPosition({5, 0});
     f.w.Step();
-    b.GetTransform().localPosition = {0.5f, 0.5f};
+    b.GetTransform().SetLocalPosition({0.5f, 0.5f});
     f.w.Step();
     EXPECT_EQ(a.GetComponent<Counter>()->entries, 2);
 }

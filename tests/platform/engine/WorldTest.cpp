@@ -1,6 +1,7 @@
 // Life points, deferred destroy, checked references, scenes and keep-alive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,17 +149,61 @@ TEST(World, RootsStayInCreationOrder) {
 TEST(World, TransformComposesThroughParents) {
     World w;
     auto& p = w.CreateObject("p");
-    p.GetTransform().localPosition = {10, 0};
-    p.GetTransform().localEulerAngles.z = 90;
-    p.GetTransform().localScale = {2, 2, 1};
+    p.GetTransform().SetLocalPosition({10, 0});
+    p.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    p.GetTransform().SetLocalScale({2, 2, 1});
     auto& c = w.CreateObject("c", &p);
-    c.GetTransform().localPosition = {1, 0};
+    c.GetTransform().SetLocalPosition({1, 0});
     const Vec3 pos = c.GetTransform().Position();
     EXPECT_NEAR(pos.x, 10, 1e-5);
     EXPECT_NEAR(pos.y, 2, 1e-5);
     c.GetTransform().SetPosition({0, 0, 0});
     EXPECT_NEAR(c.GetTransform().Position().x, 0, 1e-5);
     EXPECT_NEAR(c.GetTransform().Position().y, 0, 1e-5);
+}
+
+// World values are remembered between reads: each kind of change anywhere on the way to the
+// root must show in the next read, exactly as composing through the parents gives it.
+TEST(World, RememberedWorldValuesFollowEveryChangeAbove) {
+    World w;
+    auto& grand = w.CreateObject("grand");
+    auto& parent = w.CreateObject("parent", &grand);
+    auto& child = w.CreateObject("child", &parent);
+    auto& other = w.CreateObject("other");
+    other.GetTransform().SetLocalPosition({100, 0, 5});
+    other.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    other.GetTransform().SetLocalScale({3, 3, 1});
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    Transform& t = child.GetTransform();
+    auto expectNear = [&](Vec3 position, float rotation, Vec2 scale, const char* what) {
+        const Vec3 p = t.Position();
+        EXPECT_NEAR(p.x, position.x, 1e-4) << what;
+        EXPECT_NEAR(p.y, position.y, 1e-4) << what;
+        EXPECT_NEAR(p.z, position.z, 1e-4) << what;
+        EXPECT_NEAR(t.Rotation(), rotation, 1e-4) << what;
+        EXPECT_NEAR(t.LossyScale().x, scale.x, 1e-4) << what;
+        EXPECT_NEAR(t.LossyScale().y, scale.y, 1e-4) << what;
+    };
+    expectNear({1, 0, 0}, 0, {1, 1}, "at rest");
+    grand.GetTransform().SetLocalPosition({10, 0, 1});
+    expectNear({11, 0, 1}, 0, {1, 1}, "the root moved");
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    expectNear({10, 1, 1}, 90, {1, 1}, "the parent turned");
+    grand.GetTransform().SetLocalScale({2, 2, 1});
+    expectNear({10, 2, 1}, 90, {2, 2}, "the root grew");
+    parent.SetParent(&other);
+    expectNear({97, 0, 5}, 180, {3, 3}, "the parent moved to another root");
+    t.SetPosition({0, 0, 0});
+    expectNear({0, 0, 0}, 180, {3, 3}, "placed in the world");
+    // Leaving its root keeps the parent's place and turn but not the root's scale, so the
+    // child lands where composing its own values gives.
+    parent.SetParent(nullptr, true);
+    const Vec2 composed = parent.GetTransform().TransformPoint(t.LocalPosition().xy());
+    expectNear({composed.x, composed.y, 0}, 180, {1, 1}, "the parent left its root");
+    EXPECT_GT(std::abs(composed.x), 1.f) << "the old position would not do";
+    other.GetTransform().SetLocalPosition({-50, 0, 0});
+    expectNear({composed.x, composed.y, 0}, 180, {1, 1},
+               "a former ancestor moving changes nothing");
 }
 
 TEST(Random, SameSeedSameSequenceAndRanges) {

@@ -18,7 +18,7 @@ TEST(Camera, WorldAndScreenConvertBothWays) {
     auto& camObj = w.CreateObject("Camera");
     auto& cam = camObj.AddComponent<Camera>();
     cam.SetOrthographicSize(5);  // 10 units high
-    camObj.GetTransform().localPosition = {2, 1, -10};
+    camObj.GetTransform().SetLocalPosition({2, 1, -10});
     const Rect vp{100, 50, 1600, 900};  // 90 px per unit
     struct Case {
         Vec2 world, screen;

@@ -112,8 +112,8 @@ TEST(ParticleSystem, MovesUnderGravityInWorldOrLocalSpace) {
     const Vec2 p = inWorld.WorldPosition(inWorld.Particles().at(0));
     EXPECT_NEAR(p.x, 1, 1e-4f);      // 2 units/s for 0.5 s
     EXPECT_NEAR(p.y, -2.5f, 1e-4f);  // v = -5 after gravity, 0.5 s
-    worldObj.GetTransform().localPosition = {3, 0, 0};
-    localObj.GetTransform().localPosition = {3, 0, 0};
+    worldObj.GetTransform().SetLocalPosition({3, 0, 0});
+    localObj.GetTransform().SetLocalPosition({3, 0, 0});
     EXPECT_NEAR(inWorld.WorldPosition(inWorld.Particles()[0]).x, 1, 1e-4f);  // stays behind
     EXPECT_NEAR(inLocal.WorldPosition(inLocal.Particles()[0]).x, 4, 1e-4f);  // moves along
 

@@ -32,7 +32,7 @@ struct Scene {
 
     SpriteRenderer& Add(const std::string& name, Vec2 at, int layer = 0, int order = 0) {
         auto& o = w.CreateObject(name);
-        o.GetTransform().localPosition = at;
+        o.GetTransform().SetLocalPosition(at);
         auto& r = o.AddComponent<SpriteRenderer>(box);
         r.SetSortingLayer(layer);
         r.SetSortingOrder(order);
@@ -108,7 +108,7 @@ TEST(RenderSystem, CullsWhatTheCameraCannotSeeAndSkipsInactiveRenderers) {
     EXPECT_EQ(s.rs.LastFrameStats().culled, 2);
     EXPECT_EQ(s.rs.LastFrameStats().sprites, 2);
 
-    s.cam.GetTransform().localPosition = {11, 0, 0};  // the camera moves right
+    s.cam.GetTransform().SetLocalPosition({11, 0, 0});  // the camera moves right
     EXPECT_EQ(Ids(s.Drawn()), (std::vector<int>{2, 3}));
 }
 
@@ -137,8 +137,8 @@ TEST(RenderSystem, PlacesPicturesAtTheirPivotWithScaleRotationAndMirroring) {
     auto& r = o.AddComponent<SpriteRenderer>(wide);
     for (const auto& c : cases) {
         r.SetFlipX(c.flipX);
-        o.GetTransform().localScale = {c.scaleX, 1, 1};
-        o.GetTransform().localEulerAngles = {0, 0, c.rotation};
+        o.GetTransform().SetLocalScale({c.scaleX, 1, 1});
+        o.GetTransform().SetLocalEulerAngles({0, 0, c.rotation});
         const auto quads = s.Drawn();
         ASSERT_EQ(quads.size(), 1u);
         EXPECT_NEAR(quads[0].center.x, c.center.x, 1e-2f) << c.flipX << c.scaleX << c.rotation;
@@ -150,8 +150,8 @@ TEST(RenderSystem, PlacesPicturesAtTheirPivotWithScaleRotationAndMirroring) {
         EXPECT_FLOAT_EQ(quads[0].rotation, c.quadRotation);
     }
     r.SetFlipX(false);
-    o.GetTransform().localScale = {1, 1, 1};
-    o.GetTransform().localEulerAngles = {};
+    o.GetTransform().SetLocalScale({1, 1, 1});
+    o.GetTransform().SetLocalEulerAngles({});
     r.SetFlipY(true);
     r.SetSizeOverride(Vec2{1, 3});
     const auto quads = s.Drawn();
@@ -304,13 +304,13 @@ TEST(RenderSystem, PicturesAreRasterisedAtTheirOnScreenSize) {
     EXPECT_EQ(rasterOf(), (Vec2{200, 200}));  // a 4K window gets a sharper bitmap
     s.dev.Resize(1280, 720);
     EXPECT_EQ(rasterOf(), (Vec2{100, 100}));
-    r.GetTransform().localScale = {3, 3, 1};
+    r.GetTransform().SetLocalScale({3, 3, 1});
     EXPECT_EQ(rasterOf(), (Vec2{200, 200}));  // 200 px on screen: the 4K bitmap fits again
-    r.GetTransform().localScale = {3.2f, 3.2f, 1};
+    r.GetTransform().SetLocalScale({3.2f, 3.2f, 1});
     EXPECT_EQ(rasterOf(), (Vec2{283, 283}));  // 213 px on screen: the next size step up
-    r.GetTransform().localScale = {0.05f, 0.05f, 1};
+    r.GetTransform().SetLocalScale({0.05f, 0.05f, 1});
     EXPECT_EQ(rasterOf(), (Vec2{100, 100}));  // never below its size at scale 1
-    r.GetTransform().localScale = {1e20f, 1e20f, 1};
+    r.GetTransform().SetLocalScale({1e20f, 1e20f, 1});
     const Vec2 huge = rasterOf();
     EXPECT_LE(std::max(huge.x, huge.y), SpriteLibrary::kMaxRasterSide);
     EXPECT_GT(huge.x, 1000);
@@ -330,8 +330,8 @@ TEST(RenderSystem, BrokenTransformsDrawNothingAndDoNotStopTheFrame) {
     };
     for (const auto& c : cases) {
         auto& r = Tag(s.Add("bad", {}), 2);
-        r.GetTransform().localPosition = c.position;
-        r.GetTransform().localScale = c.scale;
+        r.GetTransform().SetLocalPosition(c.position);
+        r.GetTransform().SetLocalScale(c.scale);
     }
     EXPECT_EQ(Ids(s.Drawn()), (std::vector<int>{1}));
 }

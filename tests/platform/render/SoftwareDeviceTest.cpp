@@ -85,14 +85,14 @@ TEST(SoftwareDevice, RendersSvgSpritesThroughTheRenderSystemIntoAPng) {
     cam.SetOrthographicSize(5);                                                    // 18 px per unit
     const Sprite* halves = rs.Sprites().Register("halves", kHalves, PerUnit(10));  // 4 x 2
     auto& left = w.CreateObject("left");
-    left.GetTransform().localPosition = {-4, 0, 0};
+    left.GetTransform().SetLocalPosition({-4, 0, 0});
     left.AddComponent<SpriteRenderer>(halves);
     auto& right = w.CreateObject("right");
-    right.GetTransform().localPosition = {4, 0, 0};
+    right.GetTransform().SetLocalPosition({4, 0, 0});
     auto& mirrored = right.AddComponent<SpriteRenderer>(halves);
     mirrored.SetFlipX(true);
     auto& flash = w.CreateObject("flash");
-    flash.GetTransform().localPosition = {0, 3, 0};
+    flash.GetTransform().SetLocalPosition({0, 3, 0});
     auto& f = flash.AddComponent<SpriteRenderer>(halves);
     f.SetMaterial(std::string_view("Flash"));
     f.SetColor({0, 1, 0, 1});
@@ -159,7 +159,7 @@ TEST(SoftwareDevice, SpritesOfOneTextureShareDrawCallsAndSurviveADeviceReset) {
     for (int i = 0; i < 40; ++i) {
         // Created interleaved, but sorted into one run per layer and so one run per texture.
         auto& o = w.CreateObject("s");
-        o.GetTransform().localPosition = {-8 + 0.4f * i, i % 2 ? 2.f : -2.f, 0};
+        o.GetTransform().SetLocalPosition({-8 + 0.4f * i, i % 2 ? 2.f : -2.f, 0});
         auto& r = o.AddComponent<SpriteRenderer>(i % 2 ? box : halves);
         r.SetSortingLayer(i % 2);
     }

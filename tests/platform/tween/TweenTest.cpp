@@ -65,7 +65,7 @@ TEST(Ease, EndpointsAndKnownMidpoints) {
 TEST(Tween, ReachesItsEndValueExactlyOnTheLastFrame) {
     World w;
     auto& o = w.CreateObject("o");
-    o.GetTransform().localPosition = {10, 0, 0};
+    o.GetTransform().SetLocalPosition({10, 0, 0});
     float value = 3;
     auto t = TweenFloat(o, value, 7, 1.f);
     auto p = TweenLocalPosition(o, {0, 5, 1}, 0.5f).SetEase(Ease::BackIn);
@@ -74,7 +74,7 @@ TEST(Tween, ReachesItsEndValueExactlyOnTheLastFrame) {
     w.Step(kFrame);
     EXPECT_GT(value, 3);
     for (int i = 1; i < 30; ++i) w.Step(kFrame);
-    EXPECT_EQ(o.GetTransform().localPosition, (Vec3{0, 5, 1}));
+    EXPECT_EQ(o.GetTransform().LocalPosition(), (Vec3{0, 5, 1}));
     EXPECT_FALSE(p.IsActive());
     EXPECT_LT(value, 7);
     for (int i = 30; i < 59; ++i) w.Step(kFrame);
@@ -93,7 +93,7 @@ TEST(Tween, BigFrameStepsLandOnTheEndValue) {
     auto t = TweenScale(o, 2.f, 0.3f).SetEase(Ease::BounceOut);
     w.Step(0.1f);
     w.Step(5.f);
-    EXPECT_EQ(o.GetTransform().localScale, (Vec3{2, 2, 2}));
+    EXPECT_EQ(o.GetTransform().LocalScale(), (Vec3{2, 2, 2}));
     EXPECT_TRUE(t.IsComplete());
 }
 
@@ -290,16 +290,16 @@ TEST(Tween, PictureOpacityColourAndFillReachTheirTargetsAndDieWithThePicture) {
 TEST(Tween, RotationsAndRelativeTurns) {
     World w;
     auto& parent = w.CreateObject("p");
-    parent.GetTransform().localEulerAngles.z = 30;
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 30});
     auto& o = w.CreateObject("o", &parent);
-    o.GetTransform().localEulerAngles.z = 10;
+    o.GetTransform().SetLocalEulerAngles({0, 0, 10});
     auto& spin = w.CreateObject("spin");
-    spin.GetTransform().localEulerAngles.z = 20;
+    spin.GetTransform().SetLocalEulerAngles({0, 0, 20});
     TweenRotation(o, 90, 0.5f);
     TweenRotateBy(spin, 180, 0.5f);
     w.RunFor(0.5f);
     EXPECT_NEAR(o.GetTransform().Rotation(), 90, 1e-3f);
-    EXPECT_NEAR(spin.GetTransform().localEulerAngles.z, 200, 1e-4f);
+    EXPECT_NEAR(spin.GetTransform().LocalEulerAngles().z, 200, 1e-4f);
 }
 
 TEST(Sequence, StepsRunInOrderAndEachStartsFromWhereThePreviousEnded) {
@@ -316,12 +316,12 @@ TEST(Sequence, StepsRunInOrderAndEachStartsFromWhereThePreviousEnded) {
     seq.OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(seq.Duration(), 4);
     w.RunFor(2.5f);
-    EXPECT_EQ(banner.GetTransform().localPosition.y, 454.f);
-    EXPECT_GT(banner.GetTransform().localScale.x, 1.f);
+    EXPECT_EQ(banner.GetTransform().LocalPosition().y, 454.f);
+    EXPECT_GT(banner.GetTransform().LocalScale().x, 1.f);
     w.RunFor(0.5f);  // the shrink may have just begun, so not bit-exact
-    EXPECT_FLOAT_EQ(banner.GetTransform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(banner.GetTransform().LocalScale().x, 1.5f);
     w.RunFor(1);
-    EXPECT_EQ(banner.GetTransform().localScale.x, 1.f);
+    EXPECT_EQ(banner.GetTransform().LocalScale().x, 1.f);
     EXPECT_EQ(log, (std::vector<std::string>{"moved", "grown", "callback", "done"}));
     w.RunFor(2);
     EXPECT_EQ(log.size(), 4u);  // callbacks fire once

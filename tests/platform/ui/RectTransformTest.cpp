@@ -64,7 +64,7 @@ TEST_F(RectTransformTest, ChildrenLayOutInsideTheScaledParent) {
     auto& parent = MakeRect("Panel", {100, 100}, {400, 200});
     parent.SetAnchors({0, 0}, {0, 0});
     parent.SetPivot({0, 0});
-    parent.GetTransform().localScale = {2, 2, 1};
+    parent.GetTransform().SetLocalScale({2, 2, 1});
     auto& child = MakeRect("Badge", {0, 0}, {50, 50}, &parent.Object());
     child.SetAnchors({1, 1}, {1, 1});
     child.SetPivot({1, 1});

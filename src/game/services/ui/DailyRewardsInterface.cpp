@@ -121,7 +121,7 @@ void DailyRewardsInterface::Start() {
         for (std::int32_t day = 1; day <= days; ++day) {
             const platform::DailyReward& reward = package->GetReward(day);
             auto& cellObject = GetWorld().Instantiate(_dailyRewardPrefab, _dailyRewardsGroup.Get());
-            cellObject.GetTransform().localScale = {1, 1, 1};
+            cellObject.GetTransform().SetLocalScale({1, 1, 1});
             auto* cell = cellObject.GetComponent<DailyRewardUI>();
             if (!cell) continue;
             cell->Construct(_localization);

@@ -59,7 +59,7 @@ void PoisonAbility::OnDisable() {
 platform::Routine PoisonAbility::PoisonAreaRoutine() {
     while (IsActive()) {
         if (platform::SceneObject* area = _poisonArea.Get())
-            area->GetTransform().localScale = {0, 0, 1};
+            area->GetTransform().SetLocalScale({0, 0, 1});
         PoisonAreaCollider* collider = _poisonAreaCollider.Get();
         if (auto* sprite =
                 collider ? collider->Object().GetComponent<platform::SpriteRenderer>() : nullptr) {
@@ -90,7 +90,8 @@ void PoisonAbility::GrowArea() {
     platform::Ref<platform::SpriteRenderer> spriteRef(sprite);
     _growFade =
         platform::TweenAlpha(*sprite, GROW_OPACITY, GROW_DURATION).OnComplete([areaRef, spriteRef] {
-            if (platform::SceneObject* a = areaRef.Get()) a->GetTransform().localScale = {0, 0, 1};
+            if (platform::SceneObject* a = areaRef.Get())
+                a->GetTransform().SetLocalScale({0, 0, 1});
             if (platform::SpriteRenderer* s = spriteRef.Get()) {
                 platform::Color c = s->GetColor();
                 c.a = 0;

@@ -30,7 +30,7 @@ void AttackColliderHandler::InstantiateAttackCollisionEffect(
         world.Instantiate(_aditionalParameters.AttackCollisionEffectTemplate,
                           attackCollisionTransform.GetTransform().Position(), 0, nullptr);
     const float scale = world.Rng().Range(0.5f, 0.75f);
-    effect.GetTransform().localScale = {scale, scale, scale};
+    effect.GetTransform().SetLocalScale({scale, scale, scale});
     world.Destroy(&effect, _EFFECT_DESTROY_DELAY);
 }
 

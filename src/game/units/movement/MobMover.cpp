@@ -145,8 +145,9 @@ void MobMover::LookAt() {
         picture->SetFlipY(mirrorVertically);
     }
     if (auto* shooter = _body.rangeAttackTransform.Get()) {
-        auto& local = shooter->GetTransform().localPosition;
+        platform::Vec3 local = shooter->GetTransform().LocalPosition();
         if (mirrorVertically) local.y = -local.y;
+        shooter->GetTransform().SetLocalPosition(local);
     }
     if (auto* collider = _body.collider.Get())
         collider->SetOffset(mirrorVertically ? -_body.colliderDefaultOffset

@@ -90,7 +90,7 @@ void FloatingNumber::Apply() {
         text.SetColor(c);
     });
     const float s = Scale();
-    Object().GetTransform().localScale = {s, s, 1};
+    Object().GetTransform().SetLocalScale({s, s, 1});
 }
 
 }  // namespace sg::platform
