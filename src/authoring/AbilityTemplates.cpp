@@ -487,6 +487,7 @@ platform::ObjectTemplate AbilityObjectTemplate(const AbilityTemplate& kind,
         root.SetName(content.name);
         Ability& ability = kind.add(root);
         ability.Setup(content.settings);
+        ability.SetDescriptionValues(content.descriptionValues);
         ability.SetSprite(Icon(root.GetWorld(), content.abilitySprite));
         ability.SetShaderEffect(OverlayTemplate(content.name, content.look));
         ability.SetMobMaterial(MobTint(root.GetWorld(), content.name, content.look));

@@ -1,7 +1,10 @@
 // Translation tables, the current language and token filling.
 #include "platform/services/LocalizationPackage.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "platform/log/PlatformLog.h"
 #include "platform/storage/ContentReader.h"
@@ -102,6 +105,49 @@ std::string_view LocalizationPackage::PluralForm(std::string_view language, doub
     if (language == "Chinese") return "other";
     // English, Spanish and any language without rules of its own: one for exactly 1.
     return whole && magnitude == 1 ? "one" : "other";
+}
+
+std::string LocalizationPackage::FormatNumber(std::string_view language, double value) {
+    std::string text = fmt::format("{}", value);
+    if (language == "Russian" || language == "Spanish")
+        std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string LocalizationPackage::Phrase(std::string_view phrase, double value) {
+    const std::string exact = fmt::format("{}.{}", phrase, value);
+    if (const std::string* text = Find(_current, exact)) return *text;
+    std::string text = GetText(phrase, value);
+    const std::string number = FormatNumber(_current, value);
+    for (std::size_t at = text.find("{n}"); at != std::string::npos;
+         at = text.find("{n}", at + number.size()))
+        text.replace(at, 3, number);
+    return text;
+}
+
+std::string LocalizationPackage::GetText(std::string_view translationName, const Values& values) {
+    const std::string text = GetText(translationName);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) break;
+        out.append(text, at, open - at);
+        const std::string_view inside = std::string_view(text).substr(open + 1, close - open - 1);
+        const std::size_t colon = inside.find(':');
+        const auto value = values.find(inside.substr(0, colon));
+        if (value == values.end())
+            out.append(text, open, close - open + 1);  // not ours: left as written
+        else if (colon == std::string_view::npos)
+            out += FormatNumber(_current, value->second);
+        else
+            out += Phrase(inside.substr(colon + 1), value->second);
+        at = close + 1;
+    }
+    out.append(text, std::min(at, text.size()));
+    return out;
 }
 
 std::string LocalizationPackage::GetText(std::string_view translationName, double count) {

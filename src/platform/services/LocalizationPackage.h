@@ -28,6 +28,14 @@ namespace sg::platform {
 /// for the plain name. So "HUD.GOLD#one": "золото" beside "HUD.GOLD": "золота" makes 1, 21 and
 /// 101 read "золото" and every other amount "золота".
 ///
+/// Numbers from content: GetText(name, values) also fills {KEY} with values[KEY], written the
+/// language's way (shortest form; a decimal comma in Russian and Spanish), and {KEY:PHRASE} with
+/// a phrase about that number: the current language's "PHRASE.<number>" when it has one (so
+/// "HEARTS.0.5": "half a heart" keeps a number in words), else the word form of PHRASE for the
+/// number as above, with {n} in it replaced by the number ("SECONDS#one": "{n} second"). Each
+/// language's text picks its own phrases, so a language whose grammar needs another case of a
+/// word names another phrase. A key without a value stays as written.
+///
 /// A translation name missing from the current language falls back to the first language loaded
 /// (the reference language), and failing that answers the name itself; each missing name is
 /// written once to the platform's error log, not on every frame that asks for it.
@@ -58,6 +66,16 @@ public:
     /// The text of `translationName` in the word form that fits `count` (see above).
     [[nodiscard]] std::string GetText(std::string_view translationName, double count);
 
+    /// Numbers a text may show by name, such as an ability's "duration".
+    using Values = std::map<std::string, double, std::less<>>;
+
+    /// The text of `translationName` with its {KEY} and {KEY:PHRASE} numbers filled from
+    /// `values` (see above).
+    [[nodiscard]] std::string GetText(std::string_view translationName, const Values& values);
+
+    /// `value` written the way `language` writes numbers.
+    [[nodiscard]] static std::string FormatNumber(std::string_view language, double value);
+
     /// The plural category ("one", "few", "many", "other") of `count` in `language`.
     [[nodiscard]] static std::string_view PluralForm(std::string_view language, double count);
 
@@ -71,6 +89,7 @@ private:
     [[nodiscard]] const std::string* Find(std::string_view language,
                                           std::string_view translationName) const;
     [[nodiscard]] std::string FillTokens(std::string_view text) const;
+    [[nodiscard]] std::string Phrase(std::string_view phrase, double value);
 
     std::map<std::string, Table, std::less<>> _languages;
     std::vector<std::string> _order;

@@ -31,11 +31,22 @@ void LocalizedText::SetSuffix(std::string suffix) {
     Refresh();
 }
 
+void LocalizedText::SetValues(LocalizationPackage::Values values) {
+    _values = std::move(values);
+    Refresh();
+}
+
 void LocalizedText::Refresh() {
     if (_translationName.empty()) return;
     auto* text = Object().GetComponent<Text>();
     if (!text) return;
-    text->SetText((_package ? _package->GetText(_translationName) : _translationName) + _suffix);
+    if (!_package) {
+        text->SetText(_translationName + _suffix);
+        return;
+    }
+    text->SetText((_values.empty() ? _package->GetText(_translationName)
+                                   : _package->GetText(_translationName, _values)) +
+                  _suffix);
 }
 
 void LocalizedText::OnEnable() {

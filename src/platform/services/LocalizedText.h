@@ -6,10 +6,9 @@
 
 #include "platform/di/Container.h"
 #include "platform/engine/Component.h"
+#include "platform/services/LocalizationPackage.h"
 
 namespace sg::platform {
-
-class LocalizationPackage;
 
 /// Sits on an object with a Text. The package comes from Construct, or from the composition
 /// container when the object is injected (it is bound project-wide); without one the
@@ -20,6 +19,10 @@ class LocalizationPackage;
 ///
 /// A suffix (SetSuffix) is shown after the translated words as it is: a number, a date or a
 /// technical detail that belongs to the line but is not translated.
+///
+/// Values (SetValues) are the numbers the text shows by name, {KEY} or {KEY:PHRASE}, such as
+/// the duration of the ability a description is about; they stay with the text across
+/// language changes.
 class LocalizedText : public Component, public di::IInjectable {
 public:
     void Construct(LocalizationPackage* package);
@@ -30,6 +33,7 @@ public:
     const std::string& TranslationName() const { return _translationName; }
     void SetSuffix(std::string suffix);
     const std::string& Suffix() const { return _suffix; }
+    void SetValues(LocalizationPackage::Values values);
     /// Looks the text up again (a token it uses changed).
     void Refresh();
 
@@ -44,6 +48,7 @@ private:
     LocalizationPackage* _listeningTo = nullptr;
     std::string _translationName;
     std::string _suffix;
+    LocalizationPackage::Values _values;
 };
 
 }  // namespace sg::platform

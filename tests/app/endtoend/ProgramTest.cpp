@@ -87,13 +87,23 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoOnceAndRunsTheHeadlessDemo) {
 TEST_F(ProgramTest, WindowRunsTheLaunchSceneAndQuitsCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
-    // SDL turns SIGTERM into a quit request, as closing the window does. Ten seconds leave a busy
-    // machine time to load the content and reach the launch flow's first write (1 s in). The X,
-    // D-Bus and GL libraries a real window loads keep a few allocations to process exit, which a
-    // sanitizer build would report as leaks of ours; every other test checks our code for them.
+    // SDL turns SIGTERM into a quit request, as closing the window does. The request is sent
+    // once the launch flow's first write (the first-launch mark, 1 s in) is in the preference
+    // store, however long a busy machine takes to load the content and open the window; the
+    // two minutes are only a bound for a program that never gets there, which then fails the
+    // check below. The X, D-Bus and GL libraries a real window loads keep a few allocations to
+    // process exit, which a sanitizer build would report as leaks of ours; every other test
+    // checks our code for them.
+    const std::string prefsFile = (tmp / "data") + "/preferences.sqlite";
+    const std::string quitWhenLaunched =
+        "sh -c '\"$0\" \"$@\" & p=$!; i=0; "
+        "while [ $i -lt 1200 ] && ! grep -qs GAME_STATE.IS_FIRST_ENTER_THE_GAME " +
+        prefsFile +
+        "*; "
+        "do sleep 0.1; i=$((i+1)); done; kill -TERM $p; wait $p'";
     const Result r =
-        Run("--seconds 30" + DataArg(), "SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0",
-            "xvfb-run -a -s '-screen 0 1280x720x24' timeout --preserve-status -s TERM 10");
+        Run("--seconds 600" + DataArg(), "SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0",
+            "xvfb-run -a -s '-screen 0 1280x720x24' " + quitWhenLaunched);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
     sg::platform::SqlitePreferenceStore prefs(tmp / "data");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/ObjectTemplateCatalog.h"
 #include "platform/engine/World.h"
 #include "platform/render/Material.h"
+#include "platform/services/LocalizationPackage.h"
 #include "units/abilities/PoisonAbility.h"
 
 namespace sg::authoring {
@@ -51,6 +53,60 @@ TEST(AbilityContentTest, EveryTemplateHasItsFileAndTheFileDecidesTheNumbers) {
     EXPECT_EQ(ability->PoisonAreaScale(), 2.5f);
     ASSERT_NE(ability->OverlayFilterMaterial(), nullptr);
     EXPECT_EQ(ability->OverlayFilterMaterial()->tint, platform::Color::Hex(0x102030));
+}
+
+// The descriptions take their numbers from the ability files: every placeholder of every
+// description is filled in every language, the shop shows today's wording, and a changed number
+// changes the text with the right word forms.
+TEST(AbilityContentTest, DescriptionsShowTheNumbersOfTheirFilesInEveryLanguage) {
+    const std::vector<std::string> languages = {"English", "Russian", "Chinese", "Spanish"};
+    platform::LocalizationPackage package;
+    ASSERT_TRUE(package.LoadDirectory(kContent / "translations", languages).empty());
+    const AbilityContentLoadResult loaded = LoadAbilityContent(kContent);
+    ASSERT_TRUE(loaded.errors.empty());
+    auto describe = [&](const AbilityContent& a, const std::string& language) {
+        EXPECT_TRUE(package.SetCurrentLanguage(language));
+        return package.GetText(a.settings.abilityInfoTranslationName, a.descriptionValues);
+    };
+    auto find = [&](std::string_view name) -> const AbilityContent& {
+        for (const auto& a : loaded.abilities)
+            if (a.name == name) return a;
+        throw std::runtime_error("no ability " + std::string(name));
+    };
+    for (const auto& ability : loaded.abilities)
+        for (const auto& language : languages) {
+            const std::string text = describe(ability, language);
+            EXPECT_EQ(text.find('{'), std::string::npos)
+                << ability.name << " " << language << ": " << text;
+            EXPECT_TRUE(package.HasText(language, ability.settings.abilityInfoTranslationName));
+        }
+
+    const std::pair<const char*, const char*> today[] = {
+        {"English", "For 8 seconds every mob you slay heals you by half a heart."},
+        {"Russian", "8 секунд каждый сражённый враг восстанавливает тебе половину сердца."},
+        {"Chinese", "8秒内，每消灭一个敌人恢复半颗心。"},
+        {"Spanish", "Durante 8 segundos, cada enemigo que abatas te cura medio corazón."},
+    };
+    for (const auto& [language, text] : today)
+        EXPECT_EQ(describe(find("AshmoAbility"), language), text);
+    EXPECT_EQ(describe(find("MushripleAbility"), "Russian"),
+              "Вокруг тебя 8 секунд пульсирует кислотная лужа; каждый задетый враг получает 4 "
+              "урона каждые полсекунды.");
+    EXPECT_EQ(describe(find("MushmandoAbility"), "Spanish"),
+              "Lanza una granada al instante y otra cada 1,25 segundos durante 5,2 segundos; cada "
+              "explosión golpea a todos los enemigos con 30 de daño.");
+    EXPECT_EQ(describe(find("MushmaskAbility"), "English"), "Heals two hearts at once.");
+
+    // A designer's change of the file reaches the text.
+    AbilityContent ashmo = find("AshmoAbility");
+    ashmo.descriptionValues["duration"] = 1;
+    ashmo.descriptionValues["healValue"] = 3;
+    EXPECT_EQ(describe(ashmo, "English"), "For 1 second every mob you slay heals you by 3 hearts.");
+    EXPECT_EQ(describe(ashmo, "Russian"),
+              "1 секунду каждый сражённый враг восстанавливает тебе 3 сердца.");
+    EXPECT_EQ(describe(ashmo, "Spanish"),
+              "Durante 1 segundo, cada enemigo que abatas te cura 3 corazones.");
+    EXPECT_EQ(describe(ashmo, "Chinese"), "1秒内，每消灭一个敌人恢复3颗心。");
 }
 
 TEST(AbilityContentTest, ABadFileIsRefusedInOneLineAndTheOthersStillLoad) {

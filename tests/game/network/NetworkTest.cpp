@@ -21,7 +21,12 @@ namespace {
 
 struct NetworkFixture {
     std::atomic<int> status{200};
+    /// While set, the server keeps each request waiting: a probe that starts while the test
+    /// steps frames then gets the answer the test gives next (Answer), however the machine
+    /// schedules the probe's thread, instead of whichever answer it happened to reach first.
+    std::atomic<bool> held{false};
     platform::LoopbackHttpServer server{[this](const std::string&, const std::string&) {
+        while (held.load()) std::this_thread::sleep_for(1ms);
         // 0 stands for a server that never answers.
         const int answer = status.load();
         return answer == 0 ? platform::LoopbackHttpServer::Reply::Stall()
@@ -47,8 +52,15 @@ struct NetworkFixture {
         network->SetProbeTimeout(2s);
     }
     ~NetworkFixture() {
+        held = false;
         world.Destroy(&network->Object());
         world.Step();
+    }
+
+    void Hold() { held = true; }
+    void Answer(int answer) {
+        status = answer;
+        held = false;
     }
 
     int Results() const {
@@ -98,12 +110,13 @@ TEST(Network, TheSeventhFailureShowsTheScreenAndASuccessHidesIt) {
         EXPECT_FALSE(f.screen->ActiveSelf()) << failure;
     }
     EXPECT_TRUE(f.log.Has("Reconnection to Network</color> 7 / 7"));
+    f.Hold();
     f.Run(10.f);  // the seventh retry wait ends: screen up, count cleared, probing on
     EXPECT_TRUE(f.screen->ActiveSelf());
     EXPECT_EQ(f.network->ReconnectionValue(), 0.f);
     EXPECT_TRUE(f.network->IsChecking());
 
-    f.status = 200;
+    f.Answer(200);
     f.NextResult();
     EXPECT_FALSE(f.screen->ActiveSelf());
     EXPECT_FALSE(f.network->IsChecking());
@@ -122,10 +135,11 @@ TEST(Network, ASuccessThroughCheckNetworkKeepsTheCountAndASilentOneClearsIt) {
     f.status = 404;
     f.network->CheckNetwork();
     for (int failure = 4; failure <= 7; ++failure) f.NextResult();
+    f.Hold();
     f.Run(10.f);
     EXPECT_TRUE(f.screen->ActiveSelf());
 
-    f.status = 200;
+    f.Answer(200);
     f.NextResult();
     f.status = 404;
     f.network->CheckNetwork();

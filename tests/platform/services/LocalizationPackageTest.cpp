@@ -62,6 +62,45 @@ TEST(LocalizationPackage, DamagedTablesAreRefused) {
     EXPECT_NE(problems[0].find("English.json: (file): missing"), std::string::npos);
 }
 
+TEST(LocalizationPackage, ContentNumbersFillTheirPlacesAndPhrasesFollowThem) {
+    LocalizationPackage package;
+    ASSERT_TRUE(package.LoadLanguage("English", R"({
+        "INFO": "For {duration:SEC} heals {heal:HEARTS}; {pct}% {other} {duration}",
+        "SEC#one": "{n} second", "SEC#other": "{n} seconds",
+        "HEARTS.0.5": "half a heart", "HEARTS#one": "{n} heart", "HEARTS#other": "{n} hearts"})",
+                                     nullptr));
+    ASSERT_TRUE(package.LoadLanguage("Russian", R"({
+        "INFO": "На {duration:SEC} лечит {heal:HEARTS}; {pct}% {other} {duration}",
+        "SEC#one": "{n} секунду", "SEC#few": "{n} секунды", "SEC#many": "{n} секунд",
+        "SEC#other": "{n} секунды", "HEARTS.0.5": "половину сердца", "HEARTS#one": "{n} сердце",
+        "HEARTS#few": "{n} сердца", "HEARTS#many": "{n} сердец", "HEARTS#other": "{n} сердца"})",
+                                     nullptr));
+    struct Case {
+        const char* language;
+        double duration, heal;
+        const char* text;
+    };
+    // {other} has no value: it stays as written for a global token or a plain typo to show.
+    const Case cases[] = {
+        {"English", 8, 0.5, "For 8 seconds heals half a heart; 30% {other} 8"},
+        {"English", 1, 1, "For 1 second heals 1 heart; 30% {other} 1"},
+        {"English", 1.25, 3, "For 1.25 seconds heals 3 hearts; 30% {other} 1.25"},
+        {"Russian", 8, 0.5, "На 8 секунд лечит половину сердца; 30% {other} 8"},
+        {"Russian", 21, 1, "На 21 секунду лечит 1 сердце; 30% {other} 21"},
+        {"Russian", 3, 2, "На 3 секунды лечит 2 сердца; 30% {other} 3"},
+        {"Russian", 5.2, 5, "На 5,2 секунды лечит 5 сердец; 30% {other} 5,2"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(package.SetCurrentLanguage(c.language));
+        EXPECT_EQ(
+            package.GetText("INFO", {{"duration", c.duration}, {"heal", c.heal}, {"pct", 30}}),
+            c.text)
+            << c.language << " " << c.duration;
+    }
+    EXPECT_EQ(package.GetText("INFO", LocalizationPackage::Values{}),
+              "На {duration:SEC} лечит {heal:HEARTS}; {pct}% {other} {duration}");
+}
+
 TEST(LocalizationPackage, ShippedLanguagesAllHaveTheSameTexts) {
     LocalizationPackage package;
     EXPECT_TRUE(

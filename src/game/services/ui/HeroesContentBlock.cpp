@@ -151,6 +151,7 @@ const HeroesContentBlock::AbilityView& HeroesContentBlock::AbilityOf(const HeroA
         if (auto* ability = copy.GetComponentInChildren<Ability>(true)) {
             view.empty = dynamic_cast<EmptyAbility*>(ability) != nullptr;
             view.infoTranslationName = ability->AbilityInfoTranslationName();
+            view.infoValues = ability->DescriptionValues();
             view.sprite = ability->AbilitySprite();
             view.objectName = ability->Object().Name();
         }
@@ -179,8 +180,10 @@ void HeroesContentBlock::RefreshSelectedHeroData() {
     const AbilityView& ability = AbilityOf(*hero);
     platform::PlatformLog::Info("Ability: " + ability.objectName);
     if (!ability.empty) {
-        if (auto* info = _abilityInfoText.Get())
+        if (auto* info = _abilityInfoText.Get()) {
+            info->SetValues(ability.infoValues);
             info->SetTranslationName(ability.infoTranslationName);
+        }
         if (auto* image = _abilityImage.Get()) image->SetSprite(ability.sprite);
     }
 

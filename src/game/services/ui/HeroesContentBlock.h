@@ -10,6 +10,7 @@
 
 #include "core/Notification.h"
 #include "platform/engine/Ref.h"
+#include "platform/services/LocalizationPackage.h"
 #include "services/ui/ContentBlock.h"
 #include "units/hero/HeroAudio.h"
 
@@ -104,6 +105,7 @@ protected:
 private:
     struct AbilityView {
         std::string infoTranslationName;
+        platform::LocalizationPackage::Values infoValues;
         const platform::Sprite* sprite = nullptr;
         std::string objectName;
         bool empty = true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/events/EnemyAttackedEvent.h"
 #include "core/events/EnemyKilledEvent.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/services/LocalizationPackage.h"
 #include "units/abilities/AbilityOrder.h"
 #include "units/abilities/AbilityType.h"
 #include "units/abilities/InfluenceEffect.h"
@@ -75,6 +77,13 @@ public:
     const platform::Sprite* AbilitySprite() const { return _abilitySprite; }
     std::int32_t CooldownBasicCount() const { return _cooldownBasicCount; }
     const std::string& AbilityInfoTranslationName() const { return _abilityInfoTranslationName; }
+    /// The numbers the description shows ({duration}, {healValue:HEARTS}, ...).
+    const platform::LocalizationPackage::Values& DescriptionValues() const {
+        return _descriptionValues;
+    }
+    void SetDescriptionValues(platform::LocalizationPackage::Values values) {
+        _descriptionValues = std::move(values);
+    }
     const platform::Material* OverlayFilterMaterial() const { return _overlayFilterMaterial; }
     /// The look of the mobs while this ability is active (none: they keep their own).
     const platform::Material* MobMaterial() const { return _mobMaterial; }
@@ -147,6 +156,7 @@ private:
 
     sg::AbilityType _abilityType = sg::AbilityType::None;
     std::string _abilityInfoTranslationName;
+    platform::LocalizationPackage::Values _descriptionValues;
     platform::Ref<platform::Component> _unitState;
     platform::Ref<platform::SceneObject> _owner;
     const platform::Material* _overlayFilterMaterial = nullptr;

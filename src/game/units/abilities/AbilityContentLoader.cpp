@@ -55,6 +55,20 @@ AbilityLook ReadLook(const ContentReader& file) {
     return look;
 }
 
+// Every number of the file outside its look, by member path ("abilityCollider.radius"), for the
+// description texts to show.
+void CollectNumbers(const platform::ContentJson& value, const std::string& path,
+                    platform::LocalizationPackage::Values& out) {
+    if (value.is_number()) {
+        out.emplace(path, value.get<double>());
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (path.empty() && key == "look") continue;
+            CollectNumbers(member, path.empty() ? key : path + "." + key, out);
+        }
+    }
+}
+
 std::optional<AbilityContent> Build(const ContentReader& r, const std::string& name,
                                     const AbilityKind& kind) {
     RefuseUnknownMembers(r, kind);
@@ -66,6 +80,7 @@ std::optional<AbilityContent> Build(const ContentReader& r, const std::string& n
     r.Number("duration", content.settings.duration, platform::AtLeast(0));
     r.Integer("cooldownRemaining", content.settings.cooldownCount, platform::AtLeast(1));
     content.look = ReadLook(r);
+    CollectNumbers(r.Value(), "", content.descriptionValues);
     content.setup = kind.read(r);
     if (!content.setup) r.Problem("its template made no set-up");
     return content;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/storage/ContentReader.h"
 #include "units/abilities/Ability.h"
 
@@ -54,6 +55,9 @@ struct AbilityContent {
     /// The icon of the ability button.
     std::string abilitySprite;
     AbilityLook look;
+    /// Every number of the file outside `look`, by member path ("duration", "healValue",
+    /// "abilityCollider.radius"): what the description text shows ({duration}, ...).
+    platform::LocalizationPackage::Values descriptionValues;
     /// Made from the template's own members when the file was read; never empty.
     AbilitySetup setup;
 };
