@@ -287,7 +287,7 @@ void LayOutGameControls(SceneObject& canvas) {
         if (platform::RectTransform* rect = ChildRect(canvas, name))
             layout.Add(*rect, landscape, portrait);
     };
-    const Vec2 topLeft{0, 1}, topRight{1, 1}, bottomLeft{0, 0}, bottomRight{1, 0};
+    const Vec2 topLeft{0, 1}, bottomLeft{0, 0}, bottomRight{1, 0};
     add("HealthBar", Place::At(topLeft, topLeft, {36, -30}, {kHeartsRowWidth, kHeartSize.y}),
         Place::At(topLeft, topLeft, {36, -165}, {kHeartsRowWidth, kHeartSize.y}));
     add("ActiveEffects", Place::At(topLeft, topLeft, {36, -112}, {900, 64}),

@@ -119,7 +119,7 @@ void LayOutForPortrait(SceneObject& canvas) {
                            "StatisticsButton", "AchievementsButton", "BestScoresButton",
                            "DeleteButton",     "DailyRewardsButton"};
     for (int i = 0; i < 8; ++i) {
-        const float x = -375 + 250 * (i % 4);
+        const float x = static_cast<float>(-375 + 250 * (i % 4));
         const float y = i < 4 ? 230 : 60;
         add(icons[i], Place::At(bottom, {0.5f, 0}, {x, y}, {110, 110}));
     }

@@ -64,7 +64,10 @@ void CollectNumbers(const platform::ContentJson& value, const std::string& path,
     } else if (value.is_object()) {
         for (const auto& [key, member] : value.items()) {
             if (path.empty() && key == "look") continue;
-            CollectNumbers(member, path.empty() ? key : path + "." + key, out);
+            std::string memberPath = path;
+            if (!memberPath.empty()) memberPath += '.';
+            memberPath += key;
+            CollectNumbers(member, memberPath, out);
         }
     }
 }
