@@ -14,6 +14,7 @@
 #include "app/Platform.h"
 #include "app/TempDir.h"
 #include "app/WindowSession.h"
+#include "app/window/QuietWindow.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
 #include "platform/engine/World.h"
@@ -31,23 +32,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-/// The window as the session sees it; drawing goes to the headless device.
-class QuietWindow : public platform::IWindow {
-public:
-    explicit QuietWindow(platform::IRenderDevice& device) : _device(device) {}
-    platform::IRenderDevice& Device() override { return _device; }
-    int Width() const override { return 640; }
-    int Height() const override { return 360; }
-    std::string Title() const override { return "Sporeguard"; }
-    void SetTitle(std::string_view) override {}
-    bool IsFullscreen() const override { return _fullscreen; }
-    void SetFullscreen(bool fullscreen) override { _fullscreen = fullscreen; }
-    std::uint32_t WindowId() const override { return 0; }
-
-private:
-    platform::IRenderDevice& _device;
-    bool _fullscreen = false;
-};
+using test::QuietWindow;
 
 struct Strikes {
     std::vector<AttackDirection> seen;
@@ -69,7 +54,7 @@ protected:
         options.seedGiven = true;
         std::string error;
         device = platform::CreateNullRenderDevice(640, 360);
-        window = std::make_unique<QuietWindow>(*device);
+        window = std::make_unique<QuietWindow>(*device, 640, 360);
         PlatformDevices devices;
         devices.render = device.get();
         game = Platform::Create(options, std::move(devices), error);

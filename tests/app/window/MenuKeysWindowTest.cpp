@@ -14,6 +14,7 @@
 #include "app/Platform.h"
 #include "app/TempDir.h"
 #include "app/WindowSession.h"
+#include "app/window/QuietWindow.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/sdl/SdlInputBackend.h"
@@ -31,21 +32,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-class QuietWindow : public platform::IWindow {
-public:
-    explicit QuietWindow(platform::IRenderDevice& device) : _device(device) {}
-    platform::IRenderDevice& Device() override { return _device; }
-    int Width() const override { return 1280; }
-    int Height() const override { return 720; }
-    std::string Title() const override { return "Sporeguard"; }
-    void SetTitle(std::string_view) override {}
-    bool IsFullscreen() const override { return false; }
-    void SetFullscreen(bool) override {}
-    std::uint32_t WindowId() const override { return 0; }
-
-private:
-    platform::IRenderDevice& _device;
-};
+using test::QuietWindow;
 
 class MenuKeysWindowTest : public ::testing::Test {
 protected:
@@ -58,7 +45,7 @@ protected:
         options.language = "English";
         std::string error;
         device = platform::CreateNullRenderDevice(1280, 720);
-        window = std::make_unique<QuietWindow>(*device);
+        window = std::make_unique<QuietWindow>(*device, 1280, 720);
         PlatformDevices devices;
         devices.render = device.get();
         game = Platform::Create(options, std::move(devices), error);
