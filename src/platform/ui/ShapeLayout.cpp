@@ -66,9 +66,29 @@ void ShapeLayout::Apply() {
     _applied = true;
 }
 
+bool ShapeLayout::OnScreenEdge(const RectTransform& rect) const {
+    for (const SceneObject* parent = rect.Object().GetTransform().Parent(); parent;
+         parent = parent->GetTransform().Parent()) {
+        if (parent == &Object()) return true;
+        const auto* r = parent->GetComponent<RectTransform>();
+        const bool fills = r && r->AnchorMin() == Vec2{0, 0} && r->AnchorMax() == Vec2{1, 1} &&
+                           r->SizeDelta() == Vec2{0, 0} && r->AnchoredPosition() == Vec2{0, 0};
+        if (!fills) return false;
+    }
+    return false;
+}
+
 void ShapeLayout::Place(RectTransform& rect, const Placement& p) const {
     Vec2 at = p.anchoredPosition;
-    // Only a control held at one edge keeps off it; a stretched one spans the safe part.
+    // Only a control held at one edge keeps off it; a stretched one spans the safe part. A
+    // control inside a panel keeps to the panel's edge, which is the panel's own business.
+    if (!OnScreenEdge(rect)) {
+        rect.SetAnchors(p.anchorMin, p.anchorMax);
+        rect.SetPivot(p.pivot);
+        rect.SetSizeDelta(p.sizeDelta);
+        rect.SetAnchoredPosition(at);
+        return;
+    }
     if (p.anchorMin.x == p.anchorMax.x) {
         if (p.anchorMin.x == 0) at.x += _insets.left;
         if (p.anchorMin.x == 1) at.x -= _insets.right;

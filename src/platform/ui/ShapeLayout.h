@@ -7,13 +7,14 @@
 // switches its constraint the same way. Only a change of shape or of the safe insets moves
 // anything, so a frame of the same screen costs a comparison.
 //
-// Safe insets: a control anchored to an edge keeps clear of that edge by the inset, in canvas
-// units. Without insets from the platform (SetSafeInsets; a phone backend reports its notch and
-// rounded corners there) the layout keeps the allowance phones need: on a landscape screen wider
-// than 2:1 (the 19.5:9 and 20:9 phones, where a camera cut-out sits at a short side) 4 % of the
-// width at the left and right; on a portrait screen taller than 1:2, 4 % of the height at the
-// top and bottom. A 21:9 monitor counts as wide too and gives up the same 4 % at its sides; a
-// 16:9 screen keeps its edges.
+// Safe insets: a control anchored to an edge of the screen (registered from the canvas itself, or
+// from objects that fill it) keeps clear of that edge by the inset, in canvas units; a control
+// anchored to an edge of a panel keeps to the panel's edge. Without insets from the platform
+// (SetSafeInsets; a phone backend reports its notch and rounded corners there) the layout keeps the
+// allowance phones need: on a landscape screen wider than 2:1 (the 19.5:9 and 20:9 phones, where a
+// camera cut-out sits at a short side) 4 % of the width at the left and right; on a portrait screen
+// taller than 1:2, 4 % of the height at the top and bottom. A 21:9 monitor counts as wide too and
+// gives up the same 4 % at its sides; a 16:9 screen keeps its edges.
 #pragma once
 
 #include <optional>
@@ -82,6 +83,9 @@ private:
         int landscapeCount, portraitCount;
     };
     void Place(RectTransform& rect, const Placement& placement) const;
+    /// Whether `rect` sits in the canvas itself (or in objects that fill it): only then do its
+    /// edges meet the screen's.
+    bool OnScreenEdge(const RectTransform& rect) const;
 
     std::vector<Control> _controls;
     std::vector<Grid> _grids;
