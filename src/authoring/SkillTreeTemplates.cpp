@@ -108,7 +108,7 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     auto& titleText = Label(title.Object(), "", 46, kGold);
     titleText.SetBold(true);
     titleText.SetBestFit(true, 24, 46);
-    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 44});
+    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 34});
     auto& descriptionText = Label(description.Object(), "", 30, kCream);
     descriptionText.SetWrap(true);
     descriptionText.SetBestFit(true, 16, 30);
