@@ -7,18 +7,15 @@
 #include <string>
 
 #include "authoring/MenuKit.h"
-#include "authoring/SceneNavigation.h"
 #include "authoring/SceneServices.h"
 #include "authoring/ScreenCare.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -45,7 +42,9 @@
 #include "services/Statistics.h"
 #include "services/ui/DailyRewardsInterface.h"
 #include "services/ui/EducationHandler.h"
+#include "services/ui/HeroPlate.h"
 #include "services/ui/MainMenuButtons.h"
+#include "services/ui/MenuEscape.h"
 #include "services/ui/StatisticsBlock.h"
 #include "services/ui/UIGoldBlock.h"
 
@@ -65,32 +64,6 @@ void AddClicks(SceneObject& root, const SceneContext& context) {
         if (!button->Object().GetComponent<ButtonClickedAudio>())
             button->Object().AddComponent<ButtonClickedAudio>().SetAudioClip(click);
 }
-
-/// Escape closes the topmost open window; with none open it does nothing (the menu is home).
-class MenuEscape : public platform::Component {
-public:
-    std::vector<platform::Ref<SceneObject>> windows;
-    platform::Ref<SceneObject> firstSelected;
-
-protected:
-    void Update() override {
-        auto* input = GetWorld().FindSystem<platform::InputSystem>();
-        if (!input) return;
-        const bool back = input->WasKeyPressed(platform::Key::Escape) ||
-                          input->WasButtonPressed(platform::GamepadButton::B);
-        if (!back) return;
-        if (auto* events = GetWorld().FindSystem<platform::EventSystem>();
-            events && events->BackTakenThisFrame())
-            return;
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            if (SceneObject* window = it->Get(); window && window->ActiveSelf()) {
-                window->SetActive(false);
-                if (auto* events = GetWorld().FindSystem<platform::EventSystem>())
-                    events->SetSelected(firstSelected.Get());
-                return;
-            }
-    }
-};
 
 /// A phone held upright: the logo at the top under the gold, the four big buttons in a column
 /// down the middle, the hero below them and the round buttons in two rows of four at the
@@ -169,13 +142,10 @@ void BuildHeroShowcase(SceneObject& canvas, IGameContentService* content,
     Picture(plate.Object(), "menu/button_wood");
     auto& name = Fill(plate.Object(), "Name");
     name.SetSizeDelta({-60, -34});
-    const std::string label =
-        fmt::format("{}  ·  {} {}",
-                    localization ? localization->GetText(hero->PlayerNameTranslationName())
-                                 : hero->PlayerName(),
-                    hero->CurrentLevel(),
-                    localization ? localization->GetText("Text/\"LEVEL\" Abbr. Text") : "Lv");
-    Label(name.Object(), label, 38, kInk, true);
+    auto& heroPlate = plate.Object().AddComponent<HeroPlate>();
+    heroPlate.SetText(&Label(name.Object(), "", 38, kInk, true));
+    heroPlate.SetHeroAsset(hero);
+    heroPlate.Construct(localization);
 }
 
 void BuildGold(SceneObject& canvas, IResourceStorageService* storage, ISaveService* save) {
@@ -420,9 +390,9 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         buttons.Construct(save, context.preferences, localization);
 
         auto& escape = canvas.AddComponent<MenuEscape>();
-        escape.windows = {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock,
-                          &statistics};
-        escape.firstSelected = &parts.start->Object();
+        escape.SetWindows(
+            {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock, &statistics});
+        escape.SetFirstSelected(&parts.start->Object());
         if (auto* events = world.FindSystem<platform::EventSystem>()) {
             events->SetFirstSelected(&parts.start->Object());
             events->SetSelected(&parts.start->Object());

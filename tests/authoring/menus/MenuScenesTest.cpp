@@ -106,10 +106,14 @@ TEST_F(MenuScenesTest, TheLanguagePanelClosesOnAChoiceAndEveryTextFollows) {
     EXPECT_EQ(Localization::Instance()->Package().CurrentLanguage(), "Chinese");
     EXPECT_EQ(Caption("StartButton"), "开始");
     EXPECT_EQ(Caption("ShopButton"), "商店");
+    auto& package = Localization::Instance()->Package();
+    const std::string plate = package.GetText("HERO.ASHMO.NAME") + "  ·  1 级";
+    EXPECT_EQ(Caption("HeroPlate"), plate) << "the hero under the panel speaks it too";
     Press("LanguagesButton");
     Shot("language_panel_chinese");
     Press("EnglishButton");
     EXPECT_EQ(Caption("StartButton"), "Play");
+    EXPECT_EQ(Caption("HeroPlate"), "Ashmo  ·  1 Lv");
 }
 
 TEST_F(MenuScenesTest, PlayOpensTheLocationsWithTheSwampLockedUntilTheForestBossFalls) {
