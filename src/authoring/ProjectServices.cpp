@@ -304,7 +304,7 @@ void ProjectServices::Install() {
     _resourceStorage =
         dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
     InfluenceEffect::SetResourceStorageService(_resourceStorage);
-    _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
+    _statistics->Construct(_resourceStorage, _gamesReporter.get());
     InstallBindings(*_container);
     _container->ResolveNonLazy();
     auto* localization = _container->Resolve<platform::LocalizationPackage>();
