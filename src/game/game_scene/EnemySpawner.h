@@ -129,7 +129,7 @@ public:
     SpawnPoint* GetRandomEdgeSpawnPoint();
 
     /// The living mobs, in spawn order.
-    std::vector<platform::SceneObject*> SpawnedMobs() const;
+    std::vector<platform::SceneObject*> SpawnedMobs() const override;
     float SpawnDelay() const { return _spawnDelay; }
     float MobSpeedModifier() const { return _mobSpeedModifier; }
     bool IsSpawnStopped() const { return _isHeroDead; }
