@@ -202,11 +202,8 @@ void ProjectServices::AuthorBootstrap() {
             content.SetResourceAssets(resourceAssets);
             content.SetMobsAssets(enemyContent->MobsAssets());
         }));
-    _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
-        _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
-        _save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
-        return _save.get();
-    });
+    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    _bootstrap.SetSaveService(_save.get());
     _bootstrap.SetScenesServiceTemplate(platform::ObjectTemplate(
         "ScenesService", [](platform::SceneObject& root) { root.AddComponent<ScenesService>(); }));
     const auto resources = _resources;
