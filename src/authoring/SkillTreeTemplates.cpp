@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -99,7 +100,8 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
 
     auto& panel = Rect(layer, "Panel", {0.5f, 0.5f}, {660, 440}, {0, 0});
     Image(panel.Object(), UiSprite("panel"), true);
-    auto& title = Rect(panel.Object(), "Title", {0.5f, 1}, {580, 70}, {0, -52});
+    // Clear of the cross in the top right corner.
+    auto& title = Rect(panel.Object(), "Title", {0.5f, 1}, {500, 70}, {-30, -52});
     auto& titleText = Label(title.Object(), "", 46, kGold);
     titleText.SetBold(true);
     titleText.SetBestFit(true, 24, 46);
@@ -126,7 +128,18 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
         .SetBold(true);
     auto& confirmButton = confirm.Object().AddComponent<BranchSkillConfirmButton>();
 
+    // The panel is a window of its own: Escape and the gamepad's B close it through its cross
+    // (and only a second press leaves the screen), and the arrows keep to it while it is up.
+    // The cross is out of keyboard navigation: moving onto it would take the selection from
+    // the confirm control, which hides the panel.
+    auto& close = Rect(panel.Object(), "CloseButton", {1, 1}, {84, 84}, {-22, -22}, {1, 1});
+    Image(close.Object(), "menu/icon_close", true).SetPreserveAspect(true);
+    auto& closeButton = close.Object().AddComponent<platform::Button>();
+    closeButton.SetNavigation(platform::Selectable::Navigation::None);
+    layer.AddComponent<platform::ModalScope>().SetBackButton(&closeButton);
+
     auto& information = layer.AddComponent<BranchSkillInformation>();
+    closeButton.onClick.Add(&information, &BranchSkillInformation::Hide);
     information.SetViews(&confirmButton, &titleText, &descriptionText, &priceText);
     confirmButton.SetSkillInformation(&information);
     confirmButton.SetSkill(&owner);

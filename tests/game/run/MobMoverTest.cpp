@@ -221,6 +221,7 @@ TEST_F(MobMoverTest, MobsOfOnePointRideSideBySideLanesThatAllEndAtTheHero) {
         // Riding rightwards, the left is up: the first stretch is offset straight up or down.
         EXPECT_NEAR(v[0].y - (-1.f), SpawnPoint::LANE_OFFSETS[i], 1e-5f) << i;
         EXPECT_EQ(lanes[i + n]->Vertices(), v) << "the lanes go round in order";
+        EXPECT_EQ(lanes[i + n], lanes[i]) << "a lane is made once and shared by its riders";
     }
     // Two mobs a moment apart on neighbouring lanes are apart all the way to the last stretch.
     for (float d = 0; d < bent->Length() - 3; d += 0.25f) {

@@ -1,6 +1,7 @@
 // A mob spawn point: random path draw and end-point look-ups.
 #include "units/movement/SpawnPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -16,9 +17,15 @@ MobPathShape SpawnPoint::GetRandomSpawnMobPath() {
 
 MobPathShape SpawnPoint::InNextLane(const MobPathShape& path) {
     constexpr std::size_t kLanes = std::size(LANE_OFFSETS);
-    const float offset = LANE_OFFSETS[_nextLane % kLanes];
+    const std::size_t lane = _nextLane % kLanes;
     _nextLane = (_nextLane + 1) % kLanes;
-    return InLane(path, offset);
+    if (!path) return path;
+    auto known = std::find_if(_lanes.begin(), _lanes.end(),
+                              [&](const Lanes& lanes) { return lanes.drawn == path; });
+    if (known == _lanes.end()) known = _lanes.insert(_lanes.end(), Lanes{path, {}});
+    MobPathShape& made = known->lane[lane];
+    if (!made) made = InLane(path, LANE_OFFSETS[lane]);
+    return made;
 }
 
 MobPathShape SpawnPoint::InLane(const MobPathShape& path, float offset) {

@@ -1,6 +1,7 @@
 // A place at the screen's edge, top, bottom or ground where mobs enter, with the paths they ride.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,10 @@ public:
 
     /// Scene set-up.
     void SetAttackDirection(sg::AttackDirection value) { _attackDirection = value; }
-    void SetSpawnMobPaths(std::vector<MobPathShape> paths) { _spawnMobPaths = std::move(paths); }
+    void SetSpawnMobPaths(std::vector<MobPathShape> paths) {
+        _spawnMobPaths = std::move(paths);
+        _lanes.clear();
+    }
     void SetTargetPath(MobPathShape path) { _targetPath = std::move(path); }
     /// Kept for the tutorial's authoring; the game itself never reads them.
     void SetEducationMobPaths(std::vector<MobPathShape> paths) {
@@ -42,7 +46,9 @@ public:
     /// moved sideways into the point's next lane (LANE_OFFSETS in turn, world units to the left
     /// of the direction of travel; the first lane is the path itself). The shift is full along
     /// the path and fades out over its last segment, so every lane still ends at the hero. The
-    /// lanes go round in a fixed order: no random number is drawn for them.
+    /// lanes go round in a fixed order: no random number is drawn for them. Each lane of a path
+    /// is made once and shared by every mob that rides it, so a crowd of thousands reads a
+    /// handful of paths rather than one copy each.
     MobPathShape InNextLane(const MobPathShape& path);
     static constexpr float LANE_OFFSETS[] = {0.f, 0.22f, -0.22f, 0.44f, -0.44f};
     /// `path` moved `offset` units to the left of its direction of travel, as described above.
@@ -60,6 +66,13 @@ private:
     MobPathShape _targetPath;
     std::vector<MobPathShape> _educationMobPaths;
     std::size_t _nextLane = 0;
+    /// The lanes made so far: the drawn path (held, so its address is never reused) and its
+    /// copy in each lane. A point has a few paths, so a plain search is the quickest look-up.
+    struct Lanes {
+        MobPathShape drawn;
+        MobPathShape lane[std::size(LANE_OFFSETS)];
+    };
+    std::vector<Lanes> _lanes;
 };
 
 }  // namespace sg
