@@ -87,7 +87,7 @@ void LayOutForPortrait(SceneObject& root, const WindowParts& parts,
     auto& layout = root.AddComponent<platform::ShapeLayout>();
     auto place = [&layout](SceneObject& object, Place portrait) {
         auto& rect = *object.GetComponent<platform::RectTransform>();
-        layout.Add(rect, Place::Of(rect), portrait);
+        layout.AddInside(rect, Place::Of(rect), portrait);
     };
     constexpr int kPortraitColumns = 3;
     constexpr float kPortraitLadderHeight = 3 * kCellSize.y + 2 * kCellGap;

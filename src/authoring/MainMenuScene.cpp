@@ -118,8 +118,8 @@ void LayOutForPortrait(SceneObject& canvas) {
         // The title keeps to the panel's width.
         if (SceneObject* title = rect->Object().Find("Title"))
             if (auto* titleRect = title->GetComponent<platform::RectTransform>())
-                layout.Add(*titleRect, Place::Of(*titleRect),
-                           Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-160, 96}});
+                layout.AddInside(*titleRect, Place::Of(*titleRect),
+                                 Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-160, 96}});
     }
 }
 

@@ -75,7 +75,7 @@ DialogueWindow& BuildDialogueWindow(SceneObject& sceneRoot,
     auto& layout = canvasObject.AddComponent<platform::ShapeLayout>();
     auto place = [&layout](SceneObject& object, Place portrait) {
         auto& rect = *object.GetComponent<platform::RectTransform>();
-        layout.Add(rect, Place::Of(rect), portrait);
+        layout.AddInside(rect, Place::Of(rect), portrait);
     };
     const Vec2 top{0.5f, 1}, topLeft{0, 1}, middle{0.5f, 0.5f}, bottom{0.5f, 0};
     place(panel, Place::At(middle, middle, {0, 0}, kPortraitPanelSize));
