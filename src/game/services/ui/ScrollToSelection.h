@@ -12,8 +12,8 @@ class ScrollRect;
 namespace sg {
 
 /// Every frame, when the selected control lies inside the scroll view's content and reaches past
-/// the viewport's left or right edge, the content moves just far enough (plus a margin) to show
-/// it whole. Nothing happens while the player drags the row.
+/// an edge of the viewport on an axis the view scrolls on, the content moves just far enough
+/// (plus a margin) to show it whole. Nothing happens while the player drags the row.
 class ScrollToSelection : public platform::Component {
 public:
     static constexpr float MARGIN = 24.0f;
