@@ -378,7 +378,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildHealthBar(canvas);
     auto buttons = BuildAttackZones(canvas);
     BuildItemButtons(canvas);
-    BuildAbilityControls(world, context, container, canvas);
+    BuildAbilityControls(world, container, canvas);
     LayOutGameControls(canvas);
     // The hero's tree is built in the run too (its talents are worked out there), outside
     // every canvas: it is never drawn.
