@@ -155,6 +155,20 @@ TEST_F(DailyRewardsWindowTest, ANewPlayerClaimsDayOneAndTheNextDayDayTwo) {
     EXPECT_EQ(gold.calls.size(), 2u);
 }
 
+TEST_F(DailyRewardsWindowTest, TheDaysSpeakTheLanguageChosenSinceTheWindowWasBuilt) {
+    Build();
+    ASSERT_FALSE(window->Cells().empty());
+    EXPECT_EQ(window->Cells().front()->DayText(), "Day 1");
+    world.FindObject("CloseWindow")->GetComponent<platform::Button>()->OnSubmit();
+    world.Step();
+    ASSERT_FALSE(window->IsOpen());
+    localization.SetCurrentLanguage("Russian");
+    window->Open();
+    world.Step();
+    EXPECT_EQ(window->Cells().front()->DayText(), "День 1");
+    EXPECT_EQ(window->Cells().front()->RewardText(), "20 золота");
+}
+
 TEST_F(DailyRewardsWindowTest, AZeroAmountShowsTheUnitWordAlone) {
     Build(Ladder(R"({"rewards":[{"reward":0,"sprite":"daily/chest","unit":"DAILY_REWARD.GOLD"},)"
                  R"({"reward":5,"sprite":"daily/coins_1","unit":"DAILY_REWARD.GOLD"}]})"));

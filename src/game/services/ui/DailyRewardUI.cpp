@@ -32,7 +32,12 @@ std::string DailyRewardUI::Translate(const std::string& name) const {
     return _localization ? _localization->GetText(name) : name;
 }
 
+void DailyRewardUI::OnEnable() {
+    if (_initialized) Initialize();
+}
+
 void DailyRewardUI::Initialize() {
+    _initialized = true;
     if (auto* text = _dayText.Get())
         text->SetText(Translate(_dayTranslationName) + " " + std::to_string(day));
     if (auto* text = _rewardText.Get()) {

@@ -27,7 +27,8 @@ enum class DailyRewardState : std::int32_t {
 /// ("Day 3") and the reward ("60 gold", or the unit word alone for an amount below 1) and shows
 /// the day's picture; Refresh colours the background by state: colorClaim for the claimable
 /// day and the claimed ones, colorUnclaimed for the days still to come. A tick shows on claimed
-/// days and a glow on the claimable one, when the cell has them.
+/// days and a glow on the claimable one, when the cell has them. The words are written again
+/// each time the cell comes up (the window opens), so they speak the language chosen since.
 class DailyRewardUI : public platform::Component {
 public:
     void Construct(platform::LocalizationPackage* localization) { _localization = localization; }
@@ -51,9 +52,13 @@ public:
     [[nodiscard]] const std::string& RewardText() const;
     [[nodiscard]] const std::string& DayText() const;
 
+protected:
+    void OnEnable() override;
+
 private:
     [[nodiscard]] std::string Translate(const std::string& name) const;
 
+    bool _initialized = false;
     platform::LocalizationPackage* _localization = nullptr;
     platform::Ref<platform::Text> _dayText;
     platform::Ref<platform::Text> _rewardText;
