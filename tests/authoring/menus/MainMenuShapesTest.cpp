@@ -211,6 +211,23 @@ TEST_P(MainMenuShapesTest, TheMainMenuAndEachOfItsWindowsFitTheScreen) {
     }
 }
 
+TEST_P(MainMenuShapesTest, TheLaunchScreenFitsTheScreen) {
+    Begin("launch");
+    SceneObject& canvas = Canvas("LaunchCanvas");
+    SceneObject* bar = canvas.Find("LoadingBar");
+    ASSERT_NE(bar, nullptr);
+    for (int frame = 0; frame < 600 && !Shown(*bar); ++frame) Frames(1);
+    ASSERT_TRUE(Shown(*bar)) << "the loading bar shows while the player's data loads";
+    Frames(20);
+    ExpectTidy(canvas, "launch");
+    // The bar spans a good part of the screen's width and stays inside its safe part.
+    const Rect r = bar->GetComponent<platform::RectTransform>()->ScreenRect();
+    const Rect safe = SafeArea();
+    EXPECT_GE(r.x, safe.x);
+    EXPECT_LE(r.x + r.w, safe.x + safe.w);
+    EXPECT_GE(r.w, 0.4f * static_cast<float>(Size().width));
+}
+
 TEST_P(MainMenuShapesTest, TheFirstLanguageQuestionFitsTheScreen) {
     Begin("mainmenu", /*answered=*/false);
     game->Preferences().SetInt(ChoiceLanguage::FIRST_LANGUAGE_SELECTED, 0);
