@@ -231,47 +231,57 @@ double FastestMs(int rounds, Fn fn) {
 
 /// What the machine does per pixel, measured beside each frame benchmark: copying a frame
 /// (memcpy, one thread) and blending translucent texels into it (the rasteriser's own widest
-/// loop: upright, one texel a pixel, SSE2, all its threads). The blend rate is the limit a frame
-/// of N visible texels is held to: N / rate.
+/// loop: upright, one texel a pixel, all its threads). The blend rate is the limit a frame of N
+/// visible texels is held to: N / rate.
 struct MachineRates {
     double memcpyMpxPerMs = 0, blendMpxPerMs = 0;
 };
 
-MachineRates MeasureRates(int width, int height) {
-    MachineRates rates;
+double MemcpyMpxPerMs(int width, int height) {
     const size_t px = static_cast<size_t>(width) * height;
     std::vector<uint32_t> a(px, 0x80402010u), b(px);
     const double copyMs = FastestMs(30, [&] {
         std::memcpy(b.data(), a.data(), px * 4);
         benchmark::DoNotOptimize(b.data());
     });
-    rates.memcpyMpxPerMs = static_cast<double>(px) / 1e6 / copyMs;
-    auto dev = CreateSoftwareRenderDevice(width, height);
-    std::vector<uint8_t> half(px * 4);
-    for (size_t i = 0; i < px; ++i) {
-        half[i * 4] = static_cast<uint8_t>(i);
-        half[i * 4 + 1] = 90;
-        half[i * 4 + 2] = 200;
-        half[i * 4 + 3] = 128;  // every texel visible and translucent: a blend, never a copy
-    }
-    const TextureId veil = dev->CreateTexture(width, height, half.data());
-    constexpr int kLayers = 8;
-    Quad q;
-    q.texture = veil;
-    q.center = {width / 2.f, height / 2.f};
-    q.size = {static_cast<float>(width), static_cast<float>(height)};
-    q.color = Color::White();
-    int round = 0;
-    const double blendMs = FastestMs(15, [&] {
-        // A colour that changes every round: nothing of the last frame can be kept.
-        q.color.a = (++round % 2) ? 1.f : 0.998f;
-        dev->BeginFrame(Color::Black());
-        for (int i = 0; i < kLayers; ++i) dev->Draw(q);
-        dev->EndFrame();
-    });
-    rates.blendMpxPerMs = static_cast<double>(px) * kLayers / 1e6 / blendMs;
-    return rates;
+    return static_cast<double>(px) / 1e6 / copyMs;
 }
+
+/// Eight full-frame layers of translucent texels on a device of the frame's size: the most
+/// blending the rasteriser can do, with nothing to skip and nothing to keep between frames.
+class BlendLimit {
+public:
+    static constexpr int kLayers = 8;
+    BlendLimit(int width, int height)
+        : _px(static_cast<size_t>(width) * height),
+          _dev(CreateSoftwareRenderDevice(width, height)) {
+        std::vector<uint8_t> half(_px * 4);
+        for (size_t i = 0; i < _px; ++i) {
+            half[i * 4] = static_cast<uint8_t>(i);
+            half[i * 4 + 1] = 90;
+            half[i * 4 + 2] = 200;
+            half[i * 4 + 3] = 128;  // every texel visible and translucent: a blend, never a copy
+        }
+        _q.texture = _dev->CreateTexture(width, height, half.data());
+        _q.center = {width / 2.f, height / 2.f};
+        _q.size = {static_cast<float>(width), static_cast<float>(height)};
+        _q.color = Color::White();
+    }
+    void Draw() {
+        // A colour that changes every round: nothing of the last frame can be kept.
+        _q.color.a = (++_round % 2) ? 1.f : 0.998f;
+        _dev->BeginFrame(Color::Black());
+        for (int i = 0; i < kLayers; ++i) _dev->Draw(_q);
+        _dev->EndFrame();
+    }
+    double MpxPerMs(double ms) const { return static_cast<double>(_px) * kLayers / 1e6 / ms; }
+
+private:
+    size_t _px;
+    std::unique_ptr<IRenderDevice> _dev;
+    Quad _q;
+    int _round = 0;
+};
 
 void BM_ReplayedFrame(benchmark::State& state, const char* name) {
     std::string error;
@@ -281,7 +291,9 @@ void BM_ReplayedFrame(benchmark::State& state, const char* name) {
         return;
     }
     const int width = f.recording.width, height = f.recording.height;
-    const MachineRates rates = MeasureRates(width, height);
+    MachineRates rates;
+    rates.memcpyMpxPerMs = MemcpyMpxPerMs(width, height);
+    BlendLimit limit(width, height);
     // The recorded frames follow each other as in the run: the crowd walks while the sky, the
     // location and the ground stay put.
     int frame = 0;
@@ -294,7 +306,14 @@ void BM_ReplayedFrame(benchmark::State& state, const char* name) {
     // CPU time of every drawing thread together: the work a frame takes, which a busy machine
     // does not inflate the way it does the wall-clock time.
     const double cpuMs = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
-    const double frameMs = FastestMs(4 * f.replay->Frames(), [&] { f.replay->Draw(frame++); });
+    // The fastest frame and the fastest blend of the limit, taken in turns, so that both meet
+    // the same machine: on a shared one, what else runs changes from second to second.
+    double frameMs = 1e30, blendMs = 1e30;
+    for (int round = 0; round < 6 * f.replay->Frames(); ++round) {
+        frameMs = std::min(frameMs, FastestMs(1, [&] { f.replay->Draw(frame++); }));
+        blendMs = std::min(blendMs, FastestMs(1, [&] { limit.Draw(); }));
+    }
+    rates.blendMpxPerMs = limit.MpxPerMs(blendMs);
     const double limitMs = f.visibleTexels / 1e6 / rates.blendMpxPerMs;
     const double copyMs = static_cast<double>(width) * height / 1e6 / rates.memcpyMpxPerMs;
     state.counters["cpu_ms"] = cpuMs;

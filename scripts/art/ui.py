@@ -158,9 +158,18 @@ def ground_spot():
 # ---------------------------------------------------------------- hearts
 
 HEART = 96  # every heart picture is HEART x HEART px with the heart centred, so they stack
+# The heart inside its box: a little smaller than the box, so the sticker rim round it fits.
+HEART_S = 0.84
+HEART_CY = 49.0
+# The sticker rim every heart sits on (drawn by the empty heart, which lies under every heart):
+# a cream band between two dark lines. Red hearts stay readable on any colour behind them: on the
+# red caps of the scenery and the heroes, on the night sky and on the pale day sky.
+RIM_CREAM = "#fff3d6"
+RIM_OUTER = 19
+RIM_INNER = 13
 
 
-def _heart_d(cx=48.0, cy=50.0, s=1.0):
+def _heart_d(cx=48.0, cy=HEART_CY, s=HEART_S):
     return (f"M{fmt(cx)} {fmt(cy + 36 * s)}C{fmt(cx - 20 * s)} {fmt(cy + 20 * s)} {fmt(cx - 44 * s)} "
             f"{fmt(cy + 4 * s)} {fmt(cx - 42 * s)} {fmt(cy - 16 * s)}C{fmt(cx - 40 * s)} {fmt(cy - 38 * s)} "
             f"{fmt(cx - 12 * s)} {fmt(cy - 42 * s)} {fmt(cx)} {fmt(cy - 22 * s)}C{fmt(cx + 12 * s)} "
@@ -169,7 +178,7 @@ def _heart_d(cx=48.0, cy=50.0, s=1.0):
             f"{fmt(cy + 36 * s)}Z")
 
 
-def _left_half_d(cx=48.0, cy=50.0, s=1.0):
+def _left_half_d(cx=48.0, cy=HEART_CY, s=HEART_S):
     return (f"M{fmt(cx)} {fmt(cy + 36 * s)}C{fmt(cx - 20 * s)} {fmt(cy + 20 * s)} {fmt(cx - 44 * s)} "
             f"{fmt(cy + 4 * s)} {fmt(cx - 42 * s)} {fmt(cy - 16 * s)}C{fmt(cx - 40 * s)} {fmt(cy - 38 * s)} "
             f"{fmt(cx - 12 * s)} {fmt(cy - 42 * s)} {fmt(cx)} {fmt(cy - 22 * s)}Z")
@@ -179,27 +188,38 @@ def _heart_doc():
     return Doc(HEART, HEART, pivot=(0.5, 0.5))
 
 
+def _rim():
+    return [path(_heart_d(), fill=INK, opacity=0.35, stroke=INK, stroke_width=RIM_OUTER,
+                 stroke_linejoin="round", stroke_opacity=0.35, transform=tr(0, 3)),
+            path(_heart_d(), fill=INK, stroke=INK, stroke_width=RIM_OUTER, stroke_linejoin="round"),
+            path(_heart_d(), fill=RIM_CREAM, stroke=RIM_CREAM, stroke_width=RIM_INNER,
+                 stroke_linejoin="round")]
+
+
 def _empty_heart(doc):
-    return [path(_heart_d(), fill=INK, opacity=0.35, transform=tr(0, 4)),
+    return [*_rim(),
             path(_heart_d(), fill=doc.lin([(0, "#5a4a5e"), (1, "#2e2434")]), stroke=INK, stroke_width=5,
                  stroke_linejoin="round"),
-            path(_heart_d(s=0.7), fill="none", stroke="#ffffff", stroke_width=2, stroke_opacity=0.15)]
+            path(_heart_d(s=HEART_S * 0.7), fill="none", stroke="#ffffff", stroke_width=2,
+                 stroke_opacity=0.15)]
+
+
+def _red_fill(doc, cx=0.38, cy=0.3, r=0.8):
+    return doc.rad([(0, "#ff9a8a"), (0.5, "#ee3a3a"), (1, "#a8141e")], cx=cx, cy=cy, r=r)
 
 
 def _red_heart(doc, d):
-    return [path(d, fill=doc.rad([(0, "#ff9a8a"), (0.5, "#ee3a3a"), (1, "#a8141e")], cx=0.38, cy=0.3, r=0.8),
-                 stroke=INK, stroke_width=5, stroke_linejoin="round")]
+    return [path(d, fill=_red_fill(doc), stroke=INK, stroke_width=5, stroke_linejoin="round")]
 
 
 def _heart_shine():
-    return [path("M22 40Q22 22 38 22", fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round",
+    return [path("M25 40Q25 25 39 25", fill="none", stroke="#ffffff", stroke_width=6, stroke_linecap="round",
                  stroke_opacity=0.75),
-            circle(22, 50, 3.5, fill="#ffffff", opacity=0.7)]
+            circle(25, 48, 3, fill="#ffffff", opacity=0.7)]
 
 
 def heart_full():
     doc = _heart_doc()
-    doc.add(path(_heart_d(), fill=INK, opacity=0.35, transform=tr(0, 4)))
     doc.add(*_red_heart(doc, _heart_d()), *_heart_shine())
     return doc
 
@@ -213,10 +233,10 @@ def heart_empty():
 def heart_half():
     doc = _heart_doc()
     doc.add(*_empty_heart(doc))
-    doc.add(path(_left_half_d(), fill=doc.rad([(0, "#ff9a8a"), (0.5, "#ee3a3a"), (1, "#a8141e")], cx=0.6,
-                                                cy=0.3, r=0.9)))
+    doc.add(path(_left_half_d(), fill=_red_fill(doc, cx=0.6, cy=0.3, r=0.9)))
     doc.add(path(_heart_d(), fill="none", stroke=INK, stroke_width=5, stroke_linejoin="round"))
-    doc.add(path("M48 28V84", stroke=INK, stroke_width=3, stroke_linecap="round"))
+    doc.add(path(f"M48 {fmt(HEART_CY - 22 * HEART_S)}V{fmt(HEART_CY + 36 * HEART_S)}", stroke=INK,
+                 stroke_width=3, stroke_linecap="round"))
     doc.add(*_heart_shine())
     return doc
 

@@ -101,11 +101,12 @@ void MenuPilot::BeforeFrame(platform::World& world, platform::InputSystem& input
 }
 
 bool MenuPilot::MainMenu(platform::World& world, platform::InputSystem& input) {
-    if (!world.FindComponent<MainMenuButtons>()) return false;
-    if (Named(world, "ChoiceLanguage")) {  // a new player's first question
+    // A new player's first question comes before the menu, which waits behind it.
+    if (Named(world, "ChoiceLanguage")) {
         Tap(input, Named(world, "EnglishChoiceButton"));
         return true;
     }
+    if (!world.FindComponent<MainMenuButtons>()) return false;
     if (_shopping) {
         Tap(input, Named(world, "ShopButton"));
         return true;

@@ -12,6 +12,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Platform.h"
 #include "app/StressRun.h"
+#include "app/Termination.h"
 #include "app/WindowSession.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlMixerBackend.h"
@@ -69,9 +70,10 @@ int RunHeadless(const Options& options) {
     const std::unique_ptr<platform::IRenderDevice>& shotDevice = headless.shot;
     auto game = CreatePlatformOrReport(options, std::move(headless.devices));
     if (!game) return 1;
+    CatchTerminationRequests();
     game->Start();
     auto& world = game->GetWorld();
-    for (int i = 1; i < frames; ++i) {
+    for (int i = 1; i < frames && !TerminationRequested(); ++i) {
         if (options.demoAttack) PressDemoAttack(game->Input(), frames - i);
         if (options.demoAbility) PressDemoAbility(game->Input(), frames - i);
         world.Step(kHeadlessStep);

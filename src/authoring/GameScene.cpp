@@ -55,8 +55,8 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr Color kSky = Color::Hex(0x9fd4e8);
-constexpr Vec2 kHeartSize = {76, 68};
-constexpr float kHeartSpacing = 10;
+constexpr Vec2 kHeartSize = {84, 80};
+constexpr float kHeartSpacing = 2;
 /// The hearts row never grows wider than this, so it ends short of the score panel in the top
 /// middle (its left edge is 780 px from the left); more hearts than fit are drawn smaller.
 constexpr float kHeartsRowWidth = 720;

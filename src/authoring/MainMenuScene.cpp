@@ -7,18 +7,15 @@
 #include <string>
 
 #include "authoring/MenuKit.h"
-#include "authoring/SceneNavigation.h"
 #include "authoring/SceneServices.h"
 #include "authoring/ScreenCare.h"
 #include "data/HeroAsset.h"
 #include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -45,7 +42,9 @@
 #include "services/Statistics.h"
 #include "services/ui/DailyRewardsInterface.h"
 #include "services/ui/EducationHandler.h"
+#include "services/ui/HeroPlate.h"
 #include "services/ui/MainMenuButtons.h"
+#include "services/ui/MenuEscape.h"
 #include "services/ui/StatisticsBlock.h"
 #include "services/ui/UIGoldBlock.h"
 
@@ -65,32 +64,6 @@ void AddClicks(SceneObject& root, const SceneContext& context) {
         if (!button->Object().GetComponent<ButtonClickedAudio>())
             button->Object().AddComponent<ButtonClickedAudio>().SetAudioClip(click);
 }
-
-/// Escape closes the topmost open window; with none open it does nothing (the menu is home).
-class MenuEscape : public platform::Component {
-public:
-    std::vector<platform::Ref<SceneObject>> windows;
-    platform::Ref<SceneObject> firstSelected;
-
-protected:
-    void Update() override {
-        auto* input = GetWorld().FindSystem<platform::InputSystem>();
-        if (!input) return;
-        const bool back = input->WasKeyPressed(platform::Key::Escape) ||
-                          input->WasButtonPressed(platform::GamepadButton::B);
-        if (!back) return;
-        if (auto* events = GetWorld().FindSystem<platform::EventSystem>();
-            events && events->BackTakenThisFrame())
-            return;
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            if (SceneObject* window = it->Get(); window && window->ActiveSelf()) {
-                window->SetActive(false);
-                if (auto* events = GetWorld().FindSystem<platform::EventSystem>())
-                    events->SetSelected(firstSelected.Get());
-                return;
-            }
-    }
-};
 
 /// A phone held upright: the logo at the top under the gold, the four big buttons in a column
 /// down the middle, the hero below them and the round buttons in two rows of four at the
@@ -141,6 +114,51 @@ void LayOutForPortrait(SceneObject& canvas) {
     }
 }
 
+/// The first-launch question on a canvas of its own over the glade: the logo and a window
+/// with one button per language, each named in its own words. Landscape puts the buttons side
+/// by side under the logo; a phone held upright stacks them.
+struct LanguageChoice {
+    SceneObject* window = nullptr;
+    platform::Button* russian = nullptr;
+    platform::Button* english = nullptr;
+};
+LanguageChoice BuildLanguageChoice(SceneObject& root, platform::LocalizationPackage* localization) {
+    auto& canvas = MenuCanvas(root, "LanguageChoiceCanvas", 5);
+    canvas.GetComponent<platform::Canvas>()->SetTurnsWithScreen(true);
+    auto& panel =
+        Window(canvas, "ChoiceLanguage", {1000, 480}, localization, "LANGUAGE.CHOOSE_TITLE");
+    LanguageChoice choice;
+    choice.window = panel.GetTransform().Parent();
+    // Over the glade, not over a menu: the backdrop stays light.
+    choice.window->GetComponent<platform::UiImage>()->SetColor(kShadow.WithAlpha(0.3f));
+    auto& logo = Rect(*choice.window, "ChoiceLogo", {0.5f, 1}, {0, -30}, {900, 300});
+    Picture(logo.Object(), "ui/logo").SetPreserveAspect(true);
+    auto& russian = PlateButton(panel, "RussianChoiceButton", {0.5f, 0.5f}, {-230, -50}, {400, 140},
+                                localization, "");
+    auto& english = PlateButton(panel, "EnglishChoiceButton", {0.5f, 0.5f}, {230, -50}, {400, 140},
+                                localization, "");
+    for (auto [button, caption] : {std::pair{&russian, "Русский"}, std::pair{&english, "English"}})
+        button->Object().GetTransform().GetChild(0)->GetComponent<platform::Text>()->SetText(
+            caption);
+    choice.russian = &russian;
+    choice.english = &english;
+
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = canvas.AddComponent<platform::ShapeLayout>();
+    const Vec2 top{0.5f, 1}, middle{0.5f, 0.5f};
+    auto* panelRect = panel.GetComponent<platform::RectTransform>();
+    panelRect->SetAnchoredPosition({0, -130});
+    layout.Add(*panelRect, Place::Of(*panelRect), Place::At(middle, middle, {0, -80}, {940, 640}));
+    layout.Add(logo, Place::Of(logo), Place::At(top, top, {0, -190}, {900, 300}));
+    layout.Add(*russian.Object().GetComponent<platform::RectTransform>(),
+               Place::Of(*russian.Object().GetComponent<platform::RectTransform>()),
+               Place::At(middle, middle, {0, 60}, {600, 150}));
+    layout.Add(*english.Object().GetComponent<platform::RectTransform>(),
+               Place::Of(*english.Object().GetComponent<platform::RectTransform>()),
+               Place::At(middle, middle, {0, -150}, {600, 150}));
+    return choice;
+}
+
 void BuildBackdrop(SceneObject& root) {
     auto& world = root.GetWorld();
     auto& camera = world.CreateObject("MenuCamera", &root).AddComponent<platform::Camera>();
@@ -169,13 +187,10 @@ void BuildHeroShowcase(SceneObject& canvas, IGameContentService* content,
     Picture(plate.Object(), "menu/button_wood");
     auto& name = Fill(plate.Object(), "Name");
     name.SetSizeDelta({-60, -34});
-    const std::string label =
-        fmt::format("{}  ·  {} {}",
-                    localization ? localization->GetText(hero->PlayerNameTranslationName())
-                                 : hero->PlayerName(),
-                    hero->CurrentLevel(),
-                    localization ? localization->GetText("Text/\"LEVEL\" Abbr. Text") : "Lv");
-    Label(name.Object(), label, 38, kInk, true);
+    auto& heroPlate = plate.Object().AddComponent<HeroPlate>();
+    heroPlate.SetText(&Label(name.Object(), "", 38, kInk, true));
+    heroPlate.SetHeroAsset(hero);
+    heroPlate.Construct(localization);
 }
 
 void BuildGold(SceneObject& canvas, IResourceStorageService* storage, ISaveService* save) {
@@ -420,31 +435,17 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         buttons.Construct(save, context.preferences, localization);
 
         auto& escape = canvas.AddComponent<MenuEscape>();
-        escape.windows = {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock,
-                          &statistics};
-        escape.firstSelected = &parts.start->Object();
+        escape.SetWindows(
+            {parts.locationChooseWindow, parts.languageContent, parts.deleteBlock, &statistics});
+        SceneObject& start = parts.start->Object();
+        escape.SetFirstSelected(&start);
         if (auto* events = world.FindSystem<platform::EventSystem>()) {
-            events->SetFirstSelected(&parts.start->Object());
-            events->SetSelected(&parts.start->Object());
+            events->SetFirstSelected(&start);
+            events->SetSelected(&start);
         }
-        // A new player first says which language he reads; the panel never comes back.
-        auto& choice =
-            Window(canvas, "ChoiceLanguage", {1000, 560}, localization, "LANGUAGE.CHOOSE_TITLE");
-        SceneObject& choiceWindow = *choice.GetTransform().Parent();
-        auto& russian = PlateButton(choice, "RussianChoiceButton", {0.5f, 0.5f}, {-230, -60},
-                                    {400, 140}, localization, "MENU.PLAY");
-        auto& english = PlateButton(choice, "EnglishChoiceButton", {0.5f, 0.5f}, {230, -60},
-                                    {400, 140}, localization, "MENU.PLAY");
-        // Each button names its language in that language.
-        for (auto [button, caption] :
-             {std::pair{&russian, "Русский"}, std::pair{&english, "English"}}) {
-            auto* label = button->Object().GetTransform().GetChild(0);
-            label->GetComponent<platform::LocalizedText>()->SetTranslationName("");
-            label->GetComponent<platform::Text>()->SetText(caption);
-        }
-        // The menu's tutorial step waits for the language question, which it would cover, and
-        // points at the play button; the daily gift (whose window opens by itself when a day is
-        // claimable) comes once the step is read, or at once when it was read before.
+        // The menu's tutorial step waits for the language question and points at the play
+        // button; the daily gift (whose window opens by itself when a day is claimable) comes
+        // once the step is read, or at once when it was read before.
         DailyRewardsInterface& daily = AddDailyRewards(root, context, giftButton);
         EducationHandler& step =
             AddScreenTutorial(root, canvas, context, EducationType::MainMenuEducation_General,
@@ -457,27 +458,35 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         step.AddEducationOnComplete([gift = platform::Ref<SceneObject>(&daily.Object())] {
             if (auto* object = gift.Get()) object->SetActive(true);
         });
-        auto& chooser = choiceWindow.AddComponent<ChoiceLanguage>();
+        // A new player first says which language he reads, as a step of its own: the glade,
+        // the logo and the question, with the menu put away until he has answered, so nothing
+        // under the question waits for a tap. The question never comes back.
+        LanguageChoice choice = BuildLanguageChoice(root, localization);
+        auto& chooser = choice.window->AddComponent<ChoiceLanguage>();
         chooser.Construct(context.preferences);
-        chooser.SetButtons(&russian, &english);
-        platform::Ref<SceneObject> start = &parts.start->Object();
-        chooser.SetLanguageOnSelectedEvent([window = platform::Ref<SceneObject>(choiceWindow),
-                                            start, &world,
+        chooser.SetButtons(choice.russian, choice.english);
+        chooser.SetLanguageOnSelectedEvent([window = platform::Ref<SceneObject>(choice.window),
+                                            menu = platform::Ref<SceneObject>(canvas),
+                                            start = platform::Ref<SceneObject>(start), &world,
                                             step = platform::Ref<SceneObject>(&step.Object())] {
             if (auto* w = window.Get()) w->SetActive(false);
+            if (auto* m = menu.Get()) m->SetActive(true);
             if (auto* o = step.Get()) o->SetActive(true);
             if (auto* events = world.FindSystem<platform::EventSystem>())
                 events->SetSelected(start.Get());
         });
-        // Shown when the chooser does not hide it (the key is missing or 0). The chooser decides
-        // when it wakes, after this; the selection goes by the same key, or a returning player
-        // would start with the selection on the hidden panel and Enter would do nothing.
-        choiceWindow.SetActive(true);
-        if (asking)
-            if (auto* events = world.FindSystem<platform::EventSystem>())
-                events->SetSelected(&english.Object());
         LayOutForPortrait(canvas);
         AddClicks(root, context);
+        // Shown when the chooser does not hide it (the key is missing or 0). The chooser decides
+        // when it wakes, after this; the menu and the selection go by the same key, or a
+        // returning player would start with the selection on the hidden question and Enter
+        // would do nothing.
+        choice.window->SetActive(true);
+        if (asking) {
+            canvas.SetActive(false);
+            if (auto* events = world.FindSystem<platform::EventSystem>())
+                events->SetSelected(&choice.english->Object());
+        }
     });
     world.Instantiate(scene);
 }

@@ -1,20 +1,20 @@
 // The shop, inventory and skill-tree scenes.
 #include "authoring/ShopScene.h"
 
-#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
-#include "authoring/SceneNavigation.h"
+#include "authoring/MenuScreenShapes.h"
+#include "authoring/SceneServices.h"
 #include "authoring/ScreenCare.h"
 #include "authoring/ShopTemplates.h"
 #include "authoring/SkillTreeScreen.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "items/InventorySlots.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Component.h"
+#include "platform/di/SceneContainer.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "services/ButtonClickedAudio.h"
+#include "services/ui/BackKey.h"
 #include "services/ui/EducationHandler.h"
 #include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ItemsContentBlock.h"
@@ -37,22 +38,11 @@ namespace {
 using namespace menu;
 using platform::SceneObject;
 
-/// Keeps the scene's container for as long as the scene exists: the card factory makes cards
-/// through it.
-class MenuSceneContainer : public platform::Component {
-public:
-    std::unique_ptr<platform::di::Container> container;
-};
-
 platform::di::Container& SceneContainer(SceneObject& root, const SceneContext& context) {
-    auto& holder = root.AddComponent<MenuSceneContainer>();
-    holder.container = std::make_unique<platform::di::Container>(root.GetWorld(), context.services);
-    auto* localization =
-        context.services && context.services->HasBinding<platform::LocalizationPackage>()
-            ? context.services->Resolve<platform::LocalizationPackage>()
-            : nullptr;
-    InstallCardFactory(*holder.container, localization);
-    return *holder.container;
+    platform::di::Container& container =
+        root.AddComponent<platform::di::SceneContainer>().Create(context.services);
+    InstallCardFactory(container, FindService<platform::LocalizationPackage>(context));
+    return container;
 }
 
 void AddClicks(SceneObject& root, const SceneContext& context) {
@@ -91,10 +81,7 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
     const platform::ObjectTemplate scene("ShopScene", [context](SceneObject& root) {
         platform::World& world = root.GetWorld();
         platform::di::Container& container = SceneContainer(root, context);
-        auto* localization =
-            context.services && context.services->HasBinding<platform::LocalizationPackage>()
-                ? context.services->Resolve<platform::LocalizationPackage>()
-                : nullptr;
+        auto* localization = FindService<platform::LocalizationPackage>(context);
         SceneObject& canvas = BuildMenuFrame(root, context, "SHOP.TITLE");
         canvas.AddComponent<ShopCanvas>();
         ShopButtons::Parts parts;
@@ -104,7 +91,10 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
                                          localization, "SHOP.ITEMS");
         parts.resourcesButton = &PlateButton(canvas, "ResourcesButton", {0.5f, 1}, {380, -150},
                                              {340, 104}, localization, "SHOP.RESOURCES");
+        // The frame's back button is the shop's close button, which ShopButtons answers; the
+        // frame's keys stay with BackKey.
         parts.closeShopButton = canvas.GetTransform().GetChild(0)->GetComponent<platform::Button>();
+        canvas.GetComponent<BackKey>()->SetBackButton(nullptr);
         SceneObject& area = SectionArea(canvas, 270);
         HeroesContentBlock& heroes = BuildHeroesSection(area, context, container, false);
         ItemsContentBlock& items = BuildItemsSection(area, context, container, false);
@@ -114,7 +104,6 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
         parts.resourcesContent = &resources;
         auto& shop = canvas.AddComponent<ShopButtons>();
         shop.SetParts(parts);
-        // The back button of the frame already goes to the menu: the shop's close is it.
         container.InjectTree(root);
         // The shop's tutorial: the whole shop first, then each counter the first time it opens
         // (its step waits, inactive, until the shop's own is read).
@@ -135,6 +124,7 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
             for (const auto& step : sectionSteps)
                 if (auto* object = step.Get()) object->SetActive(true);
         });
+        LayOutShopForPortrait(canvas, heroes, items);
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, &parts.heroesButton->Object());
@@ -155,6 +145,7 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::Inventory_General,
                           FirstWith<InventorySlots>(area));
+        LayOutInventoryForPortrait(canvas, items);
         items.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, canvas.GetTransform().GetChild(0));
@@ -173,6 +164,7 @@ void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::SkillTree_General,
                           heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);
+        LayOutSkillTreeForPortrait(canvas, heroes);
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);

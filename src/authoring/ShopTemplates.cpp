@@ -7,7 +7,6 @@
 #include <string>
 
 #include "authoring/MenuKit.h"
-#include "authoring/SceneNavigation.h"
 #include "authoring/SceneServices.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/IResourceStorageService.h"
@@ -16,10 +15,8 @@
 #include "items/CardSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
-#include "platform/input/Input.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -28,21 +25,22 @@
 #include "platform/services/LocalizedText.h"
 #include "platform/storage/ContentReader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Spinner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/ui/BackKey.h"
 #include "services/ui/CardFactory.h"
+#include "services/ui/DescriptionFollower.h"
 #include "services/ui/HeroCard.h"
 #include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ItemCard.h"
 #include "services/ui/ItemsContentBlock.h"
 #include "services/ui/ResourceCard.h"
+#include "services/ui/RowFollowsSelection.h"
 #include "services/ui/UIGoldBlock.h"
 
 namespace sg::authoring {
@@ -53,68 +51,6 @@ using namespace menu;
 using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
-
-/// Keeps the selected card of a row in view: arrows, Tab and the d-pad walk the row and it
-/// follows, as a drag or the wheel would move it.
-class RowFollowsSelection : public platform::Component {
-public:
-    platform::Ref<platform::ScrollRect> scroll;
-
-protected:
-    void Update() override {
-        auto* events = GetWorld().FindSystem<platform::EventSystem>();
-        platform::ScrollRect* row = scroll.Get();
-        if (!events || !row || !row->Content() || !row->Viewport()) return;
-        SceneObject* selected = events->GetSelected();
-        SceneObject* content = &row->Content()->Object();
-        SceneObject* card = selected;
-        while (card && card->GetTransform().Parent() != content)
-            card = card->GetTransform().Parent();
-        if (!card || card == _last.Get()) return;
-        _last = card;
-        const int count = content->GetTransform().ChildCount();
-        if (count <= 1) return;
-        row->SetHorizontalNormalizedPosition(
-            static_cast<float>(card->GetTransform().SiblingIndex()) /
-            static_cast<float>(count - 1));
-    }
-
-private:
-    platform::Ref<SceneObject> _last;
-};
-
-/// The item section's description follows the item on its preview card.
-class DescriptionFollower : public platform::Component {
-public:
-    platform::Ref<ItemsContentBlock> block;
-    platform::Ref<platform::LocalizedText> text;
-
-protected:
-    void Update() override {
-        ItemsContentBlock* b = block.Get();
-        platform::LocalizedText* t = text.Get();
-        if (!b || !t || !b->SelectedItem()) return;
-        if (t->TranslationName() != b->SelectedItem()->InfoTranslationName())
-            t->SetTranslationName(b->SelectedItem()->InfoTranslationName());
-    }
-};
-
-/// Escape and the gamepad's B go back to the main menu.
-class BackKey : public platform::Component {
-protected:
-    void Update() override {
-        auto* input = GetWorld().FindSystem<platform::InputSystem>();
-        if (!input) return;
-        if (!input->WasKeyPressed(platform::Key::Escape) &&
-            !input->WasButtonPressed(platform::GamepadButton::B))
-            return;
-        // An open window (the daily gift, a tutorial step) takes the key first.
-        auto* events = GetWorld().FindSystem<platform::EventSystem>();
-        if (events && events->BackTakenThisFrame()) return;
-        if (platform::ModalScope::Topmost(GetWorld())) return;
-        ChangeScene(GetWorld(), SceneType::MainMenu);
-    }
-};
 
 platform::LocalizedText& WrapLabel(SceneObject& object, platform::LocalizationPackage* localization,
                                    const std::string& name, int size, Color color,
@@ -160,7 +96,7 @@ Row BuildRow(SceneObject& parent, Vec2 position, Vec2 size) {
     scroll.SetVertical(false);
     scroll.SetMovementType(platform::ScrollMovement::Elastic);
     scroll.SetScrollSensitivity(90);
-    rowRect.Object().AddComponent<RowFollowsSelection>().scroll = &scroll;
+    rowRect.Object().AddComponent<RowFollowsSelection>().SetScrollRect(&scroll);
     return {&scroll, &content.Object()};
 }
 
@@ -281,12 +217,12 @@ HeroesContentBlock& BuildHeroesSection(SceneObject& parent, const SceneContext& 
     parts.healthValueText =
         &PlainText(health.Object(), 36, kInk, platform::TextAnchor::MiddleLeft, true);
     caption("DamageCaption", "SHOP.DAMAGE", {40, -70}, {420, 40});
-    auto& damage = Rect(panel, "Damage", {0, 1}, {40, -108}, {600, 84});
+    auto& damage = Rect(panel, "Damage", {0, 1}, {40, -112}, {600, 80});
     parts.damageValueText = &PlainText(damage.Object(), 28, kInk, platform::TextAnchor::UpperLeft);
     parts.damageValueText->SetRichText(true);
     parts.damageValueText->SetBestFit(true, 16, 28);
     caption("CooldownCaption", "SHOP.COOLDOWN", {40, -196}, {420, 40});
-    auto& cooldown = Rect(panel, "Cooldown", {0, 1}, {40, -234}, {600, 84});
+    auto& cooldown = Rect(panel, "Cooldown", {0, 1}, {40, -238}, {600, 80});
     parts.attackCooldownValueText =
         &PlainText(cooldown.Object(), 28, kInk, platform::TextAnchor::UpperLeft);
     parts.attackCooldownValueText->SetRichText(true);
@@ -342,7 +278,7 @@ ItemsContentBlock& BuildItemsSection(SceneObject& parent, const SceneContext& co
     auto& panel = Rect(section, "Info", {0, 1}, {420, -20}, {1430, 390}).Object();
     Picture(panel, "menu/panel", true);
     // The preview's name and description, larger, beside the card.
-    auto& info = Rect(panel, "Description", {0, 1}, {40, -40}, {1000, 300});
+    auto& info = Rect(panel, "Description", {0, 1}, {40, -40}, {860, 300});
     auto& infoText =
         WrapLabel(info.Object(), localization, "", 36, kInk, platform::TextAnchor::UpperLeft);
     auto& buy = PlateButton(panel, "BuyButton", {1, 0}, {-30, 22}, {470, 120}, localization,
@@ -362,8 +298,8 @@ ItemsContentBlock& BuildItemsSection(SceneObject& parent, const SceneContext& co
     block.SetInventoryMode(inventoryMode);
     block.SetBuyAudioClip(context.clips ? context.clips("Purchase") : nullptr);
     auto& follow = section.AddComponent<DescriptionFollower>();
-    follow.block = &block;
-    follow.text = &infoText;
+    follow.SetBlock(&block);
+    follow.SetText(&infoText);
     return block;
 }
 
@@ -384,15 +320,15 @@ SceneObject& BuildResourcesSection(SceneObject& parent, const SceneContext& cont
     auto& card = Rect(section, "RewardedGoldCard", {0.5f, 0.5f}, {0, 0}, {560, 720});
     Picture(card.Object(), "menu/card", true);
     ResourceCard::Parts parts;
-    auto& picture = Rect(card.Object(), "Picture", {0.5f, 1}, {0, -50}, {300, 300});
+    auto& picture = Rect(card.Object(), "Picture", {0.5f, 1}, {0, -40}, {260, 260});
     parts.spriteRenderer = &Picture(picture.Object(), "");
     parts.spriteRenderer->SetPreserveAspect(true);
-    auto& title = Rect(card.Object(), "Title", {0.5f, 1}, {0, -370}, {500, 70});
+    auto& title = Rect(card.Object(), "Title", {0.5f, 1}, {0, -312}, {500, 64});
     parts.titleText = &LocalLabel(title.Object(), localization, "", 48, kInk, true);
-    auto& description = Rect(card.Object(), "Description", {0.5f, 1}, {0, -446}, {480, 100});
+    auto& description = Rect(card.Object(), "Description", {0.5f, 1}, {0, -384}, {480, 110});
     parts.descriptionText = &WrapLabel(description.Object(), localization, "", 30, kInk,
                                        platform::TextAnchor::UpperCenter);
-    auto& price = Rect(card.Object(), "Price", {0.5f, 0}, {0, 170}, {400, 60});
+    auto& price = Rect(card.Object(), "Price", {0.5f, 0}, {0, 164}, {400, 56});
     parts.priceText = &LocalLabel(price.Object(), localization, "", 44, Color::Hex(0x2a8a2e), true);
     parts.button = &PlateButton(card.Object(), "WatchButton", {0.5f, 0}, {0, 36}, {460, 120},
                                 localization, "SHOP.WATCH_AD", true);
@@ -422,8 +358,7 @@ SceneObject& BuildMenuFrame(SceneObject& root, const SceneContext& context,
     auto& canvas = MenuCanvas(root, "MenuCanvas");
     auto& back =
         IconButton(canvas, "BackButton", {0, 1}, {40, -30}, 120, "icon_back", localization);
-    back.onClick.Add(&back, &back, [&world] { ChangeScene(world, SceneType::MainMenu); });
-    canvas.AddComponent<BackKey>();
+    canvas.AddComponent<BackKey>().SetBackButton(&back);
     auto& title = Rect(canvas, "Title", {0.5f, 1}, {0, -30}, {800, 110});
     LocalLabel(title.Object(), localization, titleTranslationName, 76, Color::White(), true);
     auto& gold = Rect(canvas, "GoldBlock", {1, 1}, {-40, -36}, {360, 104});

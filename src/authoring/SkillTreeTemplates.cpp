@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -92,23 +93,27 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     auto& world = skill.GetWorld();
     auto& layer = world.CreateObject("SkillInformation", &skill);
     layer.AddComponent<platform::RectTransform>();
-    layer.AddComponent<platform::Canvas>().SetSortOrder(60);
+    auto& layerCanvas = layer.AddComponent<platform::Canvas>();
+    layerCanvas.SetSortOrder(60);
+    // On an upright phone the panel keeps its size: the layer turns like the screen's canvas.
+    layerCanvas.SetTurnsWithScreen(true);
     auto& dim = Rect(layer, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
     dim.SetAnchors({0, 0}, {1, 1});
     Image(dim.Object(), "", true).SetColor(Color(0, 0, 0, 0.55f));
 
     auto& panel = Rect(layer, "Panel", {0.5f, 0.5f}, {660, 440}, {0, 0});
     Image(panel.Object(), UiSprite("panel"), true);
-    auto& title = Rect(panel.Object(), "Title", {0.5f, 1}, {580, 70}, {0, -52});
+    // Clear of the cross in the top right corner.
+    auto& title = Rect(panel.Object(), "Title", {0.5f, 1}, {500, 70}, {-30, -52});
     auto& titleText = Label(title.Object(), "", 46, kGold);
     titleText.SetBold(true);
     titleText.SetBestFit(true, 24, 46);
-    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 44});
+    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 34});
     auto& descriptionText = Label(description.Object(), "", 30, kCream);
     descriptionText.SetWrap(true);
     descriptionText.SetBestFit(true, 16, 30);
 
-    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 134}, {0, 0.5f});
+    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 140}, {0, 0.5f});
     FollowLanguage(Label(priceWord.Object(), "", 30, kCream, platform::TextAnchor::MiddleLeft),
                    looks.settings.localization, looks.layout.priceTranslationName);
     auto& coin = Rect(panel.Object(), "Coin", {0, 0}, {44, 44}, {40, 84}, {0, 0.5f});
@@ -126,7 +131,18 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
         .SetBold(true);
     auto& confirmButton = confirm.Object().AddComponent<BranchSkillConfirmButton>();
 
+    // The panel is a window of its own: Escape and the gamepad's B close it through its cross
+    // (and only a second press leaves the screen), and the arrows keep to it while it is up.
+    // The cross is out of keyboard navigation: moving onto it would take the selection from
+    // the confirm control, which hides the panel.
+    auto& close = Rect(panel.Object(), "CloseButton", {1, 1}, {84, 84}, {-22, -22}, {1, 1});
+    Image(close.Object(), "menu/icon_close", true).SetPreserveAspect(true);
+    auto& closeButton = close.Object().AddComponent<platform::Button>();
+    closeButton.SetNavigation(platform::Selectable::Navigation::None);
+    layer.AddComponent<platform::ModalScope>().SetBackButton(&closeButton);
+
     auto& information = layer.AddComponent<BranchSkillInformation>();
+    closeButton.onClick.Add(&information, &BranchSkillInformation::Hide);
     information.SetViews(&confirmButton, &titleText, &descriptionText, &priceText);
     confirmButton.SetSkillInformation(&information);
     confirmButton.SetSkill(&owner);

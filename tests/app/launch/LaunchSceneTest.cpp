@@ -198,10 +198,11 @@ protected:
     bool failing = false;
     MemoryPreferenceStore prefs;
     Random random{5};
-    World world;
     NodeDatabase database;
     SaveService save;
     LocalGamesService localGames;
+    // After the services: the scene's components let go of them as the world goes.
+    World world;
     std::unique_ptr<di::Container> container;
     LaunchSceneService* launch = nullptr;
     LoadingScreen* bar = nullptr;

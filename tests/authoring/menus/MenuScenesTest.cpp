@@ -1,6 +1,6 @@
-// The menus as the program builds them: the first language question, the main menu's windows
-// and settings, deleting all data, the music across scenes, and the way into a run. Real
-// content, headless.
+// The menus as the program builds them: the first language question (a step of its own, over no
+// menu), the main menu's windows and settings, deleting all data, the music across scenes, and
+// the way into a run. Real content, headless.
 //
 // Set SG_SHOT_DIR to a folder to keep the screens these tests look at as PNG files (the gallery
 // pictures of the README are made so, by scripts/gallery.sh).
@@ -13,10 +13,13 @@
 #include "authoring/SceneTestWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ModalScope.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -96,6 +99,38 @@ TEST_F(MenuScenesTest, ANewPlayerChoosesALanguageOnceAndIsNotAskedAgain) {
     EXPECT_EQ(game->Preferences().GetString(Localization::CURRENT_LANGUAGE_PREFS, ""), "English");
 }
 
+TEST_F(MenuScenesTest, TheFirstLanguageQuestionIsAStepOfItsOwnOverNoMenu) {
+    StartMenu(/*answered=*/false);
+    ASSERT_TRUE(Shown("ChoiceLanguage"));
+    auto& world = game->GetWorld();
+    auto* question = Object("ChoiceLanguage");
+    // No control of the menu is up under the question, so none is covered by it.
+    for (auto* button : world.FindComponents<platform::Button>())
+        if (button->Object().ActiveInHierarchy()) {
+            EXPECT_TRUE(platform::ModalScope::Contains(question, button->Object()))
+                << button->Object().Name() << " is up under the question";
+        }
+    // Taps all over the screen, and Tab through its controls, stay with the question.
+    auto* events = world.FindSystem<platform::EventSystem>();
+    for (float x : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f})
+        for (float y : {0.05f, 0.5f, 0.95f}) {
+            game->Input().Tap({x * 1920, y * 1080});
+            Frames(2);
+            game->Input().PressKey(platform::Key::Tab);
+            Frames(2);
+            ASSERT_TRUE(Shown("ChoiceLanguage"));
+            ASSERT_NE(events->GetSelected(), nullptr);
+            EXPECT_TRUE(platform::ModalScope::Contains(question, *events->GetSelected()))
+                << events->GetSelected()->Name();
+        }
+    EXPECT_EQ(Scene(), static_cast<int>(SceneType::MainMenu));
+    EXPECT_FALSE(Shown("LocationChooseWindow"));
+    // The answer brings the menu, ready for Enter on Play.
+    Press("EnglishChoiceButton");
+    EXPECT_TRUE(Shown("StartButton"));
+    EXPECT_EQ(events->GetSelected(), Object("StartButton"));
+}
+
 TEST_F(MenuScenesTest, TheLanguagePanelClosesOnAChoiceAndEveryTextFollows) {
     StartMenu();
     Shot("main_menu");
@@ -106,10 +141,14 @@ TEST_F(MenuScenesTest, TheLanguagePanelClosesOnAChoiceAndEveryTextFollows) {
     EXPECT_EQ(Localization::Instance()->Package().CurrentLanguage(), "Chinese");
     EXPECT_EQ(Caption("StartButton"), "开始");
     EXPECT_EQ(Caption("ShopButton"), "商店");
+    auto& package = Localization::Instance()->Package();
+    const std::string plate = package.GetText("HERO.ASHMO.NAME") + "  ·  1 级";
+    EXPECT_EQ(Caption("HeroPlate"), plate) << "the hero under the panel speaks it too";
     Press("LanguagesButton");
     Shot("language_panel_chinese");
     Press("EnglishButton");
     EXPECT_EQ(Caption("StartButton"), "Play");
+    EXPECT_EQ(Caption("HeroPlate"), "Ashmo  ·  1 Lv");
 }
 
 TEST_F(MenuScenesTest, PlayOpensTheLocationsWithTheSwampLockedUntilTheForestBossFalls) {

@@ -1,7 +1,9 @@
 // The skill-tree and inventory screens as the program builds them: the tree beside the current
-// hero's card, and the inventory's slots filled by dragging a held item's card.
+// hero's card, a talent's panel that the back key closes before it leaves the screen, and the
+// inventory's slots filled by dragging a held item's card.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "authoring/ProjectServices.h"
@@ -17,10 +19,12 @@
 #include "platform/ui/RectTransform.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
+#include "services/ui/BranchSkillInformation.h"
 #include "services/ui/EducationType.h"
 #include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ItemCard.h"
 #include "services/ui/SkillTreeViewer.h"
+#include "services/ui/TreeBranchSkill.h"
 
 namespace sg::authoring::test {
 namespace {
@@ -48,6 +52,40 @@ TEST_F(ScreensTest, TheSkillTreeScreenShowsTheCurrentHerosTree) {
     EXPECT_EQ(tree->CurrentHeroAsset()->TypeName(), "Ashmo");
     EXPECT_EQ(tree->TalentBranches().size(), 3u);
     EXPECT_TRUE(tree->IsFillFinished());
+}
+
+TEST_F(ScreensTest, BackClosesATalentsPanelFirstAndLeavesTheScreenOnTheSecondPress) {
+    Open("skilltree", SceneType::SkillTree);
+    SkillTreeViewer* tree = game->GetWorld().FindComponent<HeroesContentBlock>()->OpenSkillTree();
+    ASSERT_NE(tree, nullptr);
+    TreeBranchSkill& talent = *tree->AllBranchSkills().at(0).Get();
+    BranchSkillInformation* panel = talent.SkillInformation();
+    ASSERT_NE(panel, nullptr);
+    auto& input = game->Input();
+    struct Back {
+        const char* name;
+        std::function<void()> press;
+    };
+    for (const Back& back : {Back{"Escape", [&] { input.PressKey(platform::Key::Escape); }},
+                             Back{"gamepad B", [&] {
+                                      input.PushButton(platform::GamepadButton::B, true);
+                                      Frames(1);
+                                      input.PushButton(platform::GamepadButton::B, false);
+                                  }}}) {
+        SCOPED_TRACE(back.name);
+        talent.OnSkillButtonClicked();
+        Frames(2);
+        ASSERT_TRUE(panel->IsShown());
+        back.press();
+        Frames(2);
+        EXPECT_FALSE(panel->IsShown()) << "the first press closes the panel";
+        EXPECT_EQ(game->GetWorld().CurrentScene(), static_cast<int>(SceneType::SkillTree))
+            << "and stays on the screen";
+    }
+    input.PressKey(platform::Key::Escape);
+    Frames(3);
+    EXPECT_EQ(game->GetWorld().CurrentScene(), static_cast<int>(SceneType::MainMenu))
+        << "with no panel up the back key leaves";
 }
 
 TEST_F(ScreensTest, ACardHeldInTheInventoryLiftsAndFillsTheSlotItIsDroppedOn) {

@@ -17,6 +17,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/services/LocalizationPackage.h"
 #include "platform/services/LocalizedText.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/storage/MemoryPreferenceStore.h"
@@ -29,7 +30,9 @@
 #include "services/Scenes.h"
 #include "services/Statistics.h"
 #include "services/ui/CardFactory.h"
+#include "services/ui/DescriptionFollower.h"
 #include "services/ui/HeroCard.h"
+#include "services/ui/HeroPlate.h"
 #include "services/ui/HeroesContentBlock.h"
 #include "services/ui/ItemCard.h"
 #include "services/ui/ItemsContentBlock.h"
@@ -97,6 +100,7 @@ ItemAssetContent Item(ItemType type, int price) {
     c.itemType = type;
     c.itemName = std::string(ToString(type));
     c.itemNameTranslationName = "ITEM." + c.itemName;
+    c.infoTranslationName = "INFO." + c.itemName;
     c.storePrice = price;
     return c;
 }
@@ -482,6 +486,75 @@ TEST_F(ShopTest, ASectionButtonShowsOnlyItsSectionAndCloseLeaves) {
     EXPECT_FALSE(parts.itemsContent->ActiveSelf());
     parts.closeShopButton->OnSubmit();
     EXPECT_EQ(closed, 1) << "the close button goes to the main menu";
+}
+
+TEST_F(ShopTest, TheItemDescriptionFollowsThePreviewCardInTheCurrentLanguage) {
+    platform::LocalizationPackage localization;
+    ASSERT_TRUE(localization.LoadLanguage(
+        "English", R"({"INFO.Bomb": "Blows up", "INFO.LesserSlowingPotion": "Slows"})", nullptr));
+    ASSERT_TRUE(localization.LoadLanguage("Spanish", R"({"INFO.Bomb": "Explota"})", nullptr));
+    ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+    ItemsContentBlock& block = MakeItemBlock();
+    auto& object = world.CreateObject("Description", &block.Object());
+    auto& shown = object.AddComponent<platform::Text>();
+    auto& text = object.AddComponent<platform::LocalizedText>();
+    text.Construct(&localization);
+    auto& follower = block.Object().AddComponent<DescriptionFollower>();
+    follower.SetBlock(&block);
+    follower.SetText(&text);
+    world.Step();
+    EXPECT_EQ(shown.GetText(), "Blows up") << "the first item is on the preview card";
+
+    SceneObject& row = *block.ItemCards().front()->Object().GetTransform().Parent();
+    CardNamed<ItemCard>(row, "ItemCard - LesserSlowingPotion")->Select();
+    world.Step();
+    EXPECT_EQ(shown.GetText(), "Slows");
+    CardNamed<ItemCard>(row, "ItemCard - Bomb")->Select();
+    world.Step();
+    ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
+    EXPECT_EQ(shown.GetText(), "Explota");
+    world.Destroy(&object);  // before the translations it listens to
+    world.Step();
+}
+
+TEST_F(ShopTest, TheHeroPlateFollowsTheLanguageAndTheHerosLevelWhileItShows) {
+    platform::LocalizationPackage localization;
+    ASSERT_TRUE(localization.LoadLanguage(
+        "English", R"({"HERO.Mushembo": "Mushembo", "Text/\"LEVEL\" Abbr. Text": "Lv"})", nullptr));
+    ASSERT_TRUE(localization.LoadLanguage(
+        "Russian", R"({"HERO.Mushembo": "Мушембо", "Text/\"LEVEL\" Abbr. Text": "ур."})", nullptr));
+    ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+    std::shared_ptr<HeroAsset> hero;
+    for (const auto& each : content->HeroAssets())
+        if (each->TypeName() == "Mushembo") hero = each;
+    ASSERT_NE(hero, nullptr);
+    hero->SetLevel(3);
+
+    auto& object = world.CreateObject("HeroPlate");
+    auto& shown = object.AddComponent<platform::Text>();
+    auto& plate = object.AddComponent<HeroPlate>();
+    plate.SetText(&shown);
+    plate.SetHeroAsset(hero);
+    plate.Construct(&localization);
+    EXPECT_EQ(shown.GetText(), "Mushembo  ·  3 Lv");
+
+    ASSERT_TRUE(localization.SetCurrentLanguage("Russian"));
+    EXPECT_EQ(shown.GetText(), "Мушембо  ·  3 ур.");
+    hero->SetLevel(4);
+    EXPECT_EQ(shown.GetText(), "Мушембо  ·  4 ур.") << "a level gained shows at once";
+
+    // Hidden it does not listen; shown again it catches up.
+    object.SetActive(false);
+    ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+    EXPECT_EQ(shown.GetText(), "Мушембо  ·  4 ур.");
+    object.SetActive(true);
+    EXPECT_EQ(shown.GetText(), "Mushembo  ·  4 Lv");
+
+    // Once the plate is gone, a change of language or level reaches nobody.
+    world.Destroy(&object);
+    world.Step();
+    ASSERT_TRUE(localization.SetCurrentLanguage("Russian"));
+    hero->SetLevel(5);
 }
 
 }  // namespace

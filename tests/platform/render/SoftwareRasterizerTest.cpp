@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,29 @@ std::vector<uint8_t> Picture(int w, int h) {
                 p[3] = 128;
             else
                 p[3] = 255;
+        }
+    return px;
+}
+
+/// A picture that is mostly transparent between thin parts, as an insect's legs and wings are:
+/// a body, spokes and a few lone texels, the rest empty.
+std::vector<uint8_t> Sparse(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    const float cx = w / 2.f, cy = h / 2.f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
+            const bool body = dx * dx / 9 + dy * dy < 16;
+            const bool leg = (std::abs(dy - dx * 0.6f) < 1.2f || std::abs(dy + dx * 0.6f) < 1.2f ||
+                              std::abs(dy) < 0.8f) &&
+                             std::abs(dx) > 8;
+            const bool speck = (x * 7 + y * 13) % 97 == 0;
+            if (!(body || leg || speck)) continue;
+            p[0] = static_cast<uint8_t>(x * 9);
+            p[1] = static_cast<uint8_t>(y * 17);
+            p[2] = 120;
+            p[3] = body ? 255 : leg ? 200 : 90;
         }
     return px;
 }
@@ -81,6 +105,8 @@ std::vector<uint32_t> Render(const std::vector<Quad>& quads, const Rect& clip, b
     }
     r.AddTexture(3, 8, 8, white.data(), 8 * 4);
     r.AddTexture(4, 6, 4, mist.data(), 6 * 4);
+    const std::vector<uint8_t> sparse = Sparse(67, 41);
+    r.AddTexture(5, 67, 41, sparse.data(), 67 * 4);
     r.SetReferenceMode(reference);
     r.Begin(kW, kH, {0.2f, 0.3f, 0.4f, 1});
     for (const Quad& q : quads) r.Draw(q, clip);
@@ -165,6 +191,20 @@ TEST(SoftwareRasterizer, FastPathsDrawTheSamePixelsAsTheGeneralLoop) {
     halfWash.size.x = kW / 2.f;
     halfWash.center.x = kW / 4.f;
 
+    // Mostly transparent pictures turned every way, at texel size, enlarged and shrunk (so a
+    // pixel steps several texels), cut to a part and clipped: the transparent stretches they
+    // leave out must be exactly the pixels that draw nothing.
+    std::vector<Quad> sparse;
+    for (int i = 0; i < 18; ++i) {
+        const float scale = i % 3 == 0 ? 1.f : i % 3 == 1 ? 1.7f : 0.35f;
+        Quad q = Sprite(5, 20.f + 7.1f * i, 25.f + (i % 4) * 14.f, 67 * scale, 41 * scale);
+        q.rotation = -170.f + 21.7f * i;
+        q.flipX = i % 2 == 0;
+        if (i % 5 == 2) q.source = {3.5f, 2, 50, 30};
+        if (i % 4 == 3) q.color = {0.8f, 1, 0.6f, 0.7f};
+        sparse.push_back(q);
+    }
+
     const std::vector<Case> cases = {
         {"opaque and translucent at texel size", {Sprite(1, 40.5f, 30.5f, 29, 17)}},
         {"at an odd pixel offset", {Sprite(1, 40.2f, 30.7f, 29, 17)}},
@@ -186,6 +226,8 @@ TEST(SoftwareRasterizer, FastPathsDrawTheSamePixelsAsTheGeneralLoop) {
         {"larger than the frame",
          {Sprite(2, 70, 40, 400, 300), turned(Sprite(2, 80, 50, 300, 200), 12)}},
         {"a crowd", crowd},
+        {"turned pictures that are mostly transparent", sparse},
+        {"the same, clipped", sparse, {25, 15, 100, 60}},
         {"a pile that hides most of itself", pile},
         {"washes in a row, in every mode", washes},
         {"more washes in a row than one pass takes", manyWashes},

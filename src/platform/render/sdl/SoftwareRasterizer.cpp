@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +19,11 @@ namespace {
 
 // Rows per band: small enough that the threads share a crowded middle of the screen evenly.
 constexpr int kBandRows = 16;
+
+// Texels a side of the blocks a picture's transparent stretches are found by, and pixels of a
+// turned picture's row looked at together.
+constexpr int kTexelBlock = 8;
+constexpr int kStretch = 8;
 
 uint32_t ToByte(float v) {
     return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -76,6 +82,11 @@ struct SoftwareRasterizer::Texture {
     std::vector<TexelRect> cores;                    // opaque rectangles, for turned pictures
     bool uniform = false;                            // every texel is `texel`
     uint32_t texel = 0;
+    // Blocks of kTexelBlock x kTexelBlock texels: an entry is 1 when any texel of its block or
+    // of the blocks right, below and right-below of it is visible, so that one look tells
+    // whether a short walk across texels that starts in the block can meet a visible one.
+    int blocksX = 0;
+    std::vector<uint8_t> nearVisible;
 };
 
 struct SoftwareRasterizer::Command {
@@ -110,6 +121,23 @@ struct SoftwareRasterizer::Workers {
     bool quit = false;
     std::atomic<int> nextBand{0};
     int bands = 0;
+    // Bands are handed out costliest first, by what each took the frame before (a crowd walks
+    // a little between frames), so that no thread is left with a heavy band at the end while the
+    // others wait: the middle of a crowded screen costs many times its edges.
+    std::vector<int> order;
+    std::vector<float> cost;  // microseconds each band took last frame
+    int costRows = 0;         // the frame height `cost` was measured at
+
+    void DrawBands(SoftwareRasterizer& r) {
+        for (int i; (i = nextBand.fetch_add(1)) < bands;) {
+            const int b = order[static_cast<size_t>(i)];
+            const auto start = std::chrono::steady_clock::now();
+            r.DrawBand(b);
+            cost[static_cast<size_t>(b)] =
+                std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+        }
+    }
     std::unordered_map<uint32_t, std::shared_ptr<const Texture>> textures;
     std::shared_ptr<const Texture> white;
 };
@@ -127,6 +155,8 @@ SoftwareRasterizer::SoftwareRasterizer(int threads) : _workers(std::make_unique<
     white->coreEnd = {1};
     white->uniform = true;
     white->texel = 0xFFFFFFFFu;
+    white->blocksX = 1;
+    white->nearVisible = {1};
     _workers->white = std::move(white);
     for (int i = 0; i < std::max(threads, 1); ++i) {
         _workers->threads.emplace_back([this] {
@@ -139,7 +169,7 @@ SoftwareRasterizer::SoftwareRasterizer(int threads) : _workers(std::make_unique<
                     if (w.quit) return;
                     seen = w.round;
                 }
-                for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;) DrawBand(b);
+                w.DrawBands(*this);
                 std::lock_guard lock(w.mutex);
                 if (--w.busy == 0) w.done.notify_all();
             }
@@ -209,6 +239,25 @@ void SoftwareRasterizer::AddTexture(uint32_t id, int width, int height, const ui
         }
     }
     if (t->uniform) t->texel = t->px[0];
+    // Which blocks hold a visible texel, then each widened by its neighbours right and below.
+    const int bw = (width + kTexelBlock - 1) / kTexelBlock,
+              bh = (height + kTexelBlock - 1) / kTexelBlock;
+    std::vector<uint8_t> any(static_cast<size_t>(bw) * bh, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = t->spanFirst[static_cast<size_t>(y)]; x < t->spanEnd[static_cast<size_t>(y)];
+             ++x)
+            if (t->px[static_cast<size_t>(y) * width + x] >> 24)
+                any[static_cast<size_t>(y / kTexelBlock) * bw + x / kTexelBlock] = 1;
+    t->blocksX = bw;
+    t->nearVisible.assign(any.size(), 0);
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            uint8_t near = 0;
+            for (int j = by; j < std::min(by + 2, bh); ++j)
+                for (int i = bx; i < std::min(bx + 2, bw); ++i)
+                    near |= any[static_cast<size_t>(j) * bw + i];
+            t->nearVisible[static_cast<size_t>(by) * bw + bx] = near;
+        }
     // Opaque rectangles in strips of rows: in each strip, the longest run of columns that are
     // opaque in every row of it; trimmed by a texel all round, so that a pixel inside one samples
     // an opaque texel however the sampling rounds.
@@ -489,13 +538,26 @@ void SoftwareRasterizer::Finish(uint32_t* target, int pitch) {
     {
         std::lock_guard lock(w.mutex);
         w.bands = (_height + kBandRows - 1) / kBandRows;
+        const auto bands = static_cast<size_t>(w.bands);
+        if (w.costRows != _height || w.cost.size() != bands) {
+            // No history at this size: the quads a band holds stand in for its cost.
+            w.cost.resize(bands);
+            for (size_t b = 0; b < bands; ++b)
+                w.cost[b] = static_cast<float>(_binStart[b + 1] - _binStart[b]);
+            w.costRows = _height;
+        }
+        w.order.resize(bands);
+        for (size_t b = 0; b < bands; ++b) w.order[b] = static_cast<int>(b);
+        std::stable_sort(w.order.begin(), w.order.end(), [&](int a, int b) {
+            return w.cost[static_cast<size_t>(a)] > w.cost[static_cast<size_t>(b)];
+        });
         w.nextBand = 0;
         w.busy = static_cast<int>(w.threads.size());
         ++w.round;
     }
     w.start.notify_all();
     // This thread draws bands too rather than waiting idle.
-    for (int b; (b = w.nextBand.fetch_add(1)) < w.bands;) DrawBand(b);
+    w.DrawBands(*this);
     std::unique_lock lock(w.mutex);
     w.done.wait(lock, [&] { return w.busy == 0; });
     _target = nullptr;
@@ -529,6 +591,32 @@ namespace {
 /// Blends a run of n pixels with the quad's mode and colour; `next()` yields each texel.
 template <class Next>
 inline void BlendRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, Next next);
+
+/// Calls draw(at, count) for the stretches of an n-pixel row of a turned picture (texel
+/// coordinates U, V stepping dU, dV, 16.16, clamped to [u0, u1] x [v0, v1]) that may sample a
+/// visible texel, leaving out runs of kStretch pixels that only sample transparent ones. A
+/// stretch's samples lie between those of its two ends (the walk is straight, and clamping keeps
+/// the order), so when both ends are within a block's width of each other the samples all fall
+/// in one block and its neighbours right and below, which `nearVisible` answers for at once.
+template <class Draw>
+inline void VisibleStretches(const SoftwareRasterizer::Texture& t, int32_t U, int32_t V, int32_t dU,
+                             int32_t dV, int n, int u0, int u1, int v0, int v1, Draw draw) {
+    int start = 0, i = 0;
+    for (int32_t u = U, v = V; i + kStretch <= n;
+         i += kStretch, u += dU * kStretch, v += dV * kStretch) {
+        const int ua = std::clamp(u >> 16, u0, u1),
+                  ub = std::clamp((u + dU * (kStretch - 1)) >> 16, u0, u1);
+        const int va = std::clamp(v >> 16, v0, v1),
+                  vb = std::clamp((v + dV * (kStretch - 1)) >> 16, v0, v1);
+        const int ul = std::min(ua, ub), vl = std::min(va, vb);
+        if (std::max(ua, ub) - ul > kTexelBlock || std::max(va, vb) - vl > kTexelBlock ||
+            t.nearVisible[static_cast<size_t>(vl / kTexelBlock) * t.blocksX + ul / kTexelBlock])
+            continue;
+        if (i > start) draw(start, i - start);
+        start = i + kStretch;
+    }
+    if (n > start) draw(start, n - start);
+}
 
 /// Writes a run of opaque texels, tinted when the quad is.
 template <class Next>
@@ -815,15 +903,21 @@ void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb, const Occlus
             visible([&](int a, int b) {
                 const int n = b - a;
                 const int32_t U = r.U + r.dU * (a - r.xa), V = r.V + r.dV * (a - r.xa);
-                if (blend::StaysInside(U, r.dU, n, sx0, sx1) &&
-                    blend::StaysInside(V, r.dV, n, sy0, sy1))
-                    BlendRun(
-                        c, out + a, n,
-                        blend::TurnedTexels<false>{t.px.data(), t.w, U, V, r.dU, r.dV, 0, 0, 0, 0});
-                else
-                    BlendRun(c, out + a, n,
-                             blend::TurnedTexels<true>{t.px.data(), t.w, U, V, r.dU, r.dV, sx0, sx1,
-                                                       sy0, sy1});
+                const bool inside = blend::StaysInside(U, r.dU, n, sx0, sx1) &&
+                                    blend::StaysInside(V, r.dV, n, sy0, sy1);
+                // Only the stretches that can meet a visible texel: a crowd's turned pictures
+                // (legs, wings, antennae) are mostly transparent between their parts.
+                VisibleStretches(t, U, V, r.dU, r.dV, n, sx0, sx1, sy0, sy1, [&](int at, int k) {
+                    const int32_t u = U + r.dU * at, v = V + r.dV * at;
+                    if (inside)
+                        BlendRun(c, out + a + at, k,
+                                 blend::TurnedTexels<false>{t.px.data(), t.w, u, v, r.dU, r.dV, 0,
+                                                            0, 0, 0});
+                    else
+                        BlendRun(c, out + a + at, k,
+                                 blend::TurnedTexels<true>{t.px.data(), t.w, u, v, r.dU, r.dV, sx0,
+                                                           sx1, sy0, sy1});
+                });
             });
             continue;
         }

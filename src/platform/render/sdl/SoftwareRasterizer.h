@@ -7,7 +7,9 @@
 // whether the row is wholly opaque, so the transparent margins of a picture cost nothing and an
 // opaque background is copied rather than blended. Quads are recorded during the frame, sorted
 // into bands of rows once, and drawn at Finish, in order, by a few worker threads that each own
-// whole bands (so the result is the same as drawing in one thread). A band starts from the last
+// whole bands (so the result is the same as drawing in one thread), handed out costliest first
+// by what each took the frame before, so the crowded middle of the screen does not leave one
+// thread finishing alone. A band starts from the last
 // quad that paints all of it opaquely (the background, usually): what lies under it, the clear
 // colour included, is never drawn. Sampling is nearest-texel, as SDL's own software path does;
 // pictures are rasterised near their on-screen size, so this looks the same.
@@ -31,9 +33,12 @@
 // pass over the pixels that applies each layer in turn, exactly as drawing them one by one.
 //
 // The pixel loops are specialised per blend mode and for plain or tinted colour, blend four
-// pixels at a time, and walk only the visible part of a turned picture. SetReferenceMode(true)
-// draws every quad through the plain general loop instead, one pixel at a time; it exists so
-// the fast paths can be checked against it and must give the same pixels.
+// pixels at a time, and walk only the visible part of a turned picture: its rows are cut to the
+// rectangle around its visible texels, and within a row, stretches of 8 pixels whose texels all
+// fall in 8x8 blocks without a visible texel are left out after one look at a block map (the
+// legs, wings and antennae of a crowd's insects leave most of their rectangles empty).
+// SetReferenceMode(true) draws every quad through the plain general loop instead, one pixel at a
+// time; it exists so the fast paths can be checked against it and must give the same pixels.
 //
 // Blending, with s the premultiplied source times the quad's colour and d the frame:
 //   Alpha     d = s + d * (1 - s.a)
