@@ -150,11 +150,8 @@ void ProjectServices::AuthorBootstrap() {
             content.SetResourceAssets(resourceAssets);
             content.SetMobsAssets(enemyContent->MobsAssets());
         }));
-    _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
-        _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
-        _save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
-        return _save.get();
-    });
+    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    _bootstrap.SetSaveService(_save.get());
     _bootstrap.SetScenesServiceTemplate(platform::ObjectTemplate(
         "ScenesService", [](platform::SceneObject& root) { root.AddComponent<ScenesService>(); }));
     const auto resources = _resources;
@@ -252,7 +249,7 @@ void ProjectServices::Install() {
     _resourceStorage =
         dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
     InfluenceEffect::SetResourceStorageService(_resourceStorage);
-    _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
+    _statistics->Construct(_resourceStorage, _gamesReporter.get());
     InstallBindings(*_container);
     _container->ResolveNonLazy();
     auto* localization = _container->Resolve<platform::LocalizationPackage>();

@@ -150,9 +150,7 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     if (hero) tombstone = &BuildTombstone(world, &holderObject, hero, clips, groups.sound);
 
     platform::FloatingNumbers& numbers = BuildFloatingNumbers(world, localization);
-    BuildVisualEffects(world, numbers, [] {
-        if (Lighting* light = Lighting::Instance()) light->FlashExplosion();
-    });
+    BuildVisualEffects(world, numbers);
     BuildScreenEffects(world, localization);
     auto& noticePlace = world.CreateObject("HeroTopNotificationPlace", &holderObject);
     noticePlace.GetTransform().SetLocalPosition(
