@@ -331,6 +331,9 @@ TEST_F(AbilityRunTest, MushembosAbilityLoadsGrenadesIntoHisScattergunForItsDurat
     ASSERT_FALSE(hero->HeroCombat()->Abilities().empty());
     Ability* ability = hero->HeroCombat()->Abilities().front();
     auto& world = game->GetWorld();
+    // No insects: a shot that meets one is gone before it is looked at.
+    ASSERT_NE(EnemySpawner::Instance(), nullptr);
+    EnemySpawner::Instance()->Object().SetActive(false);
     // One shot up to the right; returns whether the shot in the air is a grenade.
     auto shoot = [&]() -> std::optional<bool> {
         for (auto* old : world.FindComponents<HeroRangeAttackColliderHandler>())

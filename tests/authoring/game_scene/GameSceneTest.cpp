@@ -337,7 +337,7 @@ TEST_F(GameSceneTest, AHeroAtItsToughestKeepsItsHeartsInsideTheBar) {
     float top = 0;  // the hero's maximum health at its last level
     for (const auto& upgrade : hero->HeroAsset()->LevelUpgrades())
         if (upgrade.isChangeMaxHealth) top = std::max(top, upgrade.maxHealth);
-    ASSERT_EQ(top, 16.f);
+    ASSERT_EQ(top, 20.f);
     auto* state = hero->HeroState();
     auto stats = state->Stats();
     stats.maxHealth = top;
@@ -346,13 +346,13 @@ TEST_F(GameSceneTest, AHeroAtItsToughestKeepsItsHeartsInsideTheBar) {
     Frames(2);
 
     HealthBar* bar = HealthBar::Instance();
-    ASSERT_EQ(bar->MaxValue(), 16);
+    ASSERT_EQ(bar->MaxValue(), 20);
     const auto* barRect = bar->Object().GetComponent<platform::RectTransform>();
     const platform::Rect area = barRect->CanvasRect();
     auto* heartsObject = Child(bar->Object(), "Hearts");
     ASSERT_NE(heartsObject, nullptr);
     const auto hearts = heartsObject->GetTransform().Children();
-    ASSERT_EQ(hearts.size(), 16u);
+    ASSERT_EQ(hearts.size(), 20u);
     const platform::Rect first =
         hearts.front()->GetComponent<platform::RectTransform>()->CanvasRect();
     const platform::Rect last =
