@@ -273,7 +273,7 @@ void BuildLocationChoice(SceneObject& canvas, platform::LocalizationPackage* loc
 
 void BuildLanguagePanel(SceneObject& canvas, platform::LocalizationPackage* localization,
                         MainMenuButtons::Parts& parts) {
-    auto& panel = Window(canvas, "LanguageContent", {900, 720}, localization, "MENU.LANGUAGE");
+    auto& panel = Window(canvas, "LanguageContent", {900, 760}, localization, "MENU.LANGUAGE");
     parts.languageContent = panel.GetTransform().Parent();
     // Each language is named in its own words: a player lost in a foreign one finds his own.
     struct Language {
@@ -281,18 +281,19 @@ void BuildLanguagePanel(SceneObject& canvas, platform::LocalizationPackage* loca
         const char* caption;
         platform::Button** button;
     };
+    // Four buttons 135 apart under the title, the last well inside the panel's bottom edge.
     float y = 160;
     for (const Language language :
          {Language{"EnglishButton", "English", &parts.enLanguageButton},
           Language{"RussianButton", "Русский", &parts.ruLanguageButton},
           Language{"ChineseButton", "中文", &parts.zhLanguageButton},
           Language{"SpanishButton", "Español", &parts.esLanguageButton}}) {
-        auto& rect = Rect(panel, language.name, {0.5f, 0.5f}, {0, y - 60}, {520, 120});
+        auto& rect = Rect(panel, language.name, {0.5f, 0.5f}, {0, y}, {520, 120});
         Picture(rect.Object(), "menu/button_wood", true);
         *language.button = &rect.Object().AddComponent<platform::Button>();
         auto& caption = Fill(rect.Object(), "Caption", 18);
         Label(caption.Object(), language.caption, 50, kInk, true);
-        y -= 140;
+        y -= 135;
     }
 }
 

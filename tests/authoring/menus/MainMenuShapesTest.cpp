@@ -206,6 +206,16 @@ TEST_P(MainMenuShapesTest, TheMainMenuAndEachOfItsWindowsFitTheScreen) {
         SceneObject* open = Object(window);
         ASSERT_TRUE(open && Shown(*open)) << window;
         ExpectTidy(*open, window);
+        // Nothing of the window hangs out of its panel.
+        SceneObject* panel = open->Find("Panel");
+        ASSERT_NE(panel, nullptr);
+        const Rect board = panel->GetComponent<platform::RectTransform>()->ScreenRect();
+        for (const Piece& p : Pieces(*panel, nullptr)) {
+            EXPECT_TRUE(p.rect.x >= board.x - 0.5f && p.rect.y >= board.y - 0.5f &&
+                        p.rect.x + p.rect.w <= board.x + board.w + 0.5f &&
+                        p.rect.y + p.rect.h <= board.y + board.h + 0.5f)
+                << window << ": " << p.name << " hangs out of the panel";
+        }
         open->SetActive(false);
         Frames(2);
     }
