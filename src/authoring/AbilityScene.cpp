@@ -5,14 +5,11 @@
 
 #include "authoring/HudTemplates.h"
 #include "core/ObjectTemplateCatalog.h"
-#include "data/HeroAsset.h"
-#include "data/IGameContentService.h"
 #include "data/IResourceStorageService.h"
 #include "game_scene/OverlayFilterHandler.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
-#include "platform/log/PlatformLog.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -28,8 +25,6 @@
 #include "units/abilities/ActiveInfluenceEffectsViewer.h"
 #include "units/abilities/InfluenceEffect.h"
 #include "units/abilities/MobActionEffects.h"
-#include "units/hero/HeroCombat.h"
-#include "units/hero/IHero.h"
 
 namespace sg::authoring {
 
@@ -186,23 +181,6 @@ void BuildScreenTint(platform::World& world, SceneObject& parent) {
         image->SetSpriteName(kTintSprite);
 }
 
-/// The hero spawner adds the hero's default abilities when it loads the hero, a frame or more
-/// after the scene is built; the hero's content names the one it carries.
-void GiveHeroItsAbility(platform::di::Container& container, const ObjectTemplateCatalog& catalog) {
-    IHero* hero = container.TryResolve<IHero>();
-    auto* content = container.TryResolve<IGameContentService>();
-    sg::HeroCombat* combat = hero ? hero->HeroCombat() : nullptr;
-    if (!combat || !content) return;
-    const auto asset = content->GetAssetHeroByTypeName(ToString(hero->HeroType()));
-    if (!asset || asset->AbilityTemplate().empty()) return;
-    if (const platform::ObjectTemplate* tmpl = catalog.Find(asset->AbilityTemplate()))
-        combat->SetDefaultAbilityTemplates({*tmpl});
-    else
-        platform::PlatformLog::Error("game scene: no ability template \"" +
-                                     asset->AbilityTemplate() + "\" for " +
-                                     std::string(ToString(hero->HeroType())));
-}
-
 }  // namespace
 
 void BuildAbilityControls(platform::World& world, platform::di::Container& container,
@@ -211,7 +189,6 @@ void BuildAbilityControls(platform::World& world, platform::di::Container& conta
     if (catalog) {
         auto& bridge = world.CreateObject("AbilityEffects", canvas.GetTransform().Parent());
         bridge.AddComponent<MobActionEffects>().SetTemplates(catalog);
-        GiveHeroItsAbility(container, *catalog);
     }
 
     if (SceneObject* controls = canvas.GetTransform().Parent()) BuildScreenTint(world, *controls);

@@ -1,5 +1,6 @@
 // The abilities in the game scene: the ability and effect templates, the bridge that lets mob
-// actions put effects on units, the hero's own ability, and the ability controls on screen.
+// actions put effects on units, and the ability controls on screen. The hero's own ability is
+// given by the hero installer when it creates the hero.
 #pragma once
 
 namespace sg::platform {
@@ -18,8 +19,6 @@ namespace sg::authoring {
 ///     which holds the ability and effect templates since start-up (AbilityTemplates.h,
 ///     ProjectServices.h);
 ///   - hands the scene's gold storage to new effect copies, when there is one;
-///   - gives the hero's combat the ability its content names (abilityTemplate), so the hero
-///     spawner's load adds it as the Main ability;
 ///   - "AbilityTintCanvas" beside the canvas (drawn under it): the screen tint that fades in
 ///     the active ability's colour while it runs;
 ///   - on the canvas: "AbilityButtons" on the right edge (the main slot, and under it the

@@ -6,6 +6,7 @@
 #include "services/ISaveService.h"
 #include "units/abilities/AbilityFactory.h"
 #include "units/hero/Hero.h"
+#include "units/hero/HeroCombat.h"
 
 namespace sg {
 
@@ -34,7 +35,20 @@ void HeroInstaller::InstallBindings(platform::di::Container& container) {
     }
     platform::SceneObject& heroObject = container.Instantiate(*tmpl, _heroSpawnPoint.Get());
     _hero = heroObject.GetComponent<Hero>();
+    GiveHeroItsAbility(heroObject, *asset, kind);
     if (_hero) container.Bind<IHero>().FromInstance(_hero).AsTransient().NonLazy();
+}
+
+void HeroInstaller::GiveHeroItsAbility(platform::SceneObject& heroObject, const HeroAsset& asset,
+                                       const std::string& kind) const {
+    auto* combat = heroObject.GetComponent<HeroCombat>();
+    if (!combat || asset.AbilityTemplate().empty()) return;
+    if (const platform::ObjectTemplate* tmpl = _templates.Find(asset.AbilityTemplate()))
+        combat->SetDefaultAbilityTemplates({*tmpl});
+    else
+        DebugService::LogMessage(
+            "No ability template \"" + asset.AbilityTemplate() + "\" for hero \"" + kind + "\"",
+            LogMessageType::ERROR);
 }
 
 }  // namespace sg

@@ -160,7 +160,9 @@ TEST_F(HeroState_, AHealIsReportedWithoutAVoiceAndABlockedBlowAsZero) {
 }  // namespace sg::test
 
 #include "core/HeroInstaller.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/AbilityFactory.h"
+#include "units/hero/HeroCombat.h"
 
 namespace sg::test {
 namespace {
@@ -197,6 +199,63 @@ TEST_F(HeroState_, TheInstallerCreatesTheCurrentHeroAtTheSpawnPointThroughTheCon
     missing.InstallBindings(container);
     EXPECT_EQ(missing.CreatedHero(), nullptr);
     EXPECT_TRUE(journal.Has("Hero template not found for current hero \"Mushembo\""));
+}
+
+/// The hero's own ability, as the shipped ones are: an Ability component on its template's root.
+class OwnAbility : public Ability {
+    void ActiveAbility() override {}
+};
+
+TEST_F(HeroState_, TheInstalledHeroCarriesTheAbilityItsSavedKindsContentNames) {
+    const platform::ObjectTemplate abilityFactory(
+        "AbilityFactory", [](platform::SceneObject& root) { root.AddComponent<AbilityFactory>(); });
+    templates.Register(platform::ObjectTemplate("AshmoHero", [](platform::SceneObject& root) {
+        root.AddComponent<Hero>().SetPlayerType(PlayerType::Ashmo);
+        root.AddComponent<HeroState>();
+        root.AddComponent<HeroCombat>();
+    }));
+    templates.Register(platform::ObjectTemplate(
+        "Rage", [](platform::SceneObject& root) { root.AddComponent<OwnAbility>(); }));
+    struct Case {
+        std::string abilityTemplate;
+        const char* shown;  // the default ability's name, or nullptr for none
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Rage", "Rage", nullptr},
+        {"", nullptr, nullptr},
+        {"Nowhere", nullptr, "No ability template \"Nowhere\" for hero \"Ashmo\""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.abilityTemplate);
+        content.heroes.clear();
+        save.heroes.heroesSaveDatas->clear();
+        auto c = Content();
+        c.heroTemplate = "AshmoHero";
+        c.abilityTemplate = k.abilityTemplate;
+        MakeHero(c);
+        platform::di::Container container(world);
+        container.Bind<IGameContentService>().FromInstance(&content);
+        container.Bind<ISaveService>().FromInstance(&save);
+        container.Bind<IResourceStorageService>().FromInstance(&gold);
+        auto& spawn = world.CreateObject("HeroSpawnPoint");
+        HeroInstaller installer(templates, spawn, abilityFactory);
+        installer.InstallBindings(container);
+        ASSERT_NE(installer.CreatedHero(), nullptr) << "the hero is made with or without one";
+        auto* own = installer.CreatedHero()->SceneObject().GetComponent<HeroCombat>();
+        ASSERT_NE(own, nullptr);
+        Ability* shown = own->DefaultFirstAbility();
+        if (k.shown) {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->Object().Name(), k.shown);
+        } else {
+            EXPECT_EQ(shown, nullptr);
+        }
+        if (k.logged)
+            EXPECT_TRUE(journal.Has(k.logged));
+        else
+            EXPECT_FALSE(journal.Has("No ability template"));  // the failing case comes last
+    }
 }
 
 /// Markers the game hands the analytics service.
