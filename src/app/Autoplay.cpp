@@ -55,10 +55,12 @@
 #include "services/AdvertisementMediation.h"
 #include "services/SaveService.h"
 #include "services/SceneType.h"
+#include "services/StatisticsData.h"
 #include "units/UnitState.h"
 #include "units/abilities/Ability.h"
 #include "units/abilities/AbilityActivator.h"
 #include "units/abilities/AbilityActivatorsContent.h"
+#include "units/enemy/MobType.h"
 #include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
@@ -125,9 +127,9 @@ AutoplayRunResult Collect(const RunRecord& record, platform::IPreferenceStore& p
 /// The interstitial a lost run may bring: the bot waits for it, watches it to its close
 /// control and closes it, as a player would, before it goes back to the menu.
 void SitThroughAds(platform::World& world) {
-    constexpr float kLongestAd = 15;
+    constexpr int kLongestAdFrames = 15 * 60;  // 15 s of 1/60 s steps
     auto* provider = world.FindSystem<platform::HouseAdMediation>();
-    for (float t = 0; t < kLongestAd; t += kStep) {
+    for (int frame = 0; frame < kLongestAdFrames; ++frame) {
         const AdvertisementMediation* facade = AdvertisementMediation::Instance();
         const bool loading = facade && facade->ADLoaderObject();
         const bool showing = provider && provider->IsShowing();
@@ -152,6 +154,10 @@ void ReadSavedProgress(const ISaveService& save, AutoplayRunResult& result) {
     const StatisticsData statistics = save.LocalStatisticsData();
     if (statistics.TotalMobKillAmountSaveData)
         result.totalKills = statistics.TotalMobKillAmountSaveData->TotalMobKill;
+    if (statistics.MobKillStatisticsSaveDatas)
+        for (const MobKillStatisticsSaveData& mob : *statistics.MobKillStatisticsSaveDatas)
+            if (mob.MobType == ToString(MobType::ForestBoss))
+                result.totalBossKills = mob.DeathsAmount;
 }
 
 }  // namespace
@@ -167,15 +173,16 @@ std::string ToJson(const AutoplayRunResult& r) {
         R"({{"run":{},"seed":{},"hero":"{}","kills":{},"score":{},"gold":{},"experience":{},)"
         R"("level":{},"bosses_defeated":{},"boss_announced":{},"boss_announced_at_score":{},)"
         R"("hero_died":{},"game_seconds":{:.3f},"frames":{},"hero_level":{},"total_gold":{},)"
-        R"("total_kills":{},"abilities_used":{},"items_used":{},"item_kills":{},"locations_entered":[{}],)"
+        R"("total_kills":{},"total_boss_kills":{},"abilities_used":{},"items_used":{},"item_kills":{},"locations_entered":[{}],)"
         R"("talents_bought":{},"slots":[{}],"heroes_owned":{},"gold_spent":{},)"
         R"("scene_changes":{},"daily_claims":{},"tutorial_steps_seen":{},"saved":{},)"
         R"("wall_ms":{:.1f}}})",
         r.run, r.seed, r.hero, r.kills, r.score, r.gold, r.experience, r.level, r.bossesDefeated,
         r.bossAnnounced ? "true" : "false", r.bossAnnouncedAtScore, r.heroDied ? "true" : "false",
-        r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.abilitiesUsed,
-        r.itemsUsed, r.itemKills, locations, r.talentsBought, slots, r.heroesOwned, r.goldSpent,
-        r.sceneChanges, r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false", r.wallMs);
+        r.gameSeconds, r.frames, r.heroLevel, r.totalGold, r.totalKills, r.totalBossKills,
+        r.abilitiesUsed, r.itemsUsed, r.itemKills, locations, r.talentsBought, slots, r.heroesOwned,
+        r.goldSpent, r.sceneChanges, r.dailyClaims, r.tutorialStepsSeen, r.saved ? "true" : "false",
+        r.wallMs);
 }
 
 /// What a player reaches for each item: the decisions name purposes, not kinds, so an item

@@ -51,6 +51,9 @@ struct AutoplayRunResult {
     std::int32_t heroLevel = 0;   // the current hero's saved level
     std::int64_t totalGold = 0;   // the saved gold
     std::int32_t totalKills = 0;  // the saved kill count of every run
+    /// The saved forest boss kills of every run, by any hand: the hero's blow, his ability or a
+    /// bomb. The swamp opens once it is above 0.
+    std::int32_t totalBossKills = 0;
     // What the bot's hands brought about, as the game saw it.
     std::int32_t abilitiesUsed = 0;  // the hero's abilities that became active
     std::int32_t itemsUsed = 0;      // thrown items that took effect

@@ -188,8 +188,7 @@ platform::FloatingNumbers& BuildFloatingNumbers(platform::World& world,
     return numbers;
 }
 
-VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbers& numbers,
-                                 std::function<void()> flashExplosion) {
+VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbers& numbers) {
     auto& holder = world.CreateObject("VisualEffect");
     holder.SetActive(false);
     auto& effects = holder.AddComponent<VisualEffect>();
@@ -224,7 +223,6 @@ VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbe
     effects.SetBoomTextEffect(boom);
     effects.SetShotTextEffect(TextStyle({1, 0.9f, 0.3f, 1}, 52, "", false));
     effects.SetFloatingNumbers(&numbers);
-    effects.SetFlashExplosion(std::move(flashExplosion));
     holder.SetActive(true);
     return effects;
 }

@@ -45,10 +45,8 @@ platform::ObjectTemplate SpriteEffectTemplate(std::string name, const std::strin
 platform::FloatingNumbers& BuildFloatingNumbers(platform::World& world,
                                                 platform::LocalizationPackage* localization);
 /// The effect maker with every effect kind and the damage (red), heal (green), block, boom and
-/// shot texts, using `numbers` for its texts. `flashExplosion` is the lighting's explosion
-/// flash (may be empty).
-VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbers& numbers,
-                                 std::function<void()> flashExplosion = {});
+/// shot texts, using `numbers` for its texts.
+VisualEffect& BuildVisualEffects(platform::World& world, platform::FloatingNumbers& numbers);
 /// A canvas with the boss-has-come, boss-defeated and new-location announcements (texts from the
 /// translation names "HUD.BOSS_HAS_COME", "HUD.BOSS_DEFEATED", "HUD.NEW_LOCATION_OPEN") and
 /// the red hit / green heal flashes (the hit flash also shakes the camera a little).

@@ -74,7 +74,10 @@ void AddCardDragParts(SceneObject& card, CardSettings& settings, platform::Audio
 
     auto& layer = card.GetWorld().CreateObject("LiftedLayer", &card);
     layer.AddComponent<platform::RectTransform>();
-    layer.AddComponent<platform::Canvas>().SetSortOrder(70);
+    auto& layerCanvas = layer.AddComponent<platform::Canvas>();
+    layerCanvas.SetSortOrder(70);
+    // The lifted picture keeps the size it has on the screen's own canvas, upright phones too.
+    layerCanvas.SetTurnsWithScreen(true);
     auto& picture = Child(layer, "LiftedPicture");
     picture.SetSizeDelta({190, 190});
     auto& pictureImage = picture.Object().AddComponent<platform::UiImage>();
@@ -157,7 +160,7 @@ InventorySlotRow FitInventoryScreen(ItemsContentBlock& items, platform::di::Cont
     SceneObject& host = panel ? *panel : items.Object();
     if (SceneObject* description = host.Find("Description"))
         if (auto* rect = description->GetComponent<platform::RectTransform>())
-            rect->SetSizeDelta({rect->SizeDelta().x, 80});
+            rect->SetSizeDelta({rect->SizeDelta().x, 74});
     // How to fill a slot, between the description and the slots.
     auto& hint =
         HintLine(host, container.TryResolve<platform::LocalizationPackage>(), "INVENTORY.HINT");

@@ -29,7 +29,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "services/MemorySaveService.h"
 #include "units/abilities/SimpleInfluenceEffect.h"
 
 namespace sg::authoring {
@@ -226,19 +225,6 @@ std::vector<std::shared_ptr<ItemAsset>> LoadItemAssets(
                contentDirectory,
                [&templates](std::string_view name) { return templates.Has(name); })
         .items;
-}
-
-void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
-                        MemorySaveService& save) {
-    std::vector<std::string> names;
-    for (const auto& item : items) {
-        item->Construct(&save);
-        MemorySaveService* target = &save;
-        item->ItemOnUpdate.Add(&save, item.get(),
-                               [target] { target->SaveData(target->LocalItemsData()); });
-        names.emplace_back(item->TypeName());
-    }
-    save.SetContentNames(std::move(names), {std::string(ToString(ResourceType::Gold))}, {});
 }
 
 void BuildItemButtons(platform::SceneObject& canvas) {

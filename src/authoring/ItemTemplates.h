@@ -20,7 +20,6 @@ class Container;
 
 namespace sg {
 class ItemAsset;
-class MemorySaveService;
 }  // namespace sg
 
 namespace sg::authoring {
@@ -66,11 +65,6 @@ void RegisterItemTemplates(ObjectTemplateCatalog& catalog, const ItemTemplateSet
 /// sprites; problems are logged by the loader and the files that are fine load.
 std::vector<std::shared_ptr<ItemAsset>> LoadItemAssets(
     const std::filesystem::path& contentDirectory, const ObjectTemplateCatalog& templates);
-
-/// Hands the items the save: each reads and changes its own record, and every change writes the
-/// items record. The save learns the item kinds (and gold) so a new player gets their records.
-void ConnectItemsToSave(const std::vector<std::shared_ptr<ItemAsset>>& items,
-                        MemorySaveService& save);
 
 /// The inventory has three slots, as many as the save gives a new player records.
 constexpr int INVENTORY_SLOT_COUNT = 3;

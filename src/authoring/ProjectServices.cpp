@@ -22,7 +22,7 @@
 #include "data/ResourceType.h"
 #include "game_scene/GameState.h"
 #include "platform/animation/AnimatorControllerLoader.h"
-#include "platform/audio/synth/RecipeLoader.h"
+#include "platform/audio/synth/RecipeClipCache.h"
 #include "platform/cloud/CloudDatabaseSystem.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/engine/SceneObject.h"
@@ -30,7 +30,6 @@
 #include "platform/log/PlatformLog.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/LocalGamesService.h"
-#include "platform/storage/ContentReader.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
 #include "services/GamesServiceAchievements.h"
@@ -48,61 +47,10 @@
 
 namespace sg::authoring {
 
-namespace {
-
-/// Clips made from their recipes the first time something asks for them, so start-up does not
-/// read sounds (and songs) nobody hears; their samples are synthesised only when an audio
-/// backend first reads them, so a headless run (silent backend, lengths only) synthesises
-/// nothing. Recipes are found by name anywhere under the audio folder (heroes keep theirs in a
-/// sub-folder). A missing or broken recipe is reported once and plays nothing.
-class ClipCache {
-public:
-    explicit ClipCache(std::filesystem::path directory) : _directory(std::move(directory)) {
-        std::error_code error;
-        for (auto it = std::filesystem::recursive_directory_iterator(_directory, error);
-             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            if (it->is_regular_file(error) && it->path().extension() == ".json")
-                _paths.emplace(it->path().stem().string(), it->path());
-        }
-    }
-
-    platform::AudioClipPtr Find(std::string_view name) {
-        if (name.empty()) return nullptr;
-        const auto it = _clips.find(name);
-        if (it != _clips.end()) return it->second;
-        platform::AudioClipPtr clip = Make(std::string(name));
-        _clips.emplace(std::string(name), clip);
-        return clip;
-    }
-
-private:
-    platform::AudioClipPtr Make(const std::string& name) {
-        const auto known = _paths.find(name);
-        const auto path = known != _paths.end() ? known->second : _directory / (name + ".json");
-        platform::ContentProblems unread(path.string());
-        const auto text = platform::ReadContentFile(path, platform::FileKind::SoundRecipe, unread);
-        if (!text) {
-            platform::PlatformLog::Error(unread.OneLine());
-            return nullptr;
-        }
-        std::vector<platform::RecipeError> errors;
-        auto clip = platform::RecipeLoader::BuildClip(
-            *text, path.string(), name, errors, platform::RecipeLoader::Rendering::OnFirstUse);
-        if (!clip) platform::PlatformLog::Error(platform::RecipeLoader::OneLine(path, errors));
-        return clip;
-    }
-
-    std::filesystem::path _directory;
-    std::map<std::string, std::filesystem::path, std::less<>> _paths;
-    std::map<std::string, platform::AudioClipPtr, std::less<>> _clips;
-};
-
-}  // namespace
-
 ProjectServices::ProjectServices(platform::World& world, platform::IPreferenceStore& preferences,
                                  ProjectSettings settings)
     : _world(world), _preferences(preferences), _settings(std::move(settings)) {
-    auto cache = std::make_shared<ClipCache>(_settings.contentDirectory / "audio");
+    auto cache = std::make_shared<platform::RecipeClipCache>(_settings.contentDirectory / "audio");
     _clips = [cache](std::string_view name) { return cache->Find(name); };
     _database = _settings.cloudDatabase;
     if (!_database) {
@@ -202,11 +150,8 @@ void ProjectServices::AuthorBootstrap() {
             content.SetResourceAssets(resourceAssets);
             content.SetMobsAssets(enemyContent->MobsAssets());
         }));
-    _bootstrap.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
-        _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
-        _save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
-        return _save.get();
-    });
+    _save = std::make_unique<sg::SaveService>(*_database, _preferences, _world.Rng());
+    _bootstrap.SetSaveService(_save.get());
     _bootstrap.SetScenesServiceTemplate(platform::ObjectTemplate(
         "ScenesService", [](platform::SceneObject& root) { root.AddComponent<ScenesService>(); }));
     const auto resources = _resources;
@@ -304,7 +249,7 @@ void ProjectServices::Install() {
     _resourceStorage =
         dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
     InfluenceEffect::SetResourceStorageService(_resourceStorage);
-    _statistics->Construct(_resourceStorage, _gamesReporter->StatisticsReporter());
+    _statistics->Construct(_resourceStorage, _gamesReporter.get());
     InstallBindings(*_container);
     _container->ResolveNonLazy();
     auto* localization = _container->Resolve<platform::LocalizationPackage>();

@@ -40,7 +40,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/games/IGamesService.h"
-#include "platform/services/paths/VertexPath.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "services/Audio.h"
 #include "services/GamesServiceReporter.h"
@@ -56,34 +55,9 @@ namespace sg::authoring {
 namespace {
 
 using platform::SceneObject;
-using platform::Vec3;
 
 /// Where the level-up and new-location notices rise from: above the hero's cap.
 constexpr float kNoticeHeight = 2.6f;
-
-std::shared_ptr<const platform::VertexPath> Shifted(const MobPathShape& path, Vec3 by) {
-    if (!path) return path;
-    std::vector<Vec3> vertices = path->Vertices();
-    for (Vec3& v : vertices) v = v + by;
-    return std::make_shared<const platform::VertexPath>(std::move(vertices));
-}
-
-/// The layout is drawn around its own hero position; the scene's hero stands where the game
-/// scene puts it, so every point and path moves by the difference.
-void MoveLayoutTo(SpawnPointLayout& layout, Vec3 hero) {
-    const Vec3 by = hero - layout.heroPosition;
-    layout.heroPosition = hero;
-    for (auto* group :
-         {&layout.leftEdgeSpawnPoint, &layout.rightEdgeSpawnPoint, &layout.groundSpawnPoints,
-          &layout.staticGroundSpawnPoints, &layout.topSpawnPoints, &layout.bottomSpawnPoints}) {
-        for (SpawnPointLayout::Point& point : *group) {
-            point.position = point.position + by;
-            for (auto& path : point.spawnMobPaths) path = Shifted(path, by);
-            for (auto& path : point.educationMobPaths) path = Shifted(path, by);
-            point.targetPath = Shifted(point.targetPath, by);
-        }
-    }
-}
 
 EnemySpawner& BuildEnemySpawner(SceneObject& root, const SceneContext& context,
                                 platform::di::Container& container, IHero* hero) {
@@ -106,7 +80,7 @@ EnemySpawner& BuildEnemySpawner(SceneObject& root, const SceneContext& context,
 
     std::string error;
     if (auto layout = SpawnPointLayout::Load(context.contentDirectory, &error)) {
-        MoveLayoutTo(*layout, {HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
+        layout->MoveTo({HERO_SPAWN_POINT.x, HERO_SPAWN_POINT.y, 0});
         auto make = [&points](const std::vector<SpawnPointLayout::Point>& group) {
             return SpawnPointLayout::CreateSpawnPoints(group, points);
         };
@@ -176,9 +150,7 @@ void BuildRun(platform::World& world, const SceneContext& context, SceneObject& 
     if (hero) tombstone = &BuildTombstone(world, &holderObject, hero, clips, groups.sound);
 
     platform::FloatingNumbers& numbers = BuildFloatingNumbers(world, localization);
-    BuildVisualEffects(world, numbers, [] {
-        if (Lighting* light = Lighting::Instance()) light->FlashExplosion();
-    });
+    BuildVisualEffects(world, numbers);
     BuildScreenEffects(world, localization);
     auto& noticePlace = world.CreateObject("HeroTopNotificationPlace", &holderObject);
     noticePlace.GetTransform().SetLocalPosition(

@@ -6,6 +6,7 @@
 
 #include "authoring/InventoryScreen.h"
 #include "authoring/MenuKit.h"
+#include "authoring/MenuScreenShapes.h"
 #include "authoring/SceneServices.h"
 #include "authoring/ScreenCare.h"
 #include "authoring/ShopTemplates.h"
@@ -123,6 +124,7 @@ void BuildShopScene(platform::World& world, const SceneContext& context) {
             for (const auto& step : sectionSteps)
                 if (auto* object = step.Get()) object->SetActive(true);
         });
+        LayOutShopForPortrait(canvas, heroes, items);
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, &parts.heroesButton->Object());
@@ -143,6 +145,7 @@ void BuildInventoryScene(platform::World& world, const SceneContext& context) {
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::Inventory_General,
                           FirstWith<InventorySlots>(area));
+        LayOutInventoryForPortrait(canvas, items);
         items.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, canvas.GetTransform().GetChild(0));
@@ -161,6 +164,7 @@ void BuildSkillTreeScene(platform::World& world, const SceneContext& context) {
         container.InjectTree(root);
         AddScreenTutorial(root, canvas, context, EducationType::SkillTree_General,
                           heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);
+        LayOutSkillTreeForPortrait(canvas, heroes);
         heroes.Object().SetActive(true);
         AddClicks(root, context);
         SelectFirst(world, heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr);

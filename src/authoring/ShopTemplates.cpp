@@ -217,12 +217,12 @@ HeroesContentBlock& BuildHeroesSection(SceneObject& parent, const SceneContext& 
     parts.healthValueText =
         &PlainText(health.Object(), 36, kInk, platform::TextAnchor::MiddleLeft, true);
     caption("DamageCaption", "SHOP.DAMAGE", {40, -70}, {420, 40});
-    auto& damage = Rect(panel, "Damage", {0, 1}, {40, -108}, {600, 84});
+    auto& damage = Rect(panel, "Damage", {0, 1}, {40, -112}, {600, 80});
     parts.damageValueText = &PlainText(damage.Object(), 28, kInk, platform::TextAnchor::UpperLeft);
     parts.damageValueText->SetRichText(true);
     parts.damageValueText->SetBestFit(true, 16, 28);
     caption("CooldownCaption", "SHOP.COOLDOWN", {40, -196}, {420, 40});
-    auto& cooldown = Rect(panel, "Cooldown", {0, 1}, {40, -234}, {600, 84});
+    auto& cooldown = Rect(panel, "Cooldown", {0, 1}, {40, -238}, {600, 80});
     parts.attackCooldownValueText =
         &PlainText(cooldown.Object(), 28, kInk, platform::TextAnchor::UpperLeft);
     parts.attackCooldownValueText->SetRichText(true);
@@ -278,7 +278,7 @@ ItemsContentBlock& BuildItemsSection(SceneObject& parent, const SceneContext& co
     auto& panel = Rect(section, "Info", {0, 1}, {420, -20}, {1430, 390}).Object();
     Picture(panel, "menu/panel", true);
     // The preview's name and description, larger, beside the card.
-    auto& info = Rect(panel, "Description", {0, 1}, {40, -40}, {1000, 300});
+    auto& info = Rect(panel, "Description", {0, 1}, {40, -40}, {860, 300});
     auto& infoText =
         WrapLabel(info.Object(), localization, "", 36, kInk, platform::TextAnchor::UpperLeft);
     auto& buy = PlateButton(panel, "BuyButton", {1, 0}, {-30, 22}, {470, 120}, localization,
@@ -320,15 +320,15 @@ SceneObject& BuildResourcesSection(SceneObject& parent, const SceneContext& cont
     auto& card = Rect(section, "RewardedGoldCard", {0.5f, 0.5f}, {0, 0}, {560, 720});
     Picture(card.Object(), "menu/card", true);
     ResourceCard::Parts parts;
-    auto& picture = Rect(card.Object(), "Picture", {0.5f, 1}, {0, -50}, {300, 300});
+    auto& picture = Rect(card.Object(), "Picture", {0.5f, 1}, {0, -40}, {260, 260});
     parts.spriteRenderer = &Picture(picture.Object(), "");
     parts.spriteRenderer->SetPreserveAspect(true);
-    auto& title = Rect(card.Object(), "Title", {0.5f, 1}, {0, -370}, {500, 70});
+    auto& title = Rect(card.Object(), "Title", {0.5f, 1}, {0, -312}, {500, 64});
     parts.titleText = &LocalLabel(title.Object(), localization, "", 48, kInk, true);
-    auto& description = Rect(card.Object(), "Description", {0.5f, 1}, {0, -446}, {480, 100});
+    auto& description = Rect(card.Object(), "Description", {0.5f, 1}, {0, -384}, {480, 110});
     parts.descriptionText = &WrapLabel(description.Object(), localization, "", 30, kInk,
                                        platform::TextAnchor::UpperCenter);
-    auto& price = Rect(card.Object(), "Price", {0.5f, 0}, {0, 170}, {400, 60});
+    auto& price = Rect(card.Object(), "Price", {0.5f, 0}, {0, 164}, {400, 56});
     parts.priceText = &LocalLabel(price.Object(), localization, "", 44, Color::Hex(0x2a8a2e), true);
     parts.button = &PlateButton(card.Object(), "WatchButton", {0.5f, 0}, {0, 36}, {460, 120},
                                 localization, "SHOP.WATCH_AD", true);

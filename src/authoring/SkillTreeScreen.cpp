@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kGap = 24;
 constexpr float kHintHeight = 40;
+// The button under the card stops short of the row under it.
+constexpr float kButtonHeight = 100;
 
 platform::RectTransform* RectOf(platform::SceneObject* object) {
     return object ? object->GetComponent<platform::RectTransform>() : nullptr;
@@ -88,7 +90,7 @@ void FitSkillTreeScreen(HeroesContentBlock& heroes, platform::di::Container& con
         rect->SetPivot({0, 1});
         rect->SetAnchoredPosition(
             {card->AnchoredPosition().x, card->AnchoredPosition().y - card->SizeDelta().y - kGap});
-        rect->SetSizeDelta({card->SizeDelta().x, rect->SizeDelta().y});
+        rect->SetSizeDelta({card->SizeDelta().x, kButtonHeight});
     }
     panel->SetActive(false);
 }

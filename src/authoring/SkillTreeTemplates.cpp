@@ -93,7 +93,10 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     auto& world = skill.GetWorld();
     auto& layer = world.CreateObject("SkillInformation", &skill);
     layer.AddComponent<platform::RectTransform>();
-    layer.AddComponent<platform::Canvas>().SetSortOrder(60);
+    auto& layerCanvas = layer.AddComponent<platform::Canvas>();
+    layerCanvas.SetSortOrder(60);
+    // On an upright phone the panel keeps its size: the layer turns like the screen's canvas.
+    layerCanvas.SetTurnsWithScreen(true);
     auto& dim = Rect(layer, "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
     dim.SetAnchors({0, 0}, {1, 1});
     Image(dim.Object(), "", true).SetColor(Color(0, 0, 0, 0.55f));
@@ -105,12 +108,12 @@ BranchSkillInformation& BuildInformation(SceneObject& skill, const SharedLooks& 
     auto& titleText = Label(title.Object(), "", 46, kGold);
     titleText.SetBold(true);
     titleText.SetBestFit(true, 24, 46);
-    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 44});
+    auto& description = Rect(panel.Object(), "Description", {0.5f, 0.5f}, {600, 160}, {0, 34});
     auto& descriptionText = Label(description.Object(), "", 30, kCream);
     descriptionText.SetWrap(true);
     descriptionText.SetBestFit(true, 16, 30);
 
-    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 134}, {0, 0.5f});
+    auto& priceWord = Rect(panel.Object(), "PriceWord", {0, 0}, {220, 50}, {40, 140}, {0, 0.5f});
     FollowLanguage(Label(priceWord.Object(), "", 30, kCream, platform::TextAnchor::MiddleLeft),
                    looks.settings.localization, looks.layout.priceTranslationName);
     auto& coin = Rect(panel.Object(), "Coin", {0, 0}, {44, 44}, {40, 84}, {0, 0.5f});

@@ -4,8 +4,8 @@
 #include "core/DebugService.h"
 #include "data/GameContentService.h"
 #include "data/ResourceStorageService.h"
-#include "services/ISaveService.h"
 #include "services/OnlineStartupService.h"
+#include "services/SaveService.h"
 #include "services/ScenesService.h"
 #include "services/ServicesCoreInitializer.h"
 
@@ -23,10 +23,15 @@ void BootstrapInstaller::InstallBindings(platform::di::Container& container) {
         .FromNewTemplateCopy(_gameContentServiceTemplate)
         .AsSingle()
         .NonLazy();
-    SaveServiceSource save = _saveServiceSource;
+    SaveService* save = _saveService;
     container.Bind<ISaveService>()
         .FromMethod([save](platform::di::Container& c) -> ISaveService* {
-            return save ? save(c) : nullptr;
+            if (!save) {
+                DebugService::LogMessage("the project has no save service", LogMessageType::ERROR);
+                return nullptr;
+            }
+            save->Construct(c.Resolve<IOnlineStartupService>(), c.Resolve<IGameContentService>());
+            return save;
         })
         .AsSingle()
         .NonLazy();

@@ -2,20 +2,18 @@
 // fixed order, through the composition container.
 #pragma once
 
-#include <functional>
-
 #include "platform/di/Container.h"
 #include "platform/engine/ObjectTemplate.h"
 
 namespace sg {
 
-class ISaveService;
+class SaveService;
 
 /// Binds, every binding single and created when the installer runs, in this order:
 ///   1  BootstrapInstaller       the installer itself
 ///   2  IOnlineStartupService    OnlineStartupService, from a new copy of its template
 ///   3  IGameContentService      GameContentService (all such components of the template)
-///   4  ISaveService             the save service the installer's source makes
+///   4  ISaveService             the save service it is given, constructed here
 ///   5  IScenesService           ScenesService, from a new copy of its template
 ///   6  IResourceStorageService  ResourceStorageService, from a new copy of its template
 ///   7  IDebugService            DebugService, from a new copy of its template
@@ -23,24 +21,25 @@ class ISaveService;
 /// The copies are kept alive across scene loads. The container injects every component of a
 /// copy as it is made, so each service's Construct receives the services bound before it.
 ///
-/// The save service is not an engine component (its records are plain data the tests drive
-/// without a world), so the installer is given the source that makes it rather than a template;
-/// it is asked in its place in the order and the installer owns nothing of it.
+/// The save service is not an engine component: its records are plain data the tests drive
+/// without a world, and it has to outlive the frame loop to write the last records at exit, so
+/// whoever owns the cloud database and the preference store makes it next to them. The
+/// installer is given that instance; in its place in the order it calls the service's
+/// Construct with the online start-up and content services bound before it, and binds it.
+/// Without one, ISaveService answers nothing (logged once, at install).
 ///
 /// Install runs once per container: the project's services exist once per process, and a
 /// second Install is logged and changes nothing. The object templates are set by whoever
 /// authors the project (authoring/ProjectServices).
 class BootstrapInstaller : public platform::di::IInstaller {
 public:
-    using SaveServiceSource = std::function<ISaveService*(platform::di::Container&)>;
-
     void SetOnlineStartupServiceTemplate(platform::ObjectTemplate t) {
         _onlineStartupServiceTemplate = std::move(t);
     }
     void SetGameContentServiceTemplate(platform::ObjectTemplate t) {
         _gameContentServiceTemplate = std::move(t);
     }
-    void SetSaveServiceSource(SaveServiceSource source) { _saveServiceSource = std::move(source); }
+    void SetSaveService(SaveService* saveService) { _saveService = saveService; }
     void SetScenesServiceTemplate(platform::ObjectTemplate t) {
         _scenesServiceTemplate = std::move(t);
     }
@@ -62,7 +61,7 @@ public:
 private:
     platform::ObjectTemplate _onlineStartupServiceTemplate;
     platform::ObjectTemplate _gameContentServiceTemplate;
-    SaveServiceSource _saveServiceSource;
+    SaveService* _saveService = nullptr;
     platform::ObjectTemplate _scenesServiceTemplate;
     platform::ObjectTemplate _resourceStorageServiceTemplate;
     platform::ObjectTemplate _debugServiceTemplate;

@@ -3,6 +3,7 @@
 
 #include "data/Counter.h"
 #include "services/ISaveService.h"
+#include "services/Statistics.h"
 
 namespace sg {
 
@@ -48,8 +49,7 @@ void EnemyData::AddStatistics(std::int32_t value) {
         if (statistics.TotalMobKillAmountSaveData) {
             auto& total = statistics.TotalMobKillAmountSaveData->TotalMobKill;
             total = SaturatingAdd(total, value);
-            if (s_totalKillReporter)
-                s_totalKillReporter(statistics.TotalMobKillAmountSaveData->TotalMobKill);
+            Statistics::ReportTotalKillProgress(total);
         }
     }
     EnemyOnUpdateEvent.Raise();

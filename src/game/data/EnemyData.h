@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +31,6 @@ public:
 
     /// Raised after this kind's kill statistics were read or changed.
     Notification<> EnemyOnUpdateEvent;
-
-    /// Where the total-kills achievement progress goes (the statistics service sets it while it
-    /// exists); without one the progress is simply not reported.
-    using TotalKillReporter = std::function<void(std::int32_t totalKills)>;
-    static void SetTotalKillProgressReporter(TotalKillReporter reporter) {
-        s_totalKillReporter = std::move(reporter);
-    }
 
     // --- accessors ----------------------------------------------------------------------------
     const std::string& LocalTranslationName() const { return _content.localTranslationName; }
@@ -86,14 +78,13 @@ public:
     /// After the statistics were loaded: caches this kind's count and raises EnemyOnUpdateEvent.
     void UpdateEnemy(const TotalMobKillAmountSaveData& total,
                      const std::vector<MobKillStatisticsSaveData>& kinds);
-    /// One more kill (or `value` more) of this kind by the player.
+    /// One more kill (or `value` more) of this kind by the player; the new kill total goes to
+    /// the statistics' achievement thresholds (Statistics::ReportTotalKillProgress).
     void AddStatistics(std::int32_t value);
 
 private:
     static MobKillStatisticsSaveData* FindRecord(std::vector<MobKillStatisticsSaveData>& list,
                                                  sg::MobType type);
-
-    static inline TotalKillReporter s_totalKillReporter;
 
     EnemyDataContent _content;
     std::int32_t _deathsAmountFromPlayer = 0;

@@ -107,7 +107,6 @@ Enemy* EnemySpawner::SpawnEnemy(std::shared_ptr<EnemyData> enemyData) {
 }
 
 std::int32_t EnemySpawner::KillCount() const {
-    if (_killCount) return _killCount();
     if (_hero && _hero->HeroState()) return _hero->HeroState()->GetMobKillCount();
     return 0;
 }

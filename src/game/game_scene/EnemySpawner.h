@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,7 +39,9 @@ class LocationData;
 class UnitState;
 
 /// Pace: after each spawn the spawner waits `_spawnDelay`, then takes kills / divisor off it
-/// again, never below SPAWN_DELAY_LIMIT, so the reduction piles up cycle after cycle.
+/// again, never below SPAWN_DELAY_LIMIT, so the reduction piles up cycle after cycle. Kills are
+/// the hero's kills in this run as his state counts them (the run score), read from the hero
+/// given to Construct; without a hero state they are 0.
 ///
 /// Spawn points: a kind's allowed groups are the candidates; the point used last is never used
 /// twice in a row. When it is the only candidate there is no other choice, and it is used again
@@ -92,10 +93,6 @@ public:
                         const std::vector<SpawnPoint*>& staticGround,
                         const std::vector<SpawnPoint*>& top,
                         const std::vector<SpawnPoint*>& bottom);
-    /// The run score the pace follows; the hero's kill count when not set.
-    void SetKillCountSource(std::function<std::int32_t()> source) {
-        _killCount = std::move(source);
-    }
 
     // --- location ---------------------------------------------------------------------------
     /// The location service entered its default location: spawning starts 2 s later (4 s on
@@ -132,7 +129,7 @@ public:
     SpawnPoint* GetRandomEdgeSpawnPoint();
 
     /// The living mobs, in spawn order.
-    std::vector<platform::SceneObject*> SpawnedMobs() const;
+    std::vector<platform::SceneObject*> SpawnedMobs() const override;
     float SpawnDelay() const { return _spawnDelay; }
     float MobSpeedModifier() const { return _mobSpeedModifier; }
     bool IsSpawnStopped() const { return _isHeroDead; }
@@ -192,7 +189,6 @@ private:
     ISaveService* _saveService = nullptr;
     platform::IPreferenceStore* _preferences = nullptr;
     std::vector<sg::EnemySpawnParameters> _enemySpawnParameters;
-    std::function<std::int32_t()> _killCount;
     std::vector<UnderInfluence> _underInfluenceEffects;
     std::uint64_t _nextInfluenceId = 1;
     const platform::Material* _currentMobMaterial = nullptr;

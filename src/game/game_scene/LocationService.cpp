@@ -11,8 +11,8 @@
 #include "game_scene/BossSpawner.h"
 #include "game_scene/EnemySpawner.h"
 #include "platform/engine/SceneObject.h"
+#include "services/Statistics.h"
 #include "units/UnitState.h"
-#include "units/hero/HeroState.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
@@ -138,12 +138,6 @@ void LocationService::SetNextBehaviour() {
     SetBehaviour(std::next(it)->get());
 }
 
-std::int32_t LocationService::SessionScore() const {
-    if (_sessionScore) return _sessionScore();
-    if (_hero && _hero->HeroState()) return _hero->HeroState()->GetMobKillCount();
-    return 0;
-}
-
 BossSpawner* LocationService::Boss() const {
     if (BossSpawner* connected = _bossSpawner.Get()) return connected;
     return BossSpawner::Instance();
@@ -162,7 +156,7 @@ void LocationService::EnemyKilledEventHandler(EnemyKilledEvent& e) {
     boss->AddBossInvokeCounter(1);
 
     const LocationData& location = _currentBehaviour->LocationData();
-    if (SessionScore() >= location.LocationTarget() &&
+    if (Statistics::GetSessionScore() >= location.LocationTarget() &&
         boss->BossInvokeCounter() >= BOSS_INVOKE_KILLS) {
         DebugService::LogMessage("Location On Finished before Boss Spawn", LogMessageType::MOB);
         _currentLocationBehaviourOnFinishedEvent.Raise(location.BossEnemyDatas());

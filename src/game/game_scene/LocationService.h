@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,9 +36,9 @@ class LocationData;
 /// The boss: every kill by the hero of a mob that is not a boss, while the boss spawner has no
 /// fight under way and has not won it, adds one to the spawner's invoke counter. Once the run
 /// score is at least the location's target and the counter at least BOSS_INVOKE_KILLS, the
-/// location is declared finished with its bosses. The run score is read when the kill reaches
-/// the service (Statistics' session score, else the hero's kill count), so the hero's own kill
-/// handler has to be registered first; the scene creates the hero before this service.
+/// location is declared finished with its bosses. The run score is Statistics' session score,
+/// read when the kill reaches the service; the hero's own kill handler stores it, so it has to be
+/// registered first: the scene creates the hero before this service.
 ///
 /// A won boss fight stays won for the rest of the run: the run never moves to another location
 /// by itself (the swamp is chosen in the main menu once the forest boss has fallen), and later
@@ -48,16 +47,12 @@ class LocationService : public platform::Component, public ILocationService {
 public:
     static constexpr std::int32_t BOSS_INVOKE_KILLS = 5;
 
-    using SessionScoreSource = std::function<std::int32_t()>;
-
     void Construct(IGameContentService* gameContentService, IHero* hero);
 
     // --- scene set-up -----------------------------------------------------------------------
     void SetLocationSettings(std::vector<std::shared_ptr<const LocationData>> locations) {
         _locationSettings = std::move(locations);
     }
-    /// Statistics.GetSessionScore; the hero's kill count in this run when not set.
-    void SetSessionScoreSource(SessionScoreSource source) { _sessionScore = std::move(source); }
     /// Where the run starts; set before the first frame.
     void SetDefaultLocationType(LocationType type) { _defaultLocationType = type; }
     LocationType DefaultLocationType() const { return _defaultLocationType; }
@@ -94,7 +89,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::int32_t SessionScore() const;
     BossSpawner* Boss() const;
 
     Notification<ILocationBehaviour&> _defaultLocationBehaviourOnInitializedEvent;
@@ -106,7 +100,6 @@ private:
     ILocationBehaviour* _currentBehaviour = nullptr;
     IGameContentService* _gameContentService = nullptr;
     IHero* _hero = nullptr;
-    SessionScoreSource _sessionScore;
     platform::Ref<EnemySpawner> _enemySpawner;
     platform::Ref<BossSpawner> _bossSpawner;
     bool _spawnersConnected = false;

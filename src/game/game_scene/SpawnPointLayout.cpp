@@ -76,7 +76,28 @@ std::vector<SpawnPointLayout::Point> ReadGroup(const ContentReader& root, std::s
     return points;
 }
 
+MobPathShape Shifted(const MobPathShape& path, platform::Vec3 by) {
+    if (!path) return path;
+    std::vector<platform::Vec3> vertices = path->Vertices();
+    for (platform::Vec3& v : vertices) v = v + by;
+    return std::make_shared<const platform::VertexPath>(std::move(vertices));
+}
+
 }  // namespace
+
+void SpawnPointLayout::MoveTo(platform::Vec3 hero) {
+    const platform::Vec3 by = hero - heroPosition;
+    heroPosition = hero;
+    for (auto* group : {&leftEdgeSpawnPoint, &rightEdgeSpawnPoint, &groundSpawnPoints,
+                        &staticGroundSpawnPoints, &topSpawnPoints, &bottomSpawnPoints}) {
+        for (Point& point : *group) {
+            point.position = point.position + by;
+            for (auto& path : point.spawnMobPaths) path = Shifted(path, by);
+            for (auto& path : point.educationMobPaths) path = Shifted(path, by);
+            point.targetPath = Shifted(point.targetPath, by);
+        }
+    }
+}
 
 std::optional<SpawnPointLayout> SpawnPointLayout::Parse(std::string_view text,
                                                         std::string_view fileName,

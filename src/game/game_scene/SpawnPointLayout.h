@@ -56,6 +56,11 @@ struct SpawnPointLayout {
     static std::optional<SpawnPointLayout> Load(const std::filesystem::path& contentDirectory,
                                                 std::string* error = nullptr);
 
+    /// The layout is drawn around its own hero position; a scene whose hero stands elsewhere
+    /// moves every point and path of every group by the difference, so the paths still end at
+    /// the hero. Paths are copied, not changed in place: another layout may share them.
+    void MoveTo(platform::Vec3 hero);
+
     /// The scene objects of one group, each with its SpawnPoint, under `parent`.
     static std::vector<SpawnPoint*> CreateSpawnPoints(const std::vector<Point>& group,
                                                       platform::SceneObject& parent);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game_scene/Lighting.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/ParticleSystem.h"
@@ -102,7 +103,7 @@ platform::SceneObject* VisualEffect::InstantiateEffect(platform::Vec3 position,
         case EffectType::MobExplosion:
         case EffectType::PoisonExplosion:
             ShowText(_boomTextEffect, position, std::nullopt);
-            if (_flashExplosion) _flashExplosion();
+            if (Lighting* lighting = Lighting::Instance()) lighting->FlashExplosion();
             break;
         case EffectType::PopUpShotTextEffect:
             if (!_shotStrings.empty()) {

@@ -2,7 +2,6 @@
 // heal and block numbers with a colour flash of the unit that was hit.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +34,9 @@ namespace sg {
 /// until its parent goes.
 ///
 /// Floating texts go through the floating-text package (the one given to SetFloatingNumbers,
-/// else FloatingNumbers::Instance()); without a package no text is shown.
+/// else FloatingNumbers::Instance()); without a package no text is shown. Mob and poison
+/// explosions also flash the scene's light (Lighting::Instance), as explosive abilities and the
+/// bomb do.
 class VisualEffect : public platform::Component, public IFloatingNumbers, public IMobVisualEffects {
 public:
     static constexpr float HIT_COLOR_DURATION = 0.25f;
@@ -56,8 +57,6 @@ public:
     void SetShotStrings(std::vector<std::string> s) { _shotStrings = std::move(s); }
     const std::vector<std::string>& ShotStrings() const { return _shotStrings; }
     void SetFloatingNumbers(platform::FloatingNumbers* numbers);
-    /// The location lighting's explosion flash (called for mob and poison explosions).
-    void SetFlashExplosion(std::function<void()> flash) { _flashExplosion = std::move(flash); }
 
     // --- effects -------------------------------------------------------------------------------
     /// The effect object of `effectType` at `position` under `parent` (this object when null),
@@ -117,7 +116,6 @@ private:
 
     platform::Ref<platform::ObjectPool> _pool;
     platform::Ref<platform::FloatingNumbers> _numbers;
-    std::function<void()> _flashExplosion;
 };
 
 }  // namespace sg

@@ -33,8 +33,4 @@ void GamesServiceReporter::ReportBestScore(std::int32_t score,
     _gamesService.ReportScore(_achievements.BestScoreLeaderboard().id, score, std::move(done));
 }
 
-std::function<void(std::string_view)> GamesServiceReporter::StatisticsReporter() {
-    return [this](std::string_view name) { ReportAchievement(name); };
-}
-
 }  // namespace sg

@@ -31,9 +31,6 @@ public:
     /// Reports `score` to the best-score leaderboard; `done` gets the service's answer.
     void ReportBestScore(std::int32_t score, std::function<void(bool success)> done = {});
 
-    /// For Statistics::Construct: reports each achievement the counters open.
-    [[nodiscard]] std::function<void(std::string_view)> StatisticsReporter();
-
     [[nodiscard]] const GamesServiceAchievements& Achievements() const { return _achievements; }
     [[nodiscard]] platform::IGamesService& Service() const { return _gamesService; }
 

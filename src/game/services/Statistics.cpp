@@ -5,9 +5,9 @@
 
 #include "core/DebugService.h"
 #include "data/Counter.h"
-#include "data/EnemyData.h"
 #include "data/IResourceStorageService.h"
 #include "platform/storage/IPreferenceStore.h"
+#include "services/GamesServiceReporter.h"
 #include "services/ISaveService.h"
 #include "services/SaveService.h"
 
@@ -39,21 +39,17 @@ constexpr std::int32_t ALCHEMIST_AMOUNT = 30;
 }  // namespace
 
 Statistics::Statistics(platform::IPreferenceStore& preferences) : _preferences(preferences) {
-    if (s_instance) return;
-    s_instance = this;
-    EnemyData::SetTotalKillProgressReporter(&Statistics::ReportTotalKillProgress);
+    if (!s_instance) s_instance = this;
 }
 
 Statistics::~Statistics() {
-    if (s_instance != this) return;
-    s_instance = nullptr;
-    EnemyData::SetTotalKillProgressReporter({});
+    if (s_instance == this) s_instance = nullptr;
 }
 
-void Statistics::Construct(IResourceStorageService* resourceStorage, AchievementReporter reporter,
-                           ISaveService* saveService) {
+void Statistics::Construct(IResourceStorageService* resourceStorage,
+                           GamesServiceReporter* gamesService, ISaveService* saveService) {
     _resourceStorage = resourceStorage;
-    _reporter = std::move(reporter);
+    _gamesService = gamesService;
     _saveService = saveService;
 }
 
@@ -72,7 +68,7 @@ ISaveService* Statistics::Save() {
 }
 
 void Statistics::Unlock(std::string_view achievement, std::int32_t gold) {
-    if (_reporter) _reporter(achievement);
+    if (_gamesService) _gamesService->ReportAchievement(achievement);
     DebugService::LogMessage(fmt::format("You open \"{}\" achievement", achievement),
                              LogMessageType::ACHIEVEMENTS);
     if (gold > 0 && _resourceStorage)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "services/StoredPreferences.h"
@@ -15,6 +14,7 @@ class IPreferenceStore;
 
 namespace sg {
 
+class GamesServiceReporter;
 class IResourceStorageService;
 class ISaveService;
 
@@ -27,9 +27,10 @@ class ISaveService;
 /// (SaveService::Instance unless another one is given): the mob kinds count the kills there and
 /// the save service rewrites the record on each kill.
 ///
-/// Achievements go to the reporter given by Construct (the games service), by name; the gold of
-/// the kill and level thresholds is added to the gold storage at once, whatever the reporter does.
-/// Each threshold is met once because each counter only grows past it once.
+/// Achievements go to the games service through the reporter given by Construct, by name; the
+/// gold of the kill and level thresholds is added to the gold storage at once, whatever the
+/// service answers. Each threshold is met once because each counter only grows past it once. The
+/// mob kinds hand in the new kill total after each counted kill (ReportTotalKillProgress).
 class Statistics {
 public:
     static constexpr std::string_view BEST_SCORE_PREFS = StoredPreferences::BEST_SCORE;
@@ -37,8 +38,6 @@ public:
     static constexpr std::string_view FIRST_HERO_LEVEL_GAIN =
         StoredPreferences::FIRST_HERO_LEVEL_GAIN;
     static constexpr std::string_view POTION_BUY_AMOUNT = StoredPreferences::POTION_BUY_AMOUNT;
-
-    using AchievementReporter = std::function<void(std::string_view achievementName)>;
 
     struct Threshold {
         std::int32_t value;
@@ -55,9 +54,10 @@ public:
 
     static Statistics* Instance() { return s_instance; }
 
-    /// The gold storage that pays the rewards, the achievement reporter and, when not the
-    /// save service's single instance, the save whose kill totals are read.
-    void Construct(IResourceStorageService* resourceStorage, AchievementReporter reporter,
+    /// The gold storage that pays the rewards, the games service's reporter and, when not the
+    /// save service's single instance, the save whose kill totals are read. Either of the first
+    /// two may be null: that reward or report is then left out.
+    void Construct(IResourceStorageService* resourceStorage, GamesServiceReporter* gamesService,
                    ISaveService* saveService = nullptr);
 
     static void SetSessionScore(std::int32_t value);
@@ -88,7 +88,7 @@ private:
 
     platform::IPreferenceStore& _preferences;
     IResourceStorageService* _resourceStorage = nullptr;
-    AchievementReporter _reporter;
+    GamesServiceReporter* _gamesService = nullptr;
     ISaveService* _saveService = nullptr;
 };
 

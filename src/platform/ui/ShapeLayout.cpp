@@ -17,6 +17,13 @@ void ShapeLayout::Add(RectTransform& rect, Placement landscape, std::optional<Pl
     _applied = false;
 }
 
+void ShapeLayout::AddInside(RectTransform& rect, Placement landscape,
+                            std::optional<Placement> portrait) {
+    _controls.push_back(
+        {Ref<RectTransform>(&rect), landscape, portrait.value_or(landscape), false});
+    _applied = false;
+}
+
 void ShapeLayout::AddGrid(GridLayoutGroup& grid, GridConstraint landscape, int landscapeCount,
                           GridConstraint portrait, int portraitCount) {
     _grids.push_back(
@@ -57,7 +64,7 @@ void ShapeLayout::Apply() {
                pixels.top / scale};
     for (const Control& control : _controls)
         if (RectTransform* target = control.rect.Get())
-            Place(*target, _portrait ? control.portrait : control.landscape);
+            Place(*target, _portrait ? control.portrait : control.landscape, control.atScreenEdges);
     for (const Grid& entry : _grids)
         if (GridLayoutGroup* grid = entry.grid.Get()) {
             grid->SetConstraint(_portrait ? entry.portrait : entry.landscape);
@@ -66,20 +73,29 @@ void ShapeLayout::Apply() {
     _applied = true;
 }
 
-void ShapeLayout::Place(RectTransform& rect, const Placement& p) const {
+void ShapeLayout::Place(RectTransform& rect, const Placement& p, bool atScreenEdges) const {
     Vec2 at = p.anchoredPosition;
-    // Only a control held at one edge keeps off it; a stretched one spans the safe part.
-    if (p.anchorMin.x == p.anchorMax.x) {
-        if (p.anchorMin.x == 0) at.x += _insets.left;
-        if (p.anchorMin.x == 1) at.x -= _insets.right;
-    }
-    if (p.anchorMin.y == p.anchorMax.y) {
-        if (p.anchorMin.y == 0) at.y += _insets.bottom;
-        if (p.anchorMin.y == 1) at.y -= _insets.top;
-    }
+    Vec2 size = p.sizeDelta;
+    const Insets insets = atScreenEdges ? _insets : Insets{};
+    // A control held at one edge moves off it by the inset; a control stretched to an edge
+    // gives up the inset there, so it spans the safe part.
+    auto keepOff = [](float anchorMin, float anchorMax, float pivot, float low, float high,
+                      float& position, float& extent) {
+        if (anchorMin == anchorMax) {
+            if (anchorMin == 0) position += low;
+            if (anchorMin == 1) position -= high;
+            return;
+        }
+        const float cutLow = anchorMin == 0 ? low : 0;
+        const float cutHigh = anchorMax == 1 ? high : 0;
+        extent -= cutLow + cutHigh;
+        position += cutLow * (1 - pivot) - cutHigh * pivot;
+    };
+    keepOff(p.anchorMin.x, p.anchorMax.x, p.pivot.x, insets.left, insets.right, at.x, size.x);
+    keepOff(p.anchorMin.y, p.anchorMax.y, p.pivot.y, insets.bottom, insets.top, at.y, size.y);
     rect.SetAnchors(p.anchorMin, p.anchorMax);
     rect.SetPivot(p.pivot);
-    rect.SetSizeDelta(p.sizeDelta);
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(at);
 }
 

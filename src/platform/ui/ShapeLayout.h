@@ -8,12 +8,12 @@
 // anything, so a frame of the same screen costs a comparison.
 //
 // Safe insets: a control anchored to an edge keeps clear of that edge by the inset, in canvas
-// units. Without insets from the platform (SetSafeInsets; a phone backend reports its notch and
-// rounded corners there) the layout keeps the allowance phones need: on a landscape screen wider
-// than 2:1 (the 19.5:9 and 20:9 phones, where a camera cut-out sits at a short side) 4 % of the
-// width at the left and right; on a portrait screen taller than 1:2, 4 % of the height at the
-// top and bottom. A 21:9 monitor counts as wide too and gives up the same 4 % at its sides; a
-// 16:9 screen keeps its edges.
+// units, and a control stretched to an edge stops the inset short of it. Without insets from the
+// platform (SetSafeInsets; a phone backend reports its notch and rounded corners there) the layout
+// keeps the allowance phones need: on a landscape screen wider than 2:1 (the 19.5:9 and 20:9
+// phones, where a camera cut-out sits at a short side) 4 % of the width at the left and right; on a
+// portrait screen taller than 1:2, 4 % of the height at the top and bottom. A 21:9 monitor counts
+// as wide too and gives up the same 4 % at its sides; a 16:9 screen keeps its edges.
 #pragma once
 
 #include <optional>
@@ -41,6 +41,12 @@ public:
         static Placement At(Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
             return {anchor, anchor, pivot, position, size};
         }
+        /// A placement between two anchors: its lower left corner `offsetMin` from the lower
+        /// left anchor, its upper right corner `offsetMax` from the upper right one.
+        static Placement Span(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+            const Vec2 size = offsetMax - offsetMin;
+            return {anchorMin, anchorMax, {0.5f, 0.5f}, offsetMin + size * 0.5f, size};
+        }
         /// The placement `rect` has now.
         static Placement Of(const RectTransform& rect);
     };
@@ -50,6 +56,10 @@ public:
 
     /// `portrait` defaults to the landscape placement.
     void Add(RectTransform& rect, Placement landscape, std::optional<Placement> portrait = {});
+    /// The same for a control placed inside another one (a label on a panel): its edges are
+    /// its parent's, not the screen's, so no inset moves it.
+    void AddInside(RectTransform& rect, Placement landscape,
+                   std::optional<Placement> portrait = {});
     void AddGrid(GridLayoutGroup& grid, GridConstraint landscape, int landscapeCount,
                  GridConstraint portrait, int portraitCount);
     /// Insets reported by the platform, in screen pixels; nullopt goes back to the allowance.
@@ -75,13 +85,14 @@ private:
     struct Control {
         Ref<RectTransform> rect;
         Placement landscape, portrait;
+        bool atScreenEdges = true;
     };
     struct Grid {
         Ref<GridLayoutGroup> grid;
         GridConstraint landscape, portrait;
         int landscapeCount, portraitCount;
     };
-    void Place(RectTransform& rect, const Placement& placement) const;
+    void Place(RectTransform& rect, const Placement& placement, bool atScreenEdges) const;
 
     std::vector<Control> _controls;
     std::vector<Grid> _grids;

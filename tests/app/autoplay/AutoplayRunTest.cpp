@@ -223,7 +223,7 @@ TEST(AutoplayRunTest, TheSameSeedPlaysTheSameRunsAndPrintsOnlyTheirLines) {
         R"(\{"run":[12],"seed":11,"hero":"\w+","kills":\d+,"score":\d+,"gold":\d+,)"
         R"("experience":[0-9.]+,"level":\d+,"bosses_defeated":\d+,"boss_announced":(true|false),)"
         R"("boss_announced_at_score":-?\d+,"hero_died":(true|false),"game_seconds":[0-9.]+,)"
-        R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,)"
+        R"("frames":\d+,"hero_level":\d+,"total_gold":-?\d+,"total_kills":\d+,"total_boss_kills":\d+,)"
         R"("abilities_used":\d+,"items_used":\d+,"item_kills":\d+,)"
         R"("locations_entered":\["Location01_Forest"(,"Location0\d_\w+")*\],)"
         R"("talents_bought":\d+,"slots":\[("\w+"(,"\w+")*)?\],"heroes_owned":\d+,)"

@@ -20,6 +20,7 @@
 #include "units/abilities/InfluenceEffect.h"
 #include "units/enemy/Enemy.h"
 #include "units/enemy/EnemyState.h"
+#include "units/enemy/IEnemySpawner.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroCombat.h"
 #include "units/hero/HeroState.h"
@@ -39,6 +40,18 @@ struct RecordingGold : IResourceStorageService {
     float GetResourceAmount(ResourceType) override { return 0; }
 };
 
+/// The scene's list of living mobs: the fixture's mobs that are still active.
+struct MobList : IEnemySpawner {
+    std::vector<platform::SceneObject*> mobs;
+    Enemy* SpawnEnemy(std::shared_ptr<EnemyData>) override { return nullptr; }
+    std::vector<platform::SceneObject*> SpawnedMobs() const override {
+        std::vector<platform::SceneObject*> alive;
+        for (auto* m : mobs)
+            if (m->ActiveSelf()) alive.push_back(m);
+        return alive;
+    }
+};
+
 class AbilityFixture : public ::testing::Test {
 protected:
     platform::World world;
@@ -48,19 +61,15 @@ protected:
     platform::SceneObject* heroObject = nullptr;
     HeroState* heroState = nullptr;
     HeroCombat* heroCombat = nullptr;
-    std::vector<platform::SceneObject*> mobs;
+    MobList mobList;
+    std::vector<platform::SceneObject*>& mobs = mobList.mobs;
 
     void SetUp() override {
         GlobalEventService::Clear();
         auto& debug = world.CreateObject("Debug").AddComponent<DebugService>();
         world.Step();
         debug.SetDebugMode(true);
-        InfluenceEffect::SetMobsSource([this] {
-            std::vector<platform::SceneObject*> alive;
-            for (auto* m : mobs)
-                if (m->ActiveSelf()) alive.push_back(m);
-            return alive;
-        });
+        IEnemySpawner::SetInstance(&mobList);
         InfluenceEffect::SetResourceStorageService(&gold);
 
         heroObject = &world.CreateObject("Hero");
@@ -72,7 +81,7 @@ protected:
         heroObject->SetActive(true);
     }
     void TearDown() override {
-        InfluenceEffect::SetMobsSource(nullptr);
+        IEnemySpawner::ResetInstance(&mobList);
         InfluenceEffect::SetResourceStorageService(nullptr);
         GlobalEventService::Clear();
     }

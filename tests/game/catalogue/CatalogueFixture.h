@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         AbilityFixture::SetUp();
-        InfluenceEffect::SetMobsSource(nullptr);
+        IEnemySpawner::ResetInstance(&mobList);  // the real spawner lists the mobs here
         auto& triggersObject = world.CreateObject("Triggers", heroObject);
         auto& triggers = triggersObject.AddComponent<PlayerCombatTriggers>();
         const AttackDirection directions[4] = {AttackDirection::RightDown, AttackDirection::RightUp,

@@ -62,14 +62,13 @@ protected:
         }));
         installer.SetGameContentServiceTemplate(make(
             "IGameContentService", [](SceneObject& r) { r.AddComponent<GameContentService>(); }));
-        installer.SetSaveServiceSource([this](platform::di::Container& c) -> ISaveService* {
-            created.emplace_back("ISaveService");
-            saveSawStartup = c.Resolve<IOnlineStartupService>() != nullptr;
-            saveSawContent = c.Resolve<IGameContentService>() != nullptr;
-            return &save;
-        });
-        installer.SetScenesServiceTemplate(
-            make("IScenesService", [](SceneObject& r) { r.AddComponent<ScenesService>(); }));
+        installer.SetSaveService(&save);
+        installer.SetScenesServiceTemplate(make("IScenesService", [this](SceneObject& r) {
+            // The save service follows the start-up service once it is constructed.
+            auto* startup = container.Resolve<IOnlineStartupService>();
+            saveFollowsStartupBeforeScenes = startup && startup->OnInitializedEvent().Count() == 1;
+            r.AddComponent<ScenesService>();
+        }));
         installer.SetResourceStorageServiceTemplate(
             make("IResourceStorageService",
                  [](SceneObject& r) { r.AddComponent<ResourceStorageService>(); }));
@@ -87,19 +86,17 @@ protected:
     platform::di::Container container{world};
     BootstrapInstaller installer;
     std::vector<std::string> created;
-    bool saveSawStartup = false;
-    bool saveSawContent = false;
+    bool saveFollowsStartupBeforeScenes = false;
 };
 
 TEST_F(BootstrapInstallerTest, MakesEveryServiceAtOnceInItsOrderOnceAndKeepsThemAcrossScenes) {
     installer.Install(container);
-    const std::vector<std::string> order = {
-        "IOnlineStartupService",  "IGameContentService",     "ISaveService",
-        "IScenesService",         "IResourceStorageService", "IDebugService",
-        "ServicesCoreInitializer"};
+    const std::vector<std::string> order = {"IOnlineStartupService", "IGameContentService",
+                                            "IScenesService",        "IResourceStorageService",
+                                            "IDebugService",         "ServicesCoreInitializer"};
     EXPECT_EQ(created, order) << "all made by the installer, none at a request";
-    EXPECT_TRUE(saveSawStartup && saveSawContent)
-        << "the save service is given the two services made before it";
+    EXPECT_TRUE(saveFollowsStartupBeforeScenes)
+        << "the save service is constructed with the start-up service, before the scenes";
     EXPECT_EQ(container.Resolve<BootstrapInstaller>(), &installer);
 
     // Single: every request answers the instance made at once.

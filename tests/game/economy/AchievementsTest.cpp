@@ -100,7 +100,7 @@ class Reports : public EconomyTest {
 protected:
     Reports() : reporter(service, ShippedCatalogue()) {
         reporter.ConfigureService();
-        statistics.Construct(&MakeStorage(0), reporter.StatisticsReporter());
+        statistics.Construct(&MakeStorage(0), &reporter);
     }
     bool Unlocked(std::string_view name) const {
         const auto* a = reporter.Achievements().FindByName(name);

@@ -202,21 +202,17 @@ TEST(EnemyStatistics, KillsGrowTheKindAndTheTotalAlikeAndRaiseOnce) {
                        *save.statistics.MobKillStatisticsSaveDatas);
     EXPECT_EQ(spider.DeathsAmountFromPlayerCache(), 7);
 
-    std::vector<std::int32_t> reported;
-    EnemyData::SetTotalKillProgressReporter([&](std::int32_t t) { reported.push_back(t); });
     UpdateCounter counter;
     spider.EnemyOnUpdateEvent.Add(&counter, &UpdateCounter::OnUpdate);
     spider.AddStatistics(1);
     EXPECT_EQ(counter.raised, 1);
     spider.AddStatistics(1);
     EXPECT_EQ(counter.raised, 2);
-    EnemyData::SetTotalKillProgressReporter(nullptr);
 
     EXPECT_EQ(spider.DeathAmountsFromPlayer(), 9);
     EXPECT_EQ((*save.statistics.MobKillStatisticsSaveDatas)[1].DeathsAmount, 9);
     EXPECT_EQ((*save.statistics.MobKillStatisticsSaveDatas)[0].DeathsAmount, 4);
     EXPECT_EQ(save.statistics.TotalMobKillAmountSaveData->TotalMobKill, 13);
-    EXPECT_EQ(reported, (std::vector<std::int32_t>{12, 13}));
 }
 
 TEST(EnemyStatistics, AKindWithoutRecordStillCountsItsKills) {

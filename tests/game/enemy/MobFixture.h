@@ -81,10 +81,12 @@ struct FakeVisuals : IMobVisualEffects {
 
 struct FakeSpawner : IEnemySpawner {
     std::vector<std::shared_ptr<EnemyData>> asked;
+    std::vector<platform::SceneObject*> mobs;
     Enemy* SpawnEnemy(std::shared_ptr<EnemyData> data) override {
         asked.push_back(std::move(data));
         return nullptr;
     }
+    std::vector<platform::SceneObject*> SpawnedMobs() const override { return mobs; }
 };
 
 struct FakeGold : IResourceStorageService {

@@ -8,6 +8,7 @@
 #include "core/GameSceneEvents.h"
 #include "game_scene/BossHasComeScreenEffect.h"
 #include "game_scene/BossHasDefeatScreenEffect.h"
+#include "game_scene/Lighting.h"
 #include "game_scene/NewLocationHasOpenScreenEffect.h"
 #include "game_scene/OverlayFilterHandler.h"
 #include "game_scene/ScreenEffectService.h"
@@ -57,7 +58,18 @@ protected:
         effects->SetEffectTemplate(EffectType::MobDead, puff);
         effects->SetEffectTemplate(EffectType::MobExplosion,
                                    ObjectTemplate("Blast", [](SceneObject&) {}));
-        effects->SetFlashExplosion([this] { ++flashes; });
+        auto& light = world.CreateObject("Lighting");
+        flash =
+            &world.CreateObject("FlashLighting", &light).AddComponent<platform::SpriteRenderer>();
+        flash->SetColor({1, 1, 1, 0});
+        light.AddComponent<Lighting>().SetFlashLightingImage(flash);
+    }
+    /// Whether the scene's light is flashing a few frames later; lets the flash die out after.
+    bool LightFlashes() {
+        Frames(8);
+        const bool flashing = flash->GetColor().a > 0.f;
+        Frames(30);
+        return flashing;
     }
     SceneObject& Unit(bool withState = true) {
         auto& unit = world.CreateObject("Mob");
@@ -68,7 +80,7 @@ protected:
     }
     VisualEffect* effects = nullptr;
     ObjectTemplate puff;
-    int flashes = 0;
+    platform::SpriteRenderer* flash = nullptr;
 };
 
 TEST_F(Effects, HitNumbersShowTheAmountAndFlashTheUnitForAQuarterSecond) {
@@ -130,12 +142,10 @@ TEST_F(Effects, EffectObjectsByKindLiveTheirLifetimeInThePool) {
 
     EXPECT_EQ(effects->InstantiateEffect({}, EffectType::Poison, nullptr, true), nullptr)
         << "no template, nothing";
-    EXPECT_EQ(flashes, 0);
     EXPECT_NE(effects->InstantiateEffect({}, EffectType::MobExplosion, nullptr, true), nullptr);
     EXPECT_EQ(FlyingTexts().back(), "BOOM");
     EXPECT_EQ(effects->InstantiateEffect({}, EffectType::PoisonExplosion, nullptr, true), nullptr);
     EXPECT_EQ(FlyingTexts().back(), "BOOM") << "the boom shows even without the blast template";
-    EXPECT_EQ(flashes, 2);
 
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
@@ -144,6 +154,19 @@ TEST_F(Effects, EffectObjectsByKindLiveTheirLifetimeInThePool) {
         seen.insert(FlyingTexts().back());
     }
     EXPECT_EQ(seen, (std::set<std::string>{"BANG!", "POW!", "CRASH!", "BAM!"}));
+}
+
+TEST_F(Effects, MobAndPoisonExplosionsFlashTheScenesLight) {
+    struct Case {
+        EffectType type;
+        bool flashes;
+    };
+    for (const Case c :
+         {Case{EffectType::MobDead, false}, Case{EffectType::Poison, false},
+          Case{EffectType::MobExplosion, true}, Case{EffectType::PoisonExplosion, true}}) {
+        effects->InstantiateEffect({}, c.type, nullptr, true);
+        EXPECT_EQ(LightFlashes(), c.flashes) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(Effects, MobsAndUnitsReachTheEffectsThroughTheirHooks) {

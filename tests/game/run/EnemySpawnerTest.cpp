@@ -59,7 +59,7 @@ TEST_F(EnemySpawnerTest, APausedGameHoldsTheFirstMobBackUntilItIsResumed) {
 TEST_F(EnemySpawnerTest, TheWaitShrinksWithKillsButNeverBelowOneSecond) {
     RecordSpawns();
     Kind("Moth", kEdges);
-    kills = 100;  // 2 s off per cycle, from a 3 s start
+    HeroKillsReach(100);  // 2 s off per cycle, from a 3 s start
     spawner->StartSpawn();
     world.RunFor(8.05f);
     ASSERT_GE(spawnTimes.size(), 6u);
@@ -74,7 +74,7 @@ TEST_F(EnemySpawnerTest, AKindUnlocksAtItsKillCountAndOnlyWholeWeightsCount) {
     auto late = Kind("Late", kEdges, 10, 1000.f);
     auto never = Kind("Never", kEdges, 0, 0.9f);
     for (int k : {0, 9, 10, 11}) {
-        kills = k;
+        HeroKillsReach(k);
         std::set<EnemyData*> drawn;
         for (int i = 0; i < 200; ++i) drawn.insert(spawner->GetRandomAvailableEnemyData().get());
         EXPECT_EQ(drawn.count(late.get()), k >= 10 ? 1u : 0u) << k;
@@ -118,7 +118,7 @@ TEST_F(EnemySpawnerTest, AtEveryTenthKillEachNewMobRaisesTheSpeedBonusTwice) {
     const Step steps[] = {{0, 0.f, 0.f},    {9, 0.f, 0.f},    {10, 0.2f, 0.1f},
                           {10, 0.4f, 0.3f}, {11, 0.4f, 0.4f}, {20, 0.6f, 0.5f}};
     for (const Step& s : steps) {
-        kills = s.kills;
+        HeroKillsReach(s.kills);
         platform::SceneObject* mob = spawner->SpawnMob(moth);
         ASSERT_NE(mob, nullptr);
         EXPECT_NEAR(spawner->MobSpeedModifier(), s.bonus, 1e-5f) << s.kills;

@@ -23,15 +23,17 @@ namespace sg::test {
 /// Every log line, in order.
 using RunJournal = LogJournal;
 
-/// Only the hero's object matters to movement and spawning.
+/// Only the hero's object matters to movement and spawning, and, where a test gives him one, the
+/// state that counts his kills in this run.
 struct StandInHero : IHero {
     explicit StandInHero(platform::SceneObject& object) : object(object) {}
     platform::SceneObject& object;
+    sg::HeroState* state = nullptr;
     sg::HeroAsset* HeroAsset() const override { return nullptr; }
     platform::SceneObject& SceneObject() const override { return object; }
     sg::HeroCombat* HeroCombat() const override { return nullptr; }
     sg::UnitState* UnitState() const override { return nullptr; }
-    sg::HeroState* HeroState() const override { return nullptr; }
+    sg::HeroState* HeroState() const override { return state; }
     sg::HeroAudio* HeroAudio() const override { return nullptr; }
     sg::HeroAnimation* HeroAnimation() const override { return nullptr; }
     platform::SpriteRenderer* HeroSpriteRenderer() const override { return nullptr; }

@@ -32,6 +32,45 @@ TEST(SpawnPointLayout, TheShippedLayoutHasEveryGroupAndItsPathsStayOnTheWayToThe
     EXPECT_GT(layout->rightEdgeSpawnPoint[0].spawnMobPaths[0]->LastPoint().x, 0.f);
 }
 
+TEST(SpawnPointLayout, MovedToAnotherHeroEveryPointAndPathMovesAlongAndTheOriginalStays) {
+    const auto original = SpawnPointLayout::Load(SG_CONTENT_DIR);
+    ASSERT_TRUE(original);
+    SpawnPointLayout moved = *original;
+    const platform::Vec3 hero{1.5f, -2.f, 0};
+    const platform::Vec3 by = hero - original->heroPosition;
+    moved.MoveTo(hero);
+    EXPECT_EQ(moved.heroPosition.x, hero.x);
+    EXPECT_EQ(moved.heroPosition.y, hero.y);
+    auto near = [](platform::Vec3 a, platform::Vec3 b) {
+        return platform::Vec3::Distance(a, b) < 1e-4f;
+    };
+    const std::vector<SpawnPointLayout::Point> SpawnPointLayout::*groups[] = {
+        &SpawnPointLayout::leftEdgeSpawnPoint, &SpawnPointLayout::rightEdgeSpawnPoint,
+        &SpawnPointLayout::groundSpawnPoints,  &SpawnPointLayout::staticGroundSpawnPoints,
+        &SpawnPointLayout::topSpawnPoints,     &SpawnPointLayout::bottomSpawnPoints};
+    int education = 0;
+    for (const auto group : groups)
+        for (std::size_t i = 0; i < ((*original).*group).size(); ++i) {
+            const auto& before = ((*original).*group)[i];
+            const auto& after = (moved.*group)[i];
+            SCOPED_TRACE(after.name);
+            EXPECT_TRUE(near(after.position, before.position + by));
+            EXPECT_TRUE(near(after.targetPath->LastPoint(), before.targetPath->LastPoint() + by));
+            std::vector<std::pair<MobPathShape, MobPathShape>> paths;
+            for (std::size_t p = 0; p < before.spawnMobPaths.size(); ++p)
+                paths.emplace_back(before.spawnMobPaths[p], after.spawnMobPaths[p]);
+            for (std::size_t p = 0; p < before.educationMobPaths.size(); ++p, ++education)
+                paths.emplace_back(before.educationMobPaths[p], after.educationMobPaths[p]);
+            for (const auto& [from, to] : paths) {
+                ASSERT_EQ(from->Vertices().size(), to->Vertices().size());
+                for (std::size_t v = 0; v < from->Vertices().size(); ++v)
+                    EXPECT_TRUE(near(to->Vertices()[v], from->Vertices()[v] + by));
+                EXPECT_NE(from, to) << "a shared path is copied, never moved in place";
+            }
+        }
+    EXPECT_GT(education, 0) << "the shipped layout has tutorial paths to move too";
+}
+
 TEST(SpawnPointLayout, BrokenLayoutsAreRefusedWithTheFieldAndTheProblem) {
     const std::string points =
         R"("rightEdgeSpawnPoint": [{"name": "R", "position": [9, 0], "attackDirection": "RightDown",

@@ -1,5 +1,6 @@
 // The game scene's spawners with light mobs (a unit state and a mover) made by a stand-in
-// enemy factory, spawn points from the shipped layout, and a kill count the test sets.
+// enemy factory, spawn points from the shipped layout, and the hero's run kills where a test needs
+// them.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "units/UnitState.h"
 #include "units/enemy/Enemy.h"
 #include "units/enemy/EnemyState.h"
+#include "units/hero/HeroState.h"
 
 namespace sg::test {
 
@@ -59,7 +61,6 @@ protected:
             }));
         spawner->SetMobContent(mobContent);
         spawner->SetSpawnPoints(left, right, ground, staticGround, top, bottom);
-        spawner->SetKillCountSource([this] { return kills; });
         GlobalEventService::AddListener<EnemySpawnEvent>(this, &SpawnerFixture::CountSpawn);
         world.Step();
     }
@@ -82,6 +83,20 @@ protected:
         return mob->GetComponent<MobMover>()->SpawnPoint();
     }
 
+    /// Brings the hero's kill count in this run up to `count` with kills by the hero, as the
+    /// spawner's pace and unlocks read it. The hero gets his state on first use.
+    void HeroKillsReach(int count) {
+        if (!hero->state) hero->state = &heroObject->AddComponent<HeroState>();
+        auto& killed = GameSceneEvents::EnemyKilledEvent;
+        while (hero->state->GetMobKillCount() < count) {
+            killed.KilledEnemyUnitState = nullptr;
+            killed.EnemyKillerObject = heroObject;
+            killed.IsBoss = false;
+            GlobalEventService::Broadcast(killed);
+        }
+        killed.EnemyKillerObject = nullptr;
+    }
+
     static constexpr SpawnPointPosition kEdges{true, false, false, false};
 
     void CountSpawn(EnemySpawnEvent& e) {
@@ -95,7 +110,6 @@ protected:
     platform::SceneObject* mobContent = nullptr;
     platform::MemoryPreferenceStore preferences;
     EnemySpawner* spawner = nullptr;
-    int kills = 0;
     /// Mobs spawned so far.
     int loads = 0;
 };

@@ -7,7 +7,10 @@
 
 #include "SaveFixture.h"
 #include "data/IResourceStorageService.h"
+#include "platform/services/games/LocalGamesService.h"
 #include "platform/storage/JsonCodec.h"
+#include "services/GamesServiceAchievements.h"
+#include "services/GamesServiceReporter.h"
 #include "services/MemorySaveService.h"
 #include "services/Statistics.h"
 #include "services/StoredPreferences.h"
@@ -37,13 +40,30 @@ class StatisticsTest : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        statistics.Construct(&purse,
-                             [this](std::string_view name) { achievements.emplace_back(name); });
+        reporter.ConfigureService();
+        statistics.Construct(&purse, &reporter);
+    }
+
+    /// The achievements the games service holds as unlocked, by name, in catalogue order.
+    std::vector<std::string> Unlocked() const {
+        std::vector<std::string> names;
+        for (const auto& state : games.Achievements())
+            if (state.unlocked)
+                names.push_back(reporter.Achievements().FindById(state.description.id)->name);
+        return names;
+    }
+
+    static GamesServiceAchievements Catalogue() {
+        std::vector<std::string> errors;
+        auto catalogue = GamesServiceAchievements::Load(SG_CONTENT_DIR, &errors);
+        EXPECT_TRUE(errors.empty());
+        return catalogue.value_or(GamesServiceAchievements{});
     }
 
     Statistics statistics{preferences};
     GoldPurse purse;
-    std::vector<std::string> achievements;
+    platform::LocalGamesService games;
+    GamesServiceReporter reporter{games, Catalogue()};
 };
 
 TEST_F(StatisticsTest, ReadsOfMissingKeysWriteTheirDefaultsFirst) {
@@ -133,19 +153,19 @@ TEST_F(StatisticsTest, BestScoreIsStoredOnlyWhenARunBeatsIt) {
 
 TEST_F(StatisticsTest, HeroLevelThresholdsPayOnceAndPotionThresholdsReportOnce) {
     Statistics::SetFirstHeroLevelGain(4);
-    EXPECT_TRUE(achievements.empty());
+    EXPECT_TRUE(Unlocked().empty());
     Statistics::SetFirstHeroLevelGain(5);
     Statistics::SetFirstHeroLevelGain(5);  // a second hero reaching level 5 later
     Statistics::SetFirstHeroLevelGain(3);
-    EXPECT_EQ(achievements, std::vector<std::string>{"achievement_this_mushroom_bites"});
+    EXPECT_EQ(Unlocked(), std::vector<std::string>{"achievement_this_mushroom_bites"});
     EXPECT_EQ(purse.gold, 10);
     EXPECT_EQ(Statistics::GetFirstHeroLevelGain(), 5);
     EXPECT_TRUE(sink.Contains("Set new First Hero Level Gain as 5"));
     EXPECT_TRUE(sink.Contains("You open \"achievement_this_mushroom_bites\" achievement"));
 
-    achievements.clear();
     for (int i = 0; i < 11; ++i) Statistics::AddPotionBuyAmount(1);
-    EXPECT_EQ(achievements, std::vector<std::string>{"achievement_master_of_potions"});
+    EXPECT_EQ(Unlocked(), (std::vector<std::string>{"achievement_this_mushroom_bites",
+                                                    "achievement_master_of_potions"}));
     EXPECT_EQ(purse.gold, 10) << "potion achievements give no gold";
     EXPECT_TRUE(sink.Contains("You buy 11 potions"));
 }
@@ -175,7 +195,7 @@ TEST_F(StatisticsTest, EachKillRewritesTheStatisticsNodeAndTheFiftiethPays) {
     EXPECT_EQ((*stored.MobKillStatisticsSaveDatas)[1].DeathsAmount, 4);
     EXPECT_EQ(Statistics::GetTotalMobKillAmount(), 51);
     EXPECT_EQ(Statistics::GetMobKillAmount(MobType::Snail), 4);
-    EXPECT_EQ(achievements, std::vector<std::string>{"achievement_amanita"});
+    EXPECT_EQ(Unlocked(), std::vector<std::string>{"achievement_amanita"});
     EXPECT_EQ(purse.gold, 10);
 }
 

@@ -1,5 +1,5 @@
-// The menus' keyboard and gamepad ways: a shop row following the selected card, Escape and B
-// leaving a menu screen or closing the main menu's top window.
+// The menus' keyboard and gamepad ways: a shop row and the skill tree following the selected
+// control, Escape and B leaving a menu screen or closing the main menu's top window.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +15,7 @@
 #include "services/ui/BackKey.h"
 #include "services/ui/MenuEscape.h"
 #include "services/ui/RowFollowsSelection.h"
+#include "services/ui/ScrollToSelection.h"
 
 namespace sg::test {
 namespace {
@@ -93,6 +94,56 @@ TEST_F(MenuKeysTest, ARowScrollsToTheSelectedCardOnlyWhenTheSelectionMovesToAnot
     events->SetSelected(&viewport.Object());
     world.Step();
     EXPECT_NEAR(scroll.HorizontalNormalizedPosition(), 0.75f, 1e-3f);
+}
+
+TEST_F(MenuKeysTest, AScrollViewBringsANewlySelectedControlIntoSightAndThenLetsTheWheelMoveIt) {
+    auto& viewport = MakeRect("Tree", {0, 0}, {600, 300});
+    auto& content = MakeRect("Content", {0, 0}, {3000, 300}, &viewport.Object());
+    content.SetAnchors({0, 0.5f}, {0, 0.5f});
+    content.SetPivot({0, 0.5f});
+    auto talent = [&](const char* name, float x) -> SceneObject& {
+        auto& rect = MakePanel(name, {x, 0}, {200, 200}, &content.Object());
+        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        return rect.Object();
+    };
+    SceneObject& near = talent("Near", 200);
+    SceneObject& far = talent("Far", 1500);
+    auto& scroll = viewport.Object().AddComponent<platform::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    scroll.SetHorizontal(true);
+    scroll.SetVertical(false);
+    scroll.SetMovementType(platform::ScrollMovement::Clamped);
+    viewport.Object().AddComponent<ScrollToSelection>().SetScrollRect(&scroll);
+    world.Step();
+    auto inSight = [&](SceneObject& object) {
+        const platform::Rect view = viewport.ScreenRect();
+        const platform::Rect shown = object.GetComponent<platform::RectTransform>()->ScreenRect();
+        return shown.x >= view.x - 0.5f && shown.x + shown.w <= view.x + view.w + 0.5f;
+    };
+    ASSERT_TRUE(inSight(near));
+    ASSERT_FALSE(inSight(far));
+
+    events->SetSelected(&far);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(inSight(far)) << "a control walked to comes into sight";
+    EXPECT_FALSE(inSight(near));
+
+    // The wheel (or a drag) takes the view back to the start: the selection stays where it was
+    // and the view stays where the player put it.
+    scroll.SetHorizontalNormalizedPosition(0);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(inSight(near));
+    EXPECT_FALSE(inSight(far)) << "the view does not jump back to the selected control";
+
+    events->SetSelected(&near);
+    world.Step();
+    events->SetSelected(&far);
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(inSight(far)) << "walking to it again brings it back";
 }
 
 TEST_F(MenuKeysTest, EscapeBAndTheBackButtonLeaveAMenuScreenUnlessAWindowIsOpen) {

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/Audio.h"
+#include "services/Statistics.h"
 
 namespace sg::test {
 namespace {
@@ -45,7 +46,6 @@ protected:
         service->Construct(nullptr, hero.get());
         service->SetDefaultLocationType(start);
         service->SetLocationSettings(std::move(locations));
-        service->SetSessionScoreSource([this] { return score; });
         if (!audio) {
             // The sound service plays each location's music; the test names the clips after
             // their locations and reads back what played.
@@ -69,9 +69,9 @@ protected:
     }
 
     /// A kill as the mob's state announces it; every kill by the hero or an item is one more
-    /// point of run score.
+    /// point of the run score the statistics keep.
     void Kill(platform::SceneObject* killer, bool isBoss = false) {
-        ++score;
+        Statistics::SetSessionScore(++score);
         GameSceneEvents::EnemyKilledEvent.KilledEnemyUnitState = victim;
         GameSceneEvents::EnemyKilledEvent.EnemyKillerObject = killer;
         GameSceneEvents::EnemyKilledEvent.IsBoss = isBoss;
@@ -97,6 +97,7 @@ protected:
     std::vector<ILocationService::BossList> finished;
     int defaultRaised = 0;
     int score = 0;
+    Statistics statistics{preferences};
 };
 
 TEST_F(LocationServiceTest, TheFirstFrameEntersTheForestHandsItsMobsToTheSpawnerAndSpawningStarts) {

@@ -21,12 +21,13 @@ void ScrollToSelection::Update() {
     platform::RectTransform* content = scroll->Content();
     platform::RectTransform* viewport = scroll->Viewport();
     platform::SceneObject* selected = events->GetSelected();
-    if (!content || !viewport || !selected) return;
+    if (!content || !viewport || !selected || selected == _shown.Get()) return;
     bool inside = false;
     for (platform::SceneObject* o = selected; o && !inside; o = o->GetTransform().Parent())
         inside = o == &content->Object();
     const auto* item = selected->GetComponent<platform::RectTransform>();
     if (!inside || !item) return;
+    _shown = selected;
     const platform::Rect view = viewport->ScreenRect();
     const platform::Rect shown = item->ScreenRect();
     float dx = 0;

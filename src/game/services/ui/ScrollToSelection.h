@@ -7,13 +7,16 @@
 
 namespace sg::platform {
 class ScrollRect;
-}
+class SceneObject;
+}  // namespace sg::platform
 
 namespace sg {
 
-/// Every frame, when the selected control lies inside the scroll view's content and reaches past
-/// the viewport's left or right edge, the content moves just far enough (plus a margin) to show
-/// it whole. Nothing happens while the player drags the row.
+/// When the selection moves to a control inside the scroll view's content that reaches past the
+/// viewport's left or right edge, the content moves just far enough (plus a margin) to show it
+/// whole. It follows the selection, not the view: once the control was brought into sight, the
+/// wheel or a drag may take it out again, and the view stays where the player puts it until the
+/// selection moves on. Nothing happens while the player drags the row.
 class ScrollToSelection : public platform::Component {
 public:
     static constexpr float MARGIN = 24.0f;
@@ -25,6 +28,8 @@ protected:
 
 private:
     platform::Ref<platform::Component> _scroll;
+    /// The control last brought into sight (or found in sight).
+    platform::Ref<platform::SceneObject> _shown;
 };
 
 }  // namespace sg

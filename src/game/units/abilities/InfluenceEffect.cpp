@@ -3,19 +3,12 @@
 
 #include "core/DebugService.h"
 #include "data/IResourceStorageService.h"
-#include "game_scene/EnemySpawner.h"
 #include "platform/engine/World.h"
 #include "units/UnitState.h"
+#include "units/enemy/IEnemySpawner.h"
 #include "units/hero/Hero.h"
 
 namespace sg {
-
-namespace {
-InfluenceEffect::MobsSource& MobsSourceSlot() {
-    static InfluenceEffect::MobsSource source;
-    return source;
-}
-}  // namespace
 
 ICanBeInfluenced* InfluenceEffect::Target() const {
     platform::SceneObject* object = _targetObject.Get();
@@ -102,13 +95,8 @@ void InfluenceEffect::AddInfluenceForActionTarget(platform::SceneObject& source,
                                 std::to_string(static_cast<std::int32_t>(actionTarget)));
 }
 
-void InfluenceEffect::SetMobsSource(MobsSource source) {
-    MobsSourceSlot() = std::move(source);
-}
-
 std::vector<platform::SceneObject*> InfluenceEffect::SpawnedMobs() {
-    if (const MobsSource& source = MobsSourceSlot()) return source();
-    if (EnemySpawner* spawner = EnemySpawner::Instance()) return spawner->SpawnedMobs();
+    if (const IEnemySpawner* spawner = IEnemySpawner::Instance()) return spawner->SpawnedMobs();
     return {};
 }
 

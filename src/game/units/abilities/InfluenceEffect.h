@@ -41,10 +41,6 @@ struct InfluenceEffectPresentation {
 /// no target any more instead of reaching a dead component.
 class InfluenceEffect : public platform::Component, public platform::di::IInjectable {
 public:
-    /// Where AddInfluenceForActionTarget and the spore ability find the living mobs: the enemy
-    /// spawner's list of spawned mobs, unless a scene (or a test) names another source.
-    using MobsSource = std::function<std::vector<platform::SceneObject*>()>;
-
     virtual std::string TitleTranslationName() const = 0;
     virtual std::string DescriptionTranslationName() const = 0;
     /// Whether the target takes the effect off by itself after EffectDuration.
@@ -112,8 +108,8 @@ public:
         unit.template RemoveAllInfluenceEffectSuchAs<C>();
     }
 
-    static void SetMobsSource(MobsSource source);
-    /// The living mobs, from the source in force.
+    /// The living mobs, where AddInfluenceForActionTarget and the spore ability find them: the
+    /// list of the scene's enemy spawner (IEnemySpawner); none without a spawner.
     static std::vector<platform::SceneObject*> SpawnedMobs();
     /// The resource storage every new copy gets (the scene's single gold storage).
     static void SetResourceStorageService(IResourceStorageService* service) {
