@@ -183,6 +183,79 @@ def forest_ground():
     return doc
 
 
+MEADOW_H = 1200
+
+
+def forest_meadow():
+    """The meadow below the clearing, seen on tall screens: it goes on from the bottom edge of
+    the ground strip (its top is the strip's bottom colour) in grass, flowers, clover, small
+    mushrooms, stones and fern clumps, darkening a little towards the bottom. 1920 x 1200 px
+    (12 units), pivot in the middle as the game's full-width pictures have; the game mirrors it
+    at its sides on wide screens."""
+    rng = random.Random(5151)
+    w, h = W, MEADOW_H
+    doc = Doc(w, h, pivot=(0.5, 0.5))
+    doc.add(rect(-2, 0, w + 4, h, fill=doc.lin([(0, "#3f7a34"), (0.45, "#3a7230"), (1, "#2f6228")])))
+    # Soft light and shade patches so the meadow is not one flat colour.
+    for _ in range(14):
+        x, y = rng.uniform(0, w), rng.uniform(80, h - 60)
+        light = rng.random() < 0.5
+        doc.add(glow(doc, x, y, rng.uniform(160, 320), rng.uniform(50, 90),
+                     [(0, "#5a9a44" if light else "#2a5a24", 0.45), (1, "#4a8a3a", 0)]))
+    # A worn footpath wandering down from the clearing.
+    doc.add(path("M900 -4C860 160 1010 300 960 470C910 640 760 760 820 960C850 1060 900 1140 880 1204"
+                 "L960 1204C990 1140 940 1060 910 960C860 780 1000 650 1040 470C1090 300 960 150 1000 -4Z",
+                 fill=doc.lin([(0, "#6a8a44", 0), (0.2, "#6a8a44", 0.5), (1, "#6a8a44", 0.5)])))
+    for band_y, col, n in ((120, "#34702c", 70), (230, "#33702c", 50), (330, "#2f6a28", 80),
+                           (450, "#2f6a28", 50), (560, "#2c6426", 80), (680, "#2c6426", 50),
+                           (800, "#285c22", 85), (920, "#285c22", 50), (1050, "#24541f", 85),
+                           (1160, "#24541f", 50)):
+        doc.add(sc.grass_tufts(rng, 0, w, band_y + rng.uniform(-20, 20), 38, col, n))
+        doc.add(sc.grass_tufts(rng, 0, w, band_y + 90 + rng.uniform(-20, 20), 30,
+                               lighten(col, 0.12), n // 2))
+    # Clover patches.
+    for _ in range(22):
+        cx, cy = rng.uniform(30, w - 30), rng.uniform(60, h - 40)
+        for k in range(rng.randint(3, 6)):
+            x, y = cx + rng.uniform(-40, 40), cy + rng.uniform(-16, 16)
+            for i in range(3):
+                a = math.tau * i / 3 + 0.4
+                doc.add(circle(x + 6 * math.cos(a), y + 6 * math.sin(a), 6, fill="#4f9a3e"))
+    stones = []
+    for _ in range(18):
+        x, y = rng.uniform(20, w - 20), rng.uniform(60, h - 30)
+        st = rng.uniform(6, 14)
+        stones.append(ellipse(x, y, st, st * 0.62, fill="#9a8e7c", stroke="#4a3e30", stroke_width=2))
+        stones.append(ellipse(x - st * 0.3, y - st * 0.2, st * 0.35, st * 0.2, fill="#ffffff", opacity=0.45))
+    doc.add(*stones)
+    flowers = []
+    for _ in range(130):
+        x, y = rng.uniform(20, w - 20), rng.uniform(30, h - 20)
+        col = rng.choice(("#ffffff", "#ffe14a", "#ff8ac4", "#8ac8ff", "#ffffff"))
+        r = rng.uniform(3.2, 4.6)
+        for i in range(5):
+            a = math.tau * i / 5
+            flowers.append(circle(x + r * 1.2 * math.cos(a), y + r * 1.2 * math.sin(a), r, fill=col))
+        flowers.append(circle(x, y, r * 0.75, fill="#ffb43a"))
+    doc.add(*flowers)
+    # Fern clumps towards the sides, where the thumbs rest less.
+    for x, y, s in ((90, 420, 1.1), (1830, 380, 1.0), (170, 900, 1.2), (1760, 980, 1.1), (60, 1150, 0.9),
+                    (1880, 700, 0.9)):
+        fronds = []
+        for k in range(7):
+            a = math.radians(-160 + k * 23)
+            ln = 70 * s * rng.uniform(0.8, 1.1)
+            ex, ey = x + ln * math.cos(a), y + ln * math.sin(a)
+            mx, my = x + ln * 0.5 * math.cos(a - 0.3), y + ln * 0.5 * math.sin(a - 0.3)
+            fronds.append(f"M{fmt(x)} {fmt(y)}Q{fmt(mx)} {fmt(my)} {fmt(ex)} {fmt(ey)}"
+                          f"Q{fmt(mx + 8 * s)} {fmt(my + 6 * s)} {fmt(x + 6 * s)} {fmt(y)}Z")
+        doc.add(path("".join(fronds), fill="#2f7a34", stroke="#1f4a20", stroke_width=2))
+    for x, y, s in ((320, 260, 1.0), (1620, 300, 1.1), (520, 700, 0.9), (1420, 760, 1.0), (260, 1080, 1.1),
+                    (1680, 1120, 0.9), (760, 520, 0.7), (1180, 980, 0.8)):
+        doc.add(_tiny_mushroom(doc, x, y, s))
+    return doc
+
+
 def _tiny_mushroom(doc, x, y, s):
     ink = "#2b1a1e"
     return "".join([
@@ -200,4 +273,5 @@ def _tiny_mushroom(doc, x, y, s):
 def all_scenes():
     return [("backgrounds/launch.svg", launch()),
             ("backgrounds/forest_day.svg", forest_day()),
-            ("backgrounds/forest_ground.svg", forest_ground())]
+            ("backgrounds/forest_ground.svg", forest_ground()),
+            ("backgrounds/forest_meadow.svg", forest_meadow())]

@@ -221,37 +221,66 @@ def swamp_day():
     return doc
 
 
+# The skies reach SKY_ABOVE px above the 16:9 screen, for the taller view of a portrait screen
+# (the screen's own 1080 px are the picture's lower part, drawn as before).
+SKY_ABOVE = 800
+
+
+def _sky_doc():
+    return Doc(W, H + SKY_ABOVE, pivot=(0.5, 0.5))
+
+
 def day_sky():
-    """A clear day sky laid over the location's own sky; fades out above the horizon."""
-    doc = Doc(W, H, pivot=(0.5, 0.5))
-    doc.add(rect(0, 0, W, H, fill=doc.lin([(0, "#3a9ee8"), (0.25, "#7fc8f4", 0.85),
-                                           (0.42, "#c8ecff", 0.0), (1, "#c8ecff", 0.0)])))
+    """A clear day sky laid over the location's own sky; fades out above the horizon. Above the
+    16:9 screen it deepens towards the zenith, with a few high wisps."""
+    doc = _sky_doc()
+    doc.add(rect(0, 0, W, SKY_ABOVE + 2, fill=doc.lin([(0, "#1f63c4"), (1, "#3a9ee8")])))
+    rng = random.Random(12)
+    for _ in range(7):
+        x, y, w = rng.uniform(0, W), rng.uniform(90, SKY_ABOVE - 120), rng.uniform(220, 420)
+        doc.add(ellipse(x, y, w / 2, rng.uniform(10, 18), fill="#ffffff",
+                        opacity=round(rng.uniform(0.18, 0.32), 2)))
+    below = [rect(0, 0, W, H, fill=doc.lin([(0, "#3a9ee8"), (0.25, "#7fc8f4", 0.85),
+                                            (0.42, "#c8ecff", 0.0), (1, "#c8ecff", 0.0)]))]
     rng = random.Random(11)
     for x, y, s in ((260, 120, 1.0), (760, 70, 0.8), (1340, 150, 1.2), (1780, 90, 0.9)):
         puffs = "".join(circle(x + dx * s + rng.uniform(-4, 4), y + dy * s, r * s, fill="#ffffff")
                         for dx, dy, r in ((-60, 10, 40), (-20, -12, 52), (30, -4, 46), (70, 12, 32),
                                           (0, 16, 44)))
-        doc.add(g(puffs, opacity=0.8))
+        below.append(g(puffs, opacity=0.8))
+    doc.add(g("".join(below), transform=f"translate(0 {SKY_ABOVE})"))
     return doc
 
 
 def night_sky():
     """The night sky: deep blue with stars and a faint band of light, fading out above the
-    horizon so the location's scenery shows through (the scene's lighting darkens it)."""
+    horizon so the location's scenery shows through (the scene's lighting darkens it). Above the
+    16:9 screen: more stars on the deepest blue."""
+    doc = _sky_doc()
+    doc.add(rect(0, 0, W, SKY_ABOVE + 2, fill=doc.lin([(0, "#060a28"), (1, "#0c1238")])))
+    rng = random.Random(8)
+    for _ in range(130):
+        x, y = rng.uniform(0, W), rng.uniform(0, SKY_ABOVE)
+        doc.add(circle(x, y, rng.choice((1.1, 1.5, 2.0, 2.6)), fill="#ffffff",
+                       opacity=round(rng.uniform(0.4, 0.95), 2)))
+    for x, y, r in ((520, 180, 10), (1380, 420, 9), (240, 560, 7), (1720, 120, 8)):
+        doc.add(ring_glow(doc, x, y, r * 2.4, "#cfe0ff", 0.5))
+        doc.add(spark_star(x, y, r, "#ffffff", 4, 0.22))
     rng = random.Random(7)
-    doc = Doc(W, H, pivot=(0.5, 0.5))
-    doc.add(rect(0, 0, W, H, fill=doc.lin([(0, "#0c1238"), (0.28, "#1c2a66"),
-                                           (0.4, "#3a3a7a", 0.6), (0.47, "#3a3a7a", 0.0),
-                                           (1, "#3a3a7a", 0.0)])))
-    doc.add(path("M-20 300C400 160 900 120 1940 40L1940 130C1000 210 500 260 -20 390Z",
-                 fill="#8ab0ff", opacity=0.08))
+    below = [rect(0, 0, W, H, fill=doc.lin([(0, "#0c1238"), (0.28, "#1c2a66"),
+                                            (0.4, "#3a3a7a", 0.6), (0.47, "#3a3a7a", 0.0),
+                                            (1, "#3a3a7a", 0.0)])),
+             path("M-20 300C400 160 900 120 1940 40L1940 130C1000 210 500 260 -20 390Z",
+                  fill="#8ab0ff", opacity=0.08)]
     for _ in range(170):
         x, y = rng.uniform(0, W), rng.uniform(0, 430) ** 1.0
         r = rng.choice((1.1, 1.5, 2.0, 2.6))
-        doc.add(circle(x, y, r, fill="#ffffff", opacity=round(rng.uniform(0.4, 0.95) * (1 - y / 520), 2)))
+        below.append(circle(x, y, r, fill="#ffffff",
+                            opacity=round(rng.uniform(0.4, 0.95) * (1 - y / 520), 2)))
     for x, y, r in ((300, 90, 9), (1120, 60, 11), (1600, 200, 8), (700, 250, 7)):
-        doc.add(ring_glow(doc, x, y, r * 2.4, "#cfe0ff", 0.5))
-        doc.add(spark_star(x, y, r, "#ffffff", 4, 0.22))
+        below.append(ring_glow(doc, x, y, r * 2.4, "#cfe0ff", 0.5))
+        below.append(spark_star(x, y, r, "#ffffff", 4, 0.22))
+    doc.add(g("".join(below), transform=f"translate(0 {SKY_ABOVE})"))
     return doc
 
 

@@ -27,7 +27,6 @@
 #include "units/abilities/AbilityTimeRemaining.h"
 #include "units/abilities/ActiveInfluenceEffectsViewer.h"
 #include "units/abilities/InfluenceEffect.h"
-#include "units/abilities/InfluenceEffectLoader.h"
 #include "units/abilities/MobActionEffects.h"
 #include "units/hero/HeroCombat.h"
 #include "units/hero/IHero.h"
@@ -207,12 +206,10 @@ void GiveHeroItsAbility(platform::di::Container& container, const ObjectTemplate
 
 }  // namespace
 
-void BuildAbilityControls(platform::World& world, const SceneContext& context,
-                          platform::di::Container& container, SceneObject& canvas) {
+void BuildAbilityControls(platform::World& world, platform::di::Container& container,
+                          SceneObject& canvas) {
     auto* catalog = container.Resolve<ObjectTemplateCatalog>();
     if (catalog) {
-        if (!context.contentDirectory.empty())
-            InfluenceEffectLoader::LoadInto(context.contentDirectory, *catalog);
         auto& bridge = world.CreateObject("AbilityEffects", canvas.GetTransform().Parent());
         bridge.AddComponent<MobActionEffects>().SetTemplates(catalog);
         GiveHeroItsAbility(container, *catalog);

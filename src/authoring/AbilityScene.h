@@ -2,8 +2,6 @@
 // actions put effects on units, the hero's own ability, and the ability controls on screen.
 #pragma once
 
-#include "authoring/SceneContext.h"
-
 namespace sg::platform {
 class SceneObject;
 class World;
@@ -16,10 +14,9 @@ namespace sg::authoring {
 
 /// Called while the game scene is built, after the hero exists and before the scene's controls
 /// are injected and switched on (`canvas` is the game canvas under them):
-///   - loads the effect templates of <content>/effects into the project's template catalogue
-///     (errors go to the platform log), which holds the ability templates since start-up
-///     (AbilityTemplates.h);
-///   - "AbilityEffects": the scene's MobActionEffects, reading that catalogue;
+///   - "AbilityEffects": the scene's MobActionEffects, reading the project's template catalogue,
+///     which holds the ability and effect templates since start-up (AbilityTemplates.h,
+///     ProjectServices.h);
 ///   - hands the scene's gold storage to new effect copies, when there is one;
 ///   - gives the hero's combat the ability its content names (abilityTemplate), so the hero
 ///     spawner's load adds it as the Main ability;
@@ -30,7 +27,7 @@ namespace sg::authoring {
 ///     ability is active) and "ActiveEffects" (the icons of the effects on the hero, under the
 ///     hearts).
 /// The ability keys (Space, R) already reach hero combat through the keyboard input.
-void BuildAbilityControls(platform::World& world, const SceneContext& context,
-                          platform::di::Container& container, platform::SceneObject& canvas);
+void BuildAbilityControls(platform::World& world, platform::di::Container& container,
+                          platform::SceneObject& canvas);
 
 }  // namespace sg::authoring

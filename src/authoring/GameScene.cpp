@@ -98,19 +98,21 @@ platform::UiImage& AddImage(SceneObject& object, std::string_view sprite) {
 
 /// The stage every screen shows whole: the 16:9 picture's height, and enough of its width for the
 /// hero, the top spawn points and a strike's reach on either side. A wider screen sees more of
-/// the meadow at the sides; a narrower or tall one sees the stage's middle and more ground below
-/// it, where a tall screen's controls go. The top of the view stays the top of the scenery (the
-/// giant mushrooms' caps reach it), so nothing above is ever left unpainted.
+/// the meadow at the sides; a narrower or tall one sees the stage's middle and more of the world
+/// above and below it: a third of what it gains goes to the sky, the rest to the meadow, where a
+/// tall screen's controls go. That keeps the hero a little above the middle of a portrait
+/// screen, with the insects' paths from the sides and the top corners in view round him.
 constexpr Vec2 kStage{12.8f, platform::Camera::kDefaultOrthographicSize * 2};
-/// The meadow's colour at the bottom of the ground picture, continued below it on tall screens.
-constexpr Color kMeadowBelow = Color::Hex(0x3f7a34);
+constexpr float kShareAbove = 1.f / 3;
+/// The colour at the bottom of the meadow picture, continued below it on the tallest screens.
+constexpr Color kMeadowBelow = Color::Hex(0x2f6228);
 
 void BuildWorldScenery(SceneObject& root) {
     auto& world = root.GetWorld();
     auto& camera = world.CreateObject("MainCamera", &root).AddComponent<platform::Camera>();
     camera.SetMain(true);
     camera.SetBackgroundColor(kSky);
-    camera.SetFraming(kStage, 0);
+    camera.SetFraming(kStage, kShareAbove);
 
     const float height = platform::Camera::kDefaultOrthographicSize * 2;
     const float width = height * platform::RenderSystem::kReferenceAspect;
@@ -139,16 +141,32 @@ void BuildWorldScenery(SceneObject& root) {
     }
     groundObject.AddComponent<platform::ViewFill>().SetMirroredSides(true);
 
-    // Below the ground picture the meadow goes on in its own colour, down to the bottom of a
-    // tall screen (on 16:9 this strip is out of sight).
-    auto& meadowObject = world.CreateObject("MeadowBelow", &root);
-    meadowObject.GetTransform().SetLocalPosition({0, groundBottom - 0.5f + 0.05f, 0});
+    // Below the ground strip the meadow goes on (out of sight on 16:9, below the hero on a tall
+    // screen), mirrored at its sides like the strip.
+    auto& meadowObject = world.CreateObject("Meadow", &root);
     auto& meadow = meadowObject.AddComponent<platform::SpriteRenderer>();
-    meadow.SetSpriteName(SCREEN_FILL_SPRITE);
-    meadow.SetColor(kMeadowBelow);
-    meadow.SetSizeOverride(Vec2{width, 1});
+    meadow.SetSpriteName("backgrounds/forest_meadow");
     meadow.SetSortingOrder(-91);
-    meadowObject.AddComponent<platform::ViewFill>().SetEdges({true, true, true, false});
+    float meadowBottom = groundBottom;
+    if (const platform::Sprite* sprite = meadow.GetSprite()) {
+        Vec2 size = sprite->WorldSize();
+        if (size.x > 0 && size.x < width) size = Vec2{width, size.y * width / size.x};
+        meadow.SetSizeOverride(size);
+        // A hair of overlap with the strip, so no seam shows between them.
+        meadowObject.GetTransform().SetLocalPosition({0, groundBottom + 0.02f - size.y / 2, 0});
+        meadowBottom = groundBottom + 0.02f - size.y;
+    }
+    meadowObject.AddComponent<platform::ViewFill>().SetMirroredSides(true);
+
+    // Past the meadow picture (only the tallest screens reach it) its last colour goes on.
+    auto& belowObject = world.CreateObject("MeadowBelow", &root);
+    belowObject.GetTransform().SetLocalPosition({0, meadowBottom - 0.5f + 0.05f, 0});
+    auto& below = belowObject.AddComponent<platform::SpriteRenderer>();
+    below.SetSpriteName(SCREEN_FILL_SPRITE);
+    below.SetColor(kMeadowBelow);
+    below.SetSizeOverride(Vec2{width, 1});
+    below.SetSortingOrder(-92);
+    belowObject.AddComponent<platform::ViewFill>().SetEdges({true, true, true, false});
 }
 
 void BuildHealthBar(SceneObject& canvas) {
@@ -360,7 +378,7 @@ void BuildGameScene(platform::World& world, const SceneContext& context) {
     BuildHealthBar(canvas);
     auto buttons = BuildAttackZones(canvas);
     BuildItemButtons(canvas);
-    BuildAbilityControls(world, context, container, canvas);
+    BuildAbilityControls(world, container, canvas);
     LayOutGameControls(canvas);
     // The hero's tree is built in the run too (its talents are worked out there), outside
     // every canvas: it is never drawn.

@@ -198,19 +198,23 @@ void LayOutSkillTreeForPortrait(SceneObject& canvas, HeroesContentBlock& heroes)
     const float cardTop = kUnderRow;
     shapes.Inside(heroes.SelectedHeroCard() ? &heroes.SelectedHeroCard()->Object() : nullptr,
                   Place::At(kTopLeft, kTopLeft, {kSide, -cardTop}, kPreviewCardSize));
-    // Beside the card the rule of the tree, and under it the button that opens the tree.
+    // Beside the card the button that opens the tree.
     const float column = kSide + kPreviewCardSize.x + kInner;
+    const Vec2 button{470, 130};
+    shapes.Inside(heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr,
+                  Place::At(kTopLeft, kTopLeft,
+                            {column, -cardTop - (kPreviewCardSize.y - button.y) / 2}, button));
+    // Under the card the tree on its veil, the rule of the tree at the veil's top.
+    const float treeTop = cardTop + kPreviewCardSize.y + kInner;
+    constexpr float kHint = 90;
+    shapes.Inside(Child(section, "TreeBacking"),
+                  Place::Span({0, 0}, {1, 1}, {kSide, kSide}, {-kSide, -treeTop}));
     SceneObject* hint = Child(section, "Hint");
     WrapText(hint);
-    shapes.Inside(hint,
-                  Place::Span(kTopLeft, kTopRight, {column, -cardTop - 220}, {-kSide, -cardTop}));
-    shapes.Inside(
-        heroes.BuyOrUseButton() ? &heroes.BuyOrUseButton()->Object() : nullptr,
-        Place::At(kTopLeft, kTopLeft, {column, -cardTop - kPreviewCardSize.y + 130}, {470, 130}));
-    // The tree fills the rest.
+    shapes.Inside(hint, Place::Span(kTopLeft, kTopRight, {kSide + kInner, -treeTop - kHint},
+                                    {-kSide - kInner, -treeTop}));
     shapes.Inside(heroes.SkillTreeTransform(),
-                  Place::Span({0, 0}, {1, 1}, {kSide, kSide},
-                              {-kSide, -cardTop - kPreviewCardSize.y - kInner}));
+                  Place::Span({0, 0}, {1, 1}, {kSide, kSide}, {-kSide, -treeTop - kHint}));
 }
 
 }  // namespace sg::authoring

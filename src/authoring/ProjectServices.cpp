@@ -43,6 +43,7 @@
 #include "services/ServicesCoreInitializer.h"
 #include "services/Statistics.h"
 #include "units/abilities/InfluenceEffect.h"
+#include "units/abilities/InfluenceEffectLoader.h"
 #include "units/hero/ResetAttackAnimatorBoolsBehaviour.h"
 
 namespace sg::authoring {
@@ -111,6 +112,10 @@ void ProjectServices::RegisterTemplates() {
     RegisterMobTemplates(_templates, mobs);
     RegisterItemTemplates(_templates, ItemTemplateSettings{_clips});
 
+    // The effects (abilities', items' and talents' influence effects) are read once for every
+    // scene; a refused file leaves its effect out, logged.
+    if (!_settings.contentDirectory.empty())
+        InfluenceEffectLoader::LoadInto(_settings.contentDirectory, _templates);
     // The abilities' files are read once; a refused one leaves its ability out, logged.
     _abilities = AbilityContentCatalog(LoadAbilityContent(_settings.contentDirectory).abilities);
     RegisterAbilityTemplates(_templates, _abilities);

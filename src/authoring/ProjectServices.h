@@ -51,7 +51,9 @@ struct ProjectSettings {
 /// project-wide services, made from the content) and runs it once, then binds what the game's
 /// scenes need from the platform beside the installer's table, each single and made at once:
 ///   ObjectTemplateCatalog   the object templates content refers to by name (heroes, attacks,
-///                           the mob, its projectile and the spiders' silk, the items)
+///                           the mob, its projectile and the spiders' silk, the items, the
+///                           abilities and the influence effects of <content>/effects, each
+///                           file read once)
 ///   IPreferenceStore        the platform's preference store
 ///   EnemyContentCatalog     the mob kinds and locations of <content>/mobs and /locations, read
 ///                           once; their kill counts are the save's statistics record

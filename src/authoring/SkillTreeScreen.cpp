@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "services/ui/HeroCard.h"
 #include "services/ui/HeroesContentBlock.h"
 
@@ -66,6 +67,17 @@ void FitSkillTreeScreen(HeroesContentBlock& heroes, platform::di::Container& con
     const float bottom =
         row->AnchoredPosition().y + row->SizeDelta().y * (1 - row->Pivot().y) + kGap;
     const float right = kGap;
+    // The tree and its rule stand on a veil, as the row of heroes does, so they read over any
+    // part of the glade.
+    auto& veil = heroes.Object().GetWorld().CreateObject("TreeBacking", &heroes.Object());
+    auto& veilRect = veil.AddComponent<platform::RectTransform>();
+    veilRect.SetAnchors({0, 0}, {1, 1});
+    veilRect.SetSizeDelta({-(left + right), -(top + bottom)});
+    veilRect.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
+    auto& veilImage = veil.AddComponent<platform::UiImage>();
+    veilImage.SetColor(platform::Color::Hex(0x1b1410).WithAlpha(0.35f));
+    veilImage.SetRaycastTarget(false);
+    veil.SetSiblingIndex(tree->Object().GetTransform().SiblingIndex());
     // Under the tree, the rule of the tree in one line.
     auto& hint = HintLine(heroes.Object(), settings.localization, "SKILL_TREE.HINT");
     if (auto* rect = hint.Object().GetComponent<platform::RectTransform>()) {

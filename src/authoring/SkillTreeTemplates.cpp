@@ -12,11 +12,13 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/Audio.h"
@@ -41,6 +43,7 @@ constexpr Color kGold = Color::Hex(0xffd86a);
 constexpr float kBranchWidth = 460;
 constexpr float kBranchHeight = 430;
 constexpr float kSkillSize = 124;
+constexpr float kBranchGap = 36;  // between branches stacked on an upright phone
 constexpr Vec2 kBarSize = {kBranchWidth, 56};
 constexpr const char* kUi = "ui/skill_tree/";
 
@@ -275,16 +278,27 @@ platform::ObjectTemplate TreeTemplate(const std::shared_ptr<const SharedLooks>& 
         root.AddComponent<platform::RectMask>();
         auto& content =
             Rect(root, "Branches", {0, 0.5f}, {kBranchWidth, kBranchHeight}, {0, 0}, {0, 0.5f});
-        auto& row = content.Object().AddComponent<platform::HorizontalLayoutGroup>();
-        row.SetChildAlignment(platform::TextAnchor::MiddleLeft);
-        row.SetPadding({40, 40, 0, 0});
-        row.SetFitToContent(true, false);
+        auto& branches = content.Object().AddComponent<platform::GridLayoutGroup>();
+        branches.SetCellSize({kBranchWidth, kBranchHeight});
+        branches.SetSpacing({0, kBranchGap});
+        branches.SetChildAlignment(platform::TextAnchor::UpperLeft);
+        branches.SetPadding({40, 40, 0, 0});
+        branches.SetFitToContent(true, true);
         auto& scroll = root.AddComponent<platform::ScrollRect>();
         scroll.SetContent(&content);
         scroll.SetViewport(&rect);
         scroll.SetVertical(false);
         scroll.SetMovementType(platform::ScrollMovement::Clamped);
         scroll.SetScrollSensitivity(120);
+        // The branches side by side on a wide screen, one above the other on an upright phone,
+        // where the tree scrolls down from its first branch.
+        using Place = platform::ShapeLayout::Placement;
+        auto& shape = root.AddComponent<platform::ShapeLayout>();
+        shape.AddGrid(branches, platform::GridConstraint::FixedRowCount, 1,
+                      platform::GridConstraint::FixedColumnCount, 1);
+        shape.AddInside(content, Place::Of(content),
+                        Place::At({0.5f, 1}, {0.5f, 1}, {0, 0}, content.SizeDelta()));
+        shape.AddScroll(scroll, {true, false}, {false, true});
 
         // Keyboard and gamepad players walk the talents; the row follows the selection.
         root.AddComponent<ScrollToSelection>().SetScrollRect(&scroll);

@@ -17,6 +17,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/ViewFill.h"
+#include "platform/render/ViewFollow.h"
 
 namespace sg::authoring {
 namespace {
@@ -29,6 +30,12 @@ using platform::Vec2;
 constexpr float kScreenHeight = platform::Camera::kDefaultOrthographicSize * 2;
 constexpr float kScreenWidth = kScreenHeight * platform::RenderSystem::kReferenceAspect;
 constexpr Vec2 kScreen{kScreenWidth, kScreenHeight};
+/// The 16:9 screen as a world rect: what the weather is laid out for.
+constexpr platform::Rect kScreenRect{-kScreenWidth / 2, -kScreenHeight / 2, kScreenWidth,
+                                     kScreenHeight};
+/// The skies reach this far above the 16:9 screen (their pictures' upper part), for the taller
+/// view of a portrait screen.
+constexpr float kSkyAbove = 8;
 
 // The sun and moon hang on a pivot below the screen. Turned +60 degrees (day) the sun stands
 // at the top and the moon is below the ground; turned -60 (night) the other way round.
@@ -78,7 +85,8 @@ SpriteRenderer& OverlayPicture(platform::World& world, SceneObject* parent, std:
     return renderer;
 }
 
-// The storm's clouds hang along the top of the screen, a little apart, big and small.
+// The storm's clouds hang along the top of the screen, a little apart, big and small. The band
+// repeats every kCloudRepeat units, far enough out for the widest screens (21:9 and beyond).
 struct StormCloud {
     float x, y, scale;
     bool flip;
@@ -86,6 +94,8 @@ struct StormCloud {
 constexpr StormCloud kStormClouds[] = {{-7.6f, 4.7f, 1.1f, false}, {-2.8f, 5.0f, 0.9f, true},
                                        {1.9f, 4.6f, 1.15f, false}, {6.9f, 4.9f, 1.0f, true},
                                        {-5.0f, 5.5f, 0.8f, true},  {4.6f, 5.6f, 0.85f, false}};
+constexpr float kCloudRepeat = 19.2f;
+constexpr int kCloudRepeats = 1;  // copies of the band on either side of the middle one
 constexpr float kStormWashOpacity = 0.15f;
 /// Where a bolt may strike; it hangs from the clouds (its pivot is its top) down behind the
 /// ground, so it strikes the horizon behind the hero and the mobs.
@@ -151,6 +161,11 @@ TimesOfDay& BuildTimesOfDay(platform::World& world, SceneObject* parent, Lightin
                                  Color::White(), ScreenFit::Sky);
     auto& nightSky = ScreenPicture(world, &object, "NightSky", "world/night_sky",
                                    WorldSorting::NIGHT_SKY, {1, 1, 1, 0}, ScreenFit::Sky);
+    // The skies' pictures go on above the 16:9 screen; their lower part is the screen's.
+    for (SpriteRenderer* sky : {&daySky, &nightSky}) {
+        sky->SetSizeOverride(Vec2{kScreenWidth, kScreenHeight + kSkyAbove});
+        sky->Object().GetTransform().SetLocalPosition({0, kSkyAbove / 2, 0});
+    }
 
     auto& pivot = world.CreateObject("SunAndMoon", &object);
     pivot.GetTransform().SetLocalPosition(kSunAndMoonPivot);
@@ -197,6 +212,8 @@ platform::ObjectTemplate RainTemplate() {
         if (auto* render = root.GetWorld().FindSystem<platform::RenderSystem>())
             s.sprite = render->Sprites().Get("world/rain_drop");
         root.AddComponent<platform::ParticleSystem>(s);
+        // Laid out for the 16:9 screen; falls over the whole view on any other shape.
+        root.AddComponent<platform::ViewEmitter>(kScreenRect);
     });
 }
 
@@ -217,18 +234,23 @@ Weather& BuildWeather(platform::World& world, SceneObject* parent, const WorldCl
     weather.AddStormSkyPicture(
         &OverlayPicture(world, &sky, "StormWash", WorldSorting::STORM_WASH, Color::Hex(0x1c2233)),
         kStormWashOpacity);
-    for (const StormCloud& c : kStormClouds) {
-        SpriteRenderer& cloud =
-            Picture(world, &sky, "StormCloud", "world/storm_cloud", WorldSorting::STORM_CLOUDS);
-        cloud.Object().GetTransform().SetLocalPosition({c.x, c.y, 0});
-        cloud.Object().GetTransform().SetLocalScale({c.scale, c.scale, 1});
-        cloud.SetFlipX(c.flip);
-        weather.AddStormSkyPicture(&cloud, 1.f);
-    }
+    for (int repeat = -kCloudRepeats; repeat <= kCloudRepeats; ++repeat)
+        for (const StormCloud& c : kStormClouds) {
+            SpriteRenderer& cloud =
+                Picture(world, &sky, "StormCloud", "world/storm_cloud", WorldSorting::STORM_CLOUDS);
+            cloud.Object().GetTransform().SetLocalPosition(
+                {c.x + static_cast<float>(repeat) * kCloudRepeat, c.y, 0});
+            cloud.Object().GetTransform().SetLocalScale({c.scale, c.scale, 1});
+            // Every other band mirrored, so the repeat does not show.
+            cloud.SetFlipX(c.flip != (repeat % 2 != 0));
+            weather.AddStormSkyPicture(&cloud, 1.f);
+        }
     SpriteRenderer& bolt = Picture(world, &sky, "LightningBolt", "world/lightning",
                                    WorldSorting::LIGHTNING_BOLT, {1, 1, 1, 0});
     bolt.Object().GetTransform().SetLocalPosition({0, kBoltTopY, 0});
     sky.AddComponent<LightningBolt>().Set(&weather, &bolt, kBoltReach);
+    // On a taller view the clouds stay along its top, and the bolt still strikes the horizon.
+    sky.AddComponent<platform::ViewTopFollow>(kScreenHeight / 2).AddHanging(bolt);
     weather.SetSettings(settings);
     weather.SetAudioSources(&rain, &storm);
     weather.SetClips(ClipOf(clips, "Rain"), ClipOf(clips, "Thunder"));

@@ -2,9 +2,11 @@
 // seen by the main camera, sorted, and then the overlays (the UI canvas) through the render
 // device.
 //
-// Viewport and letterboxing: the picture keeps the reference aspect (16:9 by default). Each
-// frame the viewport is the largest rectangle of that aspect centred in the device's drawable
-// area; the rest is covered by bars in the bar colour after everything else is drawn. Screen
+// Viewport and letterboxing: with a reference aspect (16:9 unless SetReferenceAspect changes it)
+// the viewport of each frame is the largest rectangle of that aspect centred in the device's
+// drawable area, and the rest is covered by bars in the bar colour after everything else is
+// drawn. With aspect 0 the viewport is the whole drawable area and no bars are drawn: the game
+// runs so (app/Platform), its camera framing and canvases fitting every screen shape. Screen
 // coordinates are device pixels, y down, origin top-left of the window, the same as pointer
 // events. The camera maps the world into Viewport(); an overlay reads Viewport() to place and
 // scale its canvas (the UI canvas scales its 1920x1080 reference rectangle into it) and draws

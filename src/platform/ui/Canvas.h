@@ -16,7 +16,8 @@
 //
 // Canvas space: units of the reference resolution, origin at the bottom-left corner, y up.
 // Screen space: pixels, origin at the top-left corner, y down (what the render device draws).
-// The screen is the canvas system's screen rect (normally the renderer's letterboxed viewport).
+// The screen is the canvas system's screen rect (normally the renderer's viewport: the whole
+// window as the game runs, the letterboxed picture when the renderer keeps an aspect).
 // While active the canvas registers its drawing as a RenderSystem overlay at its sort order.
 // A Canvas is a root: its object fills the screen. A Canvas nested in another canvas's tree
 // draws itself as a separate full-screen layer in its own sort order.

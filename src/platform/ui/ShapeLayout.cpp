@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace sg::platform {
 
@@ -28,6 +29,11 @@ void ShapeLayout::AddGrid(GridLayoutGroup& grid, GridConstraint landscape, int l
                           GridConstraint portrait, int portraitCount) {
     _grids.push_back(
         {Ref<GridLayoutGroup>(&grid), landscape, portrait, landscapeCount, portraitCount});
+    _applied = false;
+}
+
+void ShapeLayout::AddScroll(ScrollRect& scroll, ScrollAxes landscape, ScrollAxes portrait) {
+    _scrolls.push_back({Ref<ScrollRect>(&scroll), landscape, portrait});
     _applied = false;
 }
 
@@ -69,6 +75,13 @@ void ShapeLayout::Apply() {
         if (GridLayoutGroup* grid = entry.grid.Get()) {
             grid->SetConstraint(_portrait ? entry.portrait : entry.landscape);
             grid->SetConstraintCount(_portrait ? entry.portraitCount : entry.landscapeCount);
+        }
+    for (const Scroll& entry : _scrolls)
+        if (ScrollRect* scroll = entry.scroll.Get()) {
+            const ScrollAxes& axes = _portrait ? entry.portrait : entry.landscape;
+            scroll->StopMovement();
+            scroll->SetHorizontal(axes.horizontal);
+            scroll->SetVertical(axes.vertical);
         }
     _applied = true;
 }

@@ -4,7 +4,8 @@
 // Each control registered with Add keeps two placements (anchors, pivot, anchored position,
 // size). Every frame the component looks at its canvas: on a screen taller than wide the
 // portrait placements apply, otherwise the landscape ones, and a grid registered with AddGrid
-// switches its constraint the same way. Only a change of shape or of the safe insets moves
+// switches its constraint the same way, as a scroll view registered with AddScroll switches
+// its axes. Only a change of shape or of the safe insets moves
 // anything, so a frame of the same screen costs a comparison.
 //
 // Safe insets: a control anchored to an edge keeps clear of that edge by the inset, in canvas
@@ -28,6 +29,7 @@ namespace sg::platform {
 
 class Canvas;
 class RectTransform;
+class ScrollRect;
 
 class ShapeLayout : public Component {
 public:
@@ -62,6 +64,12 @@ public:
                    std::optional<Placement> portrait = {});
     void AddGrid(GridLayoutGroup& grid, GridConstraint landscape, int landscapeCount,
                  GridConstraint portrait, int portraitCount);
+    /// Which ways a scroll view scrolls on each shape (a row across a wide screen, a column down
+    /// a tall one). Nothing else of the view changes.
+    struct ScrollAxes {
+        bool horizontal = true, vertical = true;
+    };
+    void AddScroll(ScrollRect& scroll, ScrollAxes landscape, ScrollAxes portrait);
     /// Insets reported by the platform, in screen pixels; nullopt goes back to the allowance.
     void SetSafeInsets(std::optional<Insets> pixels) {
         _platformInsets = pixels;
@@ -92,10 +100,15 @@ private:
         GridConstraint landscape, portrait;
         int landscapeCount, portraitCount;
     };
+    struct Scroll {
+        Ref<ScrollRect> scroll;
+        ScrollAxes landscape, portrait;
+    };
     void Place(RectTransform& rect, const Placement& placement, bool atScreenEdges) const;
 
     std::vector<Control> _controls;
     std::vector<Grid> _grids;
+    std::vector<Scroll> _scrolls;
     std::optional<Insets> _platformInsets;
     Insets _insets{};
     bool _portrait = false;

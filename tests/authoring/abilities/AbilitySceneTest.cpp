@@ -3,21 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 
+#include "app/TempDir.h"
 #include "authoring/AbilityTemplates.h"
 #include "authoring/SceneTestWorld.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroContentLoader.h"
 #include "game_scene/OverlayFilterHandler.h"
 #include "platform/engine/World.h"
+#include "platform/log/MemoryLogSink.h"
+#include "platform/log/PlatformLog.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/SceneType.h"
 #include "units/abilities/AbilityActivator.h"
 #include "units/abilities/AbilityTimeRemaining.h"
 #include "units/abilities/AshmoAbility.h"
@@ -97,6 +103,34 @@ TEST(AbilityTemplatesTest, EveryHeroCarriesItsOwnAbilityWithSaneNumbers) {
 }
 
 class AbilityRunTest : public test::SceneTestWorld {};
+
+TEST_F(AbilityRunTest, TheEffectFilesAreReadOnceWhateverTheNumberOfRuns) {
+    app::test::TempDir content;
+    std::filesystem::copy(SG_CONTENT_DIR, content.Path(), std::filesystem::copy_options::recursive);
+    const auto calm = content.Path() / "effects" / "Calm.json";
+    std::ifstream in(calm);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string kind = R"("kind": "Simple")";
+    ASSERT_NE(text.find(kind), std::string::npos);
+    text.replace(text.find(kind), kind.size(), R"("kind": "Sometimes")");
+    std::ofstream(calm) << text;
+
+    platform::MemoryLogSink log;
+    platform::ScopedLogSink scoped(log);
+    options.contentDir = content.Path().string();
+    Start();
+    Frames(3);
+    for (int run = 0; run < 2; ++run) {
+        game->GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+        Frames(3);
+    }
+    int reports = 0;
+    for (const std::string& line : log.Texts())
+        reports += line.find("Calm.json") != std::string::npos;
+    EXPECT_EQ(reports, 1) << "read at start-up, not again for each run";
+    EXPECT_FALSE(game->Project().Templates().Has("effects/Calm"));
+    EXPECT_TRUE(game->Project().Templates().Has("effects/Poison")) << "the good files are all there";
+}
 
 TEST_F(AbilityRunTest, ANewPlayerFiresAshmosAbilityFromItsButtonAndWatchesItRecharge) {
     Start();

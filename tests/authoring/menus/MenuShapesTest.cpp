@@ -238,6 +238,21 @@ TEST_P(MenuShapesTest, TheSkillTreeAndATalentsPanelFitTheScreen) {
     ASSERT_TRUE(heroes && heroes->OpenSkillTree());
     const auto& skills = heroes->OpenSkillTree()->AllBranchSkills();
     ASSERT_FALSE(skills.empty());
+    // Keyboard players walk the talents: the tree scrolls (across, or down on an upright phone)
+    // so the one selected is seen whole.
+    const Rect view =
+        heroes->OpenSkillTree()->Object().GetComponent<platform::RectTransform>()->ScreenRect();
+    auto* events = game->GetWorld().FindSystem<platform::EventSystem>();
+    for (const auto& skill : skills) {
+        events->SetSelected(&skill.Get()->Object());
+        Frames(2);
+        const Rect shown =
+            skill.Get()->Object().GetComponent<platform::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(shown.x >= view.x - 0.5f && shown.y >= view.y - 0.5f &&
+                    shown.x + shown.w <= view.x + view.w + 0.5f &&
+                    shown.y + shown.h <= view.y + view.h + 0.5f)
+            << skill.Get()->Object().Name() << " stays out of sight when selected";
+    }
     skills.back().Get()->OnSkillButtonClicked();
     Frames(5);
     SceneObject* panel = nullptr;

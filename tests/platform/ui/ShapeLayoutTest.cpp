@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShapeLayout.h"
 
 namespace sg::platform::test {
@@ -63,6 +65,30 @@ TEST_F(ShapeLayoutTest, EdgesKeepClearOfTheUnsafeBandsAndPanelsKeepTheirInsides)
         SCOPED_TRACE(c.name);
         const auto* rect = world.FindObject(c.name)->GetComponent<RectTransform>();
         ExpectRect(rect->ScreenRect(), c.expected.x, c.expected.y, c.expected.w, c.expected.h);
+    }
+}
+
+TEST_F(ShapeLayoutTest, AListRunsDownAnUprightScreenAndAcrossAWideOne) {
+    RectTransform& view = MakeRect("View", {}, {600, 600});
+    auto& scroll = view.Object().AddComponent<ScrollRect>();
+    auto& grid = MakeRect("Content", {}, {100, 100}, &view.Object())
+                     .Object()
+                     .AddComponent<GridLayoutGroup>();
+    layout->AddScroll(scroll, {true, false}, {false, true});
+    layout->AddGrid(grid, GridConstraint::FixedRowCount, 1, GridConstraint::FixedColumnCount, 1);
+    struct Case {
+        Rect screen;
+        bool horizontal;
+        GridConstraint constraint;
+    };
+    for (const Case& c : {Case{{0, 0, 1080, 2340}, false, GridConstraint::FixedColumnCount},
+                          Case{{0, 0, 2340, 1080}, true, GridConstraint::FixedRowCount},
+                          Case{{0, 0, 720, 1280}, false, GridConstraint::FixedColumnCount}}) {
+        world.System<CanvasSystem>().SetScreenRect(c.screen);
+        world.Step();
+        EXPECT_EQ(scroll.Horizontal(), c.horizontal) << c.screen.w << "x" << c.screen.h;
+        EXPECT_EQ(scroll.Vertical(), !c.horizontal) << c.screen.w << "x" << c.screen.h;
+        EXPECT_EQ(grid.Constraint(), c.constraint) << c.screen.w << "x" << c.screen.h;
     }
 }
 

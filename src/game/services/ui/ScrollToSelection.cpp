@@ -30,18 +30,23 @@ void ScrollToSelection::Update() {
     _shown = selected;
     const platform::Rect view = viewport->ScreenRect();
     const platform::Rect shown = item->ScreenRect();
-    float dx = 0;
-    if (shown.x < view.x)
-        dx = view.x - shown.x;
-    else if (shown.x + shown.w > view.x + view.w)
-        dx = (view.x + view.w) - (shown.x + shown.w);
-    if (dx == 0) return;
+    // How far the item must move on the screen (pixels, y down) to be seen whole.
+    auto into = [](float low, float size, float viewLow, float viewSize) {
+        if (low < viewLow) return viewLow - low;
+        if (low + size > viewLow + viewSize) return (viewLow + viewSize) - (low + size);
+        return 0.0f;
+    };
+    const float dx = scroll->Horizontal() ? into(shown.x, shown.w, view.x, view.w) : 0;
+    const float dy = scroll->Vertical() ? into(shown.y, shown.h, view.y, view.h) : 0;
+    if (dx == 0 && dy == 0) return;
     const auto* canvas = Object().GetComponentInParent<platform::Canvas>();
     const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
-    const float margin = dx > 0 ? MARGIN : -MARGIN;
+    auto margin = [](float d) { return d > 0 ? MARGIN : (d < 0 ? -MARGIN : 0.0f); };
     scroll->StopMovement();
-    content->SetAnchoredPosition(content->AnchoredPosition() +
-                                 platform::Vec2{dx / scale + margin, 0});
+    // Canvas y runs up, screen y down.
+    content->SetAnchoredPosition(
+        content->AnchoredPosition() +
+        platform::Vec2{dx / scale + margin(dx), -(dy / scale + margin(dy))});
 }
 
 }  // namespace sg

@@ -12,11 +12,11 @@ class SceneObject;
 
 namespace sg {
 
-/// When the selection moves to a control inside the scroll view's content that reaches past the
-/// viewport's left or right edge, the content moves just far enough (plus a margin) to show it
-/// whole. It follows the selection, not the view: once the control was brought into sight, the
-/// wheel or a drag may take it out again, and the view stays where the player puts it until the
-/// selection moves on. Nothing happens while the player drags the row.
+/// When the selection moves to a control inside the scroll view's content that reaches past an
+/// edge of the viewport on an axis the view scrolls on, the content moves just far enough (plus
+/// a margin) to show it whole. It follows the selection, not the view: once the control was
+/// brought into sight, the wheel or a drag may take it out again, and the view stays where the
+/// player puts it until the selection moves on. Nothing happens while the player drags the row.
 class ScrollToSelection : public platform::Component {
 public:
     static constexpr float MARGIN = 24.0f;

@@ -33,12 +33,8 @@ void StatisticsBlock::Construct(IGameContentService* gameContentService, ISaveSe
 }
 
 void StatisticsBlock::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<IGameContentService>() ? container.Resolve<IGameContentService>()
-                                                          : nullptr,
-              container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr,
-              container.HasBinding<platform::LocalizationPackage>()
-                  ? container.Resolve<platform::LocalizationPackage>()
-                  : nullptr);
+    Construct(container.TryResolve<IGameContentService>(), container.TryResolve<ISaveService>(),
+              container.TryResolve<platform::LocalizationPackage>());
 }
 
 void StatisticsBlock::SetContent(platform::SceneObject* content) {
@@ -78,7 +74,7 @@ void StatisticsBlock::Refresh() {
 }
 
 void PlayerIDViewer::InjectFrom(platform::di::Container& container) {
-    Construct(container.HasBinding<ISaveService>() ? container.Resolve<ISaveService>() : nullptr);
+    Construct(container.TryResolve<ISaveService>());
 }
 
 void PlayerIDViewer::OnEnable() {
