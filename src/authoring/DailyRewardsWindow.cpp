@@ -9,6 +9,7 @@
 #include "platform/ui/ModalScope.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShapeLayout.h"
 #include "services/ui/DailyRewardReadyNotificationHandler.h"
 #include "services/ui/DailyRewardUI.h"
 #include "services/ui/DailyRewardsInterface.h"
@@ -25,8 +26,8 @@ constexpr Color kCream{1, 0.97f, 0.88f, 1};
 constexpr Color kClaim{1.0f, 0.86f, 0.42f, 1};       // the claimable day and the claimed ones
 constexpr Color kUnclaimed{0.78f, 0.74f, 0.68f, 1};  // days still to come
 constexpr Vec2 kCellSize{300, 215};
-constexpr float kLadderHeight = 2 * 215 + 30;  // two rows show; more scroll
-constexpr float kCellGap = 30;
+constexpr float kCellGap = 24;
+constexpr float kLadderHeight = 2 * kCellSize.y + kCellGap;  // two rows show; more scroll
 constexpr int kColumns = 4;
 
 platform::Button& MakeButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 size,
@@ -75,13 +76,45 @@ platform::ObjectTemplate CellTemplate() {
     });
 }
 
+/// A phone held upright: a panel as wide as the screen and taller, three days a row so the
+/// whole week shows without scrolling, the time and the button under them.
+struct WindowParts {
+    SceneObject *panel, *title, *ladder, *time, *claim, *close, *rewardBox;
+};
+void LayOutForPortrait(SceneObject& root, const WindowParts& parts,
+                       platform::GridLayoutGroup& grid) {
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = root.AddComponent<platform::ShapeLayout>();
+    auto place = [&layout](SceneObject& object, Place portrait) {
+        auto& rect = *object.GetComponent<platform::RectTransform>();
+        layout.AddInside(rect, Place::Of(rect), portrait);
+    };
+    constexpr int kPortraitColumns = 3;
+    constexpr float kPortraitLadderHeight = 3 * kCellSize.y + 2 * kCellGap;
+    const Vec2 middle{0.5f, 0.5f}, bottom{0.5f, 0}, top{0.5f, 1};
+    place(*parts.panel, Place::At(middle, middle, {0, 0}, {1050, 1320}));
+    place(*parts.title, Place::At(top, middle, {0, -130}, {820, 100}));  // the ribbon grows too
+    place(*parts.ladder,
+          Place::At(middle, middle, {0, 90},
+                    {kPortraitColumns * kCellSize.x + (kPortraitColumns - 1) * kCellGap,
+                     kPortraitLadderHeight}));
+    place(*parts.time, Place::At(bottom, middle, {0, 250}, {900, 64}));
+    place(*parts.claim, Place::At(bottom, middle, {0, 140}, {480, 120}));
+    place(*parts.close, Place::At(bottom, middle, {0, 140}, {480, 120}));
+    place(*parts.rewardBox, Place::At(middle, middle, {0, 0}, {900, 640}));
+    layout.AddGrid(grid, platform::GridConstraint::FixedColumnCount, kColumns,
+                   platform::GridConstraint::FixedColumnCount, kPortraitColumns);
+}
+
 }  // namespace
 
 DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
                                                const DailyRewardsWindowSettings& settings) {
     auto* localization = settings.localization;
     auto& root = sceneRoot.GetWorld().CreateObject("DailyRewards", &sceneRoot);
-    root.AddComponent<platform::Canvas>().SetSortOrder(kDailyRewardsSortOrder);
+    auto& canvas = root.AddComponent<platform::Canvas>();
+    canvas.SetSortOrder(kDailyRewardsSortOrder);
+    canvas.SetTurnsWithScreen(true);
     root.AddComponent<platform::RectTransform>();
 
     auto& package = root.AddComponent<platform::DailyRewards>();
@@ -158,6 +191,9 @@ DailyRewardsInterface& BuildDailyRewardsWindow(SceneObject& sceneRoot,
                              "DAILY_REWARD.DEBUG.RESET", 26);
     auto& reload = WideButton(debug, "Reload", {0, 0.5f}, small, {485, 0}, localization,
                               "DAILY_REWARD.DEBUG.RELOAD", 26);
+
+    LayOutForPortrait(
+        root, {&panel, &title, &view, &time, &claim.Object(), &close.Object(), &rewardBox}, grid);
 
     auto& interface = root.AddComponent<DailyRewardsInterface>();
     interface.Construct(settings.gold);

@@ -108,9 +108,18 @@ void LayOutForPortrait(SceneObject& canvas) {
         const Vec2 size = rect->SizeDelta();
         if (parent->Name() == "LocationChooseWindow")
             layout.Add(*rect, Place::Of(*rect), Place::At(middle, middle, {0, 0}, {760, 1300}));
+        else if (parent->Name() == "StatisticsWindow")
+            layout.Add(*rect, Place::Of(*rect), Place::At(middle, middle, {0, 0}, {1000, 1100}));
         else if (size.x > 1000)
             layout.Add(*rect, Place::Of(*rect),
                        Place::At(middle, middle, {0, 0}, {1000, std::max(size.y, 640.f)}));
+        else
+            continue;
+        // The title keeps to the panel's width.
+        if (SceneObject* title = rect->Object().Find("Title"))
+            if (auto* titleRect = title->GetComponent<platform::RectTransform>())
+                layout.AddInside(*titleRect, Place::Of(*titleRect),
+                                 Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-160, 96}});
     }
 }
 
@@ -294,36 +303,55 @@ void BuildDeletePanel(SceneObject& canvas, platform::LocalizationPackage* locali
                                             {440, 130}, localization, "MENU.DELETE.CANCEL", true);
 }
 
+/// A rect across `parent`, `left` and `right` in from its sides, its middle `top` down from the
+/// parent's top: it follows the parent's width, whatever the screen makes of it.
+platform::RectTransform& Across(SceneObject& parent, const std::string& name, float top,
+                                float height, float left, float right) {
+    auto& rect = Rect(parent, name, {0.5f, 1}, {0, 0}, {0, 0});
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({-(left + right), height});
+    rect.SetAnchoredPosition({(left - right) / 2, -top});
+    return rect;
+}
+
 /// The statistics window: best score, highest hero level, potions bought, total kills, and a
-/// row per killed mob kind.
+/// row per killed mob kind. Everything in it hangs from the panel's sides, so the tall layout
+/// only gives the panel its size.
 SceneObject& BuildStatistics(SceneObject& canvas, const SceneContext& context,
                              platform::LocalizationPackage* localization) {
-    auto& panel = Window(canvas, "StatisticsWindow", {1300, 900}, localization, "MENU.STATISTICS");
+    auto& panel = Window(canvas, "StatisticsWindow", {1300, 940}, localization, "MENU.STATISTICS");
     struct Line {
         const char* caption;
         std::string value;
-        float y;
+        float top;
     };
     const Line lines[] = {
-        {"MENU.STATS.BEST_SCORE", fmt::format("{}", Statistics::GetBestScore()), 300},
-        {"MENU.STATS.HERO_LEVEL", fmt::format("{}", Statistics::GetFirstHeroLevelGain()), 240},
-        {"MENU.STATS.POTIONS", fmt::format("{}", Statistics::GetPotionBuyAmount()), 180},
-        {"MENU.STATS.TOTAL_KILLS", "", 120},
+        {"MENU.STATS.BEST_SCORE", fmt::format("{}", Statistics::GetBestScore()), 150},
+        {"MENU.STATS.HERO_LEVEL", fmt::format("{}", Statistics::GetFirstHeroLevelGain()), 210},
+        {"MENU.STATS.POTIONS", fmt::format("{}", Statistics::GetPotionBuyAmount()), 270},
+        {"MENU.STATS.TOTAL_KILLS", "", 330},
     };
+    constexpr float kSide = 90, kValueWidth = 240;
     platform::Text* total = nullptr;
     for (const Line& line : lines) {
-        auto& caption = Rect(panel, line.caption, {0.5f, 0.5f}, {-150, line.y}, {760, 56});
+        auto& caption = Across(panel, line.caption, line.top, 56, kSide, kSide + kValueWidth + 20);
         LocalLabel(caption.Object(), localization, line.caption, 36, kInk)
             .Object()
             .GetComponent<platform::Text>()
             ->SetAlignment(platform::TextAnchor::MiddleLeft);
-        auto& value = Rect(panel, std::string(line.caption) + ".Value", {0.5f, 0.5f}, {400, line.y},
-                           {240, 56});
+        auto& value = Rect(panel, std::string(line.caption) + ".Value", {1, 1},
+                           {-kSide, -line.top + 28}, {kValueWidth, 56});
         auto& text = Label(value.Object(), line.value, 40, kInk, true);
         text.SetAlignment(platform::TextAnchor::MiddleRight);
         if (line.value.empty()) total = &text;
     }
-    auto& rows = Rect(panel, "MobRows", {0.5f, 0.5f}, {0, -150}, {1160, 460});
+    // The rows fill the rest of the panel, down to a margin above its bottom edge.
+    auto& rows = Rect(panel, "MobRows", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rows.SetAnchors({0, 0}, {1, 1});
+    constexpr float kRowsTop = 380, kRowsBottom = 70;
+    rows.SetSizeDelta({-2 * (kSide - 20), -(kRowsTop + kRowsBottom)});
+    rows.SetAnchoredPosition({0, (kRowsBottom - kRowsTop) / 2});
     auto& grid = rows.Object().AddComponent<platform::VerticalLayoutGroup>();
     grid.SetSpacing(4);
     grid.SetChildControlSize(true, false);
@@ -335,7 +363,11 @@ SceneObject& BuildStatistics(SceneObject& canvas, const SceneContext& context,
         auto& icon = Rect(root, "Icon", {0, 0.5f}, {10, 0}, {40, 40});
         parts.iconImage = &Picture(icon.Object(), "");
         parts.iconImage->SetPreserveAspect(true);
-        auto& name = Rect(root, "Name", {0, 0.5f}, {70, 0}, {800, 40});
+        auto& name = Rect(root, "Name", {0, 0.5f}, {0, 0}, {0, 40});
+        name.SetAnchors({0, 0.5f}, {1, 0.5f});
+        name.SetPivot({0.5f, 0.5f});
+        name.SetSizeDelta({-(70 + 220), 40});
+        name.SetAnchoredPosition({(70 - 220) / 2.f, 0});
         parts.nameText = &Label(name.Object(), "", 30, kInk);
         parts.nameText->SetAlignment(platform::TextAnchor::MiddleLeft);
         auto& value = Rect(root, "Value", {1, 0.5f}, {-10, 0}, {200, 40});

@@ -3,6 +3,7 @@
 
 #include "authoring/UiParts.h"
 #include "platform/ui/ModalScope.h"
+#include "platform/ui/ShapeLayout.h"
 #include "services/ui/DialogueWindow.h"
 #include "services/ui/EducationHandler.h"
 
@@ -17,6 +18,7 @@ constexpr Color kInk{0.22f, 0.13f, 0.1f, 1};
 constexpr Color kTitle{0.55f, 0.24f, 0.08f, 1};
 constexpr Color kButtonInk{1, 0.98f, 0.92f, 1};
 constexpr Vec2 kPanelSize{1120, 560};
+constexpr Vec2 kPortraitPanelSize{1000, 860};
 
 platform::RectTransform& Corner(SceneObject& parent, const char* name, Vec2 size,
                                 const char* sprite) {
@@ -31,7 +33,9 @@ platform::RectTransform& Corner(SceneObject& parent, const char* name, Vec2 size
 DialogueWindow& BuildDialogueWindow(SceneObject& sceneRoot,
                                     platform::LocalizationPackage* /*localization*/) {
     auto& canvasObject = sceneRoot.GetWorld().CreateObject("DialogueCanvas", &sceneRoot);
-    canvasObject.AddComponent<platform::Canvas>().SetSortOrder(kDialogueSortOrder);
+    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
+    canvas.SetSortOrder(kDialogueSortOrder);
+    canvas.SetTurnsWithScreen(true);
     canvasObject.AddComponent<platform::RectTransform>();
 
     auto& window = Fill(canvasObject, "DialogueWindow");
@@ -64,6 +68,21 @@ DialogueWindow& BuildDialogueWindow(SceneObject& sceneRoot,
     window.GetComponent<platform::ModalScope>()->SetBackButton(&button);
     auto& label = Fill(buttonObject, "Label");
     auto& labelText = Words(label, 40, kButtonInk, platform::TextAnchor::MiddleCenter, true);
+
+    // A phone held upright: a taller panel as wide as the screen, the mentor beside the title
+    // and the words under both, so the text keeps its size.
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = canvasObject.AddComponent<platform::ShapeLayout>();
+    auto place = [&layout](SceneObject& object, Place portrait) {
+        auto& rect = *object.GetComponent<platform::RectTransform>();
+        layout.AddInside(rect, Place::Of(rect), portrait);
+    };
+    const Vec2 top{0.5f, 1}, topLeft{0, 1}, middle{0.5f, 0.5f}, bottom{0.5f, 0};
+    place(panel, Place::At(middle, middle, {0, 0}, kPortraitPanelSize));
+    place(mentor, Place::At(topLeft, middle, {150, -150}, {190, 220}));
+    place(title, Place::At(top, middle, {100, -110}, {700, 96}));
+    place(description, Place::At(middle, middle, {0, -60}, {880, 400}));
+    place(buttonObject, Place::At(bottom, middle, {0, 96}, {480, 116}));
 
     auto& dialogue = window.AddComponent<DialogueWindow>();
     dialogue.SetParts(&titleText, &descriptionText, &labelText, &button);

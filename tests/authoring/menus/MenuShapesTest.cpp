@@ -1,8 +1,8 @@
 // The shop (its three sections), the inventory and the skill tree with a talent's panel on
 // screens of every shape a player brings: 16:9 monitors, a 19.5:9 phone sideways, and upright
 // phones (9:16 and 19.5:9). On each, every control and every text lies in the safe part of the
-// screen, none covers another, none is too small to read or tap, and the arrow keys reach every
-// button.
+// screen, none covers another, none is too small to read or tap, and the arrow keys and a tap
+// reach every button.
 //
 // Set SG_SHOT_DIR to a folder to keep each screen as a PNG (SG_SHOT_LANGUAGE picks the
 // language, English by default).
@@ -194,6 +194,40 @@ protected:
                 << screen << ": the arrows never reach " << button->Name();
     }
 
+    /// A tap in the middle of each button in sight under `scope` lands on that button, not on
+    /// something drawn or laid over it.
+    void ExpectTapsReachEveryButton(SceneObject& scope, const std::string& screen) {
+        auto* events = game->GetWorld().FindSystem<platform::EventSystem>();
+        ASSERT_NE(events, nullptr);
+        const Rect safe = SafeArea();
+        int tapped = 0;
+        for (auto* button : scope.GetComponentsInChildren<platform::Button>()) {
+            if (!Shown(button->Object()) || !button->IsInteractable()) continue;
+            const Rect r = button->Object().GetComponent<platform::RectTransform>()->ScreenRect();
+            const platform::Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+            // Cards scrolled out of a row's sight are reached by scrolling, not tapped here.
+            if (!safe.Contains(middle) || Clipped(button->Object(), middle)) continue;
+            SceneObject* hit = events->RaycastObject(middle);
+            bool onIt = false;
+            for (SceneObject* o = hit; o && !onIt; o = o->GetTransform().Parent())
+                onIt = o == &button->Object();
+            EXPECT_TRUE(onIt) << screen << ": a tap on " << button->Object().Name() << " lands on "
+                              << (hit ? hit->Name() : std::string("nothing"));
+            ++tapped;
+        }
+        EXPECT_GE(tapped, 1) << screen;
+    }
+    /// Whether a scrolling area above `object` hides `point` (a canvas of its own, such as a
+    /// talent's panel, is drawn whole).
+    static bool Clipped(const SceneObject& object, platform::Vec2 point) {
+        for (const SceneObject* o = &object; o && !o->GetComponent<platform::Canvas>();
+             o = o->GetTransform().Parent())
+            if (o != &object && Masks(*o) &&
+                !o->GetComponent<platform::RectTransform>()->ScreenRect().Contains(point))
+                return true;
+        return false;
+    }
+
     SceneObject& Canvas() {
         SceneObject* canvas = game->GetWorld().FindObject("MenuCanvas");
         EXPECT_NE(canvas, nullptr);
@@ -215,24 +249,29 @@ protected:
 TEST_P(MenuShapesTest, TheShopsThreeSectionsFitTheScreen) {
     ExpectTidy(Canvas(), "shop_heroes");
     ExpectArrowsReachEveryButton(Canvas(), "shop_heroes");
+    ExpectTapsReachEveryButton(Canvas(), "shop_heroes");
     Press("ItemsButton");
     ExpectTidy(Canvas(), "shop_items");
     ExpectArrowsReachEveryButton(Canvas(), "shop_items");
+    ExpectTapsReachEveryButton(Canvas(), "shop_items");
     Press("ResourcesButton");
     ExpectTidy(Canvas(), "shop_gold");
     ExpectArrowsReachEveryButton(Canvas(), "shop_gold");
+    ExpectTapsReachEveryButton(Canvas(), "shop_gold");
 }
 
 TEST_P(MenuShapesTest, TheInventoryFitsTheScreen) {
     Open(SceneType::Inventory);
     ExpectTidy(Canvas(), "inventory");
     ExpectArrowsReachEveryButton(Canvas(), "inventory");
+    ExpectTapsReachEveryButton(Canvas(), "inventory");
 }
 
 TEST_P(MenuShapesTest, TheSkillTreeAndATalentsPanelFitTheScreen) {
     Open(SceneType::SkillTree);
     ExpectTidy(Canvas(), "skill_tree");
     ExpectArrowsReachEveryButton(Canvas(), "skill_tree");
+    ExpectTapsReachEveryButton(Canvas(), "skill_tree");
 
     auto* heroes = game->GetWorld().FindComponent<HeroesContentBlock>();
     ASSERT_TRUE(heroes && heroes->OpenSkillTree());
@@ -261,6 +300,7 @@ TEST_P(MenuShapesTest, TheSkillTreeAndATalentsPanelFitTheScreen) {
             panel = &canvas->Object();
     ASSERT_NE(panel, nullptr) << "the talent's panel opens";
     ExpectTidy(*panel, "skill_tree_talent");
+    ExpectTapsReachEveryButton(*panel, "skill_tree_talent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuShapesTest,
