@@ -182,7 +182,6 @@ void BuildScreenTint(platform::World& world, SceneObject& parent) {
         if (!rest) rest = &render->Materials().Add(std::move(material));
     }
     OverlayFilterHandler& tint = BuildAbilityTint(root, rest);
-    tint.SetOverlayMaterialLookup([](Ability& ability) { return ability.OverlayFilterMaterial(); });
     if (platform::UiImage* image = tint.Object().GetComponent<platform::UiImage>())
         image->SetSpriteName(kTintSprite);
 }

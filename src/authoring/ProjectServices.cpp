@@ -253,7 +253,6 @@ void ProjectServices::Install() {
     _content = dynamic_cast<GameContentService*>(_container->Resolve<IGameContentService>());
     _resourceStorage =
         dynamic_cast<ResourceStorageService*>(_container->Resolve<IResourceStorageService>());
-    InfluenceEffect::SetResourceStorageService(_resourceStorage);
     _statistics->Construct(_resourceStorage, _gamesReporter.get());
     InstallBindings(*_container);
     _container->ResolveNonLazy();

@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiImage.h"
+#include "units/abilities/Ability.h"
 
 namespace sg {
 
@@ -45,8 +46,9 @@ void OverlayFilterHandler::OnAbilityActivityStatusChanged(AbilityActivityStatusC
     if (!image) return;
     _fade.Kill();
     if (evt.ActivityStatus) {
-        if (Ability* ability = evt.Ability.Get(); ability && _materialOf)
-            if (const platform::Material* material = _materialOf(*ability)) TakeMaterial(material);
+        if (const Ability* ability = evt.Ability.Get())
+            if (const platform::Material* material = ability->OverlayFilterMaterial())
+                TakeMaterial(material);
         _fade = platform::TweenAlpha(*image, 0.5f, DEFAULT_FADE_DURATION);
     } else {
         _fade = platform::TweenAlpha(*image, 0, DEFAULT_FADE_DURATION);

@@ -1,8 +1,6 @@
 // Tints the whole screen while a hero ability is active.
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -18,17 +16,14 @@ class Ability;
 struct AbilityActivityStatusChangedEvent;
 
 /// Sits on a full-screen UI picture. UI pictures draw with their colour, so a material gives the
-/// picture its tint colour (Material::tint) and the handler animates the opacity. Which material
-/// an ability lays over the screen comes from the overlay lookup (the abilities' own
-/// OverlayFilterMaterial); an ability without one keeps the current material and still fades
-/// the picture in.
+/// picture its tint colour (Material::tint) and the handler animates the opacity. An ability
+/// that becomes active lays its own OverlayFilterMaterial over the screen; one without keeps the
+/// current material and still fades the picture in.
 class OverlayFilterHandler : public platform::Component {
 public:
     static constexpr float DEFAULT_FADE_DURATION = 0.5f;
-    using MaterialLookup = std::function<const platform::Material*(Ability&)>;
 
     void SetDefaultMaterial(const platform::Material* material) { _defaultMaterial = material; }
-    void SetOverlayMaterialLookup(MaterialLookup lookup) { _materialOf = std::move(lookup); }
 
     const platform::Material* CurrentMaterial() const { return _material; }
     platform::UiImage* Image() const { return _image.Get(); }
@@ -46,7 +41,6 @@ private:
     const platform::Material* _defaultMaterial = nullptr;
     platform::Ref<platform::UiImage> _image;
     const platform::Material* _material = nullptr;
-    MaterialLookup _materialOf;
     platform::Tween _fade;
 };
 

@@ -1,6 +1,6 @@
 // A headless slice of the game scene for ability and effect tests: a world with the log channel
 // in debug mode, a light hero (its state, combat and hub), mobs that can be slowed, poisoned and
-// blown up, and a gold storage that records its multiplier.
+// blown up, and the gold storage with a gold asset whose multiplier the tests read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include "core/DebugService.h"
 #include "core/GameSceneEvents.h"
 #include "core/GlobalEventService.h"
-#include "data/IResourceStorageService.h"
+#include "data/ResourceAsset.h"
+#include "data/ResourceStorageService.h"
 #include "game/LogJournal.h"
 #include "platform/engine/World.h"
 #include "platform/log/PlatformLog.h"
@@ -29,16 +30,6 @@
 namespace sg::test {
 
 using Journal = LogJournal;
-
-struct RecordingGold : IResourceStorageService {
-    Notification<> changed;
-    float multiplier = 0;
-    Notification<>& GoldAmountChanged() override { return changed; }
-    void ChangeMultiplyValueOnResource(ResourceType, float value) override { multiplier += value; }
-    void ChangeResourceAmount(ResourceType, std::int32_t, bool) override {}
-    bool CheckResourcesIsEnough(ResourceType, std::int32_t) override { return true; }
-    float GetResourceAmount(ResourceType) override { return 0; }
-};
 
 /// The scene's list of living mobs: the fixture's mobs that are still active.
 struct MobList : IEnemySpawner {
@@ -57,7 +48,8 @@ protected:
     platform::World world;
     Journal journal;
     platform::ScopedLogSink sink{journal};
-    RecordingGold gold;
+    std::shared_ptr<ResourceAsset> gold = std::make_shared<ResourceAsset>(
+        ResourceAssetContent{"Gold", ResourceType::Gold, "hud/coin", "info", 50});
     platform::SceneObject* heroObject = nullptr;
     HeroState* heroState = nullptr;
     HeroCombat* heroCombat = nullptr;
@@ -70,7 +62,9 @@ protected:
         world.Step();
         debug.SetDebugMode(true);
         IEnemySpawner::SetInstance(&mobList);
-        InfluenceEffect::SetResourceStorageService(&gold);
+        world.CreateObject("ResourceStorageService")
+            .AddComponent<ResourceStorageService>()
+            .SetResourceAssets({gold});
 
         heroObject = &world.CreateObject("Hero");
         heroObject->SetActive(false);
@@ -82,7 +76,6 @@ protected:
     }
     void TearDown() override {
         IEnemySpawner::ResetInstance(&mobList);
-        InfluenceEffect::SetResourceStorageService(nullptr);
         GlobalEventService::Clear();
     }
 

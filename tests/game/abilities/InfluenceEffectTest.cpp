@@ -162,12 +162,12 @@ TEST_F(InfluenceEffectTest, AdditiveEffectsUndoTheirShareAndPermanentOnesStay) {
 TEST_F(InfluenceEffectTest, GoldMultipliersAddUpAsFractionsAndEachRemovalTakesItsShare) {
     InfluenceEffect& half = Put(Gold(50), *heroState);
     InfluenceEffect& quarter = Put(Gold(25), *heroState);
-    EXPECT_FLOAT_EQ(gold.multiplier, 0.75f);
+    EXPECT_FLOAT_EQ(gold->MultiplyValue(), 0.75f);
     half.RemoveInfluence(*heroState);
-    EXPECT_FLOAT_EQ(gold.multiplier, 0.25f);
+    EXPECT_FLOAT_EQ(gold->MultiplyValue(), 0.25f);
     quarter.RemoveInfluence(*heroState);
     quarter.RemoveInfluence(*heroState);
-    EXPECT_FLOAT_EQ(gold.multiplier, 0);
+    EXPECT_FLOAT_EQ(gold->MultiplyValue(), 0);
 }
 
 TEST_F(InfluenceEffectTest, ExplosionHitsAMobAQuarterSecondLaterUnlessItIsShielded) {

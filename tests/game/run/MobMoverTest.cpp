@@ -9,6 +9,7 @@
 #include "core/GameSceneEvents.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "units/enemy/MobCombat.h"
 
 namespace sg::test {
 namespace {
@@ -79,21 +80,23 @@ TEST_F(MobMoverTest, ASecondHitRestartsTheKnockBackAndKeepsASlowDownMadeMeanwhil
 }
 
 TEST_F(MobMoverTest, AShootingMobStartsShootingOnceWhenItFirstPassesTheEndOfItsPath) {
-    int shots = 0;
+    MobMover& mover = MakeMob(StraightPath({0, 0, 0}, {1, 0, 0}), 2.f);
+    auto& combat = mover.Object().AddComponent<MobCombat>();
+    combat.Initialize(true);
     MobMoverBody body;
-    body.startRangeAttack = [&] { ++shots; };
-    MobMover& mover = MakeMob(StraightPath({0, 0, 0}, {1, 0, 0}), 2.f, body);
+    body.shooter = &combat;
+    mover.SetBody(body);
     RunFrames(29);  // 0.97 units: not yet there
-    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(combat.RunningRoutines(), 0);
     RunFrames(2);
-    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(combat.RunningRoutines(), 1) << "its shooting runs";
     EXPECT_TRUE(mover.DistanceCompleted());
     mover.BounceBack(2.f);  // works off the excess, then walks back along the path
     RunFrames(120);
     ASSERT_LT(mover.Object().GetTransform().Position().x, 1.f) << "the knock-back showed";
     RunFrames(240);
     EXPECT_NEAR(mover.Object().GetTransform().Position().x, 1.f, 1e-4f);
-    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(combat.RunningRoutines(), 1);
 }
 
 TEST_F(MobMoverTest, AMobAtTheEndKeepsPilingUpDistanceSoAKnockBackShowsLate) {

@@ -2,7 +2,7 @@
 #include "units/abilities/InfluenceEffect.h"
 
 #include "core/DebugService.h"
-#include "data/IResourceStorageService.h"
+#include "data/ResourceStorageService.h"
 #include "platform/engine/World.h"
 #include "units/UnitState.h"
 #include "units/enemy/IEnemySpawner.h"
@@ -47,7 +47,7 @@ InfluenceEffect* InfluenceEffect::Init(const platform::ObjectTemplate& effectTem
     effect->_originTemplate = effectTemplate;
     effect->_source = &source;
     effect->_hero = Hero::Instance();
-    effect->_resourceStorageService = s_resourceStorageService;
+    effect->_resourceStorageService = ResourceStorageService::Instance();
     return effect;
 }
 

@@ -79,8 +79,9 @@ public:
     void InjectFrom(platform::di::Container& container) override;
 
     /// A copy of `effectTemplate` (where the template puts it, without parent) whose source is
-    /// `source`, with the current hero and the scene's resource storage. nullptr when the
-    /// template is empty or carries no effect (logged).
+    /// `source`, with the current hero (Hero::Instance) and the gold storage's single instance
+    /// (ResourceStorageService::Instance). nullptr when the template is empty or carries no
+    /// effect (logged).
     static InfluenceEffect* Init(const platform::ObjectTemplate& effectTemplate,
                                  platform::SceneObject& source);
     /// The template this copy was made from (empty for an effect built by hand).
@@ -111,13 +112,6 @@ public:
     /// The living mobs, where AddInfluenceForActionTarget and the spore ability find them: the
     /// list of the scene's enemy spawner (IEnemySpawner); none without a spawner.
     static std::vector<platform::SceneObject*> SpawnedMobs();
-    /// The resource storage every new copy gets (the scene's single gold storage).
-    static void SetResourceStorageService(IResourceStorageService* service) {
-        s_resourceStorageService = service;
-    }
-    static IResourceStorageService* CurrentResourceStorageService() {
-        return s_resourceStorageService;
-    }
 
 protected:
     /// Marks the copy taken off and destroys its object at the end of the frame; false when it
@@ -126,8 +120,6 @@ protected:
 
 private:
     platform::Routine DelayRoutine(float seconds, std::function<void()> action);
-
-    static inline IResourceStorageService* s_resourceStorageService = nullptr;
 
     InfluenceEffectPresentation _presentation;
     platform::ObjectTemplate _originTemplate;

@@ -195,12 +195,7 @@ MobMoverBody Enemy::MakeMoverBody() {
     body.isSpider = type == MobType::GraySpider || type == MobType::GreenSpider;
     if (sg::MobCombat* combat = MobCombat()) {
         body.rangeAttackTransform = combat->RangeAttackTransform();
-        if (_enemyData->IsRangeAttack()) {
-            platform::Ref<platform::Component> ref(combat);
-            body.startRangeAttack = [ref] {
-                if (auto* c = static_cast<sg::MobCombat*>(ref.Get())) c->StartRangeAttackRoutine();
-            };
-        }
+        if (_enemyData->IsRangeAttack()) body.shooter = combat;
     }
     return body;
 }

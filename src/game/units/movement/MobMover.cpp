@@ -10,6 +10,7 @@
 #include "core/DebugService.h"
 #include "core/GlobalEventService.h"
 #include "platform/engine/World.h"
+#include "units/enemy/MobCombat.h"
 #include "units/hero/IHero.h"
 
 namespace sg {
@@ -126,7 +127,7 @@ void MobMover::Move() {
     transform.SetPosition(_path->GetPointAtDistance(_distanceTravelled));
     if (!_distanceCompleted && _distanceTravelled > _path->Length()) {
         _distanceCompleted = true;
-        if (_body.startRangeAttack) _body.startRangeAttack();
+        if (MobCombat* shooter = _body.shooter.Get()) shooter->StartRangeAttackRoutine();
     }
     if (!_body.isSpider) transform.SetRotation(_path->GetRotationAtDistance(_distanceTravelled));
 }

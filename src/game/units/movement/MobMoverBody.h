@@ -1,8 +1,6 @@
 // The parts of a mob that its mover turns and shifts, handed over when the mob kind is loaded.
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Ref.h"
@@ -10,6 +8,8 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace sg {
+
+class MobCombat;
 
 /// Filled by the mob's root (Enemy) when it loads a kind, so the mover needs no knowledge of
 /// the mob's other components. Every part is optional: a missing one is left alone.
@@ -23,9 +23,9 @@ struct MobMoverBody {
     platform::Vec2 colliderDefaultOffset{};
     /// Spiders crawl: they never turn along the path, always face right, and lay a trail.
     bool isSpider = false;
-    /// Starts the mob's shooting (MobCombat.StartRangeAttackRoutine); called once, when the mob
-    /// first passes the end of its path.
-    std::function<void()> startRangeAttack;
+    /// The mob's combat when its kind shoots: the mover starts its shooting
+    /// (MobCombat::StartRangeAttackRoutine) once, when the mob first passes the end of its path.
+    platform::Ref<MobCombat> shooter;
 };
 
 }  // namespace sg
