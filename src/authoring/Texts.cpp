@@ -8,11 +8,6 @@
 
 namespace sg::authoring {
 
-std::string Translate(platform::LocalizationPackage* localization,
-                      std::string_view translationName) {
-    return localization ? localization->GetText(translationName) : std::string(translationName);
-}
-
 platform::Text& FollowLanguage(platform::Text& text, platform::LocalizationPackage* localization,
                                std::string translationName) {
     auto& localized = text.Object().AddComponent<platform::LocalizedText>();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace sg::platform {
 class LocalizationPackage;
@@ -11,14 +10,9 @@ class Text;
 
 namespace sg::authoring {
 
-/// The current language's text of `translationName`, named tokens filled in. Without a package
-/// (tests and tools that build a screen without the game's translations) the name itself shows,
-/// so a missing hookup is plain to see instead of an empty label.
-std::string Translate(platform::LocalizationPackage* localization,
-                      std::string_view translationName);
-
 /// `text` shows `translationName` in the current language and follows every change of language
-/// (a LocalizedText beside it). Without a package the name itself shows.
+/// (a LocalizedText beside it). Without a package (tests and tools that build a screen without
+/// the game's translations) the name itself shows, so a missing hookup is plain to see.
 platform::Text& FollowLanguage(platform::Text& text, platform::LocalizationPackage* localization,
                                std::string translationName);
 

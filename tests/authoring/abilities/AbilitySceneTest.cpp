@@ -129,7 +129,8 @@ TEST_F(AbilityRunTest, TheEffectFilesAreReadOnceWhateverTheNumberOfRuns) {
         reports += line.find("Calm.json") != std::string::npos;
     EXPECT_EQ(reports, 1) << "read at start-up, not again for each run";
     EXPECT_FALSE(game->Project().Templates().Has("effects/Calm"));
-    EXPECT_TRUE(game->Project().Templates().Has("effects/Poison")) << "the good files are all there";
+    EXPECT_TRUE(game->Project().Templates().Has("effects/Poison"))
+        << "the good files are all there";
 }
 
 TEST_F(AbilityRunTest, ANewPlayerFiresAshmosAbilityFromItsButtonAndWatchesItRecharge) {

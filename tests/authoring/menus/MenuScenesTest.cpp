@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "app/AutoplayMenus.h"
@@ -149,6 +150,55 @@ TEST_F(MenuScenesTest, TheLanguagePanelClosesOnAChoiceAndEveryTextFollows) {
     Press("EnglishButton");
     EXPECT_EQ(Caption("StartButton"), "Play");
     EXPECT_EQ(Caption("HeroPlate"), "Ashmo  ·  1 Lv");
+}
+
+TEST_F(MenuScenesTest, EveryTextUpWhileTheLanguageChangesReadsAsIfBuiltInTheNewOne) {
+    StartMenu();
+    // Each text on screen by its place in the scene (a repeated place is numbered).
+    auto texts = [this] {
+        std::map<std::string, std::string> shown;
+        for (platform::SceneObject* root : game->GetWorld().Roots())
+            for (auto* text : root->GetComponentsInChildren<platform::Text>()) {
+                std::string path = text->Object().Name();
+                for (auto* up = text->Object().GetTransform().Parent(); up;
+                     up = up->GetTransform().Parent())
+                    path = up->Name() + "/" + path;
+                std::string key = path;
+                for (int i = 2; shown.count(key); ++i) key = path + "#" + std::to_string(i);
+                shown[key] = text->GetText();
+            }
+        return shown;
+    };
+    // The gold counts up when the menu opens; the texts are taken once it has. The daily gift
+    // opens by itself and, being modal, keeps the language panel out of reach: it is closed
+    // first, as the player would.
+    const int settle = 180;
+    auto settled = [&] {
+        Frames(settle);
+        if (Shown("DailyRewardsWindow")) Press("CloseWindow");
+    };
+    settled();
+    for (const char* language : {"RussianButton", "ChineseButton", "SpanishButton"}) {
+        SCOPED_TRACE(language);
+        Press("LanguagesButton");
+        Press(language);
+        ASSERT_FALSE(Shown("LanguageContent"));
+        const auto changed = texts();
+        Reload(SceneType::MainMenu);
+        settled();
+        const auto built = texts();
+        EXPECT_GT(built.size(), 10u);
+        for (const auto& [place, text] : built) {
+            const auto it = changed.find(place);
+            if (it != changed.end()) {
+                EXPECT_EQ(it->second, text) << place;
+            }
+        }
+        Press("LanguagesButton");
+        Press("EnglishButton");
+        Reload(SceneType::MainMenu);
+        settled();
+    }
 }
 
 TEST_F(MenuScenesTest, PlayOpensTheLocationsWithTheSwampLockedUntilTheForestBossFalls) {
