@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ViewFill.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/LocalizedText.h"
 #include "platform/services/games/IGamesService.h"
@@ -180,6 +181,8 @@ void BuildBackdrop(SceneObject& root) {
     const float height = platform::Camera::kDefaultOrthographicSize * 2;
     renderer.SetSizeOverride(Vec2{height * platform::RenderSystem::kReferenceAspect, height});
     renderer.SetSortingOrder(-100);
+    // A screen wider than 16:9 sees the glade go on in mirror copies at its sides.
+    background.AddComponent<platform::ViewFill>().SetMirroredSides(true);
 }
 
 /// The hero the player plays with, standing in the glade's clearing, with name and level.

@@ -63,6 +63,18 @@ public:
         if (platform::RectTransform* rect = RectOf(object))
             _layout.AddInside(*rect, Place::Of(*rect), portrait);
     }
+    /// The same for a control authored from the left edge of a 1920-wide screen that keeps to
+    /// the middle of a wider one, where it stands with its neighbours.
+    void InsideCentred(SceneObject* object, const Place& portrait) {
+        platform::RectTransform* rect = RectOf(object);
+        if (!rect) return;
+        Place landscape = Place::Of(*rect);
+        if (landscape.anchorMin.x == 0 && landscape.anchorMax.x == 0) {
+            landscape.anchorMin.x = landscape.anchorMax.x = 0.5f;
+            landscape.anchoredPosition.x -= platform::Canvas::kDefaultReference.x / 2;
+        }
+        _layout.AddInside(*rect, landscape, portrait);
+    }
 
 private:
     platform::ShapeLayout& _layout;
@@ -92,16 +104,16 @@ void RowAtTop(Shapes& shapes, platform::ScrollRect* row) {
 /// The selected card in the top left corner of the panel under the row, drawn over the panel.
 void CardOnPanel(Shapes& shapes, SceneObject* card, SceneObject* panel) {
     if (!card || !panel) return;
-    shapes.Inside(card, Place::At(kTopLeft, kTopLeft, {kSide + kInner, -kUnderRow - kInner},
-                                  kPreviewCardSize));
+    shapes.InsideCentred(card, Place::At(kTopLeft, kTopLeft, {kSide + kInner, -kUnderRow - kInner},
+                                         kPreviewCardSize));
     const int under = panel->GetTransform().SiblingIndex();
     if (card->GetTransform().SiblingIndex() < under) card->SetSiblingIndex(under);
 }
 
 /// The panel under the row, across the screen and `height` tall.
 void PanelBelowRow(Shapes& shapes, SceneObject* panel, float height) {
-    shapes.Inside(panel, Place::Span(kTopLeft, kTopRight, {kSide, -kUnderRow - height},
-                                     {-kSide, -kUnderRow}));
+    shapes.InsideCentred(panel, Place::Span(kTopLeft, kTopRight, {kSide, -kUnderRow - height},
+                                            {-kSide, -kUnderRow}));
 }
 
 /// The text area beside the selected card (panel units): from the column to the panel's right

@@ -5,7 +5,8 @@
 // row of cards runs under the title bar, full width, and the selected card with its panel fills
 // the screen below it, the panel's main button at the bottom where a thumb reaches. The
 // landscape placements are the ones the controls have when these are called, so call them last,
-// once each screen is built.
+// once each screen is built; on a screen wider than 16:9 (a phone held sideways) the selected
+// card and its panel keep to the middle, as the row under them does.
 #pragma once
 
 namespace sg {

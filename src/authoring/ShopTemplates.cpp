@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/ViewFill.h"
 #include "platform/services/LocalizationPackage.h"
 #include "platform/services/LocalizedText.h"
 #include "platform/storage/ContentReader.h"
@@ -352,6 +353,8 @@ SceneObject& BuildMenuFrame(SceneObject& root, const SceneContext& context,
             renderer.SetSizeOverride(
                 Vec2{height * platform::RenderSystem::kReferenceAspect, height});
             renderer.SetSortingOrder(-100);
+            // A screen wider than 16:9 sees the glade go on in mirror copies at its sides.
+            background.AddComponent<platform::ViewFill>().SetMirroredSides(true);
             renderer.SetColor(Color{0.72f, 0.78f, 0.72f, 1});
         }
     auto* localization = FindService<platform::LocalizationPackage>(context);

@@ -305,7 +305,7 @@ TEST_P(MenuShapesTest, TheSkillTreeAndATalentsPanelFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuShapesTest,
                          ::testing::Values(Shape{1280, 720}, Shape{1920, 1080}, Shape{2340, 1080},
-                                           Shape{720, 1280}, Shape{1080, 2340}),
+                                           Shape{720, 1280}, Shape{1080, 2340}, Shape{1200, 1400}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
