@@ -1,5 +1,6 @@
 """Short-lived effect pictures: death puffs, hit sparks, the explosion shield, a three-frame
-explosion, poison cloud and drop, the purifier ring, the heal plus and a spore mote.
+explosion, poison cloud and drop, the purifier ring, the heal plus, a spore mote and the mote of
+an ability's mark on a mob.
 All are centred on their pivot and drawn to be scaled and faded by the effect objects."""
 
 import math
@@ -170,11 +171,20 @@ def spore_particle():
     return doc
 
 
+def mark_mote():
+    """The mote of an ability's mark on a mob: a white dot with a bright core and a soft rim, for
+    the game to tint in the ability's colour."""
+    doc = _doc(32, 32)
+    doc.add(circle(16, 16, 16, fill=doc.rad([(0, "#ffffff", 1.0), (0.35, "#ffffff", 0.85),
+                                            (0.7, "#ffffff", 0.3), (1, "#ffffff", 0.0)])))
+    return doc
+
+
 def all_effects():
     out = [("effects/death_puff.svg", death_puff()), ("effects/hit_spark.svg", hit_spark()),
            ("effects/shield_bubble.svg", shield_bubble())]
     out += [(f"effects/explosion_{k}.svg", explosion(k)) for k in (1, 2, 3)]
     out += [("effects/poison_cloud.svg", poison_cloud()), ("effects/poison_drop.svg", poison_drop()),
             ("effects/purifier_ring.svg", purifier_ring()), ("effects/heal_plus.svg", heal_plus()),
-            ("effects/spore_particle.svg", spore_particle())]
+            ("effects/spore_particle.svg", spore_particle()), ("effects/mark_mote.svg", mark_mote())]
     return out

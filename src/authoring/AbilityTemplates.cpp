@@ -60,6 +60,7 @@ constexpr int kAreaOrder = -5;
 constexpr int kGlowOrder = 2;
 
 constexpr const char* kGrenade = "attacks/MushemboGrenade";
+constexpr const char* kMarkMote = "effects/mark_mote";
 constexpr const char* kGoldenBullet = "attacks/GoldenBullet";
 
 // --- reading the members of each kind ---------------------------------------------------------
@@ -211,6 +212,15 @@ const platform::Material* MobTint(platform::World& world, const std::string& abi
     const Color c = look.overlay;
     tint.tint = Color{0.5f + 0.5f * c.r, 0.5f + 0.5f * c.g, 0.5f + 0.5f * c.b, 1};
     return SharedMaterial(world, std::move(tint));
+}
+
+/// The same abilities mark each mob they touch with motes of their colour (AbilityMobMark).
+std::optional<MobMarkLook> MobMark(platform::World& world, const AbilityLook& look) {
+    if (!look.tintsMobs) return std::nullopt;
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    const platform::Sprite* mote =
+        render && render->Sprites().Has(kMarkMote) ? render->Sprites().Get(kMarkMote) : nullptr;
+    return MobMarkLook{look.overlay, mote};
 }
 
 platform::ObjectTemplate MushmandoBomb(const Picture& bomb) {
@@ -491,6 +501,7 @@ platform::ObjectTemplate AbilityObjectTemplate(const AbilityTemplate& kind,
         ability.SetSprite(Icon(root.GetWorld(), content.abilitySprite));
         ability.SetShaderEffect(OverlayTemplate(content.name, content.look));
         ability.SetMobMaterial(MobTint(root.GetWorld(), content.name, content.look));
+        ability.SetMobMark(MobMark(root.GetWorld(), content.look));
         content.setup(root, ability);
     });
 }

@@ -2,6 +2,8 @@
 // button of a new player's run on the real content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,11 +15,13 @@
 #include "authoring/SceneTestWorld.h"
 #include "core/ObjectTemplateCatalog.h"
 #include "data/HeroContentLoader.h"
+#include "game_scene/EnemySpawner.h"
 #include "game_scene/OverlayFilterHandler.h"
 #include "platform/engine/World.h"
 #include "platform/log/MemoryLogSink.h"
 #include "platform/log/PlatformLog.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/UiImage.h"
 #include "services/SceneType.h"
 #include "units/abilities/AbilityActivator.h"
+#include "units/abilities/AbilityMobMark.h"
 #include "units/abilities/AbilityTimeRemaining.h"
 #include "units/abilities/AshmoAbility.h"
 #include "units/abilities/DocMushbrownAbility.h"
@@ -41,6 +46,7 @@
 #include "units/abilities/ShaderEffect.h"
 #include "units/abilities/StoneSkinShaderEffect.h"
 #include "units/abilities/TonyMushmanoAbility.h"
+#include "units/enemy/Enemy.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroCombat.h"
 #include "units/hero/HeroRangeAttackColliderHandler.h"
@@ -222,6 +228,73 @@ TEST_F(AbilityLookTest, WhileTheAbilityRunsTheScreenTakesItsColourAndTheHeroItsO
     EXPECT_FALSE(ability->IsActive());
     EXPECT_EQ(look.TintAlpha(), 0.f);
     EXPECT_EQ(look.OverlayAlpha(), 0.f);
+}
+
+TEST_F(AbilityLookTest, EveryMobTheAbilityTouchesCarriesItsMarkForAsLongAsItHoldsIt) {
+    struct Case {
+        const char* hero;
+        bool forLife;  // a slow-down is for good; a push back and a poison end
+    };
+    for (const Case& c :
+         {Case{"FedyaKrukov", true}, Case{"Mushpredator", false}, Case{"Mushriple", false}}) {
+        SCOPED_TRACE(c.hero);
+        game.reset();  // a fresh run for each hero (on the same saved player)
+        AbilityLook look;
+        Ability* ability = StartWith(c.hero, look);
+        ASSERT_NE(ability, nullptr);
+        ASSERT_TRUE(ability->MobMark().has_value()) << "the ability marks the mobs it touches";
+        Hero* hero = Hero::Instance();
+        hero->HeroState()->SetDamageAbsorption(100);
+        // The first insects come; the ability's area is taken to one of them on the screen.
+        platform::SceneObject* touched = nullptr;
+        platform::SceneObject* untouched = nullptr;
+        for (int frame = 0; frame < 60 * 12 && !untouched; ++frame) {
+            Frames(1);
+            touched = untouched = nullptr;
+            for (platform::SceneObject* mob : EnemySpawner::Instance()->SpawnedMobs()) {
+                const bool inView = std::abs(mob->GetTransform().Position().x) < 8;
+                if (!touched && inView)
+                    touched = mob;
+                else if (touched && mob != touched)
+                    untouched = mob;
+            }
+        }
+        ASSERT_NE(untouched, nullptr) << "two insects, one of them in view";
+        hero->HeroCombat()->ActiveAbility(AbilityOrder::Main);
+        ASSERT_TRUE(ability->IsActive());
+        platform::SceneObject* area = ability->Object().Find("Area");
+        ASSERT_NE(area, nullptr);
+        AbilityMobMark* mark = nullptr;
+        // Refs: the poison and the thorns may kill the insect meanwhile.
+        const platform::Ref<platform::SceneObject> touchedRef(touched);
+        const platform::Ref<platform::SceneObject> untouchedRef(untouched);
+        for (int frame = 0; frame < 90 && !mark && touchedRef; ++frame) {
+            area->GetTransform().SetPosition(touched->GetTransform().Position());
+            Frames(1);
+            mark = touchedRef ? touched->GetComponent<AbilityMobMark>() : nullptr;
+        }
+        ASSERT_NE(mark, nullptr) << "the mob in the ability's reach is marked";
+        EXPECT_TRUE(mark->IsShowing());
+        EXPECT_EQ(mark->ForLife(), c.forLife);
+        ASSERT_NE(mark->Motes(), nullptr);
+        EXPECT_TRUE(mark->Motes()->IsEmitting());
+        EXPECT_NE(mark->Motes()->Settings().sprite, nullptr) << "drawn with the mote picture";
+        const platform::Color colour = mark->Motes()->Settings().startColor;
+        EXPECT_NEAR(colour.r, ability->MobMark()->colour.r, 1e-3) << "in the ability's colour";
+        EXPECT_NEAR(colour.g, ability->MobMark()->colour.g, 1e-3);
+        if (untouchedRef) {
+            EXPECT_EQ(untouched->GetComponent<AbilityMobMark>(), nullptr)
+                << "a mob out of reach is not marked";
+        }
+
+        const float held = mark->SecondsLeft();
+        Frames(static_cast<int>((std::max(ability->Duration(), held) + 0.5f) * 60));
+        EXPECT_FALSE(ability->IsActive());
+        if (!touchedRef) continue;  // killed meanwhile
+        EXPECT_EQ(mark->IsShowing(), c.forLife)
+            << (c.forLife ? "a slowed mob keeps its mark" : "the mark goes with the hold");
+        EXPECT_EQ(mark->Motes()->IsEmitting(), c.forLife);
+    }
 }
 
 TEST_F(AbilityLookTest, TheHerosDeathEndsTheAbilityAndClearsTheTint) {

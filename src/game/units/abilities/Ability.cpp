@@ -33,6 +33,10 @@ void Ability::InjectFrom(platform::di::Container& container) {
     Construct(container.TryResolve<IHero>());
 }
 
+void Ability::MarkMob(platform::SceneObject& mob, float seconds) const {
+    if (_mobMark) AbilityMobMark::Put(mob, *_mobMark, seconds);
+}
+
 void Ability::SetOwner(platform::SceneObject* owner) {
     _owner = owner;
     _unitState = owner ? owner->GetComponent<sg::UnitState>() : nullptr;

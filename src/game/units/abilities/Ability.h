@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/LocalizationPackage.h"
+#include "units/abilities/AbilityMobMark.h"
 #include "units/abilities/AbilityOrder.h"
 #include "units/abilities/AbilityType.h"
 #include "units/abilities/InfluenceEffect.h"
@@ -88,6 +90,12 @@ public:
     /// The look of the mobs while this ability is active (none: they keep their own).
     const platform::Material* MobMaterial() const { return _mobMaterial; }
     void SetMobMaterial(const platform::Material* material) { _mobMaterial = material; }
+    /// How the mobs this ability touches are marked (none: they are not).
+    const std::optional<MobMarkLook>& MobMark() const { return _mobMark; }
+    void SetMobMark(std::optional<MobMarkLook> look) { _mobMark = look; }
+    /// Marks a mob this ability has touched, for `seconds` of game time (0 or less: for the rest
+    /// of its life); nothing when the ability marks none.
+    void MarkMob(platform::SceneObject& mob, float seconds) const;
     IHero* Hero() const { return _hero; }
     bool IsReady() const { return _isReady; }
     void SetIsReady(bool value) { _isReady = value; }
@@ -161,6 +169,7 @@ private:
     platform::Ref<platform::SceneObject> _owner;
     const platform::Material* _overlayFilterMaterial = nullptr;
     const platform::Material* _mobMaterial = nullptr;
+    std::optional<MobMarkLook> _mobMark;
     const platform::Sprite* _abilitySprite = nullptr;
     platform::AudioMixerGroup* _abilityAudioMixerGroup = nullptr;
     platform::AudioClipPtr _abilityStartAudioClip;

@@ -2,6 +2,7 @@
 #include "units/abilities/FartAreaCollider.h"
 
 #include "platform/engine/SceneObject.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/AbilityHelpers.h"
 #include "units/enemy/Enemy.h"
 #include "units/movement/MobMover.h"
@@ -9,9 +10,14 @@
 namespace sg {
 
 void FartAreaCollider::OnTriggerEnter(platform::Collider2D& other) {
-    if (Enemy* mob = abilities::MobEnteringArea(other))
-        if (auto* mover = mob->Object().GetComponent<MobMover>())
-            mover->BackToSpawn(_backToSpawnDuration);
+    Enemy* mob = abilities::MobEnteringArea(other);
+    auto* mover = mob ? mob->Object().GetComponent<MobMover>() : nullptr;
+    if (!mover) return;
+    mover->BackToSpawn(_backToSpawnDuration);
+    if (const Ability* ability = Object().GetComponentInParent<Ability>())
+        ability->MarkMob(mob->Object(), _backToSpawnDuration > 0
+                                            ? _backToSpawnDuration
+                                            : MobMover::DEFAULT_BACK_TO_SPAWN_DURATION);
 }
 
 }  // namespace sg

@@ -6,6 +6,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/AbilityHelpers.h"
 #include "units/abilities/SlowMobForGood.h"
 #include "units/enemy/Enemy.h"
@@ -22,6 +23,9 @@ void FedyaKrykovAbilityCollider::OnTriggerEnter(platform::Collider2D& other) {
     Enemy* mob = abilities::MobEnteringArea(other);
     if (!mob) return;
     abilities::SlowMobForGood(mob->Object(), _slowValueProcent);
+    // The slow-down is for good, and so is its mark.
+    if (const Ability* ability = Object().GetComponentInParent<Ability>())
+        ability->MarkMob(mob->Object(), 0);
     if (auto* state = mob->Object().GetComponent<EnemyState>())
         StartRoutine(AbilityDamageRoutine(platform::Ref<EnemyState>(state)));
 }

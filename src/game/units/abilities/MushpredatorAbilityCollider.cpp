@@ -3,6 +3,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "units/abilities/Ability.h"
 #include "units/abilities/AbilityHelpers.h"
 #include "units/enemy/Enemy.h"
 #include "units/movement/MobMover.h"
@@ -15,9 +16,14 @@ void MushpredatorAbilityCollider::ClearPicture() {
 }
 
 void MushpredatorAbilityCollider::OnTriggerEnter(platform::Collider2D& other) {
-    if (Enemy* mob = abilities::MobEnteringArea(other))
-        if (auto* mover = mob->Object().GetComponent<MobMover>())
-            mover->BackToSpawn(_backToSpawnDuration);
+    Enemy* mob = abilities::MobEnteringArea(other);
+    auto* mover = mob ? mob->Object().GetComponent<MobMover>() : nullptr;
+    if (!mover) return;
+    mover->BackToSpawn(_backToSpawnDuration);
+    if (const Ability* ability = Object().GetComponentInParent<Ability>())
+        ability->MarkMob(mob->Object(), _backToSpawnDuration > 0
+                                            ? _backToSpawnDuration
+                                            : MobMover::DEFAULT_BACK_TO_SPAWN_DURATION);
 }
 
 }  // namespace sg

@@ -112,6 +112,8 @@ void PoisonAbility::GetPoison(Enemy& mob) {
     if (known) return;
     _mobsUnderInfluence.emplace_back(&mob);
     if (state) StartRoutine(PoisonRoutine(state));
+    // Marked for as long as the poison bites.
+    MarkMob(mob.Object(), std::max(Duration(), 0.5f));
 }
 
 platform::Routine PoisonAbility::PoisonRoutine(platform::Ref<sg::UnitState> mob) {

@@ -44,6 +44,7 @@ void PoisonousSporesAbility::MobSlow(platform::SceneObject& mobObject) {
     if (!mover) return;
     const float speed = mover->GetMoveSpeed();
     mover->SetMoveSpeed(speed + speed * (_slowValueProcent / -100.f));
+    MarkMob(mobObject, 0);
     DebugService::LogMessage(fmt::format("Mob Under Influence! Mob Name: {}. Mob Speed: {}",
                                          mobObject.Name(), mover->GetMoveSpeed()),
                              LogMessageType::MOB);
