@@ -12,9 +12,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/ContentReader.h"
+#include "units/abilities/AbilityAura.h"
 #include "units/abilities/AbilityContentLoader.h"
 #include "units/abilities/AshmoAbility.h"
 #include "units/abilities/BigGuyAbility.h"
@@ -170,6 +172,29 @@ const platform::Material* SharedMaterial(platform::World& world, platform::Mater
     return &render->Materials().Add(std::move(material));
 }
 
+/// The motes round the hero of a glowing ability: rising from his whole body, in its colour.
+platform::ParticleSettings AuraMotes(platform::World& world, const AbilityLook& look) {
+    platform::ParticleSettings s;
+    s.looping = true;
+    s.playOnAwake = false;
+    s.emissionRate = 16;
+    s.lifetime = {0.8f, 1.2f};
+    s.speed = {0.5f, 1.0f};
+    s.direction = 90;
+    s.spread = 40;
+    s.emitterSize = {1.4f, 1.6f};
+    s.startColor = {look.overlay.r, look.overlay.g, look.overlay.b, 1};
+    s.endColor = {look.overlay.r, look.overlay.g, look.overlay.b, 0};
+    s.startSize = 0.3f;
+    s.endSize = 0.1f;
+    s.space = platform::ParticleSpace::Local;
+    s.maxParticles = 24;
+    s.sortingOrder = kGlowOrder;
+    auto* render = world.FindSystem<platform::RenderSystem>();
+    if (render && render->Sprites().Has(kMarkMote)) s.sprite = render->Sprites().Get(kMarkMote);
+    return s;
+}
+
 /// The hero overlay of `ability`: one picture that copies the hero's frame, hidden until the
 /// active phase fades it in. A stone skin is a flat stone colour over the hero; a glow is an
 /// additive rim of colour that breathes round the hero.
@@ -196,9 +221,14 @@ platform::ObjectTemplate OverlayTemplate(const std::string& ability, const Abili
         tint.name = "AbilityTint." + ability;
         tint.tint = look.screenTint;
         overlay.SetOverlayFilterMaterial(SharedMaterial(world, tint));
-        if (!look.stoneSkin)
-            root.AddComponent<PulseMaterialEffect>().SetPulse(look.pulseLow, look.pulseHigh,
-                                                              look.pulsePeriod);
+        if (look.stoneSkin) return;
+        root.AddComponent<PulseMaterialEffect>().SetPulse(look.pulseLow, look.pulseHigh,
+                                                          look.pulsePeriod);
+        // A glow also sends motes of its colour up round the hero while it shows.
+        auto& aura = world.CreateObject("AbilityAura", &root);
+        aura.GetTransform().SetLocalPosition({0, kHeroMiddle, 0});
+        auto& motes = aura.AddComponent<platform::ParticleSystem>(AuraMotes(world, look));
+        root.AddComponent<AbilityAura>().Set(&picture, &motes);
     });
 }
 

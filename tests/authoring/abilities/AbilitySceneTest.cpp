@@ -303,15 +303,23 @@ TEST_F(AbilityLookTest, TheHerosDeathEndsTheAbilityAndClearsTheTint) {
     ASSERT_NE(ability, nullptr);
     ASSERT_NE(look.tint, nullptr);
     ASSERT_NE(look.overlay, nullptr);
+    platform::SceneObject* aura = look.overlay->Object().Find("AbilityAura");
+    ASSERT_NE(aura, nullptr) << "a glowing ability sends motes up round the hero";
+    auto* motes = aura->GetComponent<platform::ParticleSystem>();
+    ASSERT_NE(motes, nullptr);
+    EXPECT_FALSE(motes->IsEmitting()) << "none before the ability runs";
     Hero::Instance()->HeroCombat()->ActiveAbility(AbilityOrder::Main);
     Frames(40);
     ASSERT_GT(look.TintAlpha(), 0.4f);
+    EXPECT_TRUE(motes->IsEmitting());
+    EXPECT_GT(motes->ParticleCount(), 0);
 
     Hero::Instance()->HeroState()->TakeDamage(999, {}, std::nullopt, false);
     EXPECT_FALSE(ability->IsActive());
     Frames(40);
     EXPECT_EQ(look.TintAlpha(), 0.f);
     EXPECT_EQ(look.OverlayAlpha(), 0.f);
+    EXPECT_FALSE(motes->IsEmitting()) << "the motes die out with the glow";
 }
 
 TEST_F(AbilityRunTest, MushembosAbilityLoadsGrenadesIntoHisScattergunForItsDuration) {

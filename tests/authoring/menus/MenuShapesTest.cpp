@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "authoring/SceneTestWorld.h"
+#include "items/CardImageDragHandler.h"
 #include "items/CardSettings.h"
+#include "items/InventorySlot.h"
+#include "items/InventorySlots.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderBackends.h"
 #include "platform/services/LocalizationPackage.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/sdl/SdlTextRasterizer.h"
 #include "services/SceneType.h"
 #include "services/ui/HeroesContentBlock.h"
+#include "services/ui/ItemCard.h"
 #include "services/ui/SkillTreeViewer.h"
 #include "services/ui/TreeBranchSkill.h"
 
@@ -265,6 +269,49 @@ TEST_P(MenuShapesTest, TheInventoryFitsTheScreen) {
     ExpectTidy(Canvas(), "inventory");
     ExpectArrowsReachEveryButton(Canvas(), "inventory");
     ExpectTapsReachEveryButton(Canvas(), "inventory");
+}
+
+TEST_P(MenuShapesTest, AHeldCardLiftsUnderTheFingerAndDropsOnASlot) {
+    Open(SceneType::Inventory);
+    auto* slots = game->GetWorld().FindComponent<InventorySlots>();
+    CardImageDragHandler* drag = nullptr;
+    for (auto* card : game->GetWorld().FindComponents<ItemCard>())
+        if (auto* handler = card->Object().GetComponent<CardImageDragHandler>();
+            handler && handler->IsDraggable() && !drag)
+            drag = handler;
+    ASSERT_TRUE(slots && drag);
+    auto middle = [](const SceneObject& o) {
+        return o.GetComponent<platform::RectTransform>()->ScreenRect().Center();
+    };
+    const platform::Vec2 from = middle(drag->Object());
+    InventorySlot* slot = slots->Slots().at(1);
+    const platform::Vec2 to = middle(slot->Object());
+    game->Input().PushPointer({0, from, platform::PointerPhase::Down});
+    Frames(190);  // the hold: half the delay, then the ring fills
+    platform::Vec2 at = from;
+    for (int step = 1; step <= 6; ++step) {
+        at = platform::Vec2::Lerp(from, to, static_cast<float>(step) / 6);
+        game->Input().PushPointer({0, at, platform::PointerPhase::Move});
+        Frames(1);
+    }
+    // The lifted picture is under the finger, as big as a slot's picture.
+    const SceneObject* lifted = game->GetWorld().FindObject("LiftedPicture");
+    bool shown = false;
+    for (auto* picture : game->GetWorld().FindComponents<CardImageDrag>())
+        if (Shown(picture->Object())) {
+            lifted = &picture->Object();
+            shown = true;
+        }
+    ASSERT_TRUE(shown) << "the card lifts";
+    const Rect picture = lifted->GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(picture.Contains(at)) << "the picture follows the finger";
+    const Rect slotRect = slot->Object().GetComponent<platform::RectTransform>()->ScreenRect();
+    EXPECT_GE(picture.w, 0.8f * slotRect.w) << "the lifted picture is not tiny";
+    game->Input().PushPointer({0, to, platform::PointerPhase::Up});
+    Frames(3);
+    ASSERT_NE(slot->CurrentItemAsset(), nullptr) << "the drop fills the slot";
+    EXPECT_EQ(slot->CurrentItemAsset(),
+              drag->Object().GetComponent<ItemCard>()->CurrentItemAsset());
 }
 
 TEST_P(MenuShapesTest, TheSkillTreeAndATalentsPanelFitTheScreen) {
