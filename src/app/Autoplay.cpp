@@ -209,8 +209,34 @@ AutoplayBot::~AutoplayBot() {
         this, &AutoplayBot::OnAbilityActivityStatusChanged);
 }
 
+namespace {
+
+constexpr BotSkill kSkills[] = {
+    {"novice", 0.3f, 0.5f, 0.2f},
+    {"average", AutoplayBot::REACTION_MIN, AutoplayBot::REACTION_MAX, 0},
+    {"expert", 0.12f, 0.2f, 0},
+};
+
+/// The skill --bot-skill names; the average one when it names none.
+const BotSkill& SkillOf(const Options& options) {
+    const BotSkill* skill = BotSkill::Named(options.botSkill);
+    return skill ? *skill : BotSkill::Average();
+}
+
+}  // namespace
+
+const BotSkill* BotSkill::Named(std::string_view name) {
+    for (const BotSkill& skill : kSkills)
+        if (skill.name == name) return &skill;
+    return nullptr;
+}
+
+const BotSkill& BotSkill::Average() {
+    return kSkills[1];
+}
+
 float AutoplayBot::ReactionTime() {
-    return std::uniform_real_distribution<float>(REACTION_MIN, REACTION_MAX)(_rng);
+    return std::uniform_real_distribution<float>(_skill.reactionMin, _skill.reactionMax)(_rng);
 }
 
 void AutoplayBot::Reset() {
@@ -379,6 +405,13 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
         _target = nearest;
     }
     if (now < _nextTapAt || now < _handFreeAt) return;
+    // The side the mob is judged to be on. The average and the expert player judge it right
+    // (and draw no numbers for it, so their runs do not depend on it).
+    if (_skill.aimError > 0) {
+        std::normal_distribution<float> error(0, _skill.aimError);
+        offset.x += error(_rng);
+        offset.y += error(_rng);
+    }
     // The middle of the zone of that side, where the zones really are: on a tall screen they
     // meet well above the screen's middle. Without the zones, the screen's quarters.
     const char* zoneName = offset.x >= 0
@@ -397,7 +430,7 @@ void AutoplayBot::BeforeFrame(platform::World& world, platform::InputSystem& inp
 }
 
 AutoplaySession::AutoplaySession(Platform& game, const Options& options, platform::Vec2 screen)
-    : _game(game), _options(options), _screen(screen), _bot(options.seed) {
+    : _game(game), _options(options), _screen(screen), _bot(options.seed, SkillOf(options)) {
     _game.GetWorld().SceneLoaded.Add(this, &kLongestRun, [this](int index) {
         ++_sceneChanges;
         if (index == static_cast<int>(SceneType::Game)) ++_gameScenes;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AutoplayTutorial.h"
@@ -95,11 +96,15 @@ std::string ToJson(const AutoplayRunResult& result);
 ///      ENGAGE_RADIUS: the fight is on and the ability is far from back;
 ///   5. strike: tap the attack zone of the nearest mob's diagonal (the screen quarter on that
 ///      side of the hero) once that mob is within ENGAGE_RADIUS.
-/// Every decision takes a reaction time drawn from [REACTION_MIN, REACTION_MAX] seconds of game
-/// time (from its own seeded generator) before the finger moves: noticing a new mob, noticing
-/// that an item or the ability is called for, and after each tap. Items and the ability are
-/// used by tapping their on-screen buttons, as a finger would; after an item the bot waits
-/// ITEM_PAUSE seconds before the next, so one low moment never costs two potions while the
+/// Every decision takes a reaction time drawn from the skill's [reactionMin, reactionMax] seconds
+/// of game time (from its own seeded generator) before the finger moves: noticing a new mob,
+/// noticing that an item or the ability is called for, and after each tap. The skill also sets
+/// the aim: which diagonal a mob is on is judged from where it is seen, off by a random error of
+/// the skill's aimError world units in each direction at every strike, so a novice strikes the
+/// wrong quarter at a mob that comes in close to the line between two of them (a ground insect
+/// near the hero's feet, a flier level with his cap), as a hurried thumb does. Items and the
+/// ability are used by tapping their on-screen buttons, as a finger would; after an item the bot
+/// waits ITEM_PAUSE seconds before the next, so one low moment never costs two potions while the
 /// first is still in the air. It does nothing outside a running game scene or while the game is
 /// paused.
 ///
@@ -110,9 +115,24 @@ std::string ToJson(const AutoplayRunResult& result);
 /// nothing.
 ///
 /// Before all of that, an open tutorial dialogue is read and closed (AutoplayTutorial).
+/// How well the bot plays (`--bot-skill`). The average player is the one the content's balance
+/// is measured with (content/README.md); the other two show how far the curve moves with the
+/// player's hands.
+struct BotSkill {
+    std::string_view name;
+    float reactionMin = 0.2f;  // seconds of game time
+    float reactionMax = 0.35f;
+    float aimError = 0;  // world units, the spread of where a mob is judged to be
+
+    /// novice: half a second to react, misjudges a mob's side by up to about a unit; average:
+    /// a quarter of a second, judges every mob right; expert: a sixth of a second.
+    static const BotSkill* Named(std::string_view name);
+    static const BotSkill& Average();
+};
+
 class AutoplayBot {
 public:
-    static constexpr float REACTION_MIN = 0.2f;
+    static constexpr float REACTION_MIN = 0.2f;  // the average player's
     static constexpr float REACTION_MAX = 0.35f;
     static constexpr float ENGAGE_RADIUS = 5.0f;
     static constexpr float HEAL_AT_HEALTH = 0.5f;
@@ -120,7 +140,8 @@ public:
     static constexpr int FIGHT_MOBS = 3;
     static constexpr float ITEM_PAUSE = 1.5f;
 
-    explicit AutoplayBot(std::uint64_t seed) : _rng(seed ^ 0x5eed'ba11'0fa1'7e55ULL) {}
+    explicit AutoplayBot(std::uint64_t seed, const BotSkill& skill = BotSkill::Average())
+        : _skill(skill), _rng(seed ^ 0x5eed'ba11'0fa1'7e55ULL) {}
     ~AutoplayBot();
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -150,6 +171,7 @@ private:
     /// The tap `want` calls for: the middle of a ready button, or nothing.
     const platform::SceneObject* ButtonFor(Want want) const;
 
+    BotSkill _skill;
     std::mt19937_64 _rng;
     double _nextTapAt = -1;
     double _handFreeAt = -1;

@@ -110,6 +110,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--no-shop", out.noShop,
                  "Autoplay: between runs the bot goes through the main menu but buys nothing, so "
                  "one hero's progress can be followed");
+    cli.add_option("--bot-skill", out.botSkill,
+                   "Autoplay: how well the bot plays: novice (slow to react, misjudges which "
+                   "quarter an insect is in), average (the default, the one the balance is "
+                   "measured with) or expert (quicker)")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
     cli.add_flag("--demo-ability", out.demoAbility,
                  "Headless: fire the hero's main ability one second before the last frame, so "
                  "the screenshot shows it running");
@@ -210,6 +215,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
             stderr,
             "sporeguard: --days-between-runs needs --autoplay\nTry 'sporeguard --help' for "
             "the list of options.\n");
+        return 2;
+    }
+    if (!out.botSkill.empty() && !out.autoplay) {
+        std::fprintf(stderr,
+                     "sporeguard: --bot-skill needs --autoplay\nTry 'sporeguard --help' for the "
+                     "list of options.\n");
         return 2;
     }
     if (out.demoAttack && !out.headless) {

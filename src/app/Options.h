@@ -36,6 +36,7 @@ struct Options {
     bool demoAttack = false;   // headless: strike on a timer so screenshots show an attack
     bool demoAbility = false;  // headless: fire the main ability so screenshots show it
     bool noShop = false;       // autoplay: the bot goes straight back to play, buying nothing
+    std::string botSkill;      // autoplay: "novice", "average" (empty: the same) or "expert"
     int stressMobs = 0;        // keep this many mobs in view, hero unhurt (StressRun.h)
     bool frameReport = false;  // print the frame-time line at the end, vsync off
     bool noDraw = false;       // headless measured run: step the game without drawing

@@ -54,6 +54,8 @@ TEST(Options, BadNumbersAreRefusedWithTheirRange) {
         {{"--autoplay", "--days-between-runs", "-1"},
          "--days-between-runs: \"-1\" is not a whole number from 0 to 3650"},
         {{"--days-between-runs", "1"}, "--days-between-runs needs --autoplay"},
+        {{"--autoplay", "--bot-skill", "pro"}, "--bot-skill: pro not in {novice,average,expert}"},
+        {{"--bot-skill", "expert"}, "--bot-skill needs --autoplay"},
     };
     for (const Case& c : cases) {
         const Parsed p = Parse(c.args);
