@@ -138,6 +138,7 @@ platform::ObjectTemplate BossAnnouncement(const char* name, const char* translat
         Rect(title, {0.5f, 0.5f}, {1000, 120}, {120, 36});
         auto& text = title.AddComponent<platform::Text>();
         text.SetFontSize(96);
+        text.SetBestFit(true, 48, 96);  // "¡Ha llegado el jefe!" is longer than the line
         text.SetBold(true);
         text.SetAlignment(platform::TextAnchor::MiddleCenter);
         text.SetRaycastTarget(false);
@@ -316,7 +317,8 @@ LoseWindow& BuildLoseWindowScore(SceneObject& window, platform::LocalizationPack
     auto& marker = Child(window, "NewBestScore");
     Rect(marker, {0.5f, 0.5f}, {420, 70}, {0, 120});
     FollowLanguage(Label(marker, "NewBestText", 44, {1, 0.6f, 0.2f, 1}), localization,
-                   "HUD.NEW_BEST");
+                   "HUD.NEW_BEST")
+        .SetBestFit(true, 24, 44);
     marker.SetActive(false);
     const bool wasActive = window.ActiveSelf();
     window.SetActive(false);

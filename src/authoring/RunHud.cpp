@@ -271,6 +271,7 @@ GameSceneWindows& BuildGameSceneWindows(SceneObject& root, IHero* hero,
     parts.noRewardsText = &Words(panel, "NoRewards", {860, 120}, {0, -120}, 36, kInkSoft,
                                  localization, "HUD.NO_REWARDS");
     parts.noRewardsText->SetWrap(true);
+    parts.noRewardsText->SetBestFit(true, 24, 36);
     parts.noRewardsText->Object().SetActive(false);
     parts.loseWindow = &loseWindow;
     parts.tutorialDialogue = tutorialDialogue;

@@ -214,6 +214,7 @@ TextLayout LayoutText(std::string_view text, const TextLayoutParams& p, ITextRas
                     (chunkW > 0 || !b.line.runs.empty()) && (!NeverStartsALine(c) || onlyMarks)) {
                     if (!chunk.empty()) b.Append(chunk, a.color, a.bold, chunkW);
                     b.NewLine();
+                    out.wordBroken = out.wordBroken || chunkW > 0;
                     chunk.clear();
                     chunkW = 0;
                     onlyMarks = true;
@@ -246,7 +247,9 @@ int BestFitSize(std::string_view text, TextLayoutParams p, Vec2 box, int minSize
     auto fits = [&](int size) {
         p.pixelSize = size;
         const TextLayout l = LayoutText(text, p, r);
-        return l.width <= box.x + 0.5f && l.height <= box.y + 0.5f;
+        // A smaller size that keeps every word whole reads better than one cut between
+        // letters ("Recarg/ar").
+        return l.width <= box.x + 0.5f && l.height <= box.y + 0.5f && !l.wordBroken;
     };
     int lo = minSize, hi = maxSize, best = minSize;
     while (lo <= hi) {

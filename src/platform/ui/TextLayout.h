@@ -37,15 +37,16 @@ struct TextLayout {
     std::vector<LaidLine> lines;
     int pixelSize = 0;
     FontMetrics metrics;
-    float lineAdvance = 0;  // baseline to baseline
-    float width = 0;        // widest line
-    float height = 0;       // first line's top to last line's bottom
+    float lineAdvance = 0;    // baseline to baseline
+    float width = 0;          // widest line
+    float height = 0;         // first line's top to last line's bottom
+    bool wordBroken = false;  // a word too long for a line was broken between letters
 };
 
 TextLayout LayoutText(std::string_view text, const TextLayoutParams& params,
                       ITextRasterizer& rasterizer);
 /// Largest size in [minSize, maxSize] whose layout fits `box` (wrapping at box.x when
-/// `params.maxWidth` > 0); minSize when none fits.
+/// `params.maxWidth` > 0) without breaking a word between letters; minSize when none fits.
 int BestFitSize(std::string_view text, TextLayoutParams params, Vec2 box, int minSize, int maxSize,
                 ITextRasterizer& rasterizer);
 

@@ -128,6 +128,14 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     // "Sporeguard" is 10 letters = 5.5 em; one line of it fits a 110x40 box up to 20 px.
     EXPECT_EQ(BestFitSize("Sporeguard", p, {110, 40}, 8, 60, r), 20);
     EXPECT_EQ(BestFitSize("Sporeguard", p, {5, 5}, 8, 60, r), 8);  // nothing fits: the minimum
+    // A box tall enough for the word cut in two lines still takes the size that keeps it whole:
+    // 5.5 em in 110 px is 20 px, though two halves of 30 px would fill the 110x80 box.
+    EXPECT_EQ(BestFitSize("Sporeguard", p, {110, 80}, 8, 30, r), 20);
+    p.pixelSize = 30;
+    p.maxWidth = 110;
+    EXPECT_TRUE(LayoutText("Sporeguard", p, r).wordBroken);
+    p.pixelSize = 20;
+    EXPECT_FALSE(LayoutText("Sporeguard", p, r).wordBroken);
 }
 
 class TextCacheTest : public UiFixture {};
