@@ -221,6 +221,19 @@ def swamp_day():
     return doc
 
 
+def swamp_sky_above():
+    """Above the swamp on a tall screen: its hazy sky goes on up from the swamp picture's top
+    colour and thins out into the game's day or night sky. 1920 x 300 px."""
+    doc = Doc(W, 300, pivot=(0.5, 0.5))
+    doc.add(rect(0, 0, W, 302, fill=doc.lin([(0, "#6fa8a4", 0), (0.55, "#6fa8a4", 0.7),
+                                             (1, "#6fa8a4")])))
+    for x, y, s in ((300, 220, 1.0), (1250, 190, 1.2), (1750, 250, 0.8)):
+        doc.add(g("".join(ellipse(x + dx * s, y + dy * s, rx * s, ry * s, fill="#f4fbf0")
+                          for dx, dy, rx, ry in ((-70, 10, 80, 26), (0, -4, 90, 32), (80, 8, 70, 24))),
+                  opacity=0.4))
+    return doc
+
+
 # The skies reach SKY_ABOVE px above the 16:9 screen, for the taller view of a portrait screen
 # (the screen's own 1080 px are the picture's lower part, drawn as before).
 SKY_ABOVE = 800
@@ -387,7 +400,8 @@ def screen_fill():
 
 
 def all_world():
-    return [("world/swamp_day.svg", swamp_day()), ("world/day_sky.svg", day_sky()),
+    return [("world/swamp_day.svg", swamp_day()), ("world/swamp_sky_above.svg", swamp_sky_above()),
+            ("world/day_sky.svg", day_sky()),
             ("world/night_sky.svg", night_sky()), ("world/sun.svg", sun()),
             ("world/moon.svg", moon()), ("world/rain_drop.svg", rain_drop()),
             ("world/storm_cloud.svg", storm_cloud()), ("world/lightning.svg", lightning()),

@@ -3,6 +3,7 @@
 #include "authoring/LaunchScene.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/AnalyticsMarkers.h"
@@ -270,6 +272,41 @@ void BuildLabels(SceneObject& canvas, platform::LocalizationPackage* localizatio
 
 namespace {
 
+/// A phone held upright gets a 1080-wide canvas (it turns with the screen): the logo and the bar
+/// narrow to its width, the hint may take two lines, and the notice cards narrow with their
+/// texts. Every piece at an edge keeps clear of a phone's notch on both shapes.
+void LayOutForPortrait(SceneObject& canvas) {
+    using Place = platform::ShapeLayout::Placement;
+    auto& layout = canvas.AddComponent<platform::ShapeLayout>();
+    auto find = [&canvas](const char* path) -> platform::RectTransform* {
+        SceneObject* object = canvas.Find(path);
+        return object ? object->GetComponent<platform::RectTransform>() : nullptr;
+    };
+    auto add = [&](const char* path, std::optional<Place> portrait, bool inside = false) {
+        platform::RectTransform* rect = find(path);
+        if (!rect) return;
+        if (inside)
+            layout.AddInside(*rect, Place::Of(*rect), portrait);
+        else
+            layout.Add(*rect, Place::Of(*rect), portrait);
+    };
+    const Vec2 bottom{0.5f, 0};
+    add("Logo", Place::At({0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1000, 345}));
+    add("LoadingBar", Place::At(bottom, {0.5f, 0.5f}, {0, 330}, {940, 72}));
+    add("Hint", Place::At(bottom, {0.5f, 0.5f}, {0, 190}, {960, 110}));
+    add("VersionLabel", std::nullopt);
+    const Vec2 top{0.5f, 1};
+    for (const char* card : {"LaunchFailure/Card", "SignInHelp/Card"}) {
+        platform::RectTransform* rect = find(card);
+        if (!rect) continue;
+        const Vec2 size = rect->SizeDelta();
+        add(card, Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1000, size.y + 140}), true);
+        const std::string at(card);
+        add((at + "/Message").c_str(), Place::At(top, top, {0, -40}, {920, 110}), true);
+        add((at + "/Detail").c_str(), Place::At(top, top, {0, -170}, {920, 200}), true);
+    }
+}
+
 /// Over the launch screen and its windows, under the cross-fade.
 constexpr int kIntroVideoSortOrder = 140;
 
@@ -325,7 +362,7 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
         BuildBackground(root);
 
         auto& canvas = world.CreateObject("LaunchCanvas", &root);
-        canvas.AddComponent<platform::Canvas>();
+        canvas.AddComponent<platform::Canvas>().SetTurnsWithScreen(true);
         BuildLogo(canvas);
         LoadingScreen& bar = BuildLoadingBar(canvas);
         auto* localization = Find<platform::LocalizationPackage>(context);
@@ -342,6 +379,7 @@ void BuildLaunchScene(platform::World& world, const SceneContext& context) {
             root, canvas, Find<platform::IGamesService>(context), localization));
         BuildFailureWindow(canvas, launch, localization);
         BuildIntroVideo(root, launch, context);
+        LayOutForPortrait(canvas);
         // Until the menus exist, a full bar goes straight into a run.
         const auto builds = [&world](SceneType scene) {
             const int index = static_cast<int>(scene);

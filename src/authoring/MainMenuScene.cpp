@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "authoring/MenuKit.h"
@@ -72,7 +73,7 @@ void AddClicks(SceneObject& root, const SceneContext& context) {
 void LayOutForPortrait(SceneObject& canvas) {
     using Place = platform::ShapeLayout::Placement;
     auto& layout = canvas.AddComponent<platform::ShapeLayout>();
-    auto add = [&](const char* name, Place portrait) {
+    auto add = [&](const char* name, std::optional<Place> portrait) {
         SceneObject* object = nullptr;
         for (auto* rect : canvas.GetComponentsInChildren<platform::RectTransform>(true))
             if (rect->Object().Name() == name) object = &rect->Object();
@@ -86,8 +87,8 @@ void LayOutForPortrait(SceneObject& canvas) {
     add("ShopButton", Place::At(middle, middle, {0, 250}, {600, 140}));
     add("InventoryButton", Place::At(middle, middle, {0, 100}, {600, 140}));
     add("SkillTreeButton", Place::At(middle, middle, {0, -50}, {600, 140}));
-    add("HeroShowcase", Place::At(bottom, bottom, {0, 450}, {300, 380}));
-    add("HeroPlate", Place::At(bottom, bottom, {0, 380}, {400, 80}));
+    add("HeroShowcase", Place::At(bottom, bottom, {0, 540}, {260, 300}));
+    add("HeroPlate", Place::At(bottom, bottom, {0, 450}, {400, 80}));
     // The round buttons: two rows of four, 250 apart, their captions under them.
     const char* icons[] = {"LanguagesButton",  "SoundButton",        "MusicButton",
                            "StatisticsButton", "AchievementsButton", "BestScoresButton",
@@ -97,8 +98,13 @@ void LayOutForPortrait(SceneObject& canvas) {
         const float y = i < 4 ? 230 : 60;
         add(icons[i], Place::At(bottom, {0.5f, 0}, {x, y}, {110, 110}));
     }
-    add("SoundSlider", Place::At(bottom, bottom, {-125, 360}, {380, 64}));
-    add("MusicSlider", Place::At(bottom, bottom, {125, 360}, {380, 64}));
+    // The volume sliders side by side between the hero's plate and the round buttons, so both
+    // can be open at once.
+    add("SoundSlider", Place::At(bottom, bottom, {-250, 355}, {460, 72}));
+    add("MusicSlider", Place::At(bottom, bottom, {250, 355}, {460, 72}));
+    // The gold and the player id keep their corner on both shapes, clear of a phone's notch.
+    add("GoldBlock", std::nullopt);
+    add("PlayerID", std::nullopt);
     // The location window: the forest above the swamp.
     add("ForestLocationStartButton", Place::At(middle, middle, {0, 230}, {580, 480}));
     add("SwampLocationStartButton", Place::At(middle, middle, {0, -300}, {580, 480}));
@@ -119,8 +125,9 @@ void LayOutForPortrait(SceneObject& canvas) {
         // The title keeps to the panel's width.
         if (SceneObject* title = rect->Object().Find("Title"))
             if (auto* titleRect = title->GetComponent<platform::RectTransform>())
-                layout.AddInside(*titleRect, Place::Of(*titleRect),
-                                 Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-160, 96}});
+                layout.AddInside(
+                    *titleRect, Place::Of(*titleRect),
+                    Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-kTitleMargin * 2, 96}});
     }
 }
 
@@ -410,13 +417,13 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
         BuildGold(canvas, FindService<IResourceStorageService>(context), save);
 
         MainMenuButtons::Parts parts;
-        parts.start = &PlateButton(canvas, "StartButton", {1, 0.5f}, {-150, 150}, {600, 190},
+        parts.start = &PlateButton(canvas, "StartButton", {1, 0.5f}, {-150, 220}, {600, 190},
                                    localization, "MENU.PLAY", true);
-        parts.shop = &PlateButton(canvas, "ShopButton", {1, 0.5f}, {-170, -40}, {560, 140},
+        parts.shop = &PlateButton(canvas, "ShopButton", {1, 0.5f}, {-170, 30}, {560, 140},
                                   localization, "MENU.SHOP");
-        parts.inventory = &PlateButton(canvas, "InventoryButton", {1, 0.5f}, {-170, -190},
+        parts.inventory = &PlateButton(canvas, "InventoryButton", {1, 0.5f}, {-170, -120},
                                        {560, 140}, localization, "MENU.INVENTORY");
-        parts.skillTree = &PlateButton(canvas, "SkillTreeButton", {1, 0.5f}, {-170, -340},
+        parts.skillTree = &PlateButton(canvas, "SkillTreeButton", {1, 0.5f}, {-170, -270},
                                        {560, 140}, localization, "MENU.SKILL_TREE");
 
         // The round buttons along the bottom edge, each with its caption.
@@ -445,8 +452,14 @@ void BuildMainMenuScene(platform::World& world, const SceneContext& context) {
                                          "icon_delete", localization, "MENU.DELETE.BUTTON");
         auto& giftButton = IconButton(canvas, "DailyRewardsButton", {0, 0}, {next(), 70}, size,
                                       "icon_gift", localization, "DAILY_REWARD.BUTTON");
+        // The sliders stand over the left of the round row, one above the other and clear of
+        // the hero's plate, so both can be open at once.
         parts.soundSlider = &VolumeSlider(canvas, "SoundSlider", {0, 0}, {soundX - 135, 236}, 380);
-        parts.musicSlider = &VolumeSlider(canvas, "MusicSlider", {0, 0}, {musicX - 135, 236}, 380);
+        parts.musicSlider =
+            &VolumeSlider(canvas, "MusicSlider", {0, 0}, {musicX + size - 380 - 26, 324}, 380);
+        for (platform::Slider* slider : {parts.soundSlider, parts.musicSlider})
+            if (auto* rect = slider->Object().GetComponent<platform::RectTransform>())
+                rect->SetSizeDelta({380, 72});
 
         auto& account = canvas.AddComponent<AccountHandler>();
         std::string leaderboard;

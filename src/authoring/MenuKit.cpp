@@ -117,7 +117,7 @@ SceneObject& Window(SceneObject& canvas, const std::string& name, Vec2 size,
     auto& panel = Rect(window, "Panel", {0.5f, 0.5f}, {0, 0}, size).Object();
     Picture(panel, "menu/panel", true);
     if (!titleTranslationName.empty()) {
-        auto& title = Rect(panel, "Title", {0.5f, 1}, {0, -22}, {size.x - 160, 96});
+        auto& title = Rect(panel, "Title", {0.5f, 1}, {0, -22}, {size.x - 2 * kTitleMargin, 96});
         LocalLabel(title.Object(), localization, titleTranslationName, 56, kInk, true);
     }
     window.SetActive(false);

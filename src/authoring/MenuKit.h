@@ -50,6 +50,9 @@ platform::Button& IconButton(platform::SceneObject& parent, const std::string& n
                              platform::Vec2 anchor, platform::Vec2 position, float size,
                              const std::string& icon, platform::LocalizationPackage* localization,
                              const std::string& captionTranslationName = {});
+/// How far a window's title keeps from each side of its panel: clear of a close cross in the
+/// corner (110 wide, 24 in).
+inline constexpr float kTitleMargin = 140;
 /// A window over a dimmed screen that takes every tap: a panel of `size` with a title; it
 /// starts hidden. Answers the panel (its parent is the window to show and hide).
 platform::SceneObject& Window(platform::SceneObject& canvas, const std::string& name,

@@ -36,6 +36,8 @@ constexpr platform::Rect kScreenRect{-kScreenWidth / 2, -kScreenHeight / 2, kScr
 /// The skies reach this far above the 16:9 screen (their pictures' upper part), for the taller
 /// view of a portrait screen.
 constexpr float kSkyAbove = 8;
+/// How far a location's own sky goes on above the 16:9 screen before the game's sky takes over.
+constexpr float kLocationSkyAbove = 3;
 
 // The sun and moon hang on a pivot below the screen. Turned +60 degrees (day) the sun stands
 // at the top and the moon is below the ground; turned -60 (night) the other way round.
@@ -131,9 +133,17 @@ LocationViewer& BuildLocationBackground(platform::World& world, SceneObject* par
     auto& picture = ScreenPicture(world, &holder, "LocationPicture", "backgrounds/forest_day",
                                   WorldSorting::BACKGROUND, Color::White(), ScreenFit::Scenery);
     picture.Object().SetActive(false);
+    // Above the 16:9 screen a location with a sky of its own goes on into the game's sky.
+    auto& above = ScreenPicture(world, &holder, "LocationSkyAbove", "world/swamp_sky_above",
+                                WorldSorting::BACKGROUND, Color::White(), ScreenFit::Sky);
+    above.SetSizeOverride(Vec2{kScreenWidth, kLocationSkyAbove});
+    above.Object().GetTransform().SetLocalPosition({0, (kScreenHeight + kLocationSkyAbove) / 2, 0});
+    above.Object().SetActive(false);
     auto& viewer = holder.AddComponent<LocationViewer>();
     viewer.SetLocationSprite(LocationType::Location01_Forest, "backgrounds/forest_day");
     viewer.SetLocationSprite(LocationType::Location02_Swamp, "world/swamp_day");
+    viewer.SetSkyAbove(&above);
+    viewer.SetLocationSkyAbove(LocationType::Location02_Swamp, "world/swamp_sky_above");
     return viewer;
 }
 

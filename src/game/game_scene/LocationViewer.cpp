@@ -53,6 +53,12 @@ void LocationViewer::LocationChangedEventHandler(LocationChangedEvent& e) {
         image->SetSizeOverride(location.SizeDelta() / PIXELS_PER_UNIT);
     }
     if (image) image->Object().SetActive(true);
+
+    if (platform::SpriteRenderer* above = _skyAbove.Get()) {
+        auto it = _skyAboveSprites.find(location.LocationType());
+        if (it != _skyAboveSprites.end()) above->SetSpriteName(it->second);
+        above->Object().SetActive(it != _skyAboveSprites.end());
+    }
 }
 
 }  // namespace sg

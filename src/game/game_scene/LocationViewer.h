@@ -31,7 +31,10 @@ namespace sg {
 ///   position and size; in the world, where there is no rect, the same values are read in
 ///   reference-canvas pixels (PIXELS_PER_UNIT to a world unit) as the picture's local position
 ///   and drawn size;
-/// - the picture's object is activated.
+/// - the picture's object is activated;
+/// - the sky above the picture (seen on screens taller than 16:9, SetSkyAbove) shows the
+///   picture set for the location's type with SetLocationSkyAbove, and is hidden for a location
+///   without one (whose picture leaves its own sky clear for the game's skies).
 class LocationViewer : public platform::Component {
 public:
     /// The 1920 x 1080 reference canvas spans the camera's 19.2 x 10.8 world units.
@@ -45,6 +48,11 @@ public:
         _locationSprites[type] = std::move(spriteName);
     }
     platform::SpriteRenderer* Image() const { return _image.Get(); }
+    void SetSkyAbove(platform::SpriteRenderer* picture) { _skyAbove = picture; }
+    void SetLocationSkyAbove(LocationType type, std::string spriteName) {
+        _skyAboveSprites[type] = std::move(spriteName);
+    }
+    platform::SpriteRenderer* SkyAbove() const { return _skyAbove.Get(); }
 
     void LocationChangedEventHandler(LocationChangedEvent& locationChangedEvent);
 
@@ -59,6 +67,8 @@ private:
     platform::Ref<platform::RectTransform> _rectTransform;
     ControllerLookup _controllerLookup;
     std::map<LocationType, std::string> _locationSprites;
+    platform::Ref<platform::SpriteRenderer> _skyAbove;
+    std::map<LocationType, std::string> _skyAboveSprites;
 };
 
 }  // namespace sg

@@ -11,7 +11,10 @@
 #include <string>
 
 #include "authoring/SceneTestWorld.h"
+#include "data/LocationData.h"
 #include "game_scene/EnemySpawner.h"
+#include "game_scene/LocationService.h"
+#include "game_scene/LocationViewer.h"
 #include "game_scene/Weather.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -21,7 +24,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/Canvas.h"
+#include "services/LocationChoice.h"
+#include "services/SceneType.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroState.h"
 
@@ -174,6 +180,32 @@ TEST_P(ScreenShapeTest, StormCloudsLineTheTopOfTheViewAndRainFallsOverAllOfIt) {
         for (int cx = 0; cx < 4; ++cx)
             EXPECT_TRUE(cells[cy][cx]) << "no rain in the view's cell " << cx << ", " << cy;
     WorldShot("rain");
+}
+
+TEST_P(ScreenShapeTest, TheSwampsHazySkyGoesOnAboveItWhereTheForestLeavesTheGamesSky) {
+    auto* viewer = game->GetWorld().FindComponents<LocationViewer>(true).front();
+    ASSERT_NE(viewer->SkyAbove(), nullptr);
+    EXPECT_FALSE(viewer->SkyAbove()->Object().ActiveInHierarchy()) << "the forest has none";
+
+    auto* locations = game->GetWorld().FindComponents<LocationService>(true).front();
+    locations->GetBehaviour(LocationType::Location01_Forest)
+        ->LocationData()
+        .BossEnemyDatas()
+        .front()
+        ->AddStatistics(1);
+    LocationChoice::Choose(&game->Preferences(), LocationType::Location02_Swamp);
+    game->GetWorld().LoadScene(static_cast<int>(SceneType::Game));
+    Seconds(3);
+    viewer = game->GetWorld().FindComponents<LocationViewer>(true).front();
+    platform::SpriteRenderer* above = viewer->SkyAbove();
+    ASSERT_NE(above, nullptr);
+    ASSERT_TRUE(above->Object().ActiveInHierarchy());
+    const platform::Rect sky = Covered("LocationSkyAbove");
+    const platform::Rect swamp = Covered("LocationPicture");
+    EXPECT_NEAR(sky.y, swamp.y + swamp.h, 0.05f) << "it starts where the swamp's picture ends";
+    EXPECT_LE(sky.x, view.x);
+    EXPECT_GE(sky.x + sky.w, view.x + view.w) << "across the whole view";
+    WorldShot("swamp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
