@@ -267,7 +267,7 @@ void NodeDatabase::Execute(Op& op) {
             break;
         }
         case OpKind::Listen:
-            _watched.push_back({op.listener, op.path, nullptr});
+            _watched.push_back({op.listener, op.path, {}, false});
             EmitListenerValue(_watched.back());
             break;
         case OpKind::Unlisten:
@@ -348,7 +348,7 @@ void NodeDatabase::ExecuteWrites(std::vector<Op*>& ops) {
     NotifyListeners(changes, results);
 }
 
-void NodeDatabase::NotifyListeners(const std::vector<NodeStore::Change>& changes,
+void NodeDatabase::NotifyListeners(std::vector<NodeStore::Change>& changes,
                                    const std::vector<NodeStore::WriteResult>& results) {
     // Each listener the writes touch gets one call, in the order of the last write that touched
     // it (so listeners on the records of a batch hear them in the order they were written).
@@ -361,24 +361,34 @@ void NodeDatabase::NotifyListeners(const std::vector<NodeStore::Change>& changes
                 last = i;
         if (last) calls.emplace_back(*last, w);
     }
+    if (calls.empty()) return;
     std::stable_sort(calls.begin(), calls.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The written values, shared by every listener that gets them (moved, never copied).
+    std::vector<std::shared_ptr<const NodeJson::Json>> written(changes.size());
+    std::vector<bool> shared(changes.size(), false);
+    auto writtenValue = [&](std::size_t i) -> const std::shared_ptr<const NodeJson::Json>& {
+        if (!shared[i]) {
+            shared[i] = true;
+            if (changes[i].value && !changes[i].value->is_null())
+                written[i] = Share(std::make_unique<NodeJson::Json>(std::move(*changes[i].value)));
+        }
+        return written[i];
+    };
     for (const auto& [lastWrite, w] : calls) {
         Watched& watched = _watched[w];
         bool placed = watched.known;
-        std::shared_ptr<const NodeJson::Json> value = watched.value;
-        bool assembled = watched.assembled;
+        Given given = watched.given;
         for (std::size_t i = 0; i <= lastWrite && placed; ++i) {
             if (!results[i].changed || results[i].error) continue;
             if (!changes[i].path.Overlaps(watched.path)) continue;
-            placed = Patch(watched, changes[i], value, assembled);
+            placed = Patch(watched, changes[i], writtenValue(i), given);
         }
         if (!placed) {
             EmitListenerValue(watched);
             continue;
         }
-        watched.value = std::move(value);
-        watched.assembled = assembled;
+        watched.given = std::move(given);
         EmitKnownValue(watched);
     }
 }
@@ -394,39 +404,62 @@ bool SortsLikeItsRows(std::string_view name) {
 }  // namespace
 
 bool NodeDatabase::Patch(const Watched& watched, const NodeStore::Change& change,
-                         std::shared_ptr<const NodeJson::Json>& value, bool& assembled) {
+                         const std::shared_ptr<const NodeJson::Json>& written, Given& given) {
     using Json = NodeJson::Json;
     if (change.path.IsAncestorOrSelf(watched.path)) {
         // The node is now the part of the written value at its place (the row holds it whole).
-        const Json* node = change.value ? &*change.value : nullptr;
+        const Json* node = written.get();
         for (std::string_view name : change.path.RelativeNames(watched.path)) {
             if (!node) break;
             node = NodeJson::Member(*node, name);
         }
-        value = node && !node->is_null() ? Share(std::make_unique<Json>(*node)) : nullptr;
-        assembled = false;
+        if (!node || node->is_null())
+            given.value = nullptr;
+        else if (node == written.get())
+            given.value = written;
+        else
+            given.value = Share(std::make_unique<Json>(*node));
+        given.deferred = nullptr;
+        given.assembled = false;
         return true;
     }
-    // A direct child of a node put together from the rows below it, members in byte order.
-    if (!assembled || change.path.Parent() != watched.path) return false;
-    if (value && !value->is_object()) return false;
+    // A direct child of a node put together from the rows below it, members in byte order: the
+    // member is replaced in a value put together only when someone reads it.
+    if (!given.assembled || change.path.Parent() != watched.path) return false;
     const std::string_view key = change.path.Key();
     if (!SortsLikeItsRows(key)) return false;
-    auto next = std::make_unique<Json>(Json::object());
-    bool placed = !change.value;
-    if (value) {
-        for (const auto& [name, member] : value->items()) {
+    std::shared_ptr<const Json> base = given.value;
+    DeferredNodeValue::Members replaced;
+    if (given.deferred) {
+        base = given.deferred->Base();
+        replaced = given.deferred->Replaced();
+    }
+    if (base && !base->is_object()) return false;
+    bool left = false;  // whether any member remains
+    if (base) {
+        for (const auto& [name, member] : base->items()) {
             if (!SortsLikeItsRows(name)) return false;
-            if (!placed && std::string_view(name) > key) {
-                (*next)[std::string(key)] = *change.value;
-                placed = true;
+            if (!left && name != key) {
+                const auto r = std::lower_bound(
+                    replaced.begin(), replaced.end(), name,
+                    [](const auto& entry, const std::string& n) { return entry.first < n; });
+                left = r == replaced.end() || r->first != name || r->second;
             }
-            if (name == key) continue;
-            (*next)[name] = member;
         }
     }
-    if (!placed) (*next)[std::string(key)] = *change.value;
-    value = next->empty() ? nullptr : Share(std::move(next));
+    const auto at = std::lower_bound(
+        replaced.begin(), replaced.end(), key,
+        [](const auto& entry, std::string_view k) { return std::string_view(entry.first) < k; });
+    if (at != replaced.end() && at->first == key)
+        at->second = written;
+    else
+        replaced.insert(at, {std::string(key), written});
+    for (const auto& [name, member] : replaced)
+        if (member) left = true;
+    given.value = nullptr;
+    given.deferred =
+        left ? std::make_shared<const DeferredNodeValue>(std::move(base), std::move(replaced))
+             : nullptr;
     return true;
 }
 
@@ -437,18 +470,18 @@ void NodeDatabase::NotifyChanged(const NodePath& changed) {
 
 void NodeDatabase::EmitListenerValue(Watched& watched) {
     NodeStore::ReadResult read = _store.Read(watched.path);
-    watched.value = Share(std::move(read.value));
+    watched.given = {Share(std::move(read.value)), nullptr, read.assembled};
     watched.known = !read.error;
-    watched.assembled = read.assembled;
     ValueChange change;
-    change.snapshot = DataSnapshot(watched.path, watched.value);
+    change.snapshot = DataSnapshot(watched.path, watched.given.value);
     change.databaseError = std::move(read.error);
     Deliver([this, id = watched.id, change = std::move(change)] { DeliverListener(id, change); });
 }
 
 void NodeDatabase::EmitKnownValue(Watched& watched) {
     ValueChange change;
-    change.snapshot = DataSnapshot(watched.path, watched.value);
+    change.snapshot = watched.given.deferred ? DataSnapshot(watched.path, watched.given.deferred)
+                                             : DataSnapshot(watched.path, watched.given.value);
     Deliver([this, id = watched.id, change = std::move(change)] { DeliverListener(id, change); });
 }
 

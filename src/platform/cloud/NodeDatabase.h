@@ -35,7 +35,8 @@ namespace sg::platform {
 // Listeners are not given a fresh read of their node after a write: the database keeps the
 // value it last gave each listener and puts the written value into it (a write at or above the
 // node gives its part of the written value; a write of a direct child of a node put together
-// from rows replaces that one member). Only writes it cannot place that way (deeper below, or
+// from rows replaces that one member, in a value put together only when someone reads it: see
+// DeferredNodeValue). Only writes it cannot place that way (deeper below, or
 // into a node stored as one row) read the node again. Values written as trees
 // (SetJsonTreeAsync) are stored as text but never parsed: the tree itself goes to listeners.
 //
@@ -105,12 +106,18 @@ private:
 
     class Reclaimer;
 
+    // A listener's last value: a tree, or one to be put together when read (`deferred`, when
+    // set, stands in for `value`).
+    struct Given {
+        std::shared_ptr<const NodeJson::Json> value;
+        std::shared_ptr<const DeferredNodeValue> deferred;
+        bool assembled = false;  // it was put together from rows below the node
+    };
     struct Watched {
         ListenerId id;
         NodePath path;
-        std::shared_ptr<const NodeJson::Json> value;  // what the listener was last given
-        bool known = false;                           // that value is the node's (no error since)
-        bool assembled = false;  // and it was put together from rows below the node
+        Given given;         // what the listener was last given
+        bool known = false;  // that value is the node's (no error since)
     };
 
     void Submit(Op op);
@@ -119,9 +126,10 @@ private:
     void Dispatch(Op op);
     NodeStore::Change MakeChange(Op& op);
     void ExecuteWrites(std::vector<Op*>& ops);
-    // Puts a change into a listener's last value; false when only a read can say.
+    // Puts a change (its value `written`, null for a delete) into a listener's last value;
+    // false when only a read can say.
     bool Patch(const Watched& watched, const NodeStore::Change& change,
-               std::shared_ptr<const NodeJson::Json>& value, bool& assembled);
+               const std::shared_ptr<const NodeJson::Json>& written, Given& given);
     // Wraps a value read on the worker so that its last release frees it on the worker.
     [[nodiscard]] std::shared_ptr<const NodeJson::Json> Share(
         std::unique_ptr<NodeJson::Json> value);
@@ -129,7 +137,8 @@ private:
     void Execute(Op& op);
     // Runs a Set's writer into op.json; false (with the error in `failed`) when it threw.
     static bool MakeText(Op& op, NodeStore::WriteResult& failed);
-    void NotifyListeners(const std::vector<NodeStore::Change>& changes,
+    // Gives the changes' values to the listeners they touch (moving the values out of them).
+    void NotifyListeners(std::vector<NodeStore::Change>& changes,
                          const std::vector<NodeStore::WriteResult>& results);
     // Reads again the nodes of the listeners a change at `changed` touches (changes the
     // database did not make itself, whose values it does not have).

@@ -45,13 +45,18 @@ void ViewFill::Fit() {
         if (top < bottom) top = bottom;
         _covered = {left, bottom, right - left, top - bottom};
         renderer->SetSizeOverride(Vec2{_covered.w, _covered.h});
-        GetTransform().SetPosition(
-            {left + _covered.w / 2, bottom + _covered.h / 2, GetTransform().Position().z});
+        // Most frames the view has not moved: an unchanged place is not written, so the
+        // picture's transform (and what is remembered below it) stays as it was.
+        Transform& transform = GetTransform();
+        const Vec3 at = transform.Position();
+        const Vec3 middle{left + _covered.w / 2, bottom + _covered.h / 2, at.z};
+        if (!(middle == at)) transform.SetPosition(middle);
     }
     FollowMirrors();
 }
 
 void ViewFill::FollowMirrors() {
+    if (!_mirrored) return;
     const SpriteRenderer* renderer = _renderer.Get();
     if (!renderer) return;
     const Vec2 size = renderer->SizeOverride().value_or(renderer->WorldSize());
@@ -68,8 +73,10 @@ void ViewFill::FollowMirrors() {
             copy->SetSortingLayer(renderer->SortingLayer());
         if (copy->SortingOrder() != renderer->SortingOrder())
             copy->SetSortingOrder(renderer->SortingOrder());
-        copy->SetEnabled(renderer->Enabled());
-        copy->GetTransform().SetLocalPosition({side == 0 ? -size.x : size.x, 0, 0});
+        if (copy->Enabled() != renderer->Enabled()) copy->SetEnabled(renderer->Enabled());
+        Transform& place = copy->GetTransform();
+        const Vec3 beside{side == 0 ? -size.x : size.x, 0, 0};
+        if (!(place.LocalPosition() == beside)) place.SetLocalPosition(beside);
     }
 }
 

@@ -38,8 +38,9 @@ public:
     virtual bool DeleteKey(std::string_view key) = 0;
     virtual bool DeleteAll() = 0;
 
-    // Flushes everything written so far to stable storage (beyond what a process crash needs:
-    // every setter is already crash-safe on its own).
+    // Has everything written so far flushed to stable storage (beyond what a process crash
+    // needs: every setter is already crash-safe on its own). A store may finish the flush off
+    // the caller's thread; false when a change could not be written at all.
     virtual bool Save() = 0;
 };
 

@@ -136,15 +136,27 @@ TEST_P(ListenerTest, WhatAListenerHoldsIsWhatAReadReturns) {
     ICloudDatabase& db = backend->Db();
     Recorder player;
     db.Root().Child("Users/p").AddValueListener(player.Listener());
+    // A listener that keeps what it is given and reads it only later, as the save service does:
+    // each value still reads as the node was when it was given.
+    std::vector<DataSnapshot> kept;
+    db.Root().Child("Users/p").AddValueListener(
+        [&kept](const ValueChange& change) { kept.push_back(change.snapshot); });
     Settle(db);
+    std::vector<std::pair<DataSnapshot, std::string>> held;  // what was kept, what was read
     for (const Step& step : steps) {
         if (step.json)
             Write(db, step.path, step.json);
         else
             Remove(db, step.path);
         ASSERT_FALSE(player.calls.empty());
-        EXPECT_EQ(player.calls.back(), ReadRaw(db, "Users/p")) << "after writing " << step.path;
+        ASSERT_FALSE(kept.empty());
+        const std::string read = ReadRaw(db, "Users/p");
+        EXPECT_EQ(player.calls.back(), read) << "after writing " << step.path;
+        held.emplace_back(kept.back(), read);
     }
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(held[i].first.GetRawJsonValue(), held[i].second)
+            << "kept after writing " << steps[i].path;
 }
 
 // Writes started one after another reach storage together: one call per listener, with their

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -134,6 +135,36 @@ TEST_F(SqlitePreferenceStoreTest, EverythingSurvivesReopening) {
     store.DeleteAll();
     SqlitePreferenceStore again(dir.Path(), sink);
     EXPECT_FALSE(again.HasKey("PLAYER_ID"));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+// The main file alone, as a power cut would leave it if the log beside it were lost.
+std::unique_ptr<SqlitePreferenceStore> MainFileAlone(const std::filesystem::path& from,
+                                                     const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    std::filesystem::copy_file(from / SqlitePreferenceStore::FILE_NAME,
+                               to / SqlitePreferenceStore::FILE_NAME,
+                               std::filesystem::copy_options::overwrite_existing);
+    return std::make_unique<SqlitePreferenceStore>(to);
+}
+
+TEST_F(SqlitePreferenceStoreTest, SaveAndAGrownLogReachTheMainFileThroughTheFlushingThread) {
+    SqlitePreferenceStore store(dir.Path(), sink);
+    store.SetInt("STATISTICS.BEST_SCORE", 12);
+    store.SetString("PLAYER_ID", "3_123456");
+    EXPECT_FALSE(MainFileAlone(dir.Path(), dir.Path() / "before")->HasKey("PLAYER_ID"))
+        << "a commit alone waits for no disk: the change sits in the log";
+    EXPECT_TRUE(store.Save());
+    store.WaitForFlushes();
+    auto saved = MainFileAlone(dir.Path(), dir.Path() / "saved");
+    EXPECT_EQ(saved->GetInt("STATISTICS.BEST_SCORE"), 12);
+    EXPECT_EQ(saved->GetString("PLAYER_ID"), "3_123456");
+
+    // Without a Save, a log of a thousand commits is moved in all the same.
+    for (int i = 0; i < 1100; ++i) store.SetInt("K." + std::to_string(i), i);
+    store.WaitForFlushes();
+    EXPECT_EQ(MainFileAlone(dir.Path(), dir.Path() / "grown")->GetInt("K.0", -1), 0);
+    EXPECT_EQ(store.GetInt("K.1099"), 1099);
     EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace sg::platform {
 
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// SQLite's own default for its automatic checkpoint: about 4 MiB of log.
+constexpr int FLUSH_AT_PAGES = 1000;
 
 enum class Verdict { Ok, BadFile, ReadOnly, Unusable };
 
@@ -254,8 +260,118 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 
 }  // namespace
 
+// The flushing thread and what it shares with the file's owner.
+struct SqliteFile::Flusher {
+    explicit Flusher(std::filesystem::path file) : path(std::move(file)) {}
+    ~Flusher() {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        if (thread.joinable()) thread.join();
+        sqlite3_close_v2(db);
+    }
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+
+    void Ask() {
+        {
+            const std::lock_guard lock(mutex);
+            ++asked;
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        wake.notify_all();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stop || asked > started; });
+            // What is still asked for at the end is left to the owner's closing connection.
+            if (stop) return;
+            started = asked;
+            lock.unlock();
+            std::string problem = Flush();
+            lock.lock();
+            done = started;
+            if (!problem.empty()) this->problem = std::move(problem);
+            finished.notify_all();
+        }
+    }
+
+    // One passive checkpoint on the thread's own connection; the problem, or empty.
+    std::string Flush() {
+        if (!db) {
+            if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+                sqlite3_close_v2(db);
+                db = nullptr;
+                return why;
+            }
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+            std::string ignored;
+            Exec(db, "PRAGMA synchronous=NORMAL;", ignored);
+        }
+        const int rc =
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return rc == SQLITE_OK ? std::string() : std::string(sqlite3_errmsg(db));
+    }
+
+    const std::filesystem::path path;
+    sqlite3* db = nullptr;  // the thread's own connection, opened at its first flush
+    mutable std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::uint64_t asked = 0, started = 0, done = 0;
+    bool stop = false;
+    std::string problem;
+    std::thread thread;
+};
+
+SqliteFile::SqliteFile(sqlite3* db, std::filesystem::path path) : _db(db), _path(std::move(path)) {}
+
 SqliteFile::~SqliteFile() {
+    // The flushing connection closes first, so the owner's is the last one and moves what is
+    // left of the log into the file.
+    if (_flusher) sqlite3_wal_hook(_db, nullptr, nullptr);
+    _flusher.reset();
     sqlite3_close_v2(_db);
+}
+
+void SqliteFile::WatchLog() {
+    _flusher = std::make_unique<Flusher>(_path);
+    // Takes the place of SQLite's own automatic checkpoint, which would run inside the commit.
+    sqlite3_wal_hook(
+        _db,
+        [](void* flusher, sqlite3*, const char*, int pages) {
+            if (pages >= FLUSH_AT_PAGES) static_cast<Flusher*>(flusher)->Ask();
+            return SQLITE_OK;
+        },
+        _flusher.get());
+}
+
+void SqliteFile::FlushSoon() {
+    if (_flusher) _flusher->Ask();
+}
+
+void SqliteFile::WaitForFlushes() {
+    if (!_flusher) return;
+    std::unique_lock lock(_flusher->mutex);
+    const std::uint64_t target = _flusher->asked;
+    _flusher->finished.wait(lock, [&] { return _flusher->done >= target; });
+}
+
+std::uint64_t SqliteFile::FlushesDone() const {
+    if (!_flusher) return 0;
+    const std::lock_guard lock(_flusher->mutex);
+    return _flusher->done;
+}
+
+std::string SqliteFile::TakeFlushProblem() {
+    if (!_flusher) return {};
+    const std::lock_guard lock(_flusher->mutex);
+    return std::exchange(_flusher->problem, std::string());
 }
 
 std::optional<std::filesystem::path> SqliteFile::MoveAside(const std::filesystem::path& path,
@@ -288,8 +404,11 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::filesystem::path& path,
                                              std::string_view what, const SqliteSchema& schema,
                                              const StorageErrorSink& onError) {
     Attempt attempt = TryOpen(path, schema);
-    if (attempt.code == SQLITE_OK)
-        return std::unique_ptr<SqliteFile>(new SqliteFile(attempt.db, path));
+    if (attempt.code == SQLITE_OK) {
+        std::unique_ptr<SqliteFile> file(new SqliteFile(attempt.db, path));
+        file->WatchLog();
+        return file;
+    }
     sqlite3_close_v2(attempt.db);
 
     if (attempt.verdict != Verdict::BadFile) {
@@ -311,7 +430,11 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::filesystem::path& path,
                                     " is not a usable database (" + attempt.message +
                                     "); moved it to " + moved->string() + " and started afresh");
     Attempt fresh = TryOpen(path, schema);
-    if (fresh.code == SQLITE_OK) return std::unique_ptr<SqliteFile>(new SqliteFile(fresh.db, path));
+    if (fresh.code == SQLITE_OK) {
+        std::unique_ptr<SqliteFile> file(new SqliteFile(fresh.db, path));
+        file->WatchLog();
+        return file;
+    }
     sqlite3_close_v2(fresh.db);
     ReportStorageError(onError, std::string(what) + " " + path.string() + " cannot be created (" +
                                     fresh.message + "); keeping changes in memory only");
@@ -389,13 +512,6 @@ std::unique_ptr<SqliteFile> SqliteFile::OpenForReading(
         return nullptr;
     }
     return std::unique_ptr<SqliteFile>(new SqliteFile(db, path));
-}
-
-bool SqliteFile::Checkpoint(std::string* error) {
-    const int rc =
-        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK && error) *error = sqlite3_errmsg(_db);
-    return rc == SQLITE_OK;
 }
 
 }  // namespace sg::platform

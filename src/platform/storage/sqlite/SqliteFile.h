@@ -32,6 +32,16 @@ struct SqliteSchema {
     std::vector<std::string_view> upgrades;
 };
 
+// Flushing: commits go to the write-ahead log without waiting for the disk (synchronous=NORMAL),
+// which is all a crash of the process needs. Moving the log into the main file (a checkpoint)
+// is what waits for the disk, with an fdatasync of each; SQLite would do it inside whichever
+// commit pushes the log past 1,000 pages, on the committing thread. Here the file has its own
+// flushing thread with its own connection instead: a commit that grows the log that far, or a
+// call of FlushSoon, wakes it, and it copies the log into the file while the owner goes on
+// writing (a passive checkpoint never holds the writer's lock, so no commit ever waits for it).
+// The thread starts at the first flush and ends with the file; the last connection to close
+// moves whatever is left into the file, as SQLite always does.
+//
 // Opening runs these steps on the file: a check of the mark (a database of another program, or
 // a file with tables the game does not make, is foreign and set aside like a damaged one; a file
 // of a newer format is left alone), WAL journal with synchronous=NORMAL (every committed
@@ -72,17 +82,27 @@ public:
     [[nodiscard]] sqlite3* Handle() const { return _db; }
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
-    // Copies everything in the write-ahead log into the main file and syncs both.
-    bool Checkpoint(std::string* error);
+    // Asks the flushing thread to copy the log into the main file; returns at once. Any thread
+    // may ask (the owner's commits do, from the thread they run on).
+    void FlushSoon();
+    // Waits until the flushes asked for so far have run (tests; never the game's frame).
+    void WaitForFlushes();
+    // Flushes that have run to their end, and the last flush problem not yet taken (one line,
+    // empty when there is none): the owner reports it from its own thread.
+    [[nodiscard]] std::uint64_t FlushesDone() const;
+    [[nodiscard]] std::string TakeFlushProblem();
 
 private:
-    SqliteFile(sqlite3* db, std::filesystem::path path) : _db(db), _path(std::move(path)) {}
+    struct Flusher;
+    SqliteFile(sqlite3* db, std::filesystem::path path);
+    void WatchLog();
     static std::unique_ptr<SqliteFile> OpenForReading(
         const std::filesystem::path& path, const SqliteSchema& schema,
         sqlite3* (*open)(const std::filesystem::path&));
 
     sqlite3* _db;
     std::filesystem::path _path;
+    std::unique_ptr<Flusher> _flusher;  // null for a file opened for reading only
 };
 
 }  // namespace sg::platform

@@ -201,6 +201,7 @@ bool SqlitePreferenceStore::Finish(sqlite3_stmt* stmt, std::string_view action) 
 bool SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceStore::Value& value) {
     _cache.Set(key, value);
     if (!_file) return false;
+    ReportFlushProblem();
     if (!RetryUnsaved()) {
         _unsaved.emplace(key);
         return false;
@@ -308,12 +309,19 @@ bool SqlitePreferenceStore::DeleteAll() {
 
 bool SqlitePreferenceStore::Save() {
     if (!_file) return false;
+    ReportFlushProblem();
     if (!RetryUnsaved()) return false;
-    std::string error;
-    if (_file->Checkpoint(&error)) return true;
-    ReportStorageError(_onError,
-                       std::string(WHAT) + " " + _path.string() + ": cannot flush (" + error + ")");
-    return false;
+    // Every change is committed by now; the copy into the main file waits for the disk, so it
+    // runs on the file's flushing thread, not the caller's.
+    _file->FlushSoon();
+    return true;
+}
+
+void SqlitePreferenceStore::ReportFlushProblem() {
+    const std::string problem = _file->TakeFlushProblem();
+    if (problem.empty()) return;
+    ReportStorageError(_onError, std::string(WHAT) + " " + _path.string() + ": cannot flush (" +
+                                     problem + "); the changes are kept in its log");
 }
 
 }  // namespace sg::platform

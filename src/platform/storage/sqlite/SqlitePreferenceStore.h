@@ -11,16 +11,18 @@
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/StorageErrorSink.h"
+#include "platform/storage/sqlite/SqliteFile.h"
 
 struct sqlite3_stmt;
 
 namespace sg::platform {
 
-class SqliteFile;
-
 // Every setter and delete is its own committed transaction, so whatever a setter reported as
-// stored is still there after the process is killed at any moment; Save() additionally moves the
-// write-ahead log into the main file and syncs it, for power cuts.
+// stored is still there after the process is killed at any moment. Save() additionally has the
+// write-ahead log moved into the main file and synced, for power cuts: that copy waits for the
+// disk, so it runs on the file's flushing thread (see SqliteFile) and Save() returns once every
+// change is committed; a copy that fails is reported at the next write or Save (the changes stay
+// in the log, where the next opening finds them).
 //
 // Reads come from an in-memory copy loaded at start, so they cost no disk access. The copy assumes
 // this process is the only writer of the file while the store is open.
@@ -58,6 +60,10 @@ public:
     [[nodiscard]] std::uint64_t FailedWrites() const { return _failedWrites; }
     [[nodiscard]] bool HasUnsavedChanges() const { return !_unsaved.empty() || _unsavedDeleteAll; }
     [[nodiscard]] const std::filesystem::path& FilePath() const { return _path; }
+    // Waits until the flushes asked for so far have run (tests; never during play).
+    void WaitForFlushes() {
+        if (_file) _file->WaitForFlushes();
+    }
 
     [[nodiscard]] bool HasKey(std::string_view key) const override;
     [[nodiscard]] std::int32_t GetInt(std::string_view key,
@@ -83,6 +89,8 @@ private:
     bool Erase(std::string_view key);
     // Writes the changes that failed before, from the cache; false when one still fails.
     bool RetryUnsaved();
+    // Reports what the flushing thread could not do, on the caller's thread.
+    void ReportFlushProblem();
     bool Finish(sqlite3_stmt* stmt, std::string_view action);
     void FinalizeStatements();
 
