@@ -145,7 +145,7 @@ int RunWindowed(const Options& options) {
         const auto now = Clock::now();
         stress.FrameStarts();
         const bool goOn = session.Frame(std::chrono::duration<float>(now - last).count());
-        stress.FrameEnds();
+        stress.FrameEnds(&window->Device());
         last = now;
         if (!goOn) break;
         if (options.frames && frame >= *options.frames) break;

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRecording.h"
 #include "platform/render/RenderBackends.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/sdl/SdlTextRasterizer.h"
@@ -66,6 +67,11 @@ std::string FrameReportLine(const FrameTimeSummary& s, const FrameReportContext&
         line += fmt::format(" mobs_on_screen={} mobs_alive={}", c.mobsOnScreenMin, c.mobsAliveMin);
     line += fmt::format(" size={}x{} renderer={}", c.width, c.height,
                         c.renderer.empty() ? "none" : c.renderer);
+    if (c.submit && c.draw && c.present)
+        line += fmt::format(
+            " submit_ms={:.2f} draw_ms={:.2f} draw_p99_ms={:.2f} present_ms={:.2f} "
+            "present_p99_ms={:.2f}",
+            c.submit->meanMs, c.draw->meanMs, c.draw->p99Ms, c.present->meanMs, c.present->p99Ms);
     return line;
 }
 
@@ -149,11 +155,17 @@ void StressRun::FrameStarts() {
     if (Active()) _start = std::chrono::steady_clock::now();
 }
 
-void StressRun::FrameEnds() {
+void StressRun::FrameEnds(const platform::IRenderDevice* device) {
     if (!Active()) return;
     const auto now = std::chrono::steady_clock::now();
-    if (_countFromFrame && _frame >= *_countFromFrame)
+    if (_countFromFrame && _frame >= *_countFromFrame) {
         _frameMs.push_back(std::chrono::duration<double, std::milli>(now - _start).count());
+        if (const auto cost = device ? device->LastFrameCost() : std::nullopt) {
+            _submitMs.push_back(cost->submitMs);
+            _drawMs.push_back(cost->drawMs);
+            _presentMs.push_back(cost->presentMs);
+        }
+    }
     ++_frame;
 }
 
@@ -166,6 +178,12 @@ void StressRun::Report(int width, int height, const std::string& renderer) const
     context.mobsAsked = _mobs;
     context.mobsOnScreenMin = std::max(_onScreenMin, 0);
     context.mobsAliveMin = std::max(_aliveMin, 0);
+    // Only when the device told of every counted frame, so the figures describe the same frames.
+    if (!_drawMs.empty() && _drawMs.size() == _frameMs.size()) {
+        context.submit = Summarise(_submitMs);
+        context.draw = Summarise(_drawMs);
+        context.present = Summarise(_presentMs);
+    }
     std::printf("%s\n", FrameReportLine(Summarise(_frameMs), context).c_str());
     std::fflush(stdout);
 }
@@ -191,6 +209,7 @@ int RunHeadlessMeasured(const Options& options) {
     devices.render =
         recorder ? static_cast<platform::IRenderDevice*>(recorder.get()) : device.get();
     if (!options.noDraw) devices.text = platform::CreateSdlTextRasterizer();
+    const platform::IRenderDevice* const drawing = devices.render;
     auto game = CreatePlatformOrReport(options, std::move(devices));
     if (!game) return 1;
     StressRun stress(options);
@@ -202,7 +221,7 @@ int RunHeadlessMeasured(const Options& options) {
             recorder->RecordFrames(kRecordedFrames);
         stress.FrameStarts();
         game->GetWorld().Step(kHeadlessStep);
-        stress.FrameEnds();
+        stress.FrameEnds(drawing);
     }
     stress.End(*game);
     if (recorder) {

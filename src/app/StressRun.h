@@ -26,6 +26,10 @@
 
 #include "app/Options.h"
 
+namespace sg::platform {
+class IRenderDevice;
+}
+
 namespace sg::app {
 
 class Platform;
@@ -47,11 +51,16 @@ struct FrameReportContext {
     int mobsAsked = 0;          // --stress-mobs (0: no crowd)
     int mobsOnScreenMin = 0;    // fewest mobs in view over the counted frames
     int mobsAliveMin = 0;       // fewest living mobs over the counted frames
+    // Where the counted frames' time went on the render device (taking the quads, drawing,
+    // presenting), when it measures that.
+    std::optional<FrameTimeSummary> submit, draw, present;
 };
 
 /// "frame report: frames=1140 mean_ms=9.81 median_ms=9.70 p95_ms=11.20 p99_ms=12.01
 /// max_ms=15.30 fps=101.9 mobs_on_screen=500 mobs_alive=517 size=1280x720 renderer=software"
-/// (one line; the mob fields only with a crowd).
+/// (one line; the mob fields only with a crowd), followed, when the render device measures
+/// them, by " submit_ms=0.95 draw_ms=7.10 draw_p99_ms=9.02 present_ms=0.81 present_p99_ms=1.60"
+/// (means and 99th percentiles of the device's own parts of the frame).
 std::string FrameReportLine(const FrameTimeSummary& summary, const FrameReportContext& context);
 
 /// Keeps the crowd and takes the times; RunWindowed and the measured headless run drive it. It
@@ -77,8 +86,9 @@ public:
     /// absorption.
     void BeforeFrame(Platform& game);
     /// The frame's clock: from just before the world steps to just after it (and presents).
+    /// FrameEnds also takes the render device's account of the frame, when there is one.
     void FrameStarts();
-    void FrameEnds();
+    void FrameEnds(const platform::IRenderDevice* device = nullptr);
     /// Prints the report line on stdout (with --frame-report or --stress-mobs).
     void Report(int width, int height, const std::string& renderer) const;
 
@@ -102,6 +112,7 @@ private:
     std::optional<int> _tutorialSetting;  // the stored switch before Begin, when there was one
     bool _tutorialSwitched = false;
     std::vector<double> _frameMs;
+    std::vector<double> _submitMs, _drawMs, _presentMs;  // counted frames the device measured
 };
 
 /// Frames --record-frames keeps: enough that the crowd moves between them, as in play.

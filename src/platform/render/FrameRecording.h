@@ -98,6 +98,7 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba) override { return _inner.ReadPixels(rgba); }
     int LastFrameDrawCalls() const override { return _inner.LastFrameDrawCalls(); }
     int LastFrameQuads() const override { return _inner.LastFrameQuads(); }
+    std::optional<FrameCost> LastFrameCost() const override { return _inner.LastFrameCost(); }
     uint64_t Generation() const override;
     bool ShowsFrames() const override { return _inner.ShowsFrames(); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ struct Quad {
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;
+};
+
+/// Where a device's frame went, in milliseconds: taking its quads (BeginFrame to EndFrame),
+/// drawing them (a CPU rasteriser's work, or handing a GPU its batches) and showing the result
+/// (the present: handing the picture to the display, waiting for it where the display makes
+/// the program wait).
+struct FrameCost {
+    double submitMs = 0, drawMs = 0, presentMs = 0;
 };
 
 class IRenderDevice {
@@ -70,6 +79,8 @@ public:
     virtual int LastFrameDrawCalls() const { return 0; }
     /// Number of quads drawn in the last finished frame.
     virtual int LastFrameQuads() const { return 0; }
+    /// Where the last finished frame's time went; nullopt for a device that does not measure.
+    virtual std::optional<FrameCost> LastFrameCost() const { return std::nullopt; }
     /// Goes up whenever the device lost every texture (a graphics driver reset): ids made
     /// before are dead then and whoever holds one makes its texture again.
     virtual uint64_t Generation() const { return 0; }

@@ -94,7 +94,12 @@ TEST(StressRun, KeepsTheCrowdOfRealMobsAndPrintsOneReportLine) {
         const std::regex line(
             std::string(R"(frame report: frames=(\d+) mean_ms=[\d.]+ median_ms=[\d.]+ )") +
             R"(p95_ms=[\d.]+ p99_ms=[\d.]+ max_ms=[\d.]+ fps=[\d.]+ mobs_on_screen=(\d+) )" +
-            R"(mobs_alive=(\d+) size=320x180 renderer=)" + (draw ? "software" : "none") + "\n");
+            R"(mobs_alive=(\d+) size=320x180 renderer=)" + (draw ? "software" : "none") +
+            // A drawn run says where its frames went on the device.
+            (draw ? R"( submit_ms=([\d.]+) draw_ms=([\d.]+) draw_p99_ms=[\d.]+ )"
+                    R"(present_ms=[\d.]+ present_p99_ms=[\d.]+)"
+                  : "") +
+            "\n");
         std::smatch m;
         ASSERT_TRUE(std::regex_match(out, m, line)) << out;
         EXPECT_GT(std::stoi(m[1]), 0) << "no frame was counted after the warm-up";
@@ -103,6 +108,11 @@ TEST(StressRun, KeepsTheCrowdOfRealMobsAndPrintsOneReportLine) {
         EXPECT_GE(std::stoi(m[3]), std::stoi(m[2]));
         EXPECT_LE(std::stoi(m[3]), StressRun::kLiveCap * 30);
         if (!draw) continue;
+        // Drawing took time, and the device's parts fit in the frames they were part of.
+        const double mean =
+            std::stod(std::regex_replace(out, std::regex(R"(.* mean_ms=([\d.]+) .*\n?)"), "$1"));
+        EXPECT_GT(std::stod(m[5]), 0);
+        EXPECT_LE(std::stod(m[4]) + std::stod(m[5]), mean + 0.01);
         // The last frames were recorded, crowd and all, with their pictures.
         std::string error;
         const auto recording = sg::platform::LoadFrameRecording(o.recordFrames, &error);

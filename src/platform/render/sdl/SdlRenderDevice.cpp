@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,9 @@ struct SdlRenderDevice::State {
     // An offscreen device's own surface, in the frame's format: the rasteriser draws straight
     // into it, so nothing is copied or converted.
     SDL_Surface* target = nullptr;
+
+    std::chrono::steady_clock::time_point begun;
+    FrameCost cost;
 
     bool clipped = false;
     Rect clip{};
@@ -279,6 +283,7 @@ Vec2 SdlRenderDevice::TextureSize(TextureId texture) const {
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
+    _s->begun = std::chrono::steady_clock::now();
     _s->vertices.clear();
     _s->indices.clear();
     _s->drawCalls = _s->quads = 0;
@@ -394,8 +399,14 @@ void SdlRenderDevice::SetClip(const Rect& clip) {
 }
 
 void SdlRenderDevice::EndFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    const auto submitted = Clock::now();
     if (_s->cpu) ShowRasterizedFrame();
     _s->Flush();
+    const auto drawn = Clock::now();
     _s->batchTexture = nullptr;
     _s->lastDrawCalls = _s->drawCalls;
     _s->lastQuads = _s->quads;
@@ -403,6 +414,7 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderPresent(_s->renderer);
     else
         SDL_RenderFlush(_s->renderer);
+    _s->cost = {ms(submitted - _s->begun), ms(drawn - submitted), ms(Clock::now() - drawn)};
 }
 
 void SdlRenderDevice::ShowRasterizedFrame() {
@@ -451,6 +463,10 @@ int SdlRenderDevice::LastFrameDrawCalls() const {
 }
 int SdlRenderDevice::LastFrameQuads() const {
     return _s->lastQuads;
+}
+
+std::optional<FrameCost> SdlRenderDevice::LastFrameCost() const {
+    return _s->cost;
 }
 
 }  // namespace sg::platform

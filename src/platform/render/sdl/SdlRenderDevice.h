@@ -40,6 +40,7 @@ public:
 
     int LastFrameDrawCalls() const override;
     int LastFrameQuads() const override;
+    std::optional<FrameCost> LastFrameCost() const override;
     uint64_t Generation() const override;
 
     /// The renderer lost its textures (SDL_RENDER_DEVICE_RESET; an SDL event watch calls

@@ -18,11 +18,12 @@ namespace sg::platform {
 namespace {
 
 // Rows per band: small enough that the threads share a crowded middle of the screen evenly.
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 8;
 
 // Texels a side of the blocks a picture's transparent stretches are found by, and pixels of a
 // turned picture's row looked at together.
-constexpr int kTexelBlock = 8;
+constexpr int kTexelBlockShift = 3;
+constexpr int kTexelBlock = 1 << kTexelBlockShift;
 constexpr int kStretch = 8;
 
 uint32_t ToByte(float v) {
@@ -600,20 +601,40 @@ inline void BlendRun(const SoftwareRasterizer::Command& c, uint32_t* d, int n, N
 /// in one block and its neighbours right and below, which `nearVisible` answers for at once.
 template <class Draw>
 inline void VisibleStretches(const SoftwareRasterizer::Texture& t, int32_t U, int32_t V, int32_t dU,
-                             int32_t dV, int n, int u0, int u1, int v0, int v1, Draw draw) {
+                             int32_t dV, int n, bool inside, int u0, int u1, int v0, int v1,
+                             Draw draw) {
     int start = 0, i = 0;
-    for (int32_t u = U, v = V; i + kStretch <= n;
-         i += kStretch, u += dU * kStretch, v += dV * kStretch) {
-        const int ua = std::clamp(u >> 16, u0, u1),
-                  ub = std::clamp((u + dU * (kStretch - 1)) >> 16, u0, u1);
-        const int va = std::clamp(v >> 16, v0, v1),
-                  vb = std::clamp((v + dV * (kStretch - 1)) >> 16, v0, v1);
-        const int ul = std::min(ua, ub), vl = std::min(va, vb);
-        if (std::max(ua, ub) - ul > kTexelBlock || std::max(va, vb) - vl > kTexelBlock ||
-            t.nearVisible[static_cast<size_t>(vl / kTexelBlock) * t.blocksX + ul / kTexelBlock])
-            continue;
-        if (i > start) draw(start, i - start);
-        start = i + kStretch;
+    auto empty = [&](int at) {
+        if (at > start) draw(start, at - start);
+        start = at + kStretch;
+    };
+    constexpr int32_t kReach = int32_t{kTexelBlock} << 16;
+    if (inside && std::abs(dU) * (kStretch - 1) <= kReach &&
+        std::abs(dV) * (kStretch - 1) <= kReach) {
+        // The usual case: steps of about a texel that stay inside the picture, so each stretch
+        // is within reach of the block of its smaller end, which the step's sign tells.
+        const int32_t uLow = dU < 0 ? dU * (kStretch - 1) : 0,
+                      vLow = dV < 0 ? dV * (kStretch - 1) : 0;
+        const uint8_t* near = t.nearVisible.data();
+        const int shift = 16 + kTexelBlockShift;
+        for (int32_t u = U + uLow, v = V + vLow; i + kStretch <= n;
+             i += kStretch, u += dU * kStretch, v += dV * kStretch)
+            if (!near[static_cast<size_t>(v >> shift) * t.blocksX +
+                      static_cast<size_t>(u >> shift)])
+                empty(i);
+    } else {
+        for (int32_t u = U, v = V; i + kStretch <= n;
+             i += kStretch, u += dU * kStretch, v += dV * kStretch) {
+            const int ua = std::clamp(u >> 16, u0, u1),
+                      ub = std::clamp((u + dU * (kStretch - 1)) >> 16, u0, u1);
+            const int va = std::clamp(v >> 16, v0, v1),
+                      vb = std::clamp((v + dV * (kStretch - 1)) >> 16, v0, v1);
+            const int ul = std::min(ua, ub), vl = std::min(va, vb);
+            if (std::max(ua, ub) - ul <= kTexelBlock && std::max(va, vb) - vl <= kTexelBlock &&
+                !t.nearVisible[static_cast<size_t>(vl >> kTexelBlockShift) * t.blocksX +
+                               static_cast<size_t>(ul >> kTexelBlockShift)])
+                empty(i);
+        }
     }
     if (n > start) draw(start, n - start);
 }
@@ -907,17 +928,18 @@ void SoftwareRasterizer::DrawFast(const Command& c, int ya, int yb, const Occlus
                                     blend::StaysInside(V, r.dV, n, sy0, sy1);
                 // Only the stretches that can meet a visible texel: a crowd's turned pictures
                 // (legs, wings, antennae) are mostly transparent between their parts.
-                VisibleStretches(t, U, V, r.dU, r.dV, n, sx0, sx1, sy0, sy1, [&](int at, int k) {
-                    const int32_t u = U + r.dU * at, v = V + r.dV * at;
-                    if (inside)
-                        BlendRun(c, out + a + at, k,
-                                 blend::TurnedTexels<false>{t.px.data(), t.w, u, v, r.dU, r.dV, 0,
-                                                            0, 0, 0});
-                    else
-                        BlendRun(c, out + a + at, k,
-                                 blend::TurnedTexels<true>{t.px.data(), t.w, u, v, r.dU, r.dV, sx0,
-                                                           sx1, sy0, sy1});
-                });
+                VisibleStretches(
+                    t, U, V, r.dU, r.dV, n, inside, sx0, sx1, sy0, sy1, [&](int at, int k) {
+                        const int32_t u = U + r.dU * at, v = V + r.dV * at;
+                        if (inside)
+                            BlendRun(c, out + a + at, k,
+                                     blend::TurnedTexels<false>{t.px.data(), t.w, u, v, r.dU, r.dV,
+                                                                0, 0, 0, 0});
+                        else
+                            BlendRun(c, out + a + at, k,
+                                     blend::TurnedTexels<true>{t.px.data(), t.w, u, v, r.dU, r.dV,
+                                                               sx0, sx1, sy0, sy1});
+                    });
             });
             continue;
         }
