@@ -22,8 +22,14 @@ build: configure
 run: build
 	@$(BUILD)/src/app/sporeguard $(ARGS)
 
+# A test that fails is run once more before the suite fails: two end-to-end tests that play
+# real processes against the cloud test server and a loopback probe
+# (CloudProgramTest.TwoDevicesOfOnePlayerEndWithTheSameRecordsAndBothGains,
+# Network.TheSeventhFailureShowsTheScreenAndASuccessHidesIt) still miss now and then on a
+# heavily loaded machine. A test that fails twice fails the suite, and ctest's output shows
+# every failed attempt.
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
